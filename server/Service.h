@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/net/Http.h"
+
+namespace vusk::server {
+
+/// One of the hosted services that the local server stands in for.
+class Service {
+public:
+    virtual ~Service() = default;
+
+    /// None when the request's path is not this service's. Called from several threads at once.
+    virtual std::optional<HttpResponse> Handle(const HttpRequest& request) = 0;
+};
+
+}  // namespace vusk::server

@@ -1,0 +1,5 @@
+#include "app/DesktopShell.h"
+
+int main(int argc, char** argv) {
+    return vusk::RunDesktopShell(argc, argv);
+}

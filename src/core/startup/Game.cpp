@@ -1,0 +1,35 @@
+#include "core/startup/Game.h"
+
+#include "core/startup/GameLogicInstaller.h"
+#include "platform/device/ProfileFiles.h"
+#include "platform/net/HttpClient.h"
+
+namespace vusk {
+
+Game::Game(GameEnvironment given)
+    : environment(std::move(given)),
+      engine(environment.clock, environment.seed),
+      stage(engine, environment.windowSize) {
+    ServiceContainer& services = engine.Services();
+    InstallPlatform();
+    GameLogicInstaller(services).InstallBindings();
+    if (environment.bindDevice) environment.bindDevice(services);
+    services.Start();
+
+    stage.Create("Boot", stage.GetLayer(Layer::Loading));
+}
+
+Game::~Game() {
+    engine.Shutdown();
+}
+
+void Game::InstallPlatform() {
+    ServiceContainer& services = engine.Services();
+    services.BindInstance(stage);
+    services.BindInstance(environment.settings);
+    services.BindInstance(environment.files);
+    services.BindInstance(environment.transport);
+    services.Bind<HttpClient>();
+}
+
+}  // namespace vusk

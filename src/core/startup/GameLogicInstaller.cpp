@@ -1,0 +1,101 @@
+#include "core/startup/GameLogicInstaller.h"
+
+#include "core/startup/CoroutineRunner.h"
+#include "platform/engine/ServiceContainer.h"
+
+namespace vusk {
+
+void GameLogicInstaller::InstallBindings() {
+    // Placeholder: GameConfig
+    // Placeholder: OperationsController
+    // Placeholder: TutorialOperationsController
+    // Placeholder: OperationCanvasController
+    // Placeholder: HotspotCanvasController
+    // Placeholder: HotspotsController
+    // Placeholder: PopupInfoScreenController
+    // Placeholder: ProgressionOpsController
+    // Placeholder: VuskRoutingService
+    // Placeholder: AnimationCanvas
+    // Placeholder: BorderMarkerCanvas
+    // Placeholder: GridController
+    services.Bind<CoroutineRunner>();
+    // Placeholder: AudioController
+    // Placeholder: GameController
+    // Placeholder: PlayAreasController
+    // Placeholder: FriendsController
+    // Placeholder: PlayerTitleController
+    // Placeholder: LocalSaveGameManager
+    // Placeholder: PlayFabSaveGameManager
+    // Placeholder: ISaveGameManager
+    // Placeholder: PathsController
+    // Placeholder: SaveGameVersionController
+    // Placeholder: LocalSettingsCache
+    // Placeholder: InstallPlayerManager
+    // Placeholder: AdjustTracking
+    // Placeholder: FirebaseAnalytics
+    // Placeholder: LumetraDataAPI
+    // Placeholder: ITracking
+    // Placeholder: TrackingController
+    // Placeholder: LocationHelper
+    // Placeholder: IFriendList
+    // Placeholder: PlayFabInventoryManager
+    // Placeholder: IVuskMap
+    // Placeholder: SpawnController
+    // Placeholder: EmergencyBonusController
+    // Placeholder: ShopController
+    // Placeholder: InventoryController
+    // Placeholder: IGameSettings
+    // Placeholder: ILeagueClient
+    // Placeholder: HighscoreController
+    // Placeholder: IFriendsLeaderboard
+    // Placeholder: ITitleData
+    // Placeholder: AchievementController
+    // Placeholder: UnitTools
+    // Placeholder: UnitUpgradeTools
+    // Placeholder: BuildingTools
+    // Placeholder: BuildingUpgradeTools
+    // Placeholder: FrameRateController
+    // Placeholder: IRewardsController
+    // Placeholder: InterstitialsController2
+    // Placeholder: IMobileAds
+    // Placeholder: ConsentController
+    // Placeholder: IShop
+    // Placeholder: BackendVirtualCurrencies
+    // Placeholder: POIController
+    // Placeholder: GiftController
+    // Placeholder: IPOIService
+    // Placeholder: PopupHelper
+    // Placeholder: TutorialInteractionController
+    // Placeholder: UnlockHintsController
+    // Placeholder: TimeCheatDetection
+    // Placeholder: ComboController
+    // Placeholder: ISignInManager
+    // Placeholder: INotificationService
+    // Placeholder: INotificationsLocalizer
+    // Placeholder: RateAppControllerSimple
+    // Placeholder: PopupTitleNewsController
+    // Placeholder: LeagueEndController
+    // Placeholder: LegalTextsController
+    // Placeholder: IABTestController
+    // Placeholder: MapStyleController
+    // Placeholder: VUSKGlobalLocaParams
+    // Placeholder: PlayerStatsController
+    // Placeholder: LoadApp
+    // Placeholder: ISessionController
+    // Placeholder: MasteryController
+    // Placeholder: IMasteryService
+    // Placeholder: IReverseGeocodingService
+    // Placeholder: MapBoxReverseGeocodingService
+    // Placeholder: NominatimReverseGeocodingService
+    // Placeholder: IStatusBar
+    // Placeholder: PrioCallController
+    // Placeholder: RoamersController
+    // Placeholder: IceCreamTruckController
+    // Placeholder: PlayerSegmentation
+    // Placeholder: LoginBonus2Tools
+    // Placeholder: DiskController
+    // Placeholder: SeasonSkinController
+    // Placeholder: WeatherManager
+}
+
+}  // namespace vusk

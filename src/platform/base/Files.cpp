@@ -1,0 +1,54 @@
+#include "platform/base/Files.h"
+
+#include <fmt/core.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "platform/base/Text.h"
+
+namespace vusk {
+
+std::filesystem::path ContentPath(std::string_view relative) {
+    static const auto root =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "content";
+    return root / relative;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    QFile file(ToQt(path.native()));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return content.toStdString();
+}
+
+Result<> WriteFile(const std::filesystem::path& path, std::string_view content, FileAccess access) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(path.parent_path(), reportedByOpen);
+
+    QSaveFile file(ToQt(path.native()));
+    const auto size = static_cast<qint64>(content.size());
+    const bool isWritten =
+        file.open(QIODevice::WriteOnly) &&
+        (access == FileAccess::Default ||
+         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
+        file.write(content.data(), size) == size && file.flush() && file.commit();
+    if (isWritten) return {};
+    return Failure{
+        fmt::format("Cannot write {}: {}", path.string(), file.errorString().toStdString())};
+}
+
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                             std::string_view extension) {
+    std::vector<std::filesystem::path> files;
+    std::error_code missingIsEmpty;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missingIsEmpty))
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace vusk

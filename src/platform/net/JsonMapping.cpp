@@ -1,0 +1,181 @@
+#include "platform/net/JsonMapping.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vusk {
+namespace {
+
+/// Copying and writing a document recurse, so one from outside must not nest without end.
+constexpr int DeepestNesting = 100;
+
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < text.size() && depth <= DeepestNesting; ++i) {
+        const char c = text[i];
+        if (c == '"') isInString = !isInString;
+        else if (isInString) i += c == '\\' ? 1 : 0;
+        else if (c == '[' || c == '{') ++depth;
+        else if (c == ']' || c == '}') --depth;
+    }
+    return depth > DeepestNesting;
+}
+
+}  // namespace
+
+Result<Json> ParseJson(std::string_view text) {
+    if (NestsTooDeeply(text)) return Failure{"the document is nested too deeply"};
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        return Failure{error.what()};
+    }
+}
+
+std::string DumpJson(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json& JsonMember(const Json& json, std::string_view key) {
+    static const Json missing;
+    if (!json.is_object()) return missing;
+    for (const auto& [name, value] : json.get_ref<const Json::object_t&>())
+        if (name == key) return value;
+    return missing;
+}
+
+void JsonFields::Put(std::string_view key, Json value) {
+    detail::AppendMember(*target, std::string(key), std::move(value));
+}
+
+const Json* JsonFields::Stored(std::string_view key) const {
+    if (!outcome) return nullptr;
+    for (const auto& [name, value] : source->get_ref<const Json::object_t&>())
+        if (name == key) return &value;
+    return nullptr;
+}
+
+void JsonFields::Report(std::string_view key, const Result<>& result) {
+    if (!result) outcome = detail::Within(key, result.Error());
+}
+
+namespace detail {
+
+void AppendMember(Json& object, std::string key, Json value) {
+    auto& members = object.get_ref<Json::object_t&>();
+    if (members.size() == members.capacity()) {
+        // The members' keys are const, so growing on its own the vector would copy every value.
+        constexpr std::size_t FirstCapacity = 4;
+        Json::object_t grown;
+        grown.reserve(std::max(FirstCapacity, members.size() * 2));
+        for (auto& [name, member] : members) grown.emplace_back(name, std::move(member));
+        members.swap(grown);
+    }
+    members.emplace_back(std::move(key), std::move(value));
+}
+
+Json WriteValue(bool value) {
+    return value;
+}
+
+Json WriteValue(std::int64_t value) {
+    return value;
+}
+
+Json WriteValue(float value) {
+    // By way of its shortest text, so that 0.1f is stored as 0.1 and not 0.10000000149011612.
+    char text[32];
+    double widened = value;
+    std::from_chars(text, std::to_chars(std::begin(text), std::end(text), value).ptr, widened);
+    return WriteValue(widened);
+}
+
+Json WriteValue(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return value;
+}
+
+Json WriteValue(std::string_view value) {
+    return value;
+}
+
+Json WriteValue(const DateTime& value) {
+    return value.ToString();
+}
+
+Json WriteValue(Vector2d value) {
+    Json object = Json::object();
+    AppendMember(object, "x", WriteValue(value.x));
+    AppendMember(object, "y", WriteValue(value.y));
+    return object;
+}
+
+Result<> ReadValue(const Json& json, bool& value) {
+    if (!json.is_boolean()) return WrongType(json, "true or false");
+    value = json.get<bool>();
+    return {};
+}
+
+Result<> ReadValue(const Json& json, float& value) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    double wide = 0;
+    auto read = ReadValue(json, wide);
+    if (read)
+        value =
+            static_cast<float>(std::isfinite(wide) ? std::clamp(wide, -Largest, Largest) : wide);
+    return read;
+}
+
+Result<> ReadValue(const Json& json, double& value) {
+    using Limits = std::numeric_limits<double>;
+    if (json.is_number()) value = json.get<double>();
+    else if (json == "NaN") value = Limits::quiet_NaN();
+    else if (json == "Infinity") value = Limits::infinity();
+    else if (json == "-Infinity") value = -Limits::infinity();
+    else return WrongType(json, "a number");
+    return {};
+}
+
+Result<> ReadValue(const Json& json, std::string& value) {
+    if (json.is_null()) value.clear();
+    else if (json.is_string()) value = json.get_ref<const std::string&>();
+    else return WrongType(json, "a text");
+    return {};
+}
+
+Result<> ReadValue(const Json& json, DateTime& value) {
+    const auto parsed =
+        json.is_string() ? DateTime::Parse(json.get_ref<const std::string&>()) : std::nullopt;
+    if (!parsed) return WrongType(json, "a date");
+    value = *parsed;
+    return {};
+}
+
+Result<> ReadValue(const Json& json, Vector2d& value) {
+    if (!json.is_object()) return WrongType(json, "a pair of coordinates");
+    JsonFields field(json);
+    field("x", value.x);
+    field("y", value.y);
+    return field.Outcome();
+}
+
+Result<std::int64_t> ReadInteger(const Json& json, std::int64_t min, std::int64_t max) {
+    if (!json.is_number_integer()) return WrongType(json, "a whole number");
+    const auto value = json.get<std::int64_t>();
+    const bool hasWrapped = json.is_number_unsigned() && value < 0;
+    if (hasWrapped || value < min || value > max) return Failure{"the number is out of range"};
+    return value;
+}
+
+Failure WrongType(const Json& json, std::string_view expected) {
+    return {fmt::format("expected {}, found {}", expected, json.type_name())};
+}
+
+Failure Within(std::string_view place, const std::string& error) {
+    return {fmt::format("{}: {}", place, error)};
+}
+
+}  // namespace detail
+}  // namespace vusk

@@ -1,0 +1,55 @@
+#include "tests/support/TestGame.h"
+
+#include <QCoreApplication>
+
+#include "core/startup/Game.h"
+
+namespace vusk::test {
+
+TestGame::TestGame(std::shared_ptr<TestServer> shared)
+    : server(std::move(shared)),
+      transport([this](const HttpRequest& request) { return (*server)->Handle(request); }) {
+    clock.SetUtcNow(server->clock.UtcNow());
+}
+
+TestGame::~TestGame() = default;
+
+void TestGame::Launch() {
+    Kill();
+    // Each launch draws differently, or a restarted game would repeat its GUIDs.
+    const std::uint64_t launchSeed = seed + (launchCount++ << 32U);
+    game = std::make_unique<Game>(GameEnvironment{
+        .clock = clock,
+        .files = files,
+        .transport = transport,
+        .settings = settings,
+        .seed = launchSeed,
+        .windowSize = windowSize,
+        .bindDevice = rebind,
+    });
+}
+
+void TestGame::Kill() {
+    game.reset();
+}
+
+Engine& TestGame::GetEngine() {
+    game->GetEngine().MakeCurrent();
+    return game->GetEngine();
+}
+
+Stage& TestGame::GetStage() {
+    return Get<Stage>();
+}
+
+void TestGame::PassTime(TimeSpan span) {
+    clock.Advance(span);
+    server->clock.Advance(span);
+}
+
+void TestGame::AfterFrame() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace vusk::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSize>
+#include <memory>
+
+#include "platform/base/Settings.h"
+#include "tests/support/FrameStepper.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestTransport.h"
+
+namespace vusk {
+class Game;
+class Stage;
+}  // namespace vusk
+
+namespace vusk::test {
+
+/// One device with the whole game on it: a manual clock, a seed, a temporary profile and an
+/// in-process line to a local server. Set it up through its members, then `Launch`.
+class TestGame : public FrameStepper {
+public:
+    /// Pass another game's `server` for a second device.
+    explicit TestGame(std::shared_ptr<TestServer> server = std::make_shared<TestServer>());
+    ~TestGame() override;
+
+    /// Builds the game; no frame has run yet. A game that is running is killed first.
+    void Launch();
+    /// Ends the process without warning: nothing more is saved.
+    void Kill();
+
+    Engine& GetEngine() override;
+    Stage& GetStage();
+    /// Time passes for the server too.
+    void PassTime(TimeSpan span) override;
+
+    std::shared_ptr<TestServer> server;
+    TestFiles files;
+    TestTransport transport;
+    Settings settings;
+    std::uint64_t seed = 1;
+    QSize windowSize{540, 960};
+    /// Replaces services at each launch.
+    std::function<void(ServiceContainer&)> rebind;
+
+private:
+    void AfterFrame() override;
+
+    std::uint64_t launchCount = 0;
+    std::unique_ptr<Game> game;
+};
+
+}  // namespace vusk::test

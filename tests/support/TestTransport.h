@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/Http.h"
+
+namespace vusk::test {
+
+/// What can go wrong between the game and a server.
+enum class Fault {
+    None,
+    /// The connection fails at once.
+    Offline,
+    /// The request never arrives and nothing comes back.
+    NoAnswer,
+    /// The server acts, and then the connection breaks.
+    AnswerLost,
+    /// The server acts, and its answer waits for `ReleaseHeld`.
+    AnswerHeld,
+    /// Status 500; the server does not act.
+    ServerError,
+    /// Status 200 with a body that means nothing; the server does not act.
+    Garbage,
+};
+
+/// Carries requests to a handler inside the process, and keeps them for the test to look at.
+/// A rule applies to the requests whose address or body contains its pattern; the newest rule wins.
+class TestTransport final : public HttpTransport {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    static constexpr int Always = -1;
+
+    /// Without a server, what no rule answers finds the device offline.
+    explicit TestTransport(Handler server = {}) : server(std::move(server)) {}
+
+    void Send(const HttpRequest& request, HttpCallback done) override;
+
+    void Break(std::string pattern, Fault fault, int times = Always);
+    /// Answers in the server's place.
+    void Answer(std::string pattern, Handler handler, int times = Always);
+    void Answer(std::string pattern, std::string body, int status = 200);
+    void ClearRules() { rules.clear(); }
+    void ReleaseHeld();
+
+    std::vector<HttpRequest> Sent(std::string_view pattern = {}) const;
+    void ForgetSent() { sent.clear(); }
+
+private:
+    struct Rule {
+        std::string pattern;
+        Fault fault = Fault::None;
+        Handler handler;
+        int timesLeft = Always;
+    };
+
+    Rule TakeRule(const HttpRequest& request);
+
+    Handler server;
+    std::vector<Rule> rules;
+    std::vector<std::function<void()>> held;
+    std::vector<HttpRequest> sent;
+};
+
+}  // namespace vusk::test
