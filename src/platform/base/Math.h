@@ -39,6 +39,15 @@ constexpr Int Truncate(double value) {
     return static_cast<Int>(value);
 }
 
+/// Stops at the ends of the type's range.
+template <std::signed_integral Int>
+constexpr Int SaturatingAdd(Int a, Int b) {
+    using Limits = std::numeric_limits<Int>;
+    if (b > 0 && a > Limits::max() - b) return Limits::max();
+    if (b < 0 && a < Limits::min() - b) return Limits::min();
+    return a + b;
+}
+
 /// Halves round to the even neighbour.
 inline double Round(double value, int decimals = 0) {
     const double scale = std::pow(10.0, decimals);

@@ -20,6 +20,9 @@ namespace vusk::Text {
 
 std::string_view Trim(std::string_view text);
 bool IsBlank(std::string_view text);
+inline bool IsNullOrEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

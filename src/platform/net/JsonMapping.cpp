@@ -45,6 +45,19 @@ const Json& JsonMember(const Json& json, std::string_view key) {
     return missing;
 }
 
+void JsonFields::NullIfEmpty(std::string_view key, std::string& member) {
+    if (target && member.empty()) Put(key, nullptr);
+    else (*this)(key, member);
+}
+
+std::string_view JsonFields::Renamed(std::string_view key, std::string_view formerKey) const {
+    if (!source) return key;
+    std::string_view latest = key;
+    for (const auto& member : source->get_ref<const Json::object_t&>())
+        if (member.first == key || member.first == formerKey) latest = member.first;
+    return latest;
+}
+
 void JsonFields::Put(std::string_view key, Json value) {
     detail::AppendMember(*target, std::string(key), std::move(value));
 }

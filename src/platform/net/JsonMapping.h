@@ -53,6 +53,13 @@ public:
         else if (const Json* stored = Stored(key)) Report(key, FromJson(*stored, member));
     }
 
+    /// A text that is stored as null while it is empty.
+    void NullIfEmpty(std::string_view key, std::string& member);
+
+    /// The key to use for a member that older documents call `formerKey`. Of a document that has
+    /// both, the later one counts.
+    std::string_view Renamed(std::string_view key, std::string_view formerKey) const;
+
     /// A derived value: written, and ignored on reading.
     template <class T>
     void WriteOnly(std::string_view key, const T& value) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/NamedEnum.h"
+
+namespace vusk {
+
+/// What kind of thing the shop sells.
+NAMED_ENUM(ShopItemCategory, Bundles, Buildings, Units, Avatar, Currencies);
+
+}  // namespace vusk
