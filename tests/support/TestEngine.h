@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Settings.h"
+#include "platform/net/BackendClient.h"
 #include "platform/net/HttpClient.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TestFiles.h"
@@ -17,6 +18,7 @@ public:
         Services().BindInstance<ProfileFiles>(files);
         Services().BindInstance<HttpTransport>(transport);
         Services().Bind<HttpClient>();
+        Services().Bind<BackendClient>();
         Services().Start();
     }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Owner.h"
+#include "platform/net/JsonMapping.h"
+
+/// The gateway to the backend's cloud functions. Exactly one of a call's two callbacks runs, unless
+/// the owner is gone by then; either may be absent. A function that runs and refuses is a success
+/// here: its record says so. Nothing is queued or retried.
+namespace vusk::AzureFunctionsHelper {
+
+namespace detail {
+/// Decodes the result and hands it on, or says why it cannot be decoded.
+using Delivery = std::function<Result<>(const Json& result, const std::string& text)>;
+
+void Execute(const Owner* owner, const std::string& functionName, Json parameters, Delivery deliver,
+             std::function<void()> onFailure);
+}  // namespace detail
+
+/// Also hands over the result as JSON text, for decoding a second record from it.
+template <class T>
+void ExecuteFunction(const Owner* owner, const std::string& functionName, Json parameters,
+                     std::function<void(const T&, const std::string&)> onSuccess,
+                     std::function<void()> onFailure = {}) {
+    auto deliver = [onSuccess = std::move(onSuccess)](const Json& result, const std::string& text) {
+        T record{};
+        auto read = FromJson(result, record);
+        if (read && onSuccess) onSuccess(record, text);
+        return read;
+    };
+    detail::Execute(owner, functionName, std::move(parameters), std::move(deliver),
+                    std::move(onFailure));
+}
+
+template <class T>
+void ExecuteFunction(const Owner* owner, const std::string& functionName, Json parameters,
+                     std::function<void(const T&)> onSuccess = {},
+                     std::function<void()> onFailure = {}) {
+    ExecuteFunction<T>(
+        owner, functionName, std::move(parameters),
+        [onSuccess = std::move(onSuccess)](const T& record, const std::string& /*text*/) {
+            if (onSuccess) onSuccess(record);
+        },
+        std::move(onFailure));
+}
+
+}  // namespace vusk::AzureFunctionsHelper

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vusk {
+
+class JsonFields;
+
+/// Why a backend call failed. The numbers are part of the protocol; `fmt` writes the number.
+enum class BackendErrorCode {
+    Success = 0,
+    /// No answer arrived, so the backend may or may not have acted.
+    ConnectionError = 2,
+    UnreadableAnswer = 3,
+    Unknown = 500,
+    InvalidRequest = 1000,
+    AccountNotFound = 1001,
+    AccountBanned = 1002,
+    NotLoggedIn = 1010,
+    SessionExpired = 1011,
+    NotFound = 1020,
+    WrongPrice = 1030,
+    InsufficientFunds = 1031,
+    AlreadyOwned = 1032,
+    InvalidReceipt = 1033,
+    AccountAlreadyLinked = 1183,
+    IdentityAlreadyClaimed = 1184,
+    AddressBanned = 1557,
+};
+
+/// A call that the backend refused or never answered.
+struct BackendError {
+    BackendErrorCode code = BackendErrorCode::Unknown;
+    std::string message;
+    /// For a ban: its reason, with the end as a date and time or as "Indefinite".
+    std::map<std::string, std::vector<std::string>> details;
+    /// The call that failed; the client fills it in.
+    std::string operation;
+
+    /// The whole error in one line, for the log.
+    std::string Report() const;
+    void MapJson(JsonFields& field);
+};
+
+}  // namespace vusk
+
+template <>
+struct fmt::formatter<vusk::BackendErrorCode> : formatter<int> {
+    auto format(vusk::BackendErrorCode code, format_context& context) const {
+        return formatter<int>::format(static_cast<int>(code), context);
+    }
+};
