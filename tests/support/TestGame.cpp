@@ -1,7 +1,5 @@
 #include "tests/support/TestGame.h"
 
-#include <QCoreApplication>
-
 #include "core/startup/Game.h"
 
 namespace vusk::test {
@@ -38,18 +36,9 @@ Engine& TestGame::GetEngine() {
     return game->GetEngine();
 }
 
-Stage& TestGame::GetStage() {
-    return Get<Stage>();
-}
-
 void TestGame::PassTime(TimeSpan span) {
     clock.Advance(span);
     server->clock.Advance(span);
-}
-
-void TestGame::AfterFrame() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace vusk::test

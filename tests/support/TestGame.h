@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/base/Settings.h"
-#include "tests/support/FrameStepper.h"
+#include "tests/support/ScreenDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestTransport.h"
@@ -18,7 +18,7 @@ namespace vusk::test {
 
 /// One device with the whole game on it: a manual clock, a seed, a temporary profile and an
 /// in-process line to a local server. Set it up through its members, then `Launch`.
-class TestGame : public FrameStepper {
+class TestGame : public ScreenDriver {
 public:
     /// Pass another game's `server` for a second device.
     explicit TestGame(std::shared_ptr<TestServer> server = std::make_shared<TestServer>());
@@ -30,7 +30,6 @@ public:
     void Kill();
 
     Engine& GetEngine() override;
-    Stage& GetStage();
     /// Time passes for the server too.
     void PassTime(TimeSpan span) override;
 
@@ -44,8 +43,6 @@ public:
     std::function<void(ServiceContainer&)> rebind;
 
 private:
-    void AfterFrame() override;
-
     std::uint64_t launchCount = 0;
     std::unique_ptr<Game> game;
 };

@@ -116,9 +116,14 @@ QQmlComponent& Stage::ComponentOf(std::string_view name) {
     return *component;
 }
 
+double Stage::ScaleFor(QSize windowSize) {
+    const QSizeF size = windowSize.expandedTo({1, 1});
+    return std::min(size.width() / CanvasWidth, size.height() / CanvasHeight);
+}
+
 void Stage::FitCanvas() {
     const QSizeF size = window->size().expandedTo({1, 1});
-    const double scale = std::min(size.width() / CanvasWidth, size.height() / CanvasHeight);
+    const double scale = ScaleFor(window->size());
     const double margin = (size.width() - CanvasWidth * scale) / 2;
     canvas->setScale(scale);
     canvas->setX(margin);

@@ -33,6 +33,9 @@ public:
     Stage(Engine& engine, QSize windowSize);
     ~Stage();
 
+    /// Window pixels per canvas pixel in a window of that size.
+    static double ScaleFor(QSize windowSize);
+
     QQuickWindow& Window() const { return *window; }
     QQmlEngine& Qml() const { return *qml; }
     QQuickItem& Canvas() const { return *canvas; }
