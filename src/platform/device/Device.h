@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace vusk {
+
+/// What the phone tells about itself, and the small favours the game asks of it.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    /// The only credential of the device-id login: never log or show it.
+    virtual std::string UniqueIdentifier() const = 0;
+    virtual std::string Model() const = 0;
+    virtual std::string OperatingSystem() const = 0;
+    /// Such as "de-AT".
+    virtual std::string CultureName() const = 0;
+    /// The two-letter code of the region that the user chose, such as "AT".
+    virtual std::string RegionCode() const = 0;
+    /// Ends in a decimal number after its last dot.
+    virtual std::string AppVersion() const = 0;
+
+    /// Whether there is any network at all; it says nothing of the servers behind it.
+    virtual bool IsNetworkReachable() const = 0;
+
+    virtual void KeepScreenOn() = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    /// Opens the app's own page in the app store.
+    virtual void OpenStorePage(const std::string& packageId) = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace vusk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/Widget.h"
+
+namespace vusk {
+
+/// Stands in for something that a phone would show by itself: a sign-in, a payment sheet, an ad. It
+/// covers the game, says that it is simulated, and offers each outcome as a button.
+class SimulatedSheet : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    struct Outcome {
+        std::string label;
+        std::function<void()> action;
+    };
+
+    /// The chosen outcome's action runs once, unless `owner` is gone by then.
+    static void Show(const Owner* owner, std::string_view title, std::string_view text,
+                     std::vector<Outcome> outcomes);
+
+    Q_INVOKABLE void choose(int index);
+
+private:
+    TEMPLATE_STATE(QString, title);
+    TEMPLATE_STATE(QString, text);
+    TEMPLATE_STATE(QStringList, labels);
+
+    Lifetime asker;
+    std::vector<Outcome> outcomes;
+};
+
+}  // namespace vusk
