@@ -17,8 +17,8 @@ bool HasToken(const std::optional<AppleIdCredential>& credential) {
 }
 
 void LogQuickLoginFailure(const AppleAuthError& error) {
-    const auto details =
-        fmt::format("{}-{}-{}-{}", error.domain, error.code, error.description, error.failureReason);
+    const auto details = fmt::format("{}-{}-{}-{}", error.domain, error.code, error.description,
+                                     error.failureReason);
     if (error.code != AppleAuthError::Canceled)
         return Log::Error("Sign in with Apple QuickLogin failed: {}", details);
     Log::Warning(
@@ -56,7 +56,8 @@ void SignInWithAppleManager::CheckStoredCredential(const Attempt& attempt) {
             Log::Warning("Sign in with Apple credentials are {}", state);
         } else if (token.empty()) {
             Log::Warning(
-                "Credential state was Authorized but IdentityToken is null or empty. Invoking Error "
+                "Credential state was Authorized but IdentityToken is null or empty. Invoking "
+                "Error "
                 "Callback.");
         } else {
             Log::Info("Sign in with Apple are still valid");
@@ -107,7 +108,8 @@ void SignInWithAppleManager::LoginInteractively(const Attempt& attempt) {
 }
 
 void SignInWithAppleManager::Revoke() {
-    for (const char* key : {UserIdKey, EmailKey, IdentityTokenKey}) keyStore->Set(key, std::nullopt);
+    for (const char* key : {UserIdKey, EmailKey, IdentityTokenKey})
+        keyStore->Set(key, std::nullopt);
     OnAuthorizationRevoked();
 }
 

@@ -10,8 +10,8 @@ class AppleAuthClient;
 class Device;
 class SecureKeyStore;
 
-/// Signs in with Apple and answers an identity token: the stored one while it is good, else one from
-/// the quiet sign-in, else one from asking the player. Only Apple's platforms bind it.
+/// Signs in with Apple and answers an identity token: the stored one while it is good, else one
+/// from the quiet sign-in, else one from asking the player. Only Apple's platforms bind it.
 class SignInWithAppleManager final : public ISignInManager, public Behaviour {
 public:
     void Login(OnCredential resultCallback, std::function<void()> errorCallback,

@@ -5,7 +5,8 @@
 
 namespace vusk {
 
-void SignInWithGoogleManager::Login(OnCredential resultCallback, std::function<void()> errorCallback,
+void SignInWithGoogleManager::Login(OnCredential resultCallback,
+                                    std::function<void()> errorCallback,
                                     bool /*useErrorFallbackIfQuickLoginFails*/) {
     const auto onInteractiveAnswer = Guard(this, [=, this](bool isSignedIn) {
         if (isSignedIn) return resultCallback(gameServices->ServerAuthCode());

@@ -30,7 +30,8 @@ void HubEvents::ViewOtherProfile(bool isViewingOther) {
 }
 
 void HubEvents::SetBuildingSpawnMode(bool value, std::optional<BuildingType> buildingType) {
-    if (std::exchange(isBuildingSpawnMode, value) != value) OnBuildingSpawnModeChanged(value, buildingType);
+    if (std::exchange(isBuildingSpawnMode, value) != value)
+        OnBuildingSpawnModeChanged(value, buildingType);
 }
 
 }  // namespace vusk

@@ -44,7 +44,8 @@ public:
     bool CanAfford(const std::optional<Costs>& costs);
     /// Leaves the coins out of the question.
     bool CanAffordTickets(const Costs& costs);
-    void GetUnaffordableCosts(const Costs& costs, Costs& affordableCosts, Costs& unaffordableCosts) const;
+    void GetUnaffordableCosts(const Costs& costs, Costs& affordableCosts,
+                              Costs& unaffordableCosts) const;
     /// Counts coins and tickets, rounding up.
     std::int64_t ConvertToEmeraldCost(const Costs& costs) const;
 

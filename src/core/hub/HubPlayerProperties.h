@@ -14,8 +14,8 @@ class PlayerTitleController;
 class PopupTitleNewsController;
 class BackendClient;
 
-/// The side of `GameController` that shows the player's settings and progress. Before a save game is
-/// loaded each reads as empty, 0 or false unless it says otherwise.
+/// The side of `GameController` that shows the player's settings and progress. Before a save game
+/// is loaded each reads as empty, 0 or false unless it says otherwise.
 class HubPlayerProperties {
 public:
     Vector2d StartLocation() const;

@@ -12,8 +12,8 @@ class UnitUpgradeTools;
 struct PlayerOperation;
 struct UnitsData;
 
-/// The side of `GameController` that says what a unit type's upgrade level is worth. A `levelOffset`
-/// of 1 previews the next level.
+/// The side of `GameController` that says what a unit type's upgrade level is worth. A
+/// `levelOffset` of 1 previews the next level.
 class HubUnitFormulas {
 public:
     /// What identifies a unit type in the upgrade rules.

@@ -23,11 +23,12 @@ void SimulatedGameServices::AuthenticateWithPrompt(std::function<void(SignInStat
         SignInDevice(*files, account);
         done(ServerAuthCode().empty() ? SignInStatus::InternalError : SignInStatus::Success);
     };
-    SimulatedSheet::Show(this, "Sign in", "A phone would offer its game-services accounts here.",
-                         {{"Sign in as Alex", [signIn] { signIn("alex"); }},
-                          {"Sign in as Sam", [signIn] { signIn("sam"); }},
-                          {"Fail with a network error", [done] { done(SignInStatus::NetworkError); }},
-                          {"Cancel", [done] { done(SignInStatus::Canceled); }}});
+    SimulatedSheet::Show(
+        this, "Sign in", "A phone would offer its game-services accounts here.",
+        {{"Sign in as Alex", [signIn] { signIn("alex"); }},
+         {"Sign in as Sam", [signIn] { signIn("sam"); }},
+         {"Fail with a network error", [done] { done(SignInStatus::NetworkError); }},
+         {"Cancel", [done] { done(SignInStatus::Canceled); }}});
 }
 
 std::string SimulatedGameServices::ServerAuthCode() const {
@@ -39,7 +40,8 @@ void SimulatedGameServices::RequestAnotherServerAuthCode(std::function<void(std:
 }
 
 void SimulatedGameServices::SignInDevice(ProfileFiles& files, std::string_view account) {
-    if (const auto written = files.Write(AccountFile, account); !written) Log::Error("{}", written.Error());
+    if (const auto written = files.Write(AccountFile, account); !written)
+        Log::Error("{}", written.Error());
 }
 
 }  // namespace vusk

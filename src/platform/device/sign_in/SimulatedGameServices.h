@@ -8,8 +8,8 @@ namespace vusk {
 
 class ProfileFiles;
 
-/// Game services for the desktop: a sheet offers two made-up accounts, and the profile remembers the
-/// one chosen. Two profiles that choose the same account are one player's two devices.
+/// Game services for the desktop: a sheet offers two made-up accounts, and the profile remembers
+/// the one chosen. Two profiles that choose the same account are one player's two devices.
 class SimulatedGameServices final : public GameServicesClient, public Owner {
 public:
     void Activate(const Configuration& /*configuration*/) override {}
