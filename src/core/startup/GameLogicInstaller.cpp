@@ -1,6 +1,9 @@
 #include "core/startup/GameLogicInstaller.h"
 
 #include "core/startup/CoroutineRunner.h"
+#include "core/time/TimeCheatDetection.h"
+#include "foundation/settings/LocalGameSettings.h"
+#include "foundation/settings/PlayFabTitleData.h"
 #include "platform/engine/ServiceContainer.h"
 
 namespace vusk {
@@ -44,11 +47,11 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: EmergencyBonusController
     // Placeholder: ShopController
     // Placeholder: InventoryController
-    // Placeholder: IGameSettings
+    services.Bind<LocalGameSettings, IGameSettings>();
     // Placeholder: ILeagueClient
     // Placeholder: HighscoreController
     // Placeholder: IFriendsLeaderboard
-    // Placeholder: ITitleData
+    services.Bind<PlayFabTitleData, ITitleData>();
     // Placeholder: AchievementController
     // Placeholder: UnitTools
     // Placeholder: UnitUpgradeTools
@@ -67,7 +70,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: PopupHelper
     // Placeholder: TutorialInteractionController
     // Placeholder: UnlockHintsController
-    // Placeholder: TimeCheatDetection
+    services.Bind<TimeCheatDetection>();
     // Placeholder: ComboController
     // Placeholder: ISignInManager
     // Placeholder: INotificationService
