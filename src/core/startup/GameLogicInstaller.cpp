@@ -2,14 +2,16 @@
 
 #include "core/startup/CoroutineRunner.h"
 #include "core/time/TimeCheatDetection.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/settings/LocalGameSettings.h"
 #include "foundation/settings/PlayFabTitleData.h"
 #include "platform/engine/ServiceContainer.h"
+#include "world/bonuses/ComboController.h"
 
 namespace vusk {
 
 void GameLogicInstaller::InstallBindings() {
-    // Placeholder: GameConfig
+    services.Bind<GameConfig>();
     // Placeholder: OperationsController
     // Placeholder: TutorialOperationsController
     // Placeholder: OperationCanvasController
@@ -71,7 +73,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: TutorialInteractionController
     // Placeholder: UnlockHintsController
     services.Bind<TimeCheatDetection>();
-    // Placeholder: ComboController
+    services.Bind<ComboController>();
     // Placeholder: ISignInManager
     // Placeholder: INotificationService
     // Placeholder: INotificationsLocalizer
