@@ -9,6 +9,7 @@
 #include "core/startup/Game.h"
 #include "platform/base/Clock.h"
 #include "platform/device/ProfileFiles.h"
+#include "platform/device/sound/SystemSoundDevice.h"
 #include "platform/net/NetworkTransport.h"
 
 namespace vusk {
@@ -22,9 +23,11 @@ int RunDesktopShell(int argc, char** argv) {
     ProfileFiles files(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     NetworkTransport transport("Vusk");
+    SystemSoundDevice sound;
     Game game({.clock = clock,
                .files = files,
                .transport = transport,
+               .sound = sound,
                .seed = QRandomGenerator::system()->generate64()});
     game.GetStage().Window().show();
 

@@ -20,6 +20,7 @@ void TestGame::Launch() {
         .clock = clock,
         .files = files,
         .transport = transport,
+        .sound = sound,
         .settings = settings,
         .seed = launchSeed,
         .windowSize = windowSize,

@@ -7,6 +7,7 @@
 #include "tests/support/ScreenDriver.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TestSoundDevice.h"
 #include "tests/support/TestTransport.h"
 
 namespace vusk {
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<TestServer> server;
     TestFiles files;
     TestTransport transport;
+    TestSoundDevice sound;
     Settings settings;
     std::uint64_t seed = 1;
     QSize windowSize{540, 960};

@@ -2,6 +2,7 @@
 
 #include "core/startup/GameLogicInstaller.h"
 #include "platform/device/ProfileFiles.h"
+#include "platform/device/sound/SoundDevice.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/HttpClient.h"
 
@@ -30,6 +31,7 @@ void Game::InstallPlatform() {
     services.BindInstance(environment.settings);
     services.BindInstance(environment.files);
     services.BindInstance(environment.transport);
+    services.BindInstance(environment.sound);
     services.Bind<HttpClient>();
     services.Bind<BackendClient>();
 }

@@ -12,6 +12,7 @@ namespace vusk {
 
 class HttpTransport;
 class ProfileFiles;
+class SoundDevice;
 
 /// What the world around the game supplies: the desktop shell for a player, the harness for a test.
 /// All that is referred to outlives the game.
@@ -19,6 +20,7 @@ struct GameEnvironment {
     const Clock& clock;
     ProfileFiles& files;
     HttpTransport& transport;
+    SoundDevice& sound;
     Settings settings;
     std::uint64_t seed = 0;
     QSize windowSize{540, 960};

@@ -1,5 +1,6 @@
 #include "core/startup/GameLogicInstaller.h"
 
+#include "core/audio/AudioController.h"
 #include "core/startup/CoroutineRunner.h"
 #include "core/time/TimeCheatDetection.h"
 #include "foundation/config/GameConfig.h"
@@ -24,7 +25,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: BorderMarkerCanvas
     // Placeholder: GridController
     services.Bind<CoroutineRunner>();
-    // Placeholder: AudioController
+    services.Bind<AudioController>();
     // Placeholder: GameController
     // Placeholder: PlayAreasController
     // Placeholder: FriendsController
