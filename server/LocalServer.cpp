@@ -1,11 +1,16 @@
 #include "server/LocalServer.h"
 
 #include "platform/base/Clock.h"
+#include "server/geodata/Dataset.h"
+#include "server/geodata/GeodataService.h"
 
 namespace vusk::server {
 
 LocalServer::LocalServer(const Clock& clock, ServerOptions options)
-    : clock(clock), options(std::move(options)) {}
+    : clock(clock), options(std::move(options)) {
+    if (!this->options.map) this->options.map = Dataset::GeneratedTown();
+    services.push_back(std::make_unique<GeodataService>(this->options.map));
+}
 
 LocalServer::~LocalServer() = default;
 

@@ -13,11 +13,15 @@ class Clock;
 
 namespace vusk::server {
 
+class Dataset;
+
 struct ServerOptions {
     /// Where the server keeps its state.
     std::filesystem::path dataFolder;
     /// The address under which games reach it, without a closing slash.
     std::string baseUrl;
+    /// The map to serve; the generated town when null.
+    std::shared_ptr<const Dataset> map;
 };
 
 /// All local stand-ins for hosted services, behind one address. It only answers requests; whether

@@ -1,0 +1,214 @@
+#include "server/geodata/data/MapBuilder.h"
+
+#include <charconv>
+
+#include "server/geodata/data/Outlines.h"
+
+namespace vusk::server {
+namespace {
+
+constexpr auto ById = [](const auto& a, const auto& b) { return a.id < b.id; };
+
+template <class Item>
+void SortById(std::vector<Item>& items) {
+    if (!std::is_sorted(items.begin(), items.end(), ById))
+        std::sort(items.begin(), items.end(), ById);
+}
+
+template <class Item>
+const Item* FindById(const std::vector<Item>& items, OsmId id) {
+    const auto found = std::partition_point(items.begin(), items.end(),
+                                            [id](const Item& item) { return item.id < id; });
+    return found != items.end() && found->id == id ? &*found : nullptr;
+}
+
+double Size(const Ring& ring) {
+    return std::abs(SignedArea(ring));
+}
+
+}  // namespace
+
+void MapBuilder::AddNode(OsmId id, LatLon position, OsmTags tags) {
+    const Point point = Project(position);
+    nodes.push_back({id, point});
+    if (tags.empty()) return;
+    const Meaning meaning = Read(tags);
+    AddPlace(id, meaning, point);
+    if (meaning.name.empty()) return;
+    if (const auto kind = Tagging::SettlementKindOf(tags))
+        data.settlements.push_back({*kind, meaning.name, point});
+}
+
+void MapBuilder::AddWay(OsmId id, std::span<const OsmId> wayNodes, OsmTags tags) {
+    if (wayNodes.size() < 2) return;
+    ways.push_back(Store(id, wayNodes));
+    if (Meaning meaning = Read(tags); meaning.IsAnything())
+        taggedWays.push_back({ways.back(), std::move(meaning)});
+}
+
+void MapBuilder::AddMultipolygon(OsmId id, std::span<const OsmId> memberWays, OsmTags tags) {
+    if (Meaning meaning = Read(tags); meaning.IsAnything()) {
+        multipolygons.push_back({Store(id, memberWays), std::move(meaning)});
+    }
+}
+
+MapData MapBuilder::Finish() && {
+    SortById(nodes);
+    SortById(ways);
+    for (const Feature& way : taggedWays) FinishWay(way);
+    for (const Feature& relation : multipolygons) FinishMultipolygon(relation);
+
+    std::stable_sort(data.areas.begin(), data.areas.end(),
+                     [](const MapArea& a, const MapArea& b) { return a.size > b.size; });
+    if (!data.lines.empty()) data.sea = Outlines::Sea(std::move(coastlines), RoadBounds());
+    const auto mostMentioned =
+        std::max_element(countryMentions.begin(), countryMentions.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (mostMentioned != countryMentions.end()) data.countryCode = mostMentioned->first;
+    return std::move(data);
+}
+
+MapBuilder::Meaning MapBuilder::Read(OsmTags tags) {
+    using namespace Tagging;
+    for (const std::string_view key : {"addr:country", "is_in:country_code", "ISO3166-1"}) {
+        if (const std::string_view code = Value(tags, key); code.size() == 2)
+            ++countryMentions[std::string(code)];
+    }
+    Meaning meaning;
+    meaning.name = Value(tags, "name");
+    meaning.houseNumber = Value(tags, "addr:housenumber");
+    meaning.street = Value(tags, "addr:street");
+    if (!meaning.name.empty()) meaning.poi = PoiClassOf(tags);
+    meaning.isBuilding = Has(tags, "building");
+    if (meaning.isBuilding) {
+        const std::string_view levels = Value(tags, "building:levels");
+        std::from_chars(levels.data(), levels.data() + levels.size(), meaning.levels);
+        return meaning;
+    }
+    meaning.isCoast = Value(tags, "natural") == "coastline";
+    meaning.area = AreaKindOf(tags);
+    meaning.line = LineKindOf(tags);
+    if (meaning.line) {
+        meaning.isDrivable = IsDrivable(*meaning.line, tags);
+        meaning.isTunnel = Has(tags, "tunnel");
+        meaning.traffic = TrafficOf(tags);
+    }
+    return meaning;
+}
+
+MapBuilder::Shape MapBuilder::Store(OsmId id, std::span<const OsmId> members) {
+    references.insert(references.end(), members.begin(), members.end());
+    return {id, references.size() - members.size(), members.size()};
+}
+
+std::span<const OsmId> MapBuilder::Members(const Shape& shape) const {
+    return std::span(references).subspan(shape.first, shape.count);
+}
+
+const MapBuilder::Node* MapBuilder::FindNode(OsmId id, const Node* previous) const {
+    // The nodes of a way mostly follow each other, which saves the search.
+    if (previous && previous != &nodes.back() && previous[1].id == id) return previous + 1;
+    return FindById(nodes, id);
+}
+
+Polyline MapBuilder::KnownPoints(const Shape& way) const {
+    Polyline points;
+    points.reserve(way.count);
+    const Node* node = nullptr;
+    for (const OsmId id : Members(way)) {
+        node = FindNode(id, node);
+        if (node) points.push_back(node->point);
+    }
+    return points;
+}
+
+std::vector<MapLine> MapBuilder::KnownStretches(const Shape& way) const {
+    std::vector<MapLine> stretches(1);
+    const Node* node = nullptr;
+    for (const OsmId id : Members(way)) {
+        node = FindNode(id, node);
+        if (node) {
+            stretches.back().points.push_back(node->point);
+            stretches.back().nodes.push_back(id);
+        } else if (!stretches.back().points.empty()) {
+            stretches.emplace_back();
+        }
+    }
+    std::erase_if(stretches, [](const MapLine& stretch) { return stretch.points.size() < 2; });
+    return stretches;
+}
+
+void MapBuilder::FinishWay(const Feature& way) {
+    if (way.meaning.isCoast) {
+        for (MapLine& stretch : KnownStretches(way.shape))
+            coastlines.push_back(std::move(stretch.points));
+    }
+    if (way.meaning.line) {
+        AddLines(way);
+    } else if (const auto members = Members(way.shape); members.front() == members.back()) {
+        std::vector<Ring> rings;
+        rings.push_back(KnownPoints(way.shape));
+        AddSurface(way.shape.id, way.meaning, std::move(rings));
+    }
+}
+
+void MapBuilder::FinishMultipolygon(const Feature& relation) {
+    std::vector<Polyline> pieces;
+    for (const OsmId id : Members(relation.shape)) {
+        if (const Shape* way = FindById(ways, id)) pieces.push_back(KnownPoints(*way));
+    }
+    AddSurface(relation.shape.id, relation.meaning,
+               Outlines::Join(std::move(pieces), Outlines::Reversal::Allowed));
+}
+
+void MapBuilder::AddLines(const Feature& way) {
+    const Meaning& meaning = way.meaning;
+    for (MapLine& line : KnownStretches(way.shape)) {
+        line.id = way.shape.id;
+        line.kind = *meaning.line;
+        line.isDrivable = meaning.isDrivable;
+        line.isOneWay = meaning.traffic != Tagging::Traffic::BothWays;
+        line.isTunnel = meaning.isTunnel;
+        line.name = meaning.name;
+        if (meaning.traffic == Tagging::Traffic::Backward) {
+            std::reverse(line.points.begin(), line.points.end());
+            std::reverse(line.nodes.begin(), line.nodes.end());
+        }
+        data.lines.push_back(std::move(line));
+    }
+}
+
+void MapBuilder::AddSurface(OsmId id, const Meaning& meaning, std::vector<Ring> rings) {
+    for (Ring& ring : rings) {
+        if (!ring.empty() && ring.front() == ring.back()) ring.pop_back();
+    }
+    std::erase_if(rings, [](const Ring& ring) { return ring.size() < 3; });
+    if (rings.empty()) return;
+    std::sort(rings.begin(), rings.end(),
+              [](const Ring& a, const Ring& b) { return Size(a) > Size(b); });
+
+    if (meaning.poi || !meaning.houseNumber.empty()) AddPlace(id, meaning, Centroid(rings[0]));
+    if (meaning.isBuilding) {
+        data.buildings.push_back(
+            {id, meaning.levels, std::move(rings[0]), {rings.begin() + 1, rings.end()}});
+    } else if (meaning.area) {
+        const double size = Size(rings[0]);
+        data.areas.push_back({id, *meaning.area, size, std::move(rings)});
+    }
+}
+
+void MapBuilder::AddPlace(OsmId id, const Meaning& meaning, Point point) {
+    if (meaning.poi) data.pois.push_back({id, *meaning.poi, meaning.name, point});
+    if (!meaning.houseNumber.empty())
+        data.addresses.push_back({id, meaning.houseNumber, meaning.street, point});
+}
+
+Box MapBuilder::RoadBounds() const {
+    Box bounds;
+    for (const MapLine& line : data.lines) {
+        for (const Point point : line.points) bounds.Add(point);
+    }
+    return bounds;
+}
+
+}  // namespace vusk::server

@@ -1,0 +1,164 @@
+#include "server/geodata/data/Outlines.h"
+
+#include <array>
+#include <map>
+
+namespace vusk::server::Outlines {
+namespace {
+
+using Ends = std::multimap<std::pair<double, double>, size_t>;
+
+bool IsClosed(const Polyline& line) {
+    return line.front() == line.back();
+}
+
+/// Takes pieces out of the list for as long as one continues the chain. A chain that is being grown
+/// from its start is passed in reversed, with `isBackward` set.
+void Extend(Polyline& chain, std::vector<Polyline>& pieces, const Ends& ends, Reversal reversal,
+            bool isBackward) {
+    for (bool grew = true; grew && !IsClosed(chain);) {
+        grew = false;
+        const auto [first, last] = ends.equal_range({chain.back().x, chain.back().y});
+        for (auto end = first; end != last && !grew; ++end) {
+            Polyline& piece = pieces[end->second];
+            if (piece.empty()) continue;
+            const bool needsTurning = piece.front() != chain.back();
+            if (reversal == Reversal::Forbidden && needsTurning != isBackward) continue;
+            if (needsTurning) std::reverse(piece.begin(), piece.end());
+            chain.insert(chain.end(), piece.begin() + 1, piece.end());
+            piece.clear();
+            grew = true;
+        }
+    }
+}
+
+/// The edge of a box, measured clockwise from its north-west corner with each side counting 1.
+struct Border {
+    static constexpr int Sides = 4;
+
+    explicit Border(const Box& box)
+        : corners{box.min, Point{box.max.x, box.min.y}, box.max, Point{box.min.x, box.max.y}} {}
+
+    Point At(double position) const {
+        const int side = static_cast<int>(position);
+        return Lerp(corners[side % Sides], corners[(side + 1) % Sides], position - side);
+    }
+
+    double Closest(Point point) const {
+        double best = 0;
+        for (int side = 0; side < Sides; ++side) {
+            const double position = side + ClosestFraction(point, At(side), At(side + 1));
+            if (Distance(point, At(position)) < Distance(point, At(best))) best = position;
+        }
+        return best;
+    }
+
+    double DistanceTo(Point point) const { return Distance(point, At(Closest(point))); }
+
+    std::array<Point, Sides> corners;
+};
+
+/// Bridges holes in the coast: an end is joined to a start that is nearer to it than the border is.
+void CloseGaps(std::vector<Polyline>& coasts, std::vector<Ring>& rings, const Border& border) {
+    while (true) {
+        double shortest = Box::Far;
+        size_t from = 0;
+        size_t to = 0;
+        for (size_t a = 0; a < coasts.size(); ++a) {
+            const double toBorder = border.DistanceTo(coasts[a].back());
+            for (size_t b = 0; b < coasts.size(); ++b) {
+                const double gap = Distance(coasts[a].back(), coasts[b].front());
+                if (gap >= shortest || gap >= toBorder + border.DistanceTo(coasts[b].front()))
+                    continue;
+                shortest = gap;
+                from = a;
+                to = b;
+            }
+        }
+        if (shortest == Box::Far) return;
+        if (from == to) {
+            rings.push_back(coasts[to]);
+        } else {
+            coasts[from].insert(coasts[from].end(), coasts[to].begin(), coasts[to].end());
+        }
+        coasts.erase(coasts.begin() + static_cast<ptrdiff_t>(to));
+    }
+}
+
+/// Follows the first coast and then the border, with the water on the right, until the ring closes.
+Ring TakeSeaRing(std::vector<Polyline>& coasts, const Border& border) {
+    Ring ring;
+    for (size_t current = 0;;) {
+        ring.push_back(border.At(border.Closest(coasts[current].front())));
+        ring.insert(ring.end(), coasts[current].begin(), coasts[current].end());
+        const double exit = border.Closest(coasts[current].back());
+        ring.push_back(border.At(exit));
+        if (current != 0) coasts.erase(coasts.begin() + static_cast<ptrdiff_t>(current));
+
+        const auto walk = [&](const Polyline& coast) {
+            return std::fmod(border.Closest(coast.front()) - exit + Border::Sides, Border::Sides);
+        };
+        const auto next =
+            std::min_element(coasts.begin(), coasts.end(),
+                             [&](const auto& a, const auto& b) { return walk(a) < walk(b); });
+        for (int corner = static_cast<int>(exit) + 1; corner < exit + walk(*next); ++corner) {
+            ring.push_back(border.At(corner));
+        }
+        current = static_cast<size_t>(next - coasts.begin());
+        if (current == 0) break;
+    }
+    coasts.erase(coasts.begin());
+    return ring;
+}
+
+}  // namespace
+
+std::vector<Polyline> Join(std::vector<Polyline> pieces, Reversal reversal) {
+    std::erase_if(pieces, [](const Polyline& piece) { return piece.size() < 2; });
+    Ends ends;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (const Point end : {pieces[i].front(), pieces[i].back()})
+            ends.insert({{end.x, end.y}, i});
+    }
+    std::vector<Polyline> chains;
+    for (Polyline& piece : pieces) {
+        if (piece.empty()) continue;
+        Polyline chain;
+        chain.swap(piece);
+        for (const bool isBackward : {false, true}) {
+            Extend(chain, pieces, ends, reversal, isBackward);
+            std::reverse(chain.begin(), chain.end());
+        }
+        chains.push_back(std::move(chain));
+    }
+    return chains;
+}
+
+std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds) {
+    std::vector<Ring> rings;
+    std::vector<Polyline> open;
+    for (Polyline& chain : Join(std::move(coastlines), Reversal::Forbidden)) {
+        if (IsClosed(chain)) {
+            chain.pop_back();
+            if (Box::Of(chain).Intersects(bounds)) rings.push_back(std::move(chain));
+        } else {
+            for (Polyline& inside : ClipLineToBox(chain, bounds)) open.push_back(std::move(inside));
+        }
+    }
+    const Border border(bounds);
+    CloseGaps(open, rings, border);
+    if (open.empty() && !rings.empty()) {
+        // Islands that hold all the data lie in an open sea. Otherwise they are only islets in a
+        // river or a bay whose shore the extract lacks.
+        double land = 0;
+        for (const Ring& ring : rings) land -= SignedArea(ring);
+        constexpr double LeastIslandShare = 0.02;
+        if (land < bounds.Size().x * bounds.Size().y * LeastIslandShare) return {};
+        const Border world(TileId{}.Bounds());
+        rings.emplace_back(world.corners.begin(), world.corners.end());
+    }
+    while (!open.empty()) rings.push_back(TakeSeaRing(open, border));
+    return rings;
+}
+
+}  // namespace vusk::server::Outlines

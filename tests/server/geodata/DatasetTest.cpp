@@ -1,0 +1,157 @@
+#include "server/geodata/Dataset.h"
+#include "server/geodata/tiles/TileStyle.h"
+#include "tests/server/geodata/MapServices.h"
+
+namespace vusk::server {
+namespace {
+
+using test::MapServices;
+using test::OsmSketch;
+using testing::HasSubstr;
+
+const TileStyle& Light() {
+    return TileStyle::Of(TileLook::Light);
+}
+
+OsmSketch OneStreet(LatLon origin = OsmSketch().origin) {
+    OsmSketch sketch;
+    sketch.origin = origin;
+    return sketch.Node(1, 0, 0).Node(2, 10, 10).Way(1, {1, 2}, {{"highway", "residential"}});
+}
+
+TEST(Dataset, SaysWhyAFileCannotBePlayed) {
+    const test::TempFolder folder;
+    const auto errorFor = [&](const char* name, std::optional<std::string> content) {
+        if (content) EXPECT_TRUE(WriteFile(folder.Path() / name, *content));
+        const auto dataset = Dataset::Load(folder.Path() / name);
+        EXPECT_THAT(dataset ? "" : dataset.Error(), HasSubstr(name));
+        return dataset ? "" : dataset.Error();
+    };
+    EXPECT_THAT(errorFor("missing.osm.pbf", std::nullopt), HasSubstr("no map file"));
+    EXPECT_THAT(errorFor("junk.osm.pbf", "This is not a map at all."), HasSubstr("not a readable"));
+    EXPECT_THAT(errorFor("empty.osm.pbf", ""), HasSubstr("not a readable"));
+    EXPECT_THAT(errorFor("cut.osm", R"(<osm version="0.6"><node id="1")"),
+                HasSubstr("not a readable"));
+    EXPECT_THAT(errorFor("holiday.jpg", "?"), HasSubstr("not a readable"));
+
+    const auto footpaths =
+        OsmSketch().Node(1, 0, 0).Node(2, 1, 1).Way(1, {1, 2}, {{"highway", "footway"}}).Load();
+    ASSERT_FALSE(footpaths);
+    EXPECT_THAT(footpaths.Error(), HasSubstr("no roads"));
+}
+
+TEST(Dataset, ReadsUnsortedFilesAndLeavesAGapWhereNodesAreMissing) {
+    OsmSketch sketch;
+    sketch.Way(1, {9, 4, 77, 7, 2}, {{"highway", "primary"}});
+    sketch.Node(9, 0, 0).Node(4, 1, 0).Node(7, 5, 0).Node(2, 6, 0);
+    MapServices services(*sketch.Load());
+
+    EXPECT_EQ(services.Route({sketch.At(0, 0), sketch.At(1, 0)})["code"], "Ok");
+    EXPECT_EQ(services.Route({sketch.At(0, 0), sketch.At(6, 0)})["code"], "NoRoute");
+}
+
+TEST(Dataset, TakesItsCountryFromTagsThenPositionThenTheDefault) {
+    const auto countryOf = [](const OsmSketch& sketch) {
+        return (*sketch.Load())->About().country.name;
+    };
+    EXPECT_EQ(countryOf(OneStreet().Node(3, 0, 0, {{"addr:country", "sk"}})), "slovakia");
+    EXPECT_EQ(countryOf(OneStreet().Node(3, 0, 0, {{"addr:country", "??"}})), "austria");
+    EXPECT_EQ(countryOf(OneStreet({-34.6, -58.4})), "argentina");
+    EXPECT_EQ(countryOf(OneStreet({-50, -125})), Dataset::GeneratedTown()->About().country.name);
+}
+
+TEST(Dataset, EachMapHasAProfileOfItsOwn) {
+    const auto profileOf = [](const OsmSketch& sketch) {
+        return (*sketch.Load("My City?.osm"))->About().profileName;
+    };
+    EXPECT_EQ(profileOf(OneStreet()), "map-my-city--48.2_16.4");
+    EXPECT_NE(profileOf(OneStreet({10, 10})), profileOf(OneStreet()));
+}
+
+TEST(Dataset, AssemblesAMultipolygonFromItsPieces) {
+    OsmSketch sketch = OneStreet();
+    sketch.Node(10, 20, 0).Node(11, 30, 0).Node(12, 30, 10).Node(13, 20, 10);
+    sketch.Node(20, 24, 4).Node(21, 28, 4).Node(22, 26, 8);
+    sketch.Way(10, {10, 11, 12}).Way(11, {10, 13, 12}).Way(12, {20, 21, 22, 20});
+    sketch.Multipolygon(1, {12, 10, 404, 11}, {{"natural", "water"}});
+    MapServices services(*sketch.Load());
+
+    EXPECT_EQ(services.ColourAt(sketch.At(21, 8), 15), Light().water);
+    EXPECT_EQ(services.ColourAt(sketch.At(29, 2), 15), Light().water);
+    EXPECT_EQ(services.ColourAt(sketch.At(26, 5), 15), Light().land);
+}
+
+TEST(Dataset, TheSeaLiesRightOfACoastThatIsCutAndHasAGap) {
+    OsmSketch sketch = OneStreet();
+    sketch.Node(10, 7, -3).Node(11, 7, 4).Node(12, 7, 4.5).Node(13, 7, 9.5);
+    sketch.Way(10, {10, 11, 404, 12, 13}, {{"natural", "coastline"}});
+    MapServices services(*sketch.Load());
+
+    for (const double north : {0.5, 4.2, 6.5}) {
+        EXPECT_EQ(services.ColourAt(sketch.At(9, north), 16), Light().water) << north;
+        EXPECT_EQ(services.ColourAt(sketch.At(2, north), 16), Light().land) << north;
+    }
+}
+
+TEST(Dataset, AnIslandLiesInOpenSea) {
+    OsmSketch sketch = OneStreet();
+    sketch.Node(10, -2, -2).Node(11, 12, -2).Node(12, 12, 12).Node(13, -2, 12);
+    sketch.Way(10, {10, 11, 12}, {{"natural", "coastline"}})
+        .Way(11, {12, 13, 10}, {{"natural", "coastline"}});
+    MapServices services(*sketch.Load());
+
+    EXPECT_EQ(services.ColourAt(sketch.At(8, 2), 20), Light().land);
+    EXPECT_EQ(services.ColourAt(sketch.At(900, 2), 20), Light().water);
+}
+
+/// Plays on real data in the folder that VUSK_SHARED names.
+class RealExtract : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* shared = std::getenv("VUSK_SHARED");
+        if (!shared) GTEST_SKIP() << "VUSK_SHARED is not set";
+        maps = std::filesystem::path(shared) / "maps";
+    }
+
+    std::filesystem::path maps;
+};
+
+TEST_F(RealExtract, CopenhagenHasItsAddressesRoutesAndHarbour) {
+    std::vector<double> progress;
+    const auto dataset =
+        Dataset::Load(maps / "copenhagen.osm.pbf", [&](double done) { progress.push_back(done); });
+    ASSERT_TRUE(dataset) << dataset.Error();
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+    MapServices services(*dataset);
+
+    const Json address = services.Nominatim({55.6793, 12.5695})["address"];
+    EXPECT_EQ(address["country"], "Denmark");
+    EXPECT_EQ(address["city"], "København");
+    EXPECT_EQ(services.ColourAt({55.6765, 12.5913}, 16), Light().water);
+
+    // The extract is clipped, yet every road that is snapped to can be reached and left.
+    const LatLon centre = (*dataset)->About().centre;
+    for (double lat = 55.645; lat < 55.71; lat += 0.008) {
+        for (double lon = 12.52; lon < 12.625; lon += 0.013) {
+            EXPECT_EQ(services.Route({centre, {lat, lon}, centre})["code"], "Ok")
+                << lat << "," << lon;
+        }
+    }
+}
+
+TEST_F(RealExtract, MaltaStartsOnLandAndHasNoRoadToGozo) {
+    const auto dataset = Dataset::Load(maps / "malta.osm.pbf");
+    ASSERT_TRUE(dataset) << dataset.Error();
+    MapServices services(*dataset);
+    const LatLon centre = (*dataset)->About().centre;
+    const LatLon gozo{36.044, 14.24};
+
+    EXPECT_EQ((*dataset)->About().country.code, "MT");
+    EXPECT_LT(services.Nearest(centre)["waypoints"][0]["distance"], 100);
+    EXPECT_EQ(services.Route({gozo, {36.05, 14.265}})["code"], "Ok");
+    EXPECT_EQ(services.Route({centre, gozo})["code"], "NoRoute");
+}
+
+}  // namespace
+}  // namespace vusk::server
