@@ -19,7 +19,7 @@ constexpr double Padding = 4;
 constexpr double ConflictReach = LongestLabel + 30;
 constexpr double SameNameSpacing = 170;
 /// A generous width of a letter, as a share of the font's size.
-constexpr double LetterWidth = 0.58;
+constexpr double LetterWidth = 0.59;
 /// The straight distance between a label's ends must be this share of its length.
 constexpr double LeastStraightness = 0.975;
 

@@ -24,7 +24,7 @@ constexpr int Margin = 2;
 QFont MapFont() {
     QFont font(QStringList{"Inter", "sans-serif"});
     font.setPixelSize(ShapingSize);
-    font.setWeight(QFont::Medium);
+    font.setWeight(QFont::DemiBold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -144,7 +144,7 @@ void BlockBuilder::Build(const TownPlan::Block& block) {
     switch (block.use) {
     case Use::OldTown: return BuildUp(block, {"retail", "4", 17, 19, 0, 7.5, 0.06, 0.2});
     case Use::Terraces: return BuildUp(block, {"residential", "3", 24, 14, 0.6, 9, 0.035, 0.15});
-    case Use::Houses: return BuildUp(block, {"residential", "2", 15, 10.5, 10, 13, 0.018, 0.09});
+    case Use::Houses: return BuildUp(block, {"residential", "2", 20, 11, 12, 12.5, 0.024, 0.09});
     case Use::Industry: return BuildUp(block, {"industrial", "1", 62, 42, 16, 18, 0.03, 0});
     case Use::Park: return BuildPark(block.outline);
     case Use::Forest:
@@ -164,7 +164,7 @@ void BlockBuilder::BuildUp(const TownPlan::Block& block, const Housing& housing)
 }
 
 void BlockBuilder::BuildRow(Plot& plot, Point from, Point to, const Housing& housing) {
-    constexpr double RetryStep = 4;
+    constexpr double RetryStep = 6;
     constexpr double MetresPerNumber = 11;
     constexpr int HighestNumber = 120;
     const double length = Distance(from, to);

@@ -57,7 +57,7 @@ BlockSize BlockSizeOf(Use use) {
     switch (use) {
     case Use::OldTown: return {150, 110};
     case Use::Terraces: return {210, 115};
-    case Use::Houses: return {290, 125};
+    case Use::Houses: return {300, 135};
     case Use::Industry: return {330, 230};
     default: return {420, 300};
     }
