@@ -1,19 +1,13 @@
 import QtQuick
 import Vusk
 
-// Placeholder: shows the name and loads no scenes yet.
-Widget {
+// The scenes that it loads are listed in GameScenes.cpp.
+MultiSceneController {
     anchors.fill: parent
+    initialTransitionMode: MultiSceneController.FadeOut
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#1F2A44"
-
-        Text {
-            anchors.centerIn: parent
-            text: "Vusk"
-            color: "white"
-            font.pixelSize: 200
-        }
-    }
+    VuskTitleLoadingScreenTemplate { backdrop: "loading/fire_brigade"; tip: "Loading/TipStations" }
+    VuskTitleLoadingScreenTemplate { backdrop: "loading/night_patrol"; tip: "Loading/TipPatrols" }
+    VuskTitleLoadingScreenTemplate { backdrop: "loading/rescue_flight"; tip: "Loading/TipAway" }
+    FadeCanvasTemplate {}
 }

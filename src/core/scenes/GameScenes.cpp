@@ -1,0 +1,42 @@
+#include "core/scenes/GameScenes.h"
+
+#include "core/scenes/MultiSceneController.h"
+#include "platform/base/Log.h"
+#include "platform/toolkit/SceneManager.h"
+
+namespace vusk {
+namespace {
+
+constexpr const char* MainScene = "Main";
+
+/// The game's scenes, in the order in which they load, one a frame. All that a service looks up
+/// once the scenes are loaded belongs in one of them.
+std::vector<SceneDefinition> GameScenes() {
+    return {
+        // Placeholder: the map and its grid, as in `scene.Create("MapSurface", Layer::Map)`.
+        {"Map", [](Scene& /*scene*/) {}},
+
+        // Placeholder: the canvases of labels and overlays.
+        {"Canvases", [](Scene& /*scene*/) {}},
+
+        // Placeholder: the main view and the views behind it.
+        {MainScene, [](Scene& /*scene*/) {}},
+    };
+}
+
+}  // namespace
+
+void CreateBootScene() {
+    const Inject<Stage> stage;
+    const Inject<SceneManager> sceneManager;
+
+    auto* loader = stage->Create<MultiSceneController>(stage->GetLayer(Layer::Loading), "Boot");
+    if (!loader) Log::Fatal("The boot scene cannot be created");
+    for (SceneDefinition& scene : GameScenes()) {
+        loader->controllerScenes.push_back({scene.name});
+        sceneManager->Define(std::move(scene));
+    }
+    loader->activateAfterLoad = SimpleScene{MainScene};
+}
+
+}  // namespace vusk
