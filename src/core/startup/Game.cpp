@@ -1,10 +1,12 @@
 #include "core/startup/Game.h"
 
+#include "core/scenes/GameScenes.h"
 #include "core/startup/GameLogicInstaller.h"
 #include "platform/device/ProfileFiles.h"
 #include "platform/device/sound/SoundDevice.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/toolkit/SceneManager.h"
 
 namespace vusk {
 
@@ -16,9 +18,8 @@ Game::Game(GameEnvironment given)
     InstallPlatform();
     GameLogicInstaller(services).InstallBindings();
     if (environment.bindDevice) environment.bindDevice(services);
+    CreateBootScene();
     services.Start();
-
-    stage.Create("Boot", stage.GetLayer(Layer::Loading));
 }
 
 Game::~Game() {
@@ -32,6 +33,7 @@ void Game::InstallPlatform() {
     services.BindInstance(environment.files);
     services.BindInstance(environment.transport);
     services.BindInstance(environment.sound);
+    services.Bind<SceneManager>();
     services.Bind<HttpClient>();
     services.Bind<BackendClient>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/startup/CoroutineRunner.h"
+#include "core/system/FrameRateController.h"
 #include "core/time/TimeCheatDetection.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/LocalGameSettings.h"
@@ -60,7 +61,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: UnitUpgradeTools
     // Placeholder: BuildingTools
     // Placeholder: BuildingUpgradeTools
-    // Placeholder: FrameRateController
+    services.Bind<FrameRateController>();
     // Placeholder: IRewardsController
     // Placeholder: InterstitialsController2
     // Placeholder: IMobileAds

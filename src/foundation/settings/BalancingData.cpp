@@ -4,6 +4,21 @@
 
 namespace vusk {
 
+void BalancingData::LoadBalancingParameters(const GameSettings& parameters) {
+    allParametersMap.clear();
+    SettingValues::ByKey<std::string> texts;
+    for (const GameSettingsData& row : parameters) {
+        allParametersMap[row.keyname] = row;
+        texts[row.keyname] = row.keyvalue;
+    }
+    values = SettingValues(std::move(texts));
+}
+
+const GameSettingsData* BalancingData::FindData(std::string_view key) const {
+    const auto row = allParametersMap.find(key);
+    return row == allParametersMap.end() ? nullptr : &row->second;
+}
+
 std::string BalancingData::GetString(std::string_view key, std::string_view defaultValue,
                                      bool showWarning) const {
     const std::string* text = values.FindText(key);

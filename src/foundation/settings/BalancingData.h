@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/config/tables/EconomyTables.h"
 #include "foundation/settings/SettingValues.h"
 
 namespace vusk {
@@ -8,7 +9,10 @@ namespace vusk {
 /// and a missing key give the reader's default, with a warning unless the reader waives it.
 class BalancingData {
 public:
-    // Placeholder: LoadBalancingParameters and FindData wait for the table.
+    /// Of two rows with one key the later holds.
+    void LoadBalancingParameters(const GameSettings& parameters);
+    /// Null when there is no such row.
+    const GameSettingsData* FindData(std::string_view key) const;
 
     int Version() const { return GetInt("version", 0); }
 
@@ -21,6 +25,7 @@ public:
 private:
     void ReportUnusable(std::string_view key, std::string_view type, bool showWarning) const;
 
+    SettingValues::ByKey<GameSettingsData> allParametersMap;
     SettingValues values;
 };
 

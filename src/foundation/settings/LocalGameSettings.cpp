@@ -1,5 +1,7 @@
 #include "foundation/settings/LocalGameSettings.h"
 
+#include "foundation/config/GameConfig.h"
+
 namespace vusk {
 
 void LocalGameSettings::Initialize(const std::function<void(bool)>& callback) {
@@ -28,8 +30,8 @@ int LocalGameSettings::GetInt(std::string_view key, int defaultValue, bool showW
 }
 
 BalancingData& LocalGameSettings::GetBalancingData() {
-    // Placeholder: the table of GameConfig is not loaded yet.
-    if (!balancingData) balancingData.emplace();
+    if (!balancingData)
+        balancingData.emplace().LoadBalancingParameters(gameConfig->gameSettingsDatabase);
     return *balancingData;
 }
 

@@ -1,10 +1,53 @@
 #include "foundation/settings/PlayFabTitleData.h"
 
+#include "platform/base/Log.h"
+#include "platform/net/BackendClient.h"
+#include "platform/net/JsonMapping.h"
+
 namespace vusk {
 
+void PlayFabTitleData::Initialize() {
+    // Placeholder: does not listen to LoadApp yet.
+}
+
 void PlayFabTitleData::Load() {
+    if (isLoading) {
+        Log::Warning("Title data is currently being loaded. Not loading twice at the same time.");
+        return;
+    }
+    isLoading = true;
+    backend->Send(this, api::GetTitleDataRequest{},
+                  std::bind_front(&PlayFabTitleData::OnTitleDataLoaded, this),
+                  std::bind_front(&PlayFabTitleData::OnTitleDataError, this));
+}
+
+void PlayFabTitleData::OnTitleDataLoaded(const api::TitleDataResult& result) {
+    if (result.data) {
+        titleData = SettingValues({result.data->begin(), result.data->end()});
+        ReadSeasonalEventsConfig();
+        Log::Info("{}", seasonalEvents.ToString());
+    } else {
+        Log::Warning("Title data is null");
+    }
     isLoaded = true;
     OnDataLoaded(true);
+    isLoading = false;
+}
+
+void PlayFabTitleData::OnTitleDataError(const BackendError& error) {
+    // Placeholder: GameController is not told of a ban yet.
+    Log::Error("Error loading title data: {}", error.message);
+    OnDataLoaded(false);
+    isLoading = false;
+}
+
+void PlayFabTitleData::ReadSeasonalEventsConfig() {
+    const std::string text = GetString("seasonalEventsConfig", "");
+    if (text.empty()) return;
+
+    SeasonalEventsConfig config;
+    if (const auto read = FromJsonText(text, config)) seasonalEvents = std::move(config);
+    else Log::Error("Cannot read seasonalEventsConfig: {}", read.Error());
 }
 
 bool PlayFabTitleData::GetBool(std::string_view key, bool defaultValue) const {

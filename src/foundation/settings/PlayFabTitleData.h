@@ -3,12 +3,23 @@
 #include "foundation/settings/ITitleData.h"
 #include "foundation/settings/SeasonalEventsConfig.h"
 #include "foundation/settings/SettingValues.h"
+#include "platform/engine/Inject.h"
 
 namespace vusk {
 
-/// Placeholder: asks the backend for nothing yet, so every reader gets its default.
+class BackendClient;
+class GameController;
+class LoadApp;
+struct BackendError;
+namespace api {
+struct TitleDataResult;
+}
+
+/// Loads the title data at every login and on request. A failed load leaves the last good data.
 class PlayFabTitleData final : public ITitleData, public Owner {
 public:
+    void Initialize();
+
     void Load() override;
     bool IsLoaded() const override { return isLoaded; }
 
@@ -19,8 +30,17 @@ public:
     double GetDouble(std::string_view key, double defaultValue) const override;
 
 private:
+    void OnTitleDataLoaded(const api::TitleDataResult& result);
+    void OnTitleDataError(const BackendError& error);
+    void ReadSeasonalEventsConfig();
+
+    Inject<BackendClient> backend;
+    Inject<GameController> gameController;
+    Inject<LoadApp> loadApp;
+
     SettingValues titleData;
     SeasonalEventsConfig seasonalEvents;
+    bool isLoading = false;
     bool isLoaded = false;
 };
 

@@ -5,6 +5,7 @@
 #include "core/time/VuskDateTime.h"
 #include "platform/base/Math.h"
 #include "platform/toolkit/Localization.h"
+#include "state/records/BuildingType.h"
 
 namespace vusk::VuskExtensions {
 namespace {
@@ -51,6 +52,10 @@ std::string Localize(std::string_view term, std::string_view category,
 std::string Localize(std::string_view term, std::string_view category, QQuickItem* textItem) {
     if (textItem) AlignToReadingDirection(*textItem);
     return Localize(term, category);
+}
+
+std::string Localize(BuildingType buildingType) {
+    return Localize(EnumName(buildingType));
 }
 
 std::string ToTimeString(double seconds) {

@@ -18,8 +18,9 @@ namespace vusk {
 class Engine;
 class GameAnimationDriver;
 
-/// The sheets of the canvas, from the back to the front.
-enum class Layer { Map, Labels, Markers, Views, Overlays, Popups, Effects, Loading, System };
+/// The sheets of the canvas, from the back to the front. Popups lie above the loading screen, since
+/// they tell why a start cannot go on.
+enum class Layer { Map, Labels, Markers, Views, Overlays, Loading, Popups, Effects, System };
 
 /// The game's window and the portrait canvas in it, on which templates are created.
 ///
