@@ -1,5 +1,6 @@
 #include "core/startup/GameLogicInstaller.h"
 
+#include "backend/shop/ShopController.h"
 #include "core/audio/AudioController.h"
 #include "core/startup/CoroutineRunner.h"
 #include "core/system/FrameRateController.h"
@@ -7,7 +8,14 @@
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/LocalGameSettings.h"
 #include "foundation/settings/PlayFabTitleData.h"
+#include "map/areas/PlayAreasController.h"
 #include "platform/engine/ServiceContainer.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/hints/UnlockHintsController.h"
+#include "progression/profile/PlayerTitleController.h"
+#include "state/saving/LocalSaveGameManager.h"
+#include "state/saving/LocalSettingsCache.h"
+#include "state/saving/SaveGameVersionController.h"
 #include "world/bonuses/ComboController.h"
 
 namespace vusk {
@@ -28,15 +36,15 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<CoroutineRunner>();
     services.Bind<AudioController>();
     // Placeholder: GameController
-    // Placeholder: PlayAreasController
+    services.Bind<PlayAreasController>();
     // Placeholder: FriendsController
-    // Placeholder: PlayerTitleController
-    // Placeholder: LocalSaveGameManager
+    services.Bind<PlayerTitleController>();
+    services.Bind<LocalSaveGameManager>();
     // Placeholder: PlayFabSaveGameManager
     // Placeholder: ISaveGameManager
     // Placeholder: PathsController
-    // Placeholder: SaveGameVersionController
-    // Placeholder: LocalSettingsCache
+    services.Bind<SaveGameVersionController>();
+    services.Bind<LocalSettingsCache>();
     // Placeholder: InstallPlayerManager
     // Placeholder: AdjustTracking
     // Placeholder: FirebaseAnalytics
@@ -49,14 +57,14 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: IVuskMap
     // Placeholder: SpawnController
     // Placeholder: EmergencyBonusController
-    // Placeholder: ShopController
+    services.Bind<ShopController>();
     // Placeholder: InventoryController
     services.Bind<LocalGameSettings, IGameSettings>();
     // Placeholder: ILeagueClient
     // Placeholder: HighscoreController
     // Placeholder: IFriendsLeaderboard
     services.Bind<PlayFabTitleData, ITitleData>();
-    // Placeholder: AchievementController
+    services.Bind<AchievementController>();
     // Placeholder: UnitTools
     // Placeholder: UnitUpgradeTools
     // Placeholder: BuildingTools
@@ -73,7 +81,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: IPOIService
     // Placeholder: PopupHelper
     // Placeholder: TutorialInteractionController
-    // Placeholder: UnlockHintsController
+    services.Bind<UnlockHintsController>();
     services.Bind<TimeCheatDetection>();
     services.Bind<ComboController>();
     // Placeholder: ISignInManager

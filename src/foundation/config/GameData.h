@@ -16,6 +16,7 @@
 #include "foundation/config/tables/ProgressionTables.h"
 #include "foundation/config/tables/WorldTables.h"
 #include "platform/base/Result.h"
+#include "progression/profile/AvatarsConfig.h"
 
 namespace vusk {
 
@@ -60,6 +61,7 @@ struct GameData {
     CountryFlagsConfig countryFlagsConfig;
     ComboConfigs comboConfigs;
     PlayerStatsConfig playerStatsConfig;
+    AvatarsConfig avatarsConfig;
     MasteryTaskSprites masteryTaskSprites;
     PlayerTitlesConfig playerTitlesConfig;
     WeatherSprites weatherSprites;

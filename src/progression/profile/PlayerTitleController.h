@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace vusk {
+
+/// Placeholder: it knows no titles yet.
+class PlayerTitleController {
+public:
+    bool IsValidTitleId(std::string_view /*item*/) const { return false; }
+};
+
+}  // namespace vusk

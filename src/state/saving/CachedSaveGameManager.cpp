@@ -1,0 +1,139 @@
+#include "state/saving/CachedSaveGameManager.h"
+
+#include "backend/account/BackendPlayerManager.h"
+#include "platform/base/Log.h"
+#include "state/SaveGame.h"
+#include "state/saving/LocalSaveGameManager.h"
+#include "state/saving/PlayFabSaveGameManager.h"
+
+namespace vusk {
+namespace {
+
+using CopyState = PlayFabSaveGameManager::CopyState;
+
+/// The counter of a save game that was written when it was made and never since.
+constexpr int BlankVersion = 1;
+
+BackendLoginMethod LoginMethodOf(const BackendPlayerManager& player) {
+    if (player.IsSignedInWithApple()) return BackendLoginMethod::AppleSignIn;
+    if (player.IsSignedInWithGoogle()) return BackendLoginMethod::GoogleSignIn;
+    return BackendLoginMethod::CustomId;
+}
+
+}  // namespace
+
+void CachedSaveGameManager::Load(Callback callback) {
+    if (!callback) callback = [](bool) {};
+    const Copy previous{deviceManager->GetSaveGame(), deviceManager->GetPaths()};
+    const Copy device = LoadDeviceCopy();
+
+    isLoadingPlayfabSavegame = true;
+    backendManager->Load(Guard(this, [this, previous, device, callback](bool success) {
+        isLoadingPlayfabSavegame = false;
+        if (success) return Reconcile(device, callback);
+        if (CanPlayWithoutBackend(device)) return FallBack(device, callback);
+
+        Log::Warning("Loading online save game failed, and this device has no progress to play");
+        MakeCurrent(previous);
+        callback(false);
+    }));
+}
+
+CachedSaveGameManager::Copy CachedSaveGameManager::LoadDeviceCopy() {
+    bool isLoaded = false;
+    deviceManager->Load([&isLoaded](bool success) { isLoaded = success; });
+    if (!isLoaded) {
+        Log::Warning("No local save game found");
+        return {};
+    }
+    Log::Info("Local save game found, version: {}", deviceManager->GetSaveGame()->version);
+    return {deviceManager->GetSaveGame(), deviceManager->GetPaths()};
+}
+
+void CachedSaveGameManager::Reconcile(const Copy& device, const Callback& callback) {
+    const Copy online{backendManager->GetSaveGame(), backendManager->GetPaths()};
+    Log::Info("Online save game found, version: {}", online.saveGame->version);
+    playerManager->CheckForceLoadOnlineSave(
+        Guard(this, [this, device, online, callback](bool isForced) {
+            if (IsBackendPreferred(device, online) || isForced) {
+                Log::Info("Using online save game, version: {}", online.saveGame->version);
+                Finish(online, callback);
+            } else {
+                Log::Info("Using local save game, version: {}", device.saveGame->version);
+                Finish(device, callback);
+            }
+        }));
+}
+
+bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& online) const {
+    if (!device.saveGame) return true;
+    // The save game that stands in for a missing copy says nothing about who played.
+    if (backendManager->GetCopyState() == CopyState::Loaded &&
+        device.saveGame->loginMethod != online.saveGame->loginMethod) {
+        Log::Warning(
+            "Mismatching login method between local and online savegame. Using online savegame.");
+        return true;
+    }
+    return online.saveGame->version >= device.saveGame->version;
+}
+
+bool CachedSaveGameManager::CanPlayWithoutBackend(const Copy& device) const {
+    const bool hasProgress = device.saveGame && device.saveGame->version > BlankVersion;
+    return hasProgress || backendManager->GetCopyState() == CopyState::Unreadable;
+}
+
+void CachedSaveGameManager::FallBack(Copy device, const Callback& callback) {
+    Log::Info("Loading online save game failed, using local save game");
+    if (!device.saveGame) {
+        Log::Warning("saveGame == null. Creating new SaveGame.");
+        device = {SaveGame::Factory::Create(), std::make_shared<PathsAndPatrols>()};
+    }
+    Finish(device, callback);
+}
+
+void CachedSaveGameManager::MakeCurrent(const Copy& copy) {
+    deviceManager->SetSaveGame(copy.saveGame, copy.routes);
+    backendManager->SetSaveGame(copy.saveGame, copy.routes);
+}
+
+void CachedSaveGameManager::Finish(const Copy& chosen, const Callback& callback) {
+    MakeCurrent(chosen);
+    chosen.saveGame->loginMethod = LoginMethodOf(*playerManager);
+    Log::Info("loginMethod: {}", chosen.saveGame->loginMethod);
+    OnPathsLoaded(chosen.routes);
+    callback(true);
+    OnSaveGameLoaded(chosen.saveGame);
+}
+
+void CachedSaveGameManager::Save(Callback callback, SaveTarget saveTarget) {
+    deviceManager->Save(std::move(callback), saveTarget);
+    if (saveTarget == SaveTarget::LocalOnly) {
+        Log::Info("Saved to local");
+        return;
+    }
+    const auto device = deviceManager->GetSaveGame();
+    const auto online = backendManager->GetSaveGame();
+    if (device && online) online->version = device->version;
+    backendManager->Save({}, SaveTarget::All);
+}
+
+std::shared_ptr<SaveGame> CachedSaveGameManager::GetSaveGame() const {
+    if (isLoadingPlayfabSavegame)
+        Log::Error(
+            "Playfab savegame is still being loaded. You shouldn't access the GetSaveGame method "
+            "before that has finished. Otherwise you might use a reference that is later discarded "
+            "and not used.");
+    return deviceManager->GetSaveGame();
+}
+
+void CachedSaveGameManager::SetSaveGame(std::shared_ptr<SaveGame> saveGame,
+                                        std::shared_ptr<PathsAndPatrols> pathsAndPatrols) {
+    deviceManager->SetSaveGame(std::move(saveGame), std::move(pathsAndPatrols));
+}
+
+void CachedSaveGameManager::DeleteSaveGame(SaveTarget saveTarget, std::function<void()> callback) {
+    deviceManager->DeleteSaveGame(saveTarget, {});
+    backendManager->DeleteSaveGame(saveTarget, std::move(callback));
+}
+
+}  // namespace vusk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/OrderedMap.h"
+#include "platform/base/Vectors.h"
+#include "platform/net/Json.h"
+
+namespace vusk {
+
+/// One route per unit, by the unit's GUID.
+struct PlayerPaths {
+    int dataVersion = 0;
+    OrderedMap<std::string, std::vector<Vector2d>> paths;
+
+    void MapJson(JsonFields& field);
+};
+
+/// The route tables that travel with a save game: where units are driving, and where they patrol.
+struct PathsAndPatrols {
+    PlayerPaths paths;
+    PlayerPaths patrols;
+};
+
+}  // namespace vusk

@@ -1,0 +1,156 @@
+#include "state/saving/PlayFabSaveGameManager.h"
+
+#include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
+#include "platform/base/Log.h"
+#include "platform/net/BackendClient.h"
+#include "platform/net/JsonMapping.h"
+#include "state/SaveGame.h"
+#include "state/economy/PlayFabInventoryManager.h"
+#include "state/saving/SaveGameVersionController.h"
+
+namespace vusk {
+namespace {
+
+std::vector<std::string> AllKeys() {
+    return {PlayFabSaveGameManager::SaveGameKey, PlayFabSaveGameManager::PlayerPathsKey,
+            PlayFabSaveGameManager::PlayerPatrolPathsKey};
+}
+
+/// A route table that is missing or unreadable is an empty one.
+PlayerPaths LoadUserData(const api::UserDataResult& result, const std::string& key) {
+    const api::UserDataRecord* record = result.data.Find(key);
+    if (!record) {
+        Log::Warning("Failed to load key {} from userDataResult.", key);
+        return {};
+    }
+    if (Text::IsBlank(record->value)) return {};
+
+    std::optional<PlayerPaths> table;
+    if (const auto read = FromJsonText(record->value, table); !read) {
+        Log::Error("Failed to deserialize data for key {}. Exception: {}", key, read.Error());
+        return {};
+    }
+    if (!table) Log::Warning("Deserialized data was null for {}. Using default value.", key);
+    return std::move(table).value_or(PlayerPaths{});
+}
+
+}  // namespace
+
+void PlayFabSaveGameManager::Load(Callback callback) {
+    if (!backend->IsLoggedIn()) {
+        Log::Warning("PlayFab client not logged in, unable to load save game from server");
+        copyState = CopyState::Unknown;
+        return Answer(callback, false);
+    }
+    backend->Send(
+        this, api::GetUserDataRequest{.keys = AllKeys()},
+        [this, callback](const api::UserDataResult& result) { OnUserData(result, callback); },
+        [this, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to load save game: {}", error.message);
+            copyState = CopyState::Unknown;
+            Answer(callback, false);
+        });
+}
+
+void PlayFabSaveGameManager::OnUserData(const api::UserDataResult& result,
+                                        const Callback& callback) {
+    if (!result.data.contains(SaveGameKey)) {
+        copyState = CopyState::Missing;
+        SetSaveGame(SaveGame::Factory::Create(), nullptr);
+        saveGame->version = 1;
+    } else if (const auto read = ReadStoredCopy(result)) {
+        copyState = CopyState::Loaded;
+    } else {
+        copyState = CopyState::Unreadable;
+        Log::Error("Unable to parse save game: {}", read.Error());
+        return Answer(callback, false);
+    }
+    FinishWithInventory(callback);
+}
+
+Result<> PlayFabSaveGameManager::ReadStoredCopy(const api::UserDataResult& result) {
+    const api::UserDataRecord& record = *result.data.Find(SaveGameKey);
+    const auto stored = SaveGame::Factory::Read(record.value.empty() ? "{}" : record.value);
+    if (!stored) return Failure{stored.Error()};
+    Log::Info("Loading save game version {} ({}), last updated {}", (*stored)->version,
+              result.dataVersion, record.lastUpdated);
+
+    const auto tables = std::make_shared<PathsAndPatrols>();
+    tables->paths = LoadUserData(result, PlayerPathsKey);
+    tables->patrols = LoadUserData(result, PlayerPatrolPathsKey);
+
+    auto migrated = versionController->Validate(**stored);
+    if (migrated) SetSaveGame(*stored, tables);
+    return migrated;
+}
+
+void PlayFabSaveGameManager::FinishWithInventory(const Callback& callback) {
+    // The stored inventory counts only when the backend's cannot be had.
+    const Inventory stored = std::exchange(saveGame->inventory, Inventory());
+    inventoryManager->LoadInventory(saveGame, Guard(this, [this, loaded = saveGame, stored,
+                                                           callback](bool success, Inventory*) {
+                                        if (!success) loaded->inventory = stored;
+                                        Answer(callback, true);
+                                        RaiseLoaded();
+                                    }));
+}
+
+void PlayFabSaveGameManager::Save(Callback callback, SaveTarget saveTarget) {
+    if (saveTarget == SaveTarget::LocalOnly) {
+        Log::Warning("saveTarget == SaveTarget.LocalOnly. Not saving to PlayFab.");
+        return Answer(callback, false);
+    }
+    if (!backend->IsLoggedIn()) {
+        Log::Warning("Unable to save game, client is not logged in to PlayFab");
+        return Answer(callback, false);
+    }
+    if (!saveGame) {
+        Log::Info("saveGame == null");
+        Log::Error(
+            "saveGame == null. You should not make the first Save call before the saveGame is "
+            "properly initialized.");
+        return Answer(callback, false);
+    }
+
+    saveGame->lastModifiedUtc = VuskDateTime::UtcNow();
+    api::UpdateUserDataRequest request;
+    request.data[SaveGameKey] = ToJsonText(*saveGame);
+    request.data[PlayerPathsKey] = ToJsonText(routes->paths);
+    request.data[PlayerPatrolPathsKey] = ToJsonText(routes->patrols);
+    backend->Send(
+        this, std::move(request),
+        [callback, version = saveGame->version](const api::UpdateUserDataResult& result) {
+            Log::Info("Saved game to version {} ({})", version, result.dataVersion);
+            Answer(callback, true);
+        },
+        [this, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to save game: {}", error.message);
+            Answer(callback, false);
+        });
+}
+
+void PlayFabSaveGameManager::DeleteSaveGame(SaveTarget saveTarget, std::function<void()> callback) {
+    if (!callback) callback = [] {};
+    if (saveTarget == SaveTarget::LocalOnly) {
+        Log::Warning("Not deleting playfab savegame because saveTarget is {}", saveTarget);
+        return callback();
+    }
+    api::UpdateUserDataRequest request;
+    request.keysToRemove = AllKeys();
+    backend->Send(
+        this, std::move(request),
+        [callback](const api::UpdateUserDataResult&) {
+            Log::Info("Deleted save game");
+            callback();
+        },
+        [this, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Info("Unable to delete save game: {}", error.Report());
+            callback();
+        });
+}
+
+}  // namespace vusk
