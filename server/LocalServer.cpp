@@ -1,18 +1,61 @@
 #include "server/LocalServer.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Digest.h"
+#include "platform/net/BackendClient.h"
+#include "server/backend/BackendAdmin.h"
+#include "server/backend/BackendService.h"
 #include "server/geodata/Dataset.h"
 #include "server/geodata/GeodataService.h"
+#include "server/geodata/MapTitleData.h"
 
 namespace vusk::server {
+namespace {
 
-LocalServer::LocalServer(const Clock& clock, ServerOptions options)
-    : clock(clock), options(std::move(options)) {
-    if (!this->options.map) this->options.map = Dataset::GeneratedTown();
-    services.push_back(std::make_unique<GeodataService>(this->options.map));
+constexpr std::array SecretSettings{VerifySecretSetting, RankingSecretSetting};
+constexpr int SecretBytes = 24;
+
+}  // namespace
+
+Result<std::unique_ptr<LocalServer>> LocalServer::Start(const Clock& clock, ServerOptions options) {
+    std::unique_ptr<LocalServer> server(new LocalServer(clock, std::move(options)));
+    auto started = server->LoadSettings();
+    if (started) started = server->StartServices();
+    if (!started) return Failure{started.Error()};
+    return server;
 }
 
+LocalServer::LocalServer(const Clock& clock, ServerOptions options)
+    : clock(clock), options(std::move(options)) {}
+
 LocalServer::~LocalServer() = default;
+
+Result<> LocalServer::LoadSettings() {
+    const auto path = options.dataFolder / "settings.json";
+    Settings stored;
+    if (auto loaded = stored.Load(path); !loaded) return loaded;
+
+    for (const char* key : SecretSettings) {
+        if (stored.Has(key) || options.settings.Has(key)) continue;
+        stored.Set(key, Digest::ToHex(Digest::SecureRandomBytes(SecretBytes)));
+        if (auto saved = stored.Save(path); !saved) return saved;
+    }
+    stored.Merge(options.settings);
+    options.settings = std::move(stored);
+    return {};
+}
+
+Result<> LocalServer::StartServices() {
+    auto opened = BackendService::Open(clock, options);
+    if (!opened) return Failure{opened.Error()};
+    backend = opened->get();
+    services.push_back(std::move(*opened));
+
+    if (!options.map) options.map = Dataset::GeneratedTown();
+    services.push_back(std::make_unique<GeodataService>(options.map));
+    backend->SupplyTitleData(MapTitleData::For(options.baseUrl));
+    return {};
+}
 
 HttpResponse LocalServer::Handle(const HttpRequest& request) {
     HttpResponse response{.status = 404, .body = "Not found"};
@@ -24,6 +67,17 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
     }
     response.headers.emplace_back("Date", clock.UtcNow().Format("%a, %d %b %Y %H:%M:%S GMT"));
     return response;
+}
+
+Settings LocalServer::GameSettings() const {
+    Settings settings;
+    settings.Set(BackendClient::ServerUrlSetting, options.baseUrl);
+    for (const char* key : SecretSettings) settings.Set(key, options.settings.Get(key));
+    return settings;
+}
+
+BackendAdmin LocalServer::Admin() {
+    return BackendAdmin(*backend);
 }
 
 }  // namespace vusk::server

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "server/ServerOptions.h"
 #include "server/Service.h"
 
 namespace vusk {
@@ -13,30 +12,36 @@ class Clock;
 
 namespace vusk::server {
 
-class Dataset;
-
-struct ServerOptions {
-    /// Where the server keeps its state.
-    std::filesystem::path dataFolder;
-    /// The address under which games reach it, without a closing slash.
-    std::string baseUrl;
-    /// The map to serve; the generated town when null.
-    std::shared_ptr<const Dataset> map;
-};
+class BackendAdmin;
+class BackendService;
 
 /// All local stand-ins for hosted services, behind one address. It only answers requests; whether
 /// they came over a socket or from a test is not its concern.
 class LocalServer {
 public:
-    LocalServer(const Clock& clock, ServerOptions options);
+    /// Secrets that no setting gives are generated and kept in the data folder.
+    static Result<std::unique_ptr<LocalServer>> Start(const Clock& clock, ServerOptions options);
     ~LocalServer();
 
+    /// May be called from several threads at once.
     HttpResponse Handle(const HttpRequest& request);
 
+    /// What a game must be told to play here: the address and the digest secrets.
+    Settings GameSettings() const;
+
+    /// Include "server/backend/BackendAdmin.h" to use it.
+    BackendAdmin Admin();
+
 private:
+    LocalServer(const Clock& clock, ServerOptions options);
+
+    Result<> LoadSettings();
+    Result<> StartServices();
+
     const Clock& clock;
     ServerOptions options;
     std::vector<std::unique_ptr<Service>> services;
+    BackendService* backend = nullptr;
 };
 
 }  // namespace vusk::server

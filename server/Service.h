@@ -6,6 +6,9 @@
 
 namespace vusk::server {
 
+/// The header in which the listener tells a service who is calling.
+inline constexpr const char* RemoteAddressHeader = "X-Remote-Address";
+
 /// One of the hosted services that the local server stands in for.
 class Service {
 public:

@@ -8,6 +8,7 @@ TestGame::TestGame(std::shared_ptr<TestServer> shared)
     : server(std::move(shared)),
       transport([this](const HttpRequest& request) { return (*server)->Handle(request); }) {
     clock.SetUtcNow(server->clock.UtcNow());
+    settings.Merge((*server)->GameSettings());
 }
 
 TestGame::~TestGame() = default;

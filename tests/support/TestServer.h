@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "server/LocalServer.h"
+#include "server/backend/BackendAdmin.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TestFiles.h"
 
@@ -17,6 +18,8 @@ public:
 
     server::LocalServer& operator*() { return *running; }
     server::LocalServer* operator->() { return running.get(); }
+
+    server::BackendAdmin Admin() { return running->Admin(); }
 
     /// Starts anew on the same data, with `options` as they are now.
     void Restart();

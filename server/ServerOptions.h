@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/base/Settings.h"
+
+namespace vusk::server {
+
+class Dataset;
+
+/// How one local server is set up.
+struct ServerOptions {
+    /// Where the server keeps its state.
+    std::filesystem::path dataFolder;
+    /// The address under which games reach it, without a closing slash.
+    std::string baseUrl;
+    /// The map to serve; the generated town when null.
+    std::shared_ptr<const Dataset> map;
+    /// Whether the cheat functions answer.
+    bool isDev = false;
+    /// Whether an answer waits until what it confirms would survive a power cut.
+    bool syncsToDisk = true;
+    /// These hold over the "settings.json" of the data folder.
+    Settings settings;
+};
+
+/// The keys of the digest secrets, the same in the server's settings and in a game's.
+inline constexpr const char* VerifySecretSetting = "verifySecret";
+inline constexpr const char* RankingSecretSetting = "rankingSecret";
+
+}  // namespace vusk::server

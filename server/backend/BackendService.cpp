@@ -1,0 +1,132 @@
+#include "server/backend/BackendService.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "server/backend/Accounts.h"
+#include "server/backend/Database.h"
+#include "server/backend/Operations.h"
+
+namespace vusk::server {
+namespace {
+
+/// Where a game asks for the "Date" header.
+constexpr std::string_view TimePath = "/time";
+constexpr std::string_view Bearer = "Bearer ";
+
+int StatusOf(BackendErrorCode code) {
+    using enum BackendErrorCode;
+    switch (code) {
+    case NotLoggedIn:
+    case SessionExpired: return 401;
+    case AccountBanned:
+    case AddressBanned: return 403;
+    case AccountNotFound:
+    case NotFound: return 404;
+    case Unknown: return 500;
+    default: return 400;
+    }
+}
+
+HttpResponse JsonResponse(int status, std::string body) {
+    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+}
+
+HttpResponse ToResponse(const Outcome<Json>& outcome) {
+    if (const auto* error = std::get_if<BackendError>(&outcome))
+        return JsonResponse(StatusOf(error->code), ToJsonText(*error));
+    return JsonResponse(200, R"({"Data":)" + DumpJson(std::get<Json>(outcome)) + '}');
+}
+
+/// Fills in whose call it is.
+std::optional<BackendError> Admit(Call& call, std::string_view operation,
+                                  const HttpRequest& request) {
+    const auto address = FindHeader(request.headers, RemoteAddressHeader);
+    if (auto ban = Accounts::FindBan(call, address.value_or(Accounts::LocalAddress),
+                                     BackendErrorCode::AddressBanned))
+        return ban;
+    if (operation == api::LoginRequest::Operation) return std::nullopt;
+
+    const std::string authorization = FindHeader(request.headers, "Authorization").value_or("");
+    if (!authorization.starts_with(Bearer))
+        return BackendError{BackendErrorCode::NotLoggedIn, "This call needs a login"};
+    return Accounts::ResumeSession(call, authorization.substr(Bearer.size()));
+}
+
+}  // namespace
+
+Result<std::unique_ptr<BackendService>> BackendService::Open(const Clock& clock,
+                                                             const ServerOptions& options) {
+    try {
+        std::filesystem::create_directories(options.dataFolder);
+        return std::make_unique<BackendService>(clock, options);
+    } catch (const std::runtime_error& error) {
+        return Failure{fmt::format("Cannot open the backend's database in {}: {}",
+                                   options.dataFolder.string(), error.what())};
+    }
+}
+
+BackendService::BackendService(const Clock& clock, const ServerOptions& options)
+    : clock(clock),
+      options(options),
+      database(
+          std::make_unique<Database>(options.dataFolder / "backend.sqlite", options.syncsToDisk)),
+      content(options.baseUrl),
+      operations(std::make_unique<Operations>()) {
+    AddAccountOperations(*operations);
+    AddPlayerDataOperations(*operations);
+    AddTitleOperations(*operations);
+    AddSocialOperations(*operations);
+    AddShopOperations(*operations);
+    AddFunctionOperations(*operations, functions);
+
+    AddNameCheckFunctions(functions);
+    AddRewardFunctions(functions);
+    AddLoginBonusFunctions(functions);
+}
+
+BackendService::~BackendService() = default;
+
+std::optional<HttpResponse> BackendService::Handle(const HttpRequest& request) {
+    const std::string path = request.Path();
+    if (path == TimePath) return HttpResponse{.status = 200};
+    if (path.starts_with(DownloadPath)) {
+        auto file = Content::Download(path.substr(DownloadPath.size()));
+        return file ? std::optional(JsonResponse(200, std::move(*file))) : std::nullopt;
+    }
+    if (!path.starts_with(api::PathPrefix)) return std::nullopt;
+
+    const std::string operation = path.substr(std::string_view(api::PathPrefix).size());
+    try {
+        return ToResponse(Execute(operation, request));
+    } catch (const std::exception& error) {
+        Log::Error("The backend failed in {}: {}", operation, error.what());
+        return ToResponse(BackendError{BackendErrorCode::Unknown, "The backend failed"});
+    }
+}
+
+Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request) {
+    const auto* handle = operations->Find(operation);
+    if (!handle) return BackendError{BackendErrorCode::NotFound, "There is no such operation"};
+    if (request.method != "POST") return Invalid("An operation is called with POST");
+    const auto body = ParseJson(request.body);
+    if (!body || !body->is_object()) return Invalid("The body is not a JSON object");
+
+    Outcome<Json> outcome;
+    Transact([&](Call& call) {
+        if (auto refusal = Admit(call, operation, request)) outcome = std::move(*refusal);
+        else outcome = (*handle)(call, *body);
+        return std::holds_alternative<Json>(outcome);
+    });
+    return outcome;
+}
+
+void BackendService::Transact(const std::function<bool(Call&)>& work) {
+    const std::scoped_lock lock(oneCallAtATime);
+    SQLite::Transaction transaction(database->Connection());
+    Call call{.database = *database, .content = content, .options = options, .now = clock.UtcNow()};
+    if (work(call)) transaction.commit();
+}
+
+}  // namespace vusk::server

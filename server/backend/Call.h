@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "platform/base/DateTime.h"
+#include "platform/net/BackendError.h"
+#include "platform/net/BackendRecords.h"
+#include "server/ServerOptions.h"
+
+namespace vusk::server {
+
+class Content;
+class Database;
+
+/// One call to the backend, inside its transaction.
+struct Call {
+    Database& database;
+    Content& content;
+    const ServerOptions& options;
+    /// The server's time; it stands still during the call.
+    DateTime now;
+    /// Whose ticket the call carries; empty during a login.
+    std::string playerId;
+    api::EntityToken session;
+};
+
+/// A call's answer, or the error that refuses it and undoes all that it has changed.
+template <class Answer>
+using Outcome = std::variant<Answer, BackendError>;
+
+inline BackendError Invalid(std::string message) {
+    return {BackendErrorCode::InvalidRequest, std::move(message)};
+}
+
+/// The longest id, key or name that a game may send, in bytes.
+inline constexpr std::size_t LongestName = 128;
+
+inline bool IsName(std::string_view text) {
+    return !text.empty() && text.size() <= LongestName;
+}
+
+}  // namespace vusk::server

@@ -1,0 +1,59 @@
+#include "server/backend/Database.h"
+
+namespace vusk::server {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+// Credentials and tickets are stored as their SHA-256, so that the file lets nobody log in.
+constexpr const char* Schema = R"sql(
+BEGIN IMMEDIATE;
+CREATE TABLE IF NOT EXISTS players (
+    id TEXT PRIMARY KEY, entity_id TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
+    language TEXT NOT NULL DEFAULT '', data_version INTEGER NOT NULL DEFAULT 0, last_login INTEGER);
+CREATE TABLE IF NOT EXISTS identities (
+    provider INTEGER, digest TEXT, player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    PRIMARY KEY (provider, digest)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS sessions (
+    digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    expires INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS bans (
+    subject TEXT PRIMARY KEY, reason TEXT NOT NULL, until INTEGER) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS player_data (
+    player TEXT REFERENCES players ON DELETE CASCADE, scope INTEGER, key TEXT,
+    updated INTEGER NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, scope, key));
+CREATE TABLE IF NOT EXISTS statistics (
+    player TEXT REFERENCES players ON DELETE CASCADE, name TEXT, version INTEGER NOT NULL,
+    value INTEGER NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (player, name)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS friends (
+    player TEXT REFERENCES players ON DELETE CASCADE,
+    friend TEXT REFERENCES players ON DELETE CASCADE, PRIMARY KEY (player, friend));
+CREATE TABLE IF NOT EXISTS balances (
+    player TEXT REFERENCES players ON DELETE CASCADE, currency TEXT, amount INTEGER NOT NULL,
+    PRIMARY KEY (player, currency)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS items (
+    player TEXT REFERENCES players ON DELETE CASCADE, item TEXT, granted INTEGER NOT NULL,
+    expires INTEGER, PRIMARY KEY (player, item));
+CREATE TABLE IF NOT EXISTS granted_rewards (
+    player TEXT REFERENCES players ON DELETE CASCADE, reward TEXT,
+    PRIMARY KEY (player, reward)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS redeemed_receipts (transaction_id TEXT PRIMARY KEY) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS events (
+    id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS news (time INTEGER PRIMARY KEY, article TEXT NOT NULL);
+COMMIT;
+)sql";
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, bool syncsToDisk)
+    : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                 BusyTimeoutMilliseconds) {
+    connection.exec(syncsToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    connection.exec(Schema);
+}
+
+}  // namespace vusk::server

@@ -1,0 +1,148 @@
+#include "foundation/util/PortableRandom.h"
+#include "server/backend/PlayerData.h"
+#include "server/backend/Possessions.h"
+#include "server/backend/functions/CloudFunctions.h"
+#include "server/backend/functions/Verification.h"
+
+namespace vusk::server {
+namespace {
+
+using PlayerData::Scope;
+
+constexpr int CalendarDays = 10;
+constexpr int Gift1Day = 4;
+constexpr int Gift2Day = 9;
+constexpr const char* CalendarKey = "loginCalendar";
+constexpr const char* LastClaimKey = "loginCalendarLastClaim";
+constexpr const char* FormerCalendarKey = "formerLoginCalendar";
+
+/// A player's place in the ten-day calendar, in the form in which the game keeps its copy.
+struct Calendar {
+    DateTime timeLastVerificationUtc;
+    /// The day to be collected next.
+    int day = 0;
+    int rewardPool = 0;
+    int gift1Pool = 0;
+    int gift2Pool = 0;
+
+    int Pool() const {
+        return day == Gift1Day ? gift1Pool : day == Gift2Day ? gift2Pool : rewardPool;
+    }
+
+    void MapJson(JsonFields& field) {
+        field("timeLastVerificationUtc", timeLastVerificationUtc);
+        field("loginBonusDayBase0", day);
+        field("rewardPool", rewardPool);
+        field("gift1Pool", gift1Pool);
+        field("gift2Pool", gift2Pool);
+    }
+};
+
+std::string ClaimId(int day) {
+    return fmt::format("loginBonus.{}", day);
+}
+
+int DaysBetween(DateTime earlier, DateTime later) {
+    return (later.Date() - earlier.Date()).Days();
+}
+
+int OtherPool(const BackendCatalog& catalog, int day, int current, int draw) {
+    int pools = 0;
+    while (catalog.Find(LoginBonusItemId(day, pools, false))) ++pools;
+    if (pools < 2) return 0;
+    const int pick = draw % (pools - 1);
+    return pick >= current ? pick + 1 : pick;
+}
+
+/// A claim names no pool, so these must be the very draws that the game makes after a missed day.
+void BeginAnew(Calendar& calendar, const BackendCatalog& catalog, DateTime now) {
+    PortableRandom random(now.DayOfYear());
+    calendar.day = 0;
+    calendar.rewardPool = OtherPool(catalog, 0, calendar.rewardPool, random.Next());
+    random.Next();
+    calendar.gift1Pool = OtherPool(catalog, Gift1Day, calendar.gift1Pool, random.Next());
+    random.Next();
+    calendar.gift2Pool = OtherPool(catalog, Gift2Day, calendar.gift2Pool, random.Next());
+}
+
+Json Accepted(Call& call, const Calendar& calendar) {
+    Json result = Verification::Accepted(call);
+    result["dailyLoginState"] = ToJson(calendar);
+    return result;
+}
+
+Json VerifyDailyLogin2(Call& call, const Json& parameters) {
+    const auto claim = Verification::ReadClaim(call, parameters);
+    if (!claim) return Verification::Refused(claim.Error());
+    const BackendCatalog& catalog = *call.content.FindCatalog(CatalogVersions::DailyLogin2Bonus);
+    auto calendar = PlayerData::Load<Calendar>(call, Scope::Hidden, CalendarKey);
+
+    const int daysPassed = DaysBetween(calendar.timeLastVerificationUtc, call.now);
+    if (daysPassed <= 0) return Accepted(call, calendar);
+
+    // A claim that goes on with the streak was made in time and has only waited for a connection.
+    const bool hasMissedADay = calendar.timeLastVerificationUtc != DateTime() && daysPassed > 1;
+    if (hasMissedADay && claim->itemId == ClaimId(0)) BeginAnew(calendar, catalog, call.now);
+
+    const bool isResent = claim->itemId != ClaimId(calendar.day) &&
+                          claim->itemId == PlayerData::Get(call, Scope::Hidden, LastClaimKey);
+    if (isResent) return Accepted(call, calendar);
+
+    // A game whose copy of the calendar is out of date gets the day that is due.
+    const auto* reward =
+        catalog.Find(LoginBonusItemId(calendar.day, calendar.Pool(), claim->isRewarded));
+    if (reward) Possessions::Grant(call, catalog, *reward);
+    calendar.timeLastVerificationUtc = call.now;
+    if (++calendar.day == CalendarDays) BeginAnew(calendar, catalog, call.now);
+
+    PlayerData::Save(call, Scope::Hidden, CalendarKey, calendar);
+    PlayerData::Set(call, Scope::Hidden, LastClaimKey, claim->itemId);
+    return Accepted(call, calendar);
+}
+
+/// Makes the next day's bonus due now.
+Json NextDailyLogin2(Call& call, const Json& /*parameters*/) {
+    auto calendar = PlayerData::Load<Calendar>(call, Scope::Hidden, CalendarKey);
+    calendar.timeLastVerificationUtc = call.now.AddDays(-1);
+    PlayerData::Save(call, Scope::Hidden, CalendarKey, calendar);
+    return Accepted(call, calendar);
+}
+
+/// The calendar before this one, of which an old save game may still hold a pending reward.
+struct FormerCalendar {
+    int nextDay = 0;
+    DateTime firstRewardUtc;
+    DateTime lastRewardUtc;
+
+    void MapJson(JsonFields& field) {
+        field("nextLoginDayBase0", nextDay);
+        field("firstLoginRewardUtc", firstRewardUtc);
+        field("lastLoginRewardUtc", lastRewardUtc);
+    }
+};
+
+Json VerifyDailyLogin(Call& call, const Json& parameters) {
+    const auto claim = Verification::ReadClaim(call, parameters);
+    if (!claim) return Verification::Refused(claim.Error());
+
+    auto calendar = PlayerData::Load<FormerCalendar>(call, Scope::Hidden, FormerCalendarKey);
+    if (DaysBetween(calendar.lastRewardUtc, call.now) > 0) {
+        for (const auto& [code, amount] : claim->amounts) Possessions::Deposit(call, code, amount);
+        if (calendar.nextDay++ == 0) calendar.firstRewardUtc = call.now;
+        calendar.lastRewardUtc = call.now;
+        PlayerData::Save(call, Scope::Hidden, FormerCalendarKey, calendar);
+    }
+    Json result = Verification::Accepted(call);
+    result.update(ToJson(calendar));
+    return result;
+}
+
+}  // namespace
+
+void AddLoginBonusFunctions(CloudFunctions& functions) {
+    functions.Add("VerifyDailyLoginFunction", VerifyDailyLogin);
+    functions.Add("VerifyDailyLogin2Function", VerifyDailyLogin2);
+    functions.AddCheat("NextDailyLogin2Function", NextDailyLogin2);
+}
+
+}  // namespace vusk::server

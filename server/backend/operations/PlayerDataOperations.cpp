@@ -1,0 +1,83 @@
+#include "platform/net/BackendJsonRequests.h"
+#include "server/backend/Database.h"
+#include "server/backend/Operations.h"
+#include "server/backend/PlayerData.h"
+
+namespace vusk::server {
+namespace {
+
+using PlayerData::Scope;
+
+constexpr int MostKeys = 100;
+constexpr std::size_t LargestEvent = 16U << 10U;
+/// Of all players together; older ones are dropped.
+constexpr int EventsKept = 50'000;
+
+int DataVersion(Call& call) {
+    const auto version =
+        call.database.Number("SELECT data_version FROM players WHERE id = ?", call.playerId);
+    return static_cast<int>(version.value());
+}
+
+api::UserDataResult ReadData(Call& call, Scope scope, const std::vector<std::string>& keys) {
+    api::UserDataResult result{.dataVersion = DataVersion(call)};
+    auto rows =
+        call.database.Query("SELECT key, updated FROM player_data WHERE player = ? AND scope = ?",
+                            call.playerId, scope);
+    while (rows.executeStep()) {
+        const std::string key = rows.getColumn(0).getString();
+        if (!keys.empty() && std::ranges::count(keys, key) == 0) continue;
+        result.data[key] = {PlayerData::Get(call, scope, key).value(),
+                            ReadTime(rows.getColumn(1)).value()};
+    }
+    return result;
+}
+
+Outcome<api::UserDataResult> GetUserData(Call& call, const api::GetUserDataRequest& request) {
+    return ReadData(call, Scope::ReadWrite, request.keys);
+}
+
+Outcome<api::UserDataResult> GetReadOnlyData(Call& call,
+                                             const api::GetUserReadOnlyDataRequest& request) {
+    return ReadData(call, Scope::ReadOnly, request.keys);
+}
+
+Outcome<api::UpdateUserDataResult> UpdateUserData(Call& call,
+                                                  const api::UpdateUserDataRequest& request) {
+    for (const auto& [key, value] : request.data) {
+        if (!IsName(key)) return Invalid("A key is empty or too long");
+        PlayerData::Set(call, Scope::ReadWrite, key, value);
+    }
+    for (const std::string& key : request.keysToRemove)
+        call.database.Run("DELETE FROM player_data WHERE player = ? AND scope = ? AND key = ?",
+                          call.playerId, Scope::ReadWrite, key);
+    if (call.database.Number("SELECT count(*) FROM player_data WHERE player = ? AND scope = ?",
+                             call.playerId, Scope::ReadWrite) > MostKeys)
+        return Invalid(fmt::format("A player has at most {} keys", MostKeys));
+
+    call.database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?",
+                      call.playerId);
+    return api::UpdateUserDataResult{DataVersion(call)};
+}
+
+Outcome<api::EmptyResult> WritePlayerEvent(Call& call,
+                                           const api::WritePlayerEventRequest& request) {
+    const std::string body = DumpJson(request.body);
+    if (!IsName(request.eventName)) return Invalid("The event's name is empty or too long");
+    if (body.size() > LargestEvent) return Invalid("The event's body is too large");
+    call.database.Run("INSERT INTO events VALUES (NULL, ?, ?, ?, ?)", call.playerId, call.now,
+                      request.eventName, body);
+    call.database.Run("DELETE FROM events WHERE id <= last_insert_rowid() - ?", EventsKept);
+    return api::EmptyResult{};
+}
+
+}  // namespace
+
+void AddPlayerDataOperations(Operations& operations) {
+    operations.Add<api::GetUserDataRequest>(GetUserData);
+    operations.Add<api::GetUserReadOnlyDataRequest>(GetReadOnlyData);
+    operations.Add<api::UpdateUserDataRequest>(UpdateUserData);
+    operations.Add<api::WritePlayerEventRequest>(WritePlayerEvent);
+}
+
+}  // namespace vusk::server

@@ -1,0 +1,96 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <csignal>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Text.h"
+#include "server/HttpListener.h"
+#include "server/LocalServer.h"
+
+namespace vusk::server {
+namespace {
+
+constexpr int HighestPort = 65535;
+
+struct Arguments {
+    ServerOptions options;
+    std::string host;
+    int port = 0;
+};
+
+Result<Arguments> ReadArguments(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Runs Vusk's server alone, so that several games can share it.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"data", "Where the server keeps its state.", "DIR"},
+        {"port", "The port to listen on; 0 takes a free one.", "N", "8470"},
+        {"listen", "The address to listen on.", "ADDRESS", HttpListener::Loopback},
+        {"url", "The address under which games reach the server, if it is another.", "URL"},
+        {"dev", "Let the cheat functions answer."},
+    });
+    parser.process(application);
+    const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
+
+    if (!parser.positionalArguments().empty())
+        return Failure{"Unexpected argument: " + parser.positionalArguments()[0].toStdString()};
+    if (value("data").empty()) return Failure{"--data DIR is required"};
+    const auto port = Text::ParseInt(value("port"));
+    if (!port || *port < 0 || *port > HighestPort)
+        return Failure{fmt::format("--port takes a number from 0 to {}", HighestPort)};
+
+    Arguments arguments{.host = value("listen"), .port = *port};
+    arguments.options.dataFolder = value("data");
+    arguments.options.baseUrl = value("url");
+    while (arguments.options.baseUrl.ends_with('/')) arguments.options.baseUrl.pop_back();
+    arguments.options.isDev = parser.isSet("dev");
+    return arguments;
+}
+
+Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
+    auto listener = HttpListener::Bind(arguments.host, arguments.port);
+    if (!listener) return Failure{listener.Error()};
+    ServerOptions& options = arguments.options;
+    if (options.baseUrl.empty()) options.baseUrl = (*listener)->BaseUrl();
+
+    const SystemClock clock;
+    const auto server = LocalServer::Start(clock, options);
+    if (!server) return Failure{server.Error()};
+    const auto gameSettings = options.dataFolder / "game-settings.json";
+    if (auto saved = (*server)->GameSettings().Save(gameSettings); !saved) return saved;
+
+    (*listener)->Serve([&](const HttpRequest& request) { return (*server)->Handle(request); });
+    fmt::print("Serving at {}\nThe settings that a game needs to play here are in {}\n",
+               options.baseUrl, gameSettings.string());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    listener->reset();
+    return {};
+}
+
+}  // namespace
+}  // namespace vusk::server
+
+int main(int argc, char** argv) {
+    using namespace vusk;
+
+    // Blocked before any thread exists, so that they reach only the thread that waits for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Drawing map tiles takes fonts, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    auto arguments = server::ReadArguments(application);
+    const Result<> outcome = arguments ? server::ServeUntil(stopSignals, std::move(*arguments))
+                                       : Failure{arguments.Error()};
+    if (!outcome) fmt::print(stderr, "vusk-server: {}\n", outcome.Error());
+    return outcome ? 0 : 1;
+}
