@@ -8,6 +8,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/toolkit/Stage.h"
+#include "tests/support/MapTiles.h"
 
 namespace vusk::test {
 
@@ -16,6 +17,7 @@ Stage& ScreenDriver::GetStage() {
 }
 
 QImage ScreenDriver::Grab() {
+    LoadVisibleTiles(*this);
     return GetStage().Window().grabWindow();
 }
 

@@ -1,6 +1,7 @@
 #include "core/scenes/GameScenes.h"
 
 #include "core/scenes/MultiSceneController.h"
+#include "map/view/MapScene.h"
 #include "platform/base/Log.h"
 #include "platform/toolkit/SceneManager.h"
 
@@ -13,8 +14,7 @@ constexpr const char* MainScene = "Main";
 /// once the scenes are loaded belongs in one of them.
 std::vector<SceneDefinition> GameScenes() {
     return {
-        // Placeholder: the map and its grid, as in `scene.Create("MapSurface", Layer::Map)`.
-        {"Map", [](Scene& /*scene*/) {}},
+        {"Map", LoadMapScene},
 
         // Placeholder: the canvases of labels and overlays.
         {"Canvases", [](Scene& /*scene*/) {}},

@@ -6,6 +6,7 @@
 #include "platform/device/sound/SoundDevice.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/slippy_map/SlippyMapInstaller.h"
 #include "platform/toolkit/SceneManager.h"
 
 namespace vusk {
@@ -36,6 +37,7 @@ void Game::InstallPlatform() {
     services.Bind<SceneManager>();
     services.Bind<HttpClient>();
     services.Bind<BackendClient>();
+    InstallSlippyMap(services);
 }
 
 }  // namespace vusk

@@ -9,6 +9,9 @@
 #include "foundation/settings/LocalGameSettings.h"
 #include "foundation/settings/PlayFabTitleData.h"
 #include "map/areas/PlayAreasController.h"
+#include "map/grid/GridController.h"
+#include "map/routing/VuskRoutingService.h"
+#include "map/view/VuskOnlineMap.h"
 #include "platform/engine/ServiceContainer.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
@@ -29,10 +32,10 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: HotspotsController
     // Placeholder: PopupInfoScreenController
     // Placeholder: ProgressionOpsController
-    // Placeholder: VuskRoutingService
+    services.Bind<VuskRoutingService>();
     // Placeholder: AnimationCanvas
     // Placeholder: BorderMarkerCanvas
-    // Placeholder: GridController
+    services.Bind<GridController>();
     services.Bind<CoroutineRunner>();
     services.Bind<AudioController>();
     // Placeholder: GameController
@@ -54,7 +57,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: LocationHelper
     // Placeholder: IFriendList
     // Placeholder: PlayFabInventoryManager
-    // Placeholder: IVuskMap
+    services.Bind<VuskOnlineMap, IVuskMap>();
     // Placeholder: SpawnController
     // Placeholder: EmergencyBonusController
     services.Bind<ShopController>();

@@ -4,6 +4,7 @@
 
 #include "core/scenes/MultiSceneController.h"
 #include "core/system/FramerateSetter.h"
+#include "map/view/IVuskMap.h"
 #include "platform/base/Log.h"
 
 namespace vusk {
@@ -18,7 +19,7 @@ std::string NameOf(const Behaviour* behaviour) {
 }  // namespace
 
 void FrameRateController::Initialize() {
-    // Placeholder: does not listen to the map yet.
+    vuskMap->OnChangePosition.Subscribe(this, [this] { isMapPositionChange = true; });
     if (auto* loader = FindInScene<MultiSceneController>())
         loader->OnAllScenesLoaded.Subscribe(this, &FrameRateController::OnAllScenesLoaded);
 }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Inject.h"
+#include "platform/slippy_map/MapDrawing.h"
+
+namespace vusk {
+
+class GameConfig;
+class GameController;
+class IVuskMap;
+class SceneUnit;
+class SlippyMap;
+struct UnitTypeConfig;
+struct UnitsData;
+
+/// A unit's way on the map: a coloured line on a wider shadow, with a marker at each end. It grows
+/// from its start when it is set and is eaten up behind the unit. A frame only notes how far that
+/// has got; the points are worked out when the map is painted.
+class VuskLineRenderer : public Behaviour {
+public:
+    struct Colors {
+        Color line;
+        Color shadow;
+        Color markers;
+    };
+
+    /// Also takes the unit's data row.
+    void SetSceneUnit(SceneUnit* unit);
+    /// The row chooses the colours.
+    void SetUnitsData(const UnitsData* data);
+    void SetIsEnabled(bool value) { SetActive(value); }
+
+    float AlphaFactor() const { return alphaFactor; }
+    void SetAlphaFactor(float value);
+    /// Takes the opacity that suits the zoom.
+    void EvaluateTransparency();
+    void SetTransparent(bool value);
+    void UpdateUI();
+    const Colors& GetColors() const { return colors; }
+
+    /// Fewer than two points are refused.
+    void SetPath(const std::vector<Vector2d>& newPath);
+    const std::vector<Vector2d>& Path() const { return path; }
+    double PathLengthMeters() const { return pathLengthMeters; }
+    /// The segment on which that many metres end; 0 at and beyond the end of the path.
+    int GetSegmentIndexFromPathProgress(double absoluteProgress) const;
+    /// What there is to see of the path: from the unit to as far as the line has grown.
+    std::vector<Vector2d> VisiblePath() const;
+
+protected:
+    void Awake() override;
+
+    virtual void UpdatePathPosition() = 0;
+    virtual void DrawStartMarker(GroundPainter& painter, Vector2d coords) const;
+
+    void AdvanceBuildUp();
+    /// Has the line begin at `coords`, which lie that many metres along the path.
+    void ConsumeUpTo(double meters, Vector2d coords);
+    Vector2d PointAt(double meters) const;
+    double LengthOf(std::span<const Vector2d> points) const;
+    double UnitProgress() const;
+
+    /// Null without a data row.
+    const UnitTypeConfig* UnitConfig() const { return unitConfig; }
+    void SetColors(const Colors& opaque);
+    double MarkerRadius() const;
+
+    Inject<IVuskMap> vuskMap;
+    Inject<GameController> gameController;
+    Inject<SlippyMap> map;
+
+    Handle<SceneUnit> sceneUnit;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsShown() const;
+    void DrawLines(GroundPainter& painter) const;
+    void DrawMarkers(GroundPainter& painter) const;
+    void DrawMarker(GroundPainter& painter, Vector2d coords) const;
+
+    Inject<GameConfig> gameConfig;
+
+    const UnitTypeConfig* unitConfig = nullptr;
+    Colors colors;
+    float alphaFactor = 1;
+    bool isHiddenForSpawnMode = false;
+
+    std::vector<Vector2d> path;
+    std::vector<double> metersAt;  // For each point of the path.
+    double pathLengthMeters = 0;
+    double buildUpProgress = 1;
+    double travelledMeters = 0;
+    Vector2d head;
+
+    AnimationCurve curveScaleForZoom = AnimationCurve::Linear({{12, 0.45}, {16, 1}, {19, 2}});
+    AnimationCurve curveAlphaForZoom{{10.5, 0}, {13, 1}};
+    MapDrawingHook lines{DrawOrder::Lines, [this](GroundPainter& painter) { DrawLines(painter); }};
+    MapDrawingHook markers{DrawOrder::LineMarkers,
+                           [this](GroundPainter& painter) { DrawMarkers(painter); }};
+};
+
+}  // namespace vusk

@@ -1,0 +1,23 @@
+import QtQuick
+
+// Names the source of the map's data. It runs up the left edge, where no bar or panel covers it.
+Rectangle {
+    x: 0
+    y: parent.height * 0.42
+    z: 1
+    width: credit.implicitWidth + 28
+    height: credit.implicitHeight + 4
+    transformOrigin: Item.TopLeft
+    rotation: -90
+    radius: 8
+    color: "#A6FFFFFF"
+
+    Text {
+        id: credit
+        anchors.centerIn: parent
+        text: "© OpenStreetMap contributors"
+        textFormat: Text.PlainText
+        color: "#3A4356"
+        font.pixelSize: 21
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Vusk
+
+MapSurface {
+    anchors.fill: parent
+}
