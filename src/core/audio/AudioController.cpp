@@ -7,6 +7,8 @@
 #include "platform/device/sound/SoundDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
 
 namespace vusk {
 namespace {
@@ -35,7 +37,7 @@ void AudioController::Awake() {
 
 void AudioController::Start() {
     ApplySwitches();
-    // Placeholder: does not listen for the save game yet, so all stays muted.
+    saveGameManager->OnSaveGameLoaded.Subscribe(this, &AudioController::OnSaveGameLoaded);
     Engine::Current().OnApplicationPause.Subscribe(
         this, [this](bool isInBackground) { soundDevice->SetSuspended(isInBackground); });
 }
@@ -51,18 +53,20 @@ void AudioController::OnSaveGameLoaded(const std::shared_ptr<SaveGame>& loaded) 
 }
 
 bool AudioController::IsMusicEnabled() const {
-    return false;
+    return saveGame && saveGame->isMusicEnabled;
 }
 
 void AudioController::SetIsMusicEnabled(bool value) {
+    if (saveGame) saveGame->isMusicEnabled = value;
     MuteWhere(true, !value);
 }
 
 bool AudioController::IsSFXEnabled() const {
-    return false;
+    return saveGame && saveGame->isSFXEnabled;
 }
 
 void AudioController::SetIsSFXEnabled(bool value) {
+    if (saveGame) saveGame->isSFXEnabled = value;
     MuteWhere(false, !value);
 }
 

@@ -44,7 +44,9 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<PlayerTitleController>();
     services.Bind<LocalSaveGameManager>();
     // Placeholder: PlayFabSaveGameManager
-    // Placeholder: ISaveGameManager
+    // Placeholder: ISaveGameManager is the device alone, without the backend.
+    services.BindFactory<ISaveGameManager>(
+        []() -> ISaveGameManager& { return *Inject<LocalSaveGameManager>(); });
     // Placeholder: PathsController
     services.Bind<SaveGameVersionController>();
     services.Bind<LocalSettingsCache>();

@@ -3,7 +3,7 @@ import QtQuick
 // Names the source of the map's data. It runs up the left edge, where no bar or panel covers it.
 Rectangle {
     x: 0
-    y: parent.height * 0.42
+    y: parent ? parent.height * 0.42 : 0
     z: 1
     width: credit.implicitWidth + 28
     height: credit.implicitHeight + 4
