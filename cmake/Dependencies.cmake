@@ -14,3 +14,5 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+find_file(SYMBOL_STYLE_SHEET materialdesignicons.css REQUIRED
+    PATHS /usr/share/fonts-materialdesignicons-webfont/css)

@@ -29,7 +29,6 @@ Game::~Game() {
 
 void Game::InstallPlatform() {
     ServiceContainer& services = engine.Services();
-    services.BindInstance(stage);
     services.BindInstance(environment.settings);
     services.BindInstance(environment.files);
     services.BindInstance(environment.transport);

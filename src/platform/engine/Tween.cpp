@@ -165,14 +165,15 @@ Tween Tween::Call(std::function<void()> action) {
 }
 
 Tween& Tween::Eased(Ease ease) {
-    if (!moves.empty())
-        moves.back().shape = [ease](double progress) { return EaseValue(ease, progress); };
-    return *this;
+    return Shaped([ease](double progress) { return EaseValue(ease, progress); });
 }
 
 Tween& Tween::Eased(const AnimationCurve& curve) {
-    if (!moves.empty())
-        moves.back().shape = [curve](double progress) { return curve.Evaluate(progress); };
+    return Shaped([curve](double progress) { return curve.Evaluate(progress); });
+}
+
+Tween& Tween::Shaped(std::function<double(double)> shape) {
+    if (!moves.empty()) moves.back().shape = std::move(shape);
     return *this;
 }
 

@@ -77,6 +77,8 @@ public:
     /// Shapes the move that was added last.
     Tween& Eased(Ease ease);
     Tween& Eased(const AnimationCurve& curve);
+    /// The same with any function from the progress to the share of the way.
+    Tween& Shaped(std::function<double(double)> shape);
     /// Appends the moves of another tween, after its delay. Its loops and completion are not taken.
     Tween& Then(const Tween& next);
     /// The same, but they begin together with what was appended last.

@@ -7,17 +7,18 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/toolkit/Symbols.h"
 
 namespace vusk::Sprites {
 namespace {
 
 constexpr int CacheKilobytes = 96 * 1024;
-
-std::filesystem::path PathOf(std::string_view name) {
-    return ContentPath(fmt::format("art/{}.svg", name));
-}
+constexpr std::string_view SymbolGroup = "symbol/";
 
 QImage Rasterise(std::string_view name, QSize box, Qt::AspectRatioMode fit) {
+    if (name.starts_with(SymbolGroup))
+        return Symbols::Draw(name.substr(SymbolGroup.size()), std::min(box.width(), box.height()));
+
     QSvgRenderer drawing(ToQt(PathOf(name).string()));
     if (!drawing.isValid()) return {};
     const QSize size = drawing.viewBoxF().size().scaled(box, fit).toSize().expandedTo({1, 1});
@@ -39,7 +40,12 @@ QImage Tinted(QImage image, const QColor& tint) {
 
 }  // namespace
 
+std::filesystem::path PathOf(std::string_view name) {
+    return ContentPath(fmt::format("art/{}.svg", name));
+}
+
 bool Exists(std::string_view name) {
+    if (name.starts_with(SymbolGroup)) return Symbols::Exists(name.substr(SymbolGroup.size()));
     // Names can come from the backend, so none may lead out of the folder.
     std::error_code ignored;
     return !Text::Contains(name, "..") && std::filesystem::is_regular_file(PathOf(name), ignored);

@@ -1,5 +1,7 @@
 #include "platform/toolkit/Stage.h"
 
+#include <private/qquickwindow_p.h>
+
 #include <QAnimationDriver>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -9,7 +11,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
-#include "platform/toolkit/Widget.h"
+#include "platform/toolkit/Fingers.h"
+#include "platform/toolkit/Items.h"
+#include "platform/toolkit/NavigationGraph.h"
+#include "platform/toolkit/Pressable.h"
 
 // Generated with the QML module. Calling it keeps the linker from dropping the registrations.
 void qml_register_types_Vusk();
@@ -47,10 +52,61 @@ private:
     double elapsedSeconds = 0;
 };
 
+namespace {
+
+/// Shows the window's input to the finger observer, and knows the back key.
+class StageWindow final : public QQuickWindow {
+public:
+    StageWindow(Engine& engine, Stage& stage, Fingers& fingers)
+        : engine(engine), stage(stage), fingers(fingers) {}
+
+private:
+    bool event(QEvent* event) override {
+        if (!event->isInputEvent()) return QQuickWindow::event(event);
+        engine.MakeCurrent();
+        if (IsBackKey(*event)) {
+            stage.PressBack();
+            return true;
+        }
+        if (!event->isPointerEvent()) return QQuickWindow::event(event);
+
+        const auto& pointer = static_cast<QPointerEvent&>(*event);
+        fingers.BeforeDelivery(pointer);
+        const bool isHandled = QQuickWindow::event(event);
+        fingers.AfterDelivery(pointer);
+        return isHandled;
+    }
+
+    static bool IsBackKey(const QEvent& event) {
+        if (event.type() != QEvent::KeyPress) return false;
+        const auto& press = static_cast<const QKeyEvent&>(event);
+        return !press.isAutoRepeat() && (press.key() == Qt::Key_Escape || press.key() == Qt::Key_Back);
+    }
+
+    Engine& engine;
+    Stage& stage;
+    Fingers& fingers;
+};
+
+Pressable* FindBackButton(const Stage& stage, QQuickItem& item) {
+    if (!item.isVisible()) return nullptr;
+    const QList<QQuickItem*> children = ChildrenBackToFront(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Pressable* found = FindBackButton(stage, **child)) return found;
+
+    auto* button = qobject_cast<Pressable*>(&item);
+    if (!button || !button->IsBackButton() || !button->CanClick()) return nullptr;
+    const QQuickItem* target = stage.TapTargetAt(item.mapToScene(item.boundingRect().center()));
+    return target && (target == button || button->isAncestorOf(target)) ? button : nullptr;
+}
+
+}  // namespace
+
 Stage::Stage(Engine& engine, QSize windowSize)
     : animationDriver(GameAnimationDriver::Shared()),
       qml(std::make_unique<QQmlEngine>()),
-      window(std::make_unique<QQuickWindow>()) {
+      fingers(std::make_unique<Fingers>(*this)),
+      window(std::make_unique<StageWindow>(engine, *this, *fingers)) {
     [[maybe_unused]] void (*volatile keepTypes)() = &qml_register_types_Vusk;
     qml->addImportPath(":/qml");
 
@@ -64,8 +120,15 @@ Stage::Stage(Engine& engine, QSize windowSize)
     FitCanvas();
     QObject::connect(window.get(), &QWindow::widthChanged, canvas, [this] { FitCanvas(); });
     QObject::connect(window.get(), &QWindow::heightChanged, canvas, [this] { FitCanvas(); });
-    engine.OnDraw.Subscribe(this,
-                            [this, &engine] { animationDriver->Step(engine.Times().realDelta); });
+    engine.OnDraw.Subscribe(this, [this, &engine] {
+        animationDriver->Step(engine.Times().realDelta);
+        // Rows and columns are laid out every frame, whether or not the frame is drawn.
+        QQuickWindowPrivate::get(window.get())->polishItems();
+    });
+
+    engine.Services().BindInstance(*this);
+    engine.Services().BindInstance(*fingers);
+    engine.Services().Bind<NavigationGraph>();
 }
 
 Stage::~Stage() {
@@ -97,6 +160,14 @@ QQuickItem* Stage::Create(QQmlComponent& component, QQuickItem& parent) {
 
 bool Stage::HasTemplate(std::string_view name) {
     return ComponentOf(name).isReady();
+}
+
+QQuickItem* Stage::TapTargetAt(QPointF windowPosition) const {
+    return FindTapTarget(*canvas, windowPosition);
+}
+
+void Stage::PressBack() {
+    if (Pressable* button = FindBackButton(*this, *canvas)) button->InvokeClick();
 }
 
 std::string_view Stage::NameOf(const QMetaObject& type) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Owner.h"
+#include "platform/engine/Event.h"
 
 class QQmlComponent;
 class QQmlEngine;
@@ -16,6 +16,7 @@ class QQuickWindow;
 namespace vusk {
 
 class Engine;
+class Fingers;
 class GameAnimationDriver;
 
 /// The sheets of the canvas, from the back to the front. Popups lie above the loading screen, since
@@ -31,6 +32,7 @@ public:
     static constexpr double CanvasWidth = 1080;
     static constexpr double CanvasHeight = 1920;
 
+    /// Binds itself, the `Fingers` and the `NavigationGraph` as services of the engine.
     Stage(Engine& engine, QSize windowSize);
     ~Stage();
 
@@ -62,6 +64,11 @@ public:
 
     bool HasTemplate(std::string_view name);
 
+    /// The topmost item that would take a press at that position in the window.
+    QQuickItem* TapTargetAt(QPointF windowPosition) const;
+    /// What the device's back key does: it clicks the topmost back button that a finger could reach.
+    void PressBack();
+
 private:
     static std::string_view NameOf(const QMetaObject& type);
     QQmlComponent& ComponentOf(std::string_view name);
@@ -70,6 +77,7 @@ private:
     std::shared_ptr<GameAnimationDriver> animationDriver;
     std::unique_ptr<QQmlEngine> qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components;
+    std::unique_ptr<Fingers> fingers;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* canvas = nullptr;
     std::map<Layer, QQuickItem*> layers;

@@ -1,0 +1,41 @@
+#include "ui/popups/PopupHelper.h"
+
+namespace vusk {
+
+PopupWelcomeToVusk* PopupHelper::ShowWelcomeToVusk() {
+    return NotBuilt("PopupWelcomeToVusk");  // Placeholder: shows nothing.
+}
+
+PopupTrackingTransparency* PopupHelper::ShowTrackingTransparency() {
+    return NotBuilt("PopupTrackingTransparency");  // Placeholder: shows nothing.
+}
+
+PopupLegalText* PopupHelper::ShowPopupLegalText(LegalTextType /*type*/) {
+    return NotBuilt("PopupLegalText");  // Placeholder: shows nothing.
+}
+
+PopupOptionalUserAccount* PopupHelper::ShowOptionalUserAccount() {
+    return NotBuilt("PopupOptionalUserAccount");  // Placeholder: shows nothing.
+}
+
+PopupConfirmAccountDeletion* PopupHelper::ShowConfirmAccountDeletion() {
+    return NotBuilt("PopupConfirmAccountDeletion");  // Placeholder: shows nothing.
+}
+
+PopupAccountAwaitingDeletion* PopupHelper::ShowAccountAwaitingDeletion() {
+    return NotBuilt("PopupAccountAwaitingDeletion");  // Placeholder: shows nothing.
+}
+
+PopupSignIntoGooglePlay* PopupHelper::ShowSignIntoGooglePlay() {
+    return NotBuilt("PopupSignIntoGooglePlay");  // Placeholder: shows nothing.
+}
+
+PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view /*title*/, std::string_view /*updateIdWithDateText*/, std::string_view /*newsText*/) {
+    return NotBuilt("PopupTitleNews");  // Placeholder: shows nothing.
+}
+
+PopupNewAreaAvailable* PopupHelper::ShowNewAreaAvailable() {
+    return NotBuilt("PopupInfoNewAreaAvailable");  // Placeholder: shows nothing.
+}
+
+}  // namespace vusk

@@ -1,0 +1,50 @@
+#include "ui/popups/PopupConfirmOrCancel.h"
+#include "ui/popups/PopupHelper.h"
+
+namespace vusk {
+
+void PopupHelper::ShowLoginBonus2() {
+    NotBuilt("PopupLoginBonus2");  // Placeholder: shows nothing.
+}
+
+PopupCollectLoginCompensation* PopupHelper::ShowLoginCompensation() {
+    return NotBuilt("PopupLoginCompensation");  // Placeholder: shows nothing.
+}
+
+PopupCollectLoginReward* PopupHelper::ShowCollectReward() {
+    return NotBuilt("PopupCollectReward");  // Placeholder: shows nothing.
+}
+
+PopupSetUserName* PopupHelper::ShowSetUserName() {
+    return NotBuilt("PopupSetUserName");  // Placeholder: shows nothing.
+}
+
+PopupTutorialReward* PopupHelper::ShowTutorialReward() {
+    return NotBuilt("PopupGenericReward");  // Placeholder: shows nothing.
+}
+
+PopupLeagueReward* PopupHelper::ShowPopupLeagueReward() {
+    return NotBuilt("PopupLeagueReward");  // Placeholder: shows nothing.
+}
+
+PopupLeagueV2Reward* PopupHelper::ShowPopupLeagueV2Reward() {
+    return NotBuilt("PopupLeagueV2Reward");  // Placeholder: shows nothing.
+}
+
+PopupMasteryRewardUnlocked* PopupHelper::ShowMasteryRewardUnlocked() {
+    return NotBuilt("PopupMasteryRewardUnlocked");  // Placeholder: shows nothing.
+}
+
+PopupMasteryLevelUp* PopupHelper::ShowMasteryLevelUp() {
+    return NotBuilt("PopupMasteryLevelUp");  // Placeholder: shows nothing.
+}
+
+PopupMasteryFinalMilestone* PopupHelper::ShowMasteryFinalMilestone() {
+    return NotBuilt("PopupMasteryFinalMilestone");  // Placeholder: shows nothing.
+}
+
+PopupConfirmChallengeReroll* PopupHelper::ShowConfirmChallengeReroll() {
+    return ShowPopupAndInject<PopupConfirmChallengeReroll>("PopupConfirmChallengeReroll");
+}
+
+}  // namespace vusk
