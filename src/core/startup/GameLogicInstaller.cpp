@@ -19,6 +19,7 @@
 #include "state/saving/LocalSaveGameManager.h"
 #include "state/saving/LocalSettingsCache.h"
 #include "state/saving/SaveGameVersionController.h"
+#include "ui/popups/PopupHelper.h"
 #include "world/bonuses/ComboController.h"
 
 namespace vusk {
@@ -84,7 +85,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: POIController
     // Placeholder: GiftController
     // Placeholder: IPOIService
-    // Placeholder: PopupHelper
+    services.Bind<PopupHelper>();
     // Placeholder: TutorialInteractionController
     services.Bind<UnlockHintsController>();
     services.Bind<TimeCheatDetection>();

@@ -48,9 +48,6 @@ public:
     void BeforeDelivery(const QPointerEvent& event);
     void AfterDelivery(const QPointerEvent& event);
 
-    /// Whether a pinch or the wheel may zoom the map; popups switch it off.
-    bool isZoomGestureAllowed = true;
-
     Event<const FingerRef&> OnFingerDown;
     Event<const FingerRef&> OnFingerMove;
     Event<const FingerRef&> OnFingerUp;

@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// The game's own text markup: `<color=#RRGGBB>`, `<size=70%>`, `<b>`, `<i>` and their closing
-/// tags, and `<sprite name="currencies/coins">` (the group "inline" may be left out). Anything else is shown as it is written.
+/// tags, and `<sprite name="currencies/coins">` (the group "inline" may be left out). Anything else
+/// is shown as it is written.
 namespace vusk::Markup {
 
 /// Makes text from outside safe to put into markup.

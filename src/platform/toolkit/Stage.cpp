@@ -80,7 +80,8 @@ private:
     static bool IsBackKey(const QEvent& event) {
         if (event.type() != QEvent::KeyPress) return false;
         const auto& press = static_cast<const QKeyEvent&>(event);
-        return !press.isAutoRepeat() && (press.key() == Qt::Key_Escape || press.key() == Qt::Key_Back);
+        return !press.isAutoRepeat() &&
+               (press.key() == Qt::Key_Escape || press.key() == Qt::Key_Back);
     }
 
     Engine& engine;

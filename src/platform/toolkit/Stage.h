@@ -66,7 +66,8 @@ public:
 
     /// The topmost item that would take a press at that position in the window.
     QQuickItem* TapTargetAt(QPointF windowPosition) const;
-    /// What the device's back key does: it clicks the topmost back button that a finger could reach.
+    /// What the device's back key does: it clicks the topmost back button that a finger could
+    /// reach.
     void PressBack();
 
 private:

@@ -14,11 +14,12 @@ using Characters = std::map<std::string, QChar, std::less<>>;
 
 /// Only the font's style sheet tells the names of its characters.
 Characters ReadStyleSheet() {
-    const QRegularExpression rule(R"(\.mdi-([\w-]+):before \{\s*content: "\\(\w{4})")");
+    const QRegularExpression rule(R"(\.mdi-([\w-]+):before \{\s*content: "\\(\w{4}))");
     const QString styleSheet = ToQt(ReadFile(VUSK_SYMBOL_STYLE_SHEET).value_or(""));
     Characters characters;
     for (const QRegularExpressionMatch& match : rule.globalMatch(styleSheet))
-        characters[match.captured(1).toStdString()] = QChar(match.captured(2).toUShort(nullptr, 16));
+        characters[match.captured(1).toStdString()] =
+            QChar(match.captured(2).toUShort(nullptr, 16));
     return characters;
 }
 

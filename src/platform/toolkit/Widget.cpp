@@ -1,5 +1,6 @@
 #include "platform/toolkit/Widget.h"
 
+#include <private/qqmldata_p.h>
 #include <private/qquickitem_p.h>
 
 #include <QPointer>
@@ -52,6 +53,8 @@ void Widget::WakeTree(QQuickItem& root) {
 void Widget::DeleteTree(QQuickItem& root) {
     for (const auto& widget : WidgetsChildrenFirst(root))
         if (widget) widget->RunTeardown();
+    // Or bindings such as `parent.width` would run once more, with the parent gone.
+    QQmlData::markAsDeleted(&root);
     delete &root;
 }
 

@@ -11,6 +11,7 @@ class UnlockHintsController {
 public:
     void AddUnlockHint(UnlockHintMenu /*menu*/, const std::string& /*category*/,
                        const std::string& /*itemId*/) {}
+    void CommitSeenUnlocks() {}
 };
 
 }  // namespace vusk

@@ -1,7 +1,6 @@
 #include "ui/kit/TabMenuContent.h"
 
 #include "platform/base/Log.h"
-#include "tutorial/TutorialInteractionController.h"
 #include "tutorial/UISnapTarget.h"
 #include "ui/kit/VUSKScrollRect.h"
 
@@ -12,9 +11,7 @@ void TabMenuContent::ScrollTo(double verticalNormalizedPosition) {
 }
 
 void TabMenuContent::Update() {
-    auto* tutorials = tutorialInteractionController.Find();
-    if (scrollRect && tutorials)
-        scrollRect->SetBehaviourEnabled(!tutorials->IsLocked(UserInteraction::ShopScrollItems));
+    // Placeholder: no tutorial locks the list yet.
 }
 
 void TabMenuContent::MarkSnapTarget(QQuickItem& item, SnapTargetId targetId) {

@@ -109,7 +109,8 @@ void VUSKScrollRect::Move(const QMouseEvent& event) {
     const QPointF travel = here - mapFromScene(dragStartedAt);
     for (const AxisName axis : {X, Y}) {
         if (!Scrolls(axis)) continue;
-        const double wanted = axes[axis].positionAtDragStart + (axis == X ? travel.x() : travel.y());
+        const double wanted =
+            axes[axis].positionAtDragStart + (axis == X ? travel.x() : travel.y());
         const double give = movementType == MovementType::Elastic ? OvershootResistance : 0;
         SetPosition(axis, std::lerp(Confined(axis, wanted), wanted, give));
     }

@@ -49,7 +49,8 @@ Tween DOLocalMoveY::BuildLoop() {
 }
 
 Tween DOLocalRotate::BuildLoop() {
-    return MoveFromStart(from, to, duration, [this](double angle) { Target().setRotation(-angle); });
+    return MoveFromStart(from, to, duration,
+                         [this](double angle) { Target().setRotation(-angle); });
 }
 
 Tween DOPunchScale::BuildLoop() {

@@ -116,11 +116,13 @@ public:
     PopupConfirmAccountDeletion* ShowConfirmAccountDeletion();
     PopupAccountAwaitingDeletion* ShowAccountAwaitingDeletion();
     PopupSignIntoGooglePlay* ShowSignIntoGooglePlay();
-    PopupTitleNews* ShowTitleNews(std::string_view title, std::string_view updateIdWithDateText, std::string_view newsText);
+    PopupTitleNews* ShowTitleNews(std::string_view title, std::string_view updateIdWithDateText,
+                                  std::string_view newsText);
     PopupNewAreaAvailable* ShowNewAreaAvailable();
 
     // Buildings, units and areas.
-    PopupInspectBuilding* ShowInspectBuilding(const std::shared_ptr<PlayerBuilding>& playerBuilding);
+    PopupInspectBuilding* ShowInspectBuilding(
+        const std::shared_ptr<PlayerBuilding>& playerBuilding);
     PopupInspectBuilding* ShowInspectBuilding(BuildingType buildingType);
     PopupInspectUnit* ShowInspectUnit(const std::shared_ptr<PlayerUnit>& playerUnit, int playArea);
     PopupInspectUnit* ShowInspectUnit(const UnitsData& unitsData, int playArea);

@@ -30,7 +30,9 @@ PopupSignIntoGooglePlay* PopupHelper::ShowSignIntoGooglePlay() {
     return NotBuilt("PopupSignIntoGooglePlay");  // Placeholder: shows nothing.
 }
 
-PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view /*title*/, std::string_view /*updateIdWithDateText*/, std::string_view /*newsText*/) {
+PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view /*title*/,
+                                           std::string_view /*updateIdWithDateText*/,
+                                           std::string_view /*newsText*/) {
     return NotBuilt("PopupTitleNews");  // Placeholder: shows nothing.
 }
 

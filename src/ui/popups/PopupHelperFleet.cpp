@@ -2,7 +2,8 @@
 
 namespace vusk {
 
-PopupInspectBuilding* PopupHelper::ShowInspectBuilding(const std::shared_ptr<PlayerBuilding>& /*playerBuilding*/) {
+PopupInspectBuilding* PopupHelper::ShowInspectBuilding(
+    const std::shared_ptr<PlayerBuilding>& /*playerBuilding*/) {
     return NotBuilt("PopupInspectBuilding");  // Placeholder: shows nothing.
 }
 
@@ -10,7 +11,8 @@ PopupInspectBuilding* PopupHelper::ShowInspectBuilding(BuildingType /*buildingTy
     return NotBuilt("PopupInspectBuilding");  // Placeholder: shows nothing.
 }
 
-PopupInspectUnit* PopupHelper::ShowInspectUnit(const std::shared_ptr<PlayerUnit>& /*playerUnit*/, int /*playArea*/) {
+PopupInspectUnit* PopupHelper::ShowInspectUnit(const std::shared_ptr<PlayerUnit>& /*playerUnit*/,
+                                               int /*playArea*/) {
     return NotBuilt("PopupInspectUnit");  // Placeholder: shows nothing.
 }
 

@@ -6,7 +6,7 @@
 namespace vusk {
 
 void PopupResourcesHelpscreen::Awake() {
-    buttonOpenFAQ->AddOnClickListener(this, [this] { gameController->OpenURLHelp(); });
+    // Placeholder: the button opens nothing yet.
 }
 
 }  // namespace vusk

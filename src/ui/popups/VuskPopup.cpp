@@ -1,7 +1,7 @@
 #include "ui/popups/VuskPopup.h"
 
 #include "platform/base/Log.h"
-#include "platform/toolkit/Fingers.h"
+#include "platform/slippy_map/TileSetControl.h"
 
 namespace vusk {
 
@@ -31,14 +31,14 @@ void VuskPopup::OnShowAnimationStarted() {
     isHiding = false;
     isShowOrHideAnimation.Set(true);
     isAnimatedPopupFrameRate.Set(isAnimatedPopup);
-    fingers->isZoomGestureAllowed = false;
+    if (auto* control = mapControl.Find()) control->allowZoom = false;
 }
 
 void VuskPopup::OnHideAnimationStarted() {
     isHiding = true;
     isShowOrHideAnimation.Set(true);
     isAnimatedPopupFrameRate.Set(false);
-    fingers->isZoomGestureAllowed = true;
+    if (auto* control = mapControl.Find()) control->allowZoom = true;
 }
 
 void VuskPopup::OnHideFinished() {

@@ -6,7 +6,7 @@
 
 namespace vusk {
 
-class Fingers;
+class TileSetControl;
 
 /// The base of every modal dialog. `PopupHelper` opens it and gives it its place in the queue; it
 /// is destroyed when it has hidden, unless its template says otherwise.
@@ -52,7 +52,7 @@ private:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
 
-    Inject<Fingers> fingers;
+    Inject<TileSetControl> mapControl;
 
     /// Keeps every frame drawn while it is open.
     TEMPLATE_OPTION(bool, isAnimatedPopup);

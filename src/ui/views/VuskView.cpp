@@ -48,7 +48,8 @@ void VuskView::SetOnScreen(bool value) {
 void VuskView::ApplyScale() {
     // At a scale of exactly 0 no position can be mapped into the view.
     constexpr double SmallestScale = 0.00001;
-    if (hiddenScale != 1) setScale(std::lerp(std::max(hiddenScale, SmallestScale), 1.0, Presence()));
+    if (hiddenScale != 1)
+        setScale(std::lerp(std::max(hiddenScale, SmallestScale), 1.0, Presence()));
 }
 
 }  // namespace vusk
