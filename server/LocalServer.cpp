@@ -8,6 +8,7 @@
 #include "server/geodata/Dataset.h"
 #include "server/geodata/GeodataService.h"
 #include "server/geodata/MapTitleData.h"
+#include "server/geodata/Weather.h"
 
 namespace vusk::server {
 namespace {
@@ -54,6 +55,7 @@ Result<> LocalServer::StartServices() {
     if (!options.map) options.map = Dataset::GeneratedTown();
     services.push_back(std::make_unique<GeodataService>(options.map));
     backend->SupplyTitleData(MapTitleData::For(options.baseUrl));
+    AddWeatherFunction(backend->Functions());
     return {};
 }
 

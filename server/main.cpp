@@ -6,6 +6,7 @@
 #include "platform/base/Text.h"
 #include "server/HttpListener.h"
 #include "server/LocalServer.h"
+#include "server/geodata/Dataset.h"
 
 namespace vusk::server {
 namespace {
@@ -16,6 +17,7 @@ struct Arguments {
     ServerOptions options;
     std::string host;
     int port = 0;
+    std::filesystem::path mapFile;
 };
 
 Result<Arguments> ReadArguments(const QCoreApplication& application) {
@@ -28,6 +30,7 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
         {"port", "The port to listen on; 0 takes a free one.", "N", "8470"},
         {"listen", "The address to listen on.", "ADDRESS", HttpListener::Loopback},
         {"url", "The address under which games reach the server, if it is another.", "URL"},
+        {"map", "An OpenStreetMap extract to serve in place of the generated town.", "FILE"},
         {"dev", "Let the cheat functions answer."},
     });
     parser.process(application);
@@ -40,7 +43,7 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
     if (!port || *port < 0 || *port > HighestPort)
         return Failure{fmt::format("--port takes a number from 0 to {}", HighestPort)};
 
-    Arguments arguments{.host = value("listen"), .port = *port};
+    Arguments arguments{.host = value("listen"), .port = *port, .mapFile = value("map")};
     arguments.options.dataFolder = value("data");
     arguments.options.baseUrl = value("url");
     while (arguments.options.baseUrl.ends_with('/')) arguments.options.baseUrl.pop_back();
@@ -48,11 +51,27 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
     return arguments;
 }
 
+Result<std::shared_ptr<const Dataset>> ImportMap(const std::filesystem::path& file,
+                                                 const sigset_t& stopSignals) {
+    return Dataset::Load(file, [&stopSignals, show = TerminalProgress(file)](double fraction) {
+        show(fraction);
+        // The signals are blocked, but a long import must still be stoppable. Nothing is open yet.
+        const timespec noWait{};
+        if (sigtimedwait(&stopSignals, nullptr, &noWait) > 0) std::_Exit(EXIT_FAILURE);
+    });
+}
+
 Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
     auto listener = HttpListener::Bind(arguments.host, arguments.port);
     if (!listener) return Failure{listener.Error()};
     ServerOptions& options = arguments.options;
     if (options.baseUrl.empty()) options.baseUrl = (*listener)->BaseUrl();
+
+    if (!arguments.mapFile.empty()) {
+        const auto map = ImportMap(arguments.mapFile, stopSignals);
+        if (!map) return Failure{map.Error()};
+        options.map = *map;
+    }
 
     const SystemClock clock;
     const auto server = LocalServer::Start(clock, options);

@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "platform/net/JsonMapping.h"
+#include "server/backend/Call.h"
+#include "server/backend/functions/CloudFunctions.h"
 #include "server/geodata/data/Noise.h"
 
 namespace vusk::server {
@@ -135,6 +137,15 @@ Json WeatherAt(LatLon position, DateTime time) {
             Tenths(0.1 + (moisture - RainsAbove) * 25);
     }
     return weather;
+}
+
+void AddWeatherFunction(CloudFunctions& functions) {
+    functions.Add("GetWeatherDataFunction", [](Call& call, const Json& parameters) {
+        const auto lat = ReadMember<double>(parameters, "lat");
+        const auto lon = ReadMember<double>(parameters, "lon");
+        if (lat && lon && LatLon{*lat, *lon}.IsValid()) return WeatherAt({*lat, *lon}, call.now);
+        return Json::object({{"ErrorMessage", "lat and lon must name a position"}});
+    });
 }
 
 }  // namespace vusk::server

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/net/BackendJsonRequests.h"
+#include "platform/net/BackendRequests.h"
 #include "platform/net/JsonMapping.h"
 #include "server/geodata/Weather.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestServer.h"
 
 namespace vusk::server {
 namespace {
@@ -57,6 +61,31 @@ TEST(Weather, IsAlikeNearbyAndDiffersFarAway) {
     };
     EXPECT_NEAR(temperatureAt({48.21, 16.41}), temperatureAt(Vienna), 0.5);
     EXPECT_NE(temperatureAt({48.2, 26.4}), temperatureAt(Vienna));
+}
+
+TEST(Weather, TheBackendAnswersForThePlaceAtItsOwnTime) {
+    test::TestServer server;
+    test::TestEngine device;
+    device.settings.Merge(server->GameSettings());
+    device.transport.Answer("",
+                            [&](const HttpRequest& request) { return server->Handle(request); });
+    BackendClient& backend = *Inject<BackendClient>();
+    backend.Send(&backend, api::LoginRequest{.credential = "phone", .createAccount = true});
+    ASSERT_TRUE(device.RunUntil([&] { return backend.IsLoggedIn(); }));
+    const auto ask = [&](const Json& parameters) {
+        Json weather;
+        backend.Send(
+            &backend,
+            api::ExecuteFunctionRequest{"GetWeatherDataFunction", parameters, backend.Entity()},
+            [&](const api::ExecuteFunctionResult& result) { weather = result.functionResult; });
+        EXPECT_TRUE(device.RunUntil([&] { return !weather.is_null(); }));
+        return weather;
+    };
+
+    EXPECT_EQ(ask({{"lat", Vienna.lat}, {"lon", Vienna.lon}}),
+              WeatherAt(Vienna, server.clock.UtcNow()));
+    EXPECT_TRUE(ask({{"lat", 1e300}, {"lon", 0}}).contains("ErrorMessage"));
+    EXPECT_TRUE(ask(nullptr).contains("ErrorMessage"));
 }
 
 }  // namespace
