@@ -1,0 +1,114 @@
+#include <QEventLoop>
+
+#include "platform/base/Files.h"
+#include "platform/net/NetworkTransport.h"
+#include "server/HttpListener.h"
+#include "server/LocalServer.h"
+#include "tests/support/TestCaller.h"
+
+namespace vusk::test {
+namespace {
+
+using server::HttpListener;
+using server::LocalServer;
+
+TEST(LocalServerTest, SecretsAreGeneratedAtTheFirstStartAndKept) {
+    const ManualClock clock(StartOfTests());
+    const TempFolder first;
+    const TempFolder second;
+    const auto secret = [&](const TempFolder& folder, const char* key) {
+        return (*LocalServer::Start(clock, {folder.Path() / "new"}))->GameSettings().Get(key);
+    };
+    const std::string generated = secret(first, "verifySecret");
+    EXPECT_GE(generated.size(), 32U);
+    EXPECT_EQ(secret(first, "verifySecret"), generated);
+    EXPECT_NE(secret(first, "rankingSecret"), generated);
+    EXPECT_NE(secret(second, "verifySecret"), generated);
+}
+
+TEST(LocalServerTest, ABrokenFileIsReportedAndLeftAlone) {
+    const ManualClock clock(StartOfTests());
+    for (const char* name : {"settings.json", "backend.sqlite"}) {
+        const TempFolder folder;
+        ASSERT_TRUE(WriteFile(folder.Path() / name, "something else"));
+        const auto started = LocalServer::Start(clock, {folder.Path()});
+        ASSERT_FALSE(started) << name;
+        EXPECT_TRUE(Text::Contains(started.Error(), folder.Path().string()));
+        EXPECT_EQ(ReadFile(folder.Path() / name), "something else");
+    }
+}
+
+class HttpListenerTest : public testing::Test {
+protected:
+    HttpListenerTest() {
+        listener->Serve([this](const HttpRequest& request) { return server->Handle(request); });
+    }
+
+    /// Sends all at once.
+    std::vector<HttpResponse> Fetch(const std::vector<HttpRequest>& requests) {
+        std::vector<HttpResponse> responses;
+        QEventLoop loop;
+        for (HttpRequest request : requests) {
+            request.url = listener->BaseUrl() + request.url;
+            request.headers.emplace_back("Content-Type", "application/json");
+            network.Send(request, [&](HttpResponse response) {
+                responses.push_back(std::move(response));
+                if (responses.size() == requests.size()) loop.quit();
+            });
+        }
+        loop.exec();
+        return responses;
+    }
+
+    TestServer server;
+    std::unique_ptr<HttpListener> listener = std::move(*HttpListener::Bind());
+    NetworkTransport network{"Vusk tests"};
+};
+
+TEST_F(HttpListenerTest, CallsThatArriveTogetherAreEachAppliedOnce) {
+    constexpr int Calls = 40;
+    TestCaller ann(server);
+    server.Admin().GrantCurrency(ann.playerId, "CO", Calls - 1);
+    const HttpRequest spend{
+        .method = "POST",
+        .url = "/backend/SubtractVirtualCurrency",
+        .headers = {{"Authorization", "Bearer " + ann.LogIn().entityToken.token}},
+        .body = ToJsonText(api::SubtractVirtualCurrencyRequest{"CO", 1})};
+
+    const auto responses = Fetch(std::vector(Calls, spend));
+    EXPECT_EQ(std::ranges::count(responses, 200, &HttpResponse::status), Calls - 1);
+    EXPECT_EQ(std::ranges::count(responses, 400, &HttpResponse::status), 1);
+    EXPECT_EQ(server.Admin().Balance(ann.playerId, "CO"), 0);
+}
+
+TEST_F(HttpListenerTest, AHeadRequestTellsTheTime) {
+    const auto response = Fetch({{.method = "HEAD", .url = "/time"}}).at(0);
+    EXPECT_EQ(FindHeader(response.headers, "Date"), "Wed, 13 May 2026 09:00:00 GMT");
+}
+
+TEST_F(HttpListenerTest, AnOversizedBodyIsRefused) {
+    const HttpRequest flood{.method = "POST",
+                            .url = "/backend/Login",
+                            .body = std::string(HttpListener::LargestBody + 1, ' ')};
+    EXPECT_EQ(Fetch({flood}).at(0).status, 413);
+}
+
+TEST_F(HttpListenerTest, ABannedAddressCannotClaimAnother) {
+    server.Admin().Ban(HttpListener::Loopback);
+    const HttpRequest login{.method = "POST",
+                            .url = "/backend/Login",
+                            .headers = {{server::RemoteAddressHeader, "10.0.0.1"}},
+                            .body = ToJsonText(api::LoginRequest{.credential = "device"})};
+    EXPECT_EQ(Fetch({login}).at(0).status, 403);
+}
+
+TEST_F(HttpListenerTest, APortIsRefusedWhileItIsTakenAndFreeAfterwards) {
+    const int port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
+    EXPECT_FALSE(HttpListener::Bind(HttpListener::Loopback, port));
+    listener.reset();
+    EXPECT_TRUE(HttpListener::Bind(HttpListener::Loopback, port));
+    EXPECT_TRUE(HttpListener::Bind(HttpListener::Loopback, port)) << "after one that never served";
+}
+
+}  // namespace
+}  // namespace vusk::test

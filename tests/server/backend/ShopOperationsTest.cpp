@@ -1,0 +1,96 @@
+#include "tests/support/TestCaller.h"
+
+namespace vusk::test {
+namespace {
+
+using Code = BackendErrorCode;
+
+class ShopOperationsTest : public testing::Test {
+protected:
+    /// As the game buys: at the catalog's first price.
+    api::PurchaseItemRequest Order(const api::CatalogItem& item) const {
+        const auto& [currency, price] = *item.virtualCurrencyPrices.begin();
+        return {item.itemId, item.catalogVersion, "ShopBundlesStore", currency,
+                static_cast<int>(price)};
+    }
+
+    const api::CatalogItem& Item(const std::string& id) const {
+        return *std::ranges::find(catalog, id, &api::CatalogItem::itemId);
+    }
+
+    int Balance(const std::string& code) { return server.Admin().Balance(ann.playerId, code); }
+
+    TestServer server;
+    TestCaller ann{server};
+    const std::vector<api::CatalogItem> catalog =
+        ann.Ask(api::GetCatalogItemsRequest{"ShopBundles"}).catalog;
+};
+
+TEST_F(ShopOperationsTest, EverythingInTheStoreCanBeBoughtAndHandsOverItsContents) {
+    server.Admin().GrantCurrency(ann.playerId, "EM", 1'000'000);
+    const auto store = ann.Ask(api::GetStoreItemsRequest{"ShopBundlesStore"}).store;
+    ASSERT_FALSE(store.empty());
+    for (const auto& offer : store) {
+        SCOPED_TRACE(offer.itemId);
+        const api::CatalogItem& item = Item(offer.itemId);
+        const auto order = Order(item);
+        const bool isForMoney = order.virtualCurrency == "RM";
+
+        auto expected = server.Admin().Inventory(ann.playerId).virtualCurrency;
+        if (!isForMoney) expected[order.virtualCurrency] -= order.price;
+        for (const auto& [code, amount] : item.bundle.value().bundledVirtualCurrencies)
+            expected[code] += static_cast<int>(amount);
+
+        const auto owned =
+            isForMoney ? ann.Ask(api::RedeemReceiptRequest{item.itemId, item.itemId, "paid"})
+                       : ann.Ask(order);
+        const auto holds = [&](const std::string& id) {
+            return std::ranges::count(owned.inventory, id, &api::ItemInstance::itemId) == 1;
+        };
+        EXPECT_EQ(owned.virtualCurrency, expected);
+        EXPECT_TRUE(std::ranges::all_of(item.bundle->bundledItems, holds));
+        EXPECT_EQ(holds(item.itemId), !item.consumable);
+    }
+}
+
+TEST_F(ShopOperationsTest, ARefusedPurchaseCostsNothing) {
+    const auto order = Order(Item("avatars001"));
+    auto haggled = order;
+    --haggled.price;
+    EXPECT_EQ(ann.ErrorOf(order).code, Code::InsufficientFunds);
+
+    server.Admin().GrantCurrency(ann.playerId, "EM", 3 * order.price);
+    EXPECT_EQ(ann.ErrorOf(haggled).code, Code::WrongPrice);
+    EXPECT_EQ(ann.ErrorOf(Order(Item("emeralds001"))).code, Code::WrongPrice);
+    EXPECT_EQ(ann.ErrorOf(api::RedeemReceiptRequest{order.itemId, "1", "paid"}).code,
+              Code::NotFound);
+    EXPECT_EQ(ann.ErrorOf(api::RedeemReceiptRequest{"emeralds001", "1", ""}).code,
+              Code::InvalidReceipt);
+    ann.Ask(order);
+    EXPECT_EQ(ann.ErrorOf(order).code, Code::AlreadyOwned);
+    EXPECT_EQ(Balance("EM"), 2 * order.price);
+}
+
+TEST_F(ShopOperationsTest, ATransactionIsGrantedOnceWhoeverRepeatsIt) {
+    const api::RedeemReceiptRequest receipt{"emeralds001", "transaction", "paid"};
+    const int emeralds = ann.Ask(receipt).virtualCurrency["EM"];
+    EXPECT_GT(emeralds, 0);
+    server.Restart();
+    EXPECT_EQ(ann.Ask(receipt).virtualCurrency["EM"], emeralds);
+    EXPECT_EQ(TestCaller(server, "other").Ask(receipt).virtualCurrency["EM"], 0);
+}
+
+TEST_F(ShopOperationsTest, VipMonthsAddUpAndRunOut) {
+    ann.Ask(api::RedeemReceiptRequest{"vip003", "1", "paid"});
+    const auto items = ann.Ask(api::RedeemReceiptRequest{"vip001", "2", "paid"}).inventory;
+    const DateTime end = server.clock.UtcNow().AddDays(4 * 30);
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].itemId, "VIP.1Month");
+    EXPECT_EQ(items[0].expiration, end);
+
+    server.clock.SetUtcNow(end);
+    EXPECT_TRUE(server.Admin().Inventory(ann.playerId).inventory.empty());
+}
+
+}  // namespace
+}  // namespace vusk::test
