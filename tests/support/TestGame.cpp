@@ -19,6 +19,7 @@ void TestGame::Launch() {
     const std::uint64_t launchSeed = seed + (launchCount++ << 32U);
     game = std::make_unique<Game>(GameEnvironment{
         .clock = clock,
+        .device = device,
         .files = files,
         .transport = transport,
         .sound = sound,

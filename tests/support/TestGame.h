@@ -5,6 +5,7 @@
 
 #include "platform/base/Settings.h"
 #include "tests/support/ScreenDriver.h"
+#include "tests/support/TestDevice.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSoundDevice.h"
@@ -35,6 +36,7 @@ public:
     void PassTime(TimeSpan span) override;
 
     std::shared_ptr<TestServer> server;
+    TestDevice device;
     TestFiles files;
     TestTransport transport;
     TestSoundDevice sound;

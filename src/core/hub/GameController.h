@@ -24,6 +24,7 @@ class HighscoreView;
 class HubDuties;
 class ISessionController;
 class ITitleData;
+class IVuskMap;
 class MainView;
 class MultiSceneController;
 class SaveGame;
@@ -123,6 +124,7 @@ private:
     Inject<ISaveGameManager> saveGameManager;
     Inject<ISessionController> sessionController;
     Inject<ITitleData> titleData;
+    Inject<IVuskMap> vuskMap;
     Inject<PopupHelper> popupHelper;
     Inject<SeasonSkinController> seasonSkinController;
 

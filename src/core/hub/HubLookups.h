@@ -17,6 +17,7 @@ class PathsController;
 class PlayAreasController;
 class SceneGift;
 class SceneHotspot;
+class SceneObjects;
 class SceneOperation;
 class ScenePatrol;
 class SceneRoamer;
@@ -63,6 +64,8 @@ public:
     SceneGift* FindSceneGift(const PlayerGift* playerGift) const;
 
 private:
+    std::string HomeBaseCode() const;
+
     Inject<GameController> hub;
     Inject<GameConfig> gameConfig;
     Inject<AchievementController> achievementController;
@@ -70,6 +73,7 @@ private:
     Inject<BuildingUpgradeTools> buildingUpgradeTools;
     Inject<PathsController> pathsController;
     Inject<PlayAreasController> playAreasController;
+    Inject<SceneObjects> sceneObjects;
 };
 
 }  // namespace vusk

@@ -61,7 +61,6 @@ private:
 
     Inject<GameController> hub;
     Inject<IGameSettings> gameSettings;
-    Inject<ISaveGameManager> saveGameManager;
     Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<PopupHelper> popupHelper;
     Inject<TrackingController> trackingController;

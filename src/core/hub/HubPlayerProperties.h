@@ -7,12 +7,12 @@
 
 namespace vusk {
 
+class BackendClient;
 class GameController;
 class IPlayerManager;
-class Localization;
 class PlayerTitleController;
 class PopupTitleNewsController;
-class BackendClient;
+class SaveGame;
 
 /// The side of `GameController` that shows the player's settings and progress. Before a save game
 /// is loaded each reads as empty, 0 or false unless it says otherwise.
@@ -47,10 +47,12 @@ public:
     bool AreAllTutorialsFinished() const;
 
 private:
+    template <class T>
+    T Saved(T SaveGame::*member) const;
+
     Inject<GameController> hub;
     Inject<BackendClient> backend;
     Inject<IPlayerManager> playerManager;
-    Inject<Localization> localization;
     Inject<PlayerTitleController> playerTitleController;
     Inject<PopupTitleNewsController> titleNewsController;
 };

@@ -2,7 +2,10 @@
 
 #include "core/scenes/GameScenes.h"
 #include "core/startup/GameLogicInstaller.h"
+#include "platform/device/Device.h"
+#include "platform/device/GamingServices.h"
 #include "platform/device/ProfileFiles.h"
+#include "platform/device/sign_in/SimulatedGameServices.h"
 #include "platform/device/sound/SoundDevice.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/HttpClient.h"
@@ -30,12 +33,15 @@ Game::~Game() {
 void Game::InstallPlatform() {
     ServiceContainer& services = engine.Services();
     services.BindInstance(environment.settings);
+    services.BindInstance(environment.device);
     services.BindInstance(environment.files);
     services.BindInstance(environment.transport);
     services.BindInstance(environment.sound);
     services.Bind<SceneManager>();
     services.Bind<HttpClient>();
     services.Bind<BackendClient>();
+    services.Bind<SimulatedGameServices, GameServicesClient>();
+    services.Bind<SimulatedGamingServices, GamingServices>();
     InstallSlippyMap(services);
 }
 

@@ -10,6 +10,7 @@
 
 namespace vusk {
 
+class Device;
 class HttpTransport;
 class ProfileFiles;
 class SoundDevice;
@@ -18,6 +19,7 @@ class SoundDevice;
 /// All that is referred to outlives the game.
 struct GameEnvironment {
     const Clock& clock;
+    Device& device;
     ProfileFiles& files;
     HttpTransport& transport;
     SoundDevice& sound;

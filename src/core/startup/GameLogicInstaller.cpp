@@ -1,8 +1,15 @@
 #include "core/startup/GameLogicInstaller.h"
 
+#include "backend/account/BackendPlayerManager.h"
+#include "backend/account/BackendSessionController.h"
+#include "backend/account/SignInWithGoogleManager.h"
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/shop/ShopController.h"
+#include "backend/store/IShop.h"
 #include "core/audio/AudioController.h"
+#include "core/hub/GameController.h"
 #include "core/startup/CoroutineRunner.h"
+#include "core/startup/LoadApp.h"
 #include "core/system/FrameRateController.h"
 #include "core/time/TimeCheatDetection.h"
 #include "foundation/config/GameConfig.h"
@@ -10,23 +17,47 @@
 #include "foundation/settings/PlayFabTitleData.h"
 #include "map/areas/PlayAreasController.h"
 #include "map/grid/GridController.h"
+#include "map/poi/POIController.h"
 #include "map/routing/VuskRoutingService.h"
 #include "map/view/VuskOnlineMap.h"
+#include "platform/device/StatusBar.h"
 #include "platform/engine/ServiceContainer.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
+#include "progression/leagues/HighscoreController.h"
+#include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/profile/PlayerTitleController.h"
+#include "progression/seasons/SeasonSkinController.h"
+#include "screens/news/PopupTitleNewsController.h"
+#include "services/ads/MediationAds.h"
+#include "services/rating/RateAppControllerSimple.h"
+#include "services/tracking/MultiTracking.h"
+#include "services/tracking/TrackingController.h"
+#include "state/economy/InventoryController.h"
+#include "state/economy/PlayFabInventoryManager.h"
+#include "state/saving/CachedSaveGameManager.h"
 #include "state/saving/LocalSaveGameManager.h"
 #include "state/saving/LocalSettingsCache.h"
+#include "state/saving/PlayFabSaveGameManager.h"
 #include "state/saving/SaveGameVersionController.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "ui/animations/AnimationCanvas.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/bonuses/ComboController.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/buildings/BuildingUpgradeTools.h"
+#include "world/operations/OperationsController.h"
+#include "world/spawning/SceneObjects.h"
+#include "world/spawning/SpawnController.h"
+#include "world/units/PathsController.h"
+#include "world/units/UnitTools.h"
+#include "world/units/UnitUpgradeTools.h"
 
 namespace vusk {
 
 void GameLogicInstaller::InstallBindings() {
     services.Bind<GameConfig>();
-    // Placeholder: OperationsController
+    services.Bind<OperationsController>();
     // Placeholder: TutorialOperationsController
     // Placeholder: OperationCanvasController
     // Placeholder: HotspotCanvasController
@@ -34,88 +65,87 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: PopupInfoScreenController
     // Placeholder: ProgressionOpsController
     services.Bind<VuskRoutingService>();
-    // Placeholder: AnimationCanvas
+    services.Bind<AnimationCanvas>();
     // Placeholder: BorderMarkerCanvas
     services.Bind<GridController>();
     services.Bind<CoroutineRunner>();
     services.Bind<AudioController>();
-    // Placeholder: GameController
+    services.Bind<GameController>();
     services.Bind<PlayAreasController>();
     // Placeholder: FriendsController
     services.Bind<PlayerTitleController>();
     services.Bind<LocalSaveGameManager>();
-    // Placeholder: PlayFabSaveGameManager
-    // Placeholder: ISaveGameManager is the device alone, without the backend.
-    services.BindFactory<ISaveGameManager>(
-        []() -> ISaveGameManager& { return *Inject<LocalSaveGameManager>(); });
-    // Placeholder: PathsController
+    services.Bind<PlayFabSaveGameManager>(Creation::OnFirstRequest);
+    services.Bind<CachedSaveGameManager, ISaveGameManager>(Creation::OnFirstRequest);
+    services.Bind<PathsController>();
     services.Bind<SaveGameVersionController>();
     services.Bind<LocalSettingsCache>();
-    // Placeholder: InstallPlayerManager
+    services.Bind<BackendPlayerManager, BackendPlayerManager, IPlayerManager>();
     // Placeholder: AdjustTracking
     // Placeholder: FirebaseAnalytics
     // Placeholder: LumetraDataAPI
-    // Placeholder: ITracking
-    // Placeholder: TrackingController
+    services.Bind<MultiTracking, ITracking>();
+    services.Bind<TrackingController>();
     // Placeholder: LocationHelper
     // Placeholder: IFriendList
-    // Placeholder: PlayFabInventoryManager
+    services.Bind<PlayFabInventoryManager>(Creation::OnFirstRequest);
     services.Bind<VuskOnlineMap, IVuskMap>();
-    // Placeholder: SpawnController
+    services.Bind<SpawnController>();
+    services.Bind<SceneObjects>();
     // Placeholder: EmergencyBonusController
     services.Bind<ShopController>();
-    // Placeholder: InventoryController
+    services.Bind<InventoryController>();
     services.Bind<LocalGameSettings, IGameSettings>();
     // Placeholder: ILeagueClient
-    // Placeholder: HighscoreController
+    services.Bind<HighscoreController>();
     // Placeholder: IFriendsLeaderboard
     services.Bind<PlayFabTitleData, ITitleData>();
     services.Bind<AchievementController>();
-    // Placeholder: UnitTools
-    // Placeholder: UnitUpgradeTools
-    // Placeholder: BuildingTools
-    // Placeholder: BuildingUpgradeTools
+    services.Bind<UnitTools>();
+    services.Bind<UnitUpgradeTools>();
+    services.Bind<BuildingTools>();
+    services.Bind<BuildingUpgradeTools>();
     services.Bind<FrameRateController>();
     // Placeholder: IRewardsController
     // Placeholder: InterstitialsController2
-    // Placeholder: IMobileAds
+    services.Bind<MediationAds, IMobileAds>();
     // Placeholder: ConsentController
-    // Placeholder: IShop
-    // Placeholder: BackendVirtualCurrencies
-    // Placeholder: POIController
+    services.Bind<IShop>();
+    services.Bind<BackendVirtualCurrencies>();
+    services.Bind<POIController>();
     // Placeholder: GiftController
     // Placeholder: IPOIService
     services.Bind<PopupHelper>();
-    // Placeholder: TutorialInteractionController
+    services.Bind<TutorialInteractionController>();
     services.Bind<UnlockHintsController>();
     services.Bind<TimeCheatDetection>();
     services.Bind<ComboController>();
-    // Placeholder: ISignInManager
+    services.Bind<SignInWithGoogleManager, ISignInManager>();
     // Placeholder: INotificationService
     // Placeholder: INotificationsLocalizer
-    // Placeholder: RateAppControllerSimple
-    // Placeholder: PopupTitleNewsController
+    services.Bind<RateAppControllerSimple>();
+    services.Bind<PopupTitleNewsController>();
     // Placeholder: LeagueEndController
     // Placeholder: LegalTextsController
     // Placeholder: IABTestController
     // Placeholder: MapStyleController
     // Placeholder: VUSKGlobalLocaParams
     // Placeholder: PlayerStatsController
-    // Placeholder: LoadApp
-    // Placeholder: ISessionController
+    services.Bind<LoadApp>();
+    services.Bind<BackendSessionController, ISessionController>();
     // Placeholder: MasteryController
     // Placeholder: IMasteryService
     // Placeholder: IReverseGeocodingService
     // Placeholder: MapBoxReverseGeocodingService
     // Placeholder: NominatimReverseGeocodingService
-    // Placeholder: IStatusBar
+    services.Bind<SimulatedStatusBar, IStatusBar>();
     // Placeholder: PrioCallController
     // Placeholder: RoamersController
     // Placeholder: IceCreamTruckController
     // Placeholder: PlayerSegmentation
-    // Placeholder: LoginBonus2Tools
+    services.Bind<LoginBonus2Tools>();
     // Placeholder: DiskController
-    // Placeholder: SeasonSkinController
+    services.Bind<SeasonSkinController>(Creation::OnFirstRequest);
     // Placeholder: WeatherManager
 }
 

@@ -25,8 +25,6 @@ public:
 
     virtual void KeepScreenOn() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
-    /// Opens the app's own page in the app store.
-    virtual void OpenStorePage(const std::string& packageId) = 0;
     virtual void Quit() = 0;
 };
 

@@ -11,6 +11,9 @@ public:
     static constexpr int FirstGiftDay = 4;
     static constexpr int SecondGiftDay = 9;
 
+    void CheckLoginBonus2() {}
+    void ResetTimeLastLoginBonus() {}
+
     static int GetPoolId(int dayBase0, const DailyLogin2DTO& dto) {
         if (dayBase0 == FirstGiftDay) return dto.gift1Pool;
         return dayBase0 == SecondGiftDay ? dto.gift2Pool : dto.rewardPool;

@@ -1,3 +1,4 @@
+#include "screens/gates/PopupAccountAwaitingDeletion.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {
@@ -23,7 +24,7 @@ PopupConfirmAccountDeletion* PopupHelper::ShowConfirmAccountDeletion() {
 }
 
 PopupAccountAwaitingDeletion* PopupHelper::ShowAccountAwaitingDeletion() {
-    return NotBuilt("PopupAccountAwaitingDeletion");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupAccountAwaitingDeletion>("PopupAccountAwaitingDeletion");
 }
 
 PopupSignIntoGooglePlay* PopupHelper::ShowSignIntoGooglePlay() {

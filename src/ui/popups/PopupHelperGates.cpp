@@ -1,38 +1,50 @@
+#include "platform/base/Log.h"
+#include "screens/gates/GatePopups.h"
+#include "screens/gates/PopupBanned.h"
+#include "screens/gates/PopupNoGPS.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 
 PopupMandatoryUpdate* PopupHelper::ShowMandatoryUpdate() {
-    return NotBuilt("PopupMandatoryUpdate");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupMandatoryUpdate>("PopupMandatoryUpdate");
 }
 
 PopupNoInternet* PopupHelper::ShowNoInternet() {
-    return NotBuilt("PopupNoInternet");  // Placeholder: shows nothing.
+    if (auto* shown = FindInScene<PopupNoInternet>()) {
+        Log::Warning("No internet popup already visible. Not showing again.");
+        return shown;
+    }
+    return ShowPopupAndInject<PopupNoInternet>("PopupNoInternet");
 }
 
 PopupBanned* PopupHelper::ShowPlayerBanned() {
-    return NotBuilt("PopupBanned");  // Placeholder: shows nothing.
+    if (auto* shown = FindInScene<PopupBanned>()) {
+        Log::Warning("Banned popup already visible. Not showing again.");
+        return shown;
+    }
+    return ShowPopupAndInject<PopupBanned>("PopupBanned");
 }
 
 PopupNoGPS* PopupHelper::ShowNoGPS() {
-    return NotBuilt("PopupNoGPS");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupNoGPS>("PopupNoGPS");
 }
 
 PopupNoGPSSimple* PopupHelper::ShowNoGPSSimple() {
-    return NotBuilt("PopupNoGPSSimple");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupNoGPSSimple>("PopupNoGPSSimple");
 }
 
 PopupSystemTimeNotValid* PopupHelper::ShowSystemTimeNotValid() {
-    return NotBuilt("PopupSystemTimeNotValid");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSystemTimeNotValid>("PopupSystemTimeNotValid");
 }
 
 PopupPreventDuplicateLogin* PopupHelper::ShowPreventDuplicateLogin() {
-    return NotBuilt("PopupPreventDuplicateLogin");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupPreventDuplicateLogin>("PopupPreventDuplicateLogin");
 }
 
 PopupConnectionError* PopupHelper::ShowConnectionError() {
-    return NotBuilt("PopupConnectionError");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupConnectionError>("PopupConnectionError");
 }
 
 PopupDiskSpaceLow* PopupHelper::ShowDiskSpaceLow() {

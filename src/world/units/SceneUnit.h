@@ -1,19 +1,21 @@
 #pragma once
 
-#include <memory>
-
-#include "map/geo/ICoords.h"
-#include "platform/engine/Behaviour.h"
 #include "state/records/PlayerUnit.h"
+#include "world/spawning/SceneObject.h"
 
 namespace vusk {
 
-/// Placeholder: it only holds its record, and neither moves nor has a label yet.
-class SceneUnit : public Behaviour, public ICoords {
+/// The map object of a `PlayerUnit`.
+/// Placeholder: it only holds its record yet.
+class SceneUnit : public SceneObject {
 public:
-    Vector2d Coords() const override { return playerUnit->coords; }
+    explicit SceneUnit(std::shared_ptr<PlayerUnit> record) : playerUnit(std::move(record)) {}
 
-    std::shared_ptr<PlayerUnit> playerUnit;
+    Vector2d Coords() const override { return playerUnit->coords; }
+    void SetCoords(Vector2d value) override { playerUnit->coords = value; }
+
+    const std::shared_ptr<PlayerUnit> playerUnit;
+    Event<SceneUnit&> OnUnitBackAtBuilding;
 };
 
 }  // namespace vusk

@@ -1,0 +1,324 @@
+#include "backend/account/BackendPlayerManager.h"
+
+#include "backend/account/ISignInManager.h"
+#include "backend/functions/AzureFunctionsHelper.h"
+#include "backend/functions/FunctionResults.h"
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/util/CommonExtensions.h"
+#include "platform/base/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/sign_in/GameServicesClient.h"
+#include "platform/engine/Time.h"
+#include "platform/net/BackendClient.h"
+#include "screens/naming/RandomNames.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "ui/animations/AnimationCanvas.h"
+
+namespace vusk {
+namespace {
+
+using CommonExtensions::InvokeSafe;
+
+constexpr const char* NotLoggedIn = "Not logged in";
+constexpr const char* KeyAccountAwaitingDeletionDays = "AccountAwaitingDeletionDays";
+constexpr const char* KeyForceLoadOnlineSave = "forceLoadOnlineSave";
+
+}  // namespace
+
+void BackendPlayerManager::Initialize() {
+    signInManager->OnAuthorizationRevoked.Subscribe(this, [this] {
+        Log::Warning("Sign in with Apple authorization revoked");
+        isSignedInWithApple = false;
+        isSignedInWithGoogle = false;
+    });
+}
+
+bool BackendPlayerManager::IsTokenValid() const {
+    // A token that the backend has refused is over too, or nothing would ever log in again.
+    if (!loginResult || backend->HasSessionExpired()) return false;
+    const auto& expiration = loginResult->entityToken.expiration;
+    return expiration && Time::DeviceUtc() < *expiration;
+}
+
+std::string BackendPlayerManager::PlayerTitleId() const {
+    return IsLoggedIn() ? loginResult->entityToken.entity.id : NotLoggedIn;
+}
+
+std::string BackendPlayerManager::PlayerMasterId() const {
+    return IsLoggedIn() ? loginResult->playerId : NotLoggedIn;
+}
+
+std::string BackendPlayerManager::PlayerDisplayName() const {
+    return loginResult ? loginResult->playerProfile.displayName : "";
+}
+
+DateTime BackendPlayerManager::LastLogin() const {
+    return loginResult ? loginResult->lastLoginTime.value_or(DateTime()) : DateTime();
+}
+
+std::string BackendPlayerManager::DeviceUniqueIdentifier() const {
+    return device->UniqueIdentifier();
+}
+
+// Logging in
+
+void BackendPlayerManager::Login(Done callback) {
+    if (isLoggingIn) return Log::Warning("Already logging in, skipping duplicate call");
+    isLoggingIn = true;
+    backend->SetTitleId(gameConfig->PlayFabTitleId());
+
+    gameServices->Activate(
+        {.oauthScope = "profile", .requestsServerAuthCode = true, .hasDebugLog = true});
+    gameServices->Authenticate(true, Guard(this, [this, callback](bool isSignedIn) {
+                                   Log::Info("Silent game-services sign-in: {}", isSignedIn);
+                                   if (isSignedIn) LoginWithGameServices(callback);
+                                   else LoginWithDeviceId(nullptr, callback);
+                               }));
+}
+
+void BackendPlayerManager::LoginWithGameServices(const Done& callback) {
+    isSignedInWithGoogle = true;
+    backend->Send(
+        this,
+        api::LoginRequest{api::IdentityProvider::GameServices, gameServices->ServerAuthCode()},
+        [this, callback](const api::LoginResult& result) { OnLoginSuccess(result, callback); },
+        [this, callback](const BackendError& error) {
+            Log::Info("The game-services login failed: {}. Trying the Google account.",
+                      error.Report());
+            gameServices->RequestAnotherServerAuthCode(
+                Guard(this, [this, callback](const std::string& code) {
+                    LoginWithGoogleAccount(code, callback);
+                }));
+        });
+}
+
+void BackendPlayerManager::LoginWithGoogleAccount(const std::string& serverAuthCode,
+                                                  const Done& callback) {
+    backend->Send(
+        this, api::LoginRequest{api::IdentityProvider::GoogleAccount, serverAuthCode},
+        [this, callback](const api::LoginResult& result) {
+            OnLoginSuccess(result, callback);
+            LinkGameServices({});
+        },
+        [this, callback](const BackendError& error) { LoginWithDeviceId(&error, callback); });
+}
+
+void BackendPlayerManager::LoginWithDeviceId(const BackendError* googleError,
+                                             const Done& callback) {
+    if (googleError) {
+        OnSignInWithGoogleError(static_cast<int>(googleError->code));
+        Log::Info("There was an error logging into google play: {}", googleError->Report());
+    }
+    isSignedInWithGoogle = false;
+    backend->Send(
+        this,
+        api::LoginRequest{.provider = api::IdentityProvider::Device,
+                          .credential = DeviceUniqueIdentifier(),
+                          .createAccount = true,
+                          .deviceModel = device->Model(),
+                          .operatingSystem = device->OperatingSystem()},
+        [this, callback](const api::LoginResult& result) { OnLoginSuccess(result, callback); },
+        [this, callback](const BackendError& error) { OnLoginFailure(error, callback); });
+}
+
+void BackendPlayerManager::OnLoginSuccess(const api::LoginResult& result, const Done& callback) {
+    isLoggingIn = false;
+    Log::Info("Successfully logged in as user {}", result.playerId);
+    loginResult = result;
+    currentLogin = Time::DeviceUtc();
+    backend->Send(
+        this, api::GetEntityTokenRequest{},
+        [this, callback](const api::EntityToken& token) {
+            entity = token.entity;
+            InvokeSafe(callback, true);
+        },
+        [this, callback](const BackendError& error) { OnLoginFailure(error, callback); });
+}
+
+void BackendPlayerManager::OnLoginFailure(const BackendError& error, const Done& callback) {
+    isLoggingIn = false;
+    Log::Error("[{}] {}", error.code, error.message);
+    gameController->HandleBannedPlayerError(error);
+    InvokeSafe(callback, false);
+}
+
+// Linking
+
+void BackendPlayerManager::SignInWithGoogleAndLinkAccount(LinkDone onDone) {
+    signInManager->Login(
+        [this, onDone](const std::string& /*serverAuthCode*/) {
+            isSignedInWithGoogle = true;
+            LinkGameServices(onDone);
+        },
+        [this, onDone] {
+            isSignedInWithGoogle = false;
+            InvokeSafe(onDone, false, BackendErrorCode::Unknown);
+        },
+        false);
+}
+
+void BackendPlayerManager::LinkGameServices(const LinkDone& onDone) {
+    gameServices->RequestAnotherServerAuthCode(Guard(this, [this, onDone](const std::string& code) {
+        backend->Send(
+            this, api::LinkIdentityRequest{api::IdentityProvider::GameServices, code},
+            [onDone](const api::EmptyResult&) {
+                Log::Info("Linked the account to game services.");
+                InvokeSafe(onDone, true, BackendErrorCode::Success);
+            },
+            [this, onDone](const BackendError& error) {
+                isSignedInWithGoogle = false;
+                Log::Error("Linking to game services failed: [{}] {}. {}", error.code,
+                           error.message, error.Report());
+                InvokeSafe(onDone, false, error.code);
+            });
+    }));
+}
+
+void BackendPlayerManager::SignInWithAppleAndLinkAccount(LinkDone onDone) {
+    const auto link = [this, onDone](const std::string& identityToken) {
+        isSignedInWithApple = true;
+        backend->Send(
+            this, api::LinkIdentityRequest{api::IdentityProvider::Apple, identityToken},
+            [onDone](const api::EmptyResult&) {
+                InvokeSafe(onDone, true, BackendErrorCode::Success);
+            },
+            [onDone](const BackendError& error) {
+                Log::Error("Linking to Apple failed: [{}] {}", error.code, error.message);
+                InvokeSafe(onDone, false, error.code);
+            });
+    };
+    const auto giveUp = [this, onDone] {
+        isSignedInWithApple = false;
+        InvokeSafe(onDone, false, BackendErrorCode::Unknown);
+    };
+    signInManager->Login(link, giveUp, false);
+}
+
+void BackendPlayerManager::UnlinkPlayer(std::function<void()> callback) {
+    backend->Send(
+        this, api::UnlinkDeviceRequest{DeviceUniqueIdentifier()},
+        [callback](const api::EmptyResult&) { InvokeSafe(callback); },
+        [callback](const BackendError& error) {
+            InvokeSafe(callback);
+            Log::Error("Failed to unlink player. Error: {}", error.Report());
+        });
+}
+
+// Names
+
+void BackendPlayerManager::SetPlayerName(const std::string& name, Done callback) {
+    if (!IsLoggedIn()) {
+        Log::Error("Not logged in. Cannot set playername.");
+        return InvokeSafe(callback, false);
+    }
+    AzureFunctionsHelper::ExecuteFunction<ProfanityFilterResult>(
+        this, "VerifyPlayerNameFunction", {{"text", name}},
+        [this, name, callback](const ProfanityFilterResult& verdict) {
+            OnNameChecked(verdict, name, callback);
+        },
+        [callback] {
+            Log::Error("Profanity filter API check failed.");
+            InvokeSafe(callback, false);
+        });
+}
+
+void BackendPlayerManager::OnNameChecked(const ProfanityFilterResult& verdict,
+                                         const std::string& name, const Done& callback) {
+    if (verdict.success) return UpdateDisplayName(name, callback);
+
+    Log::Error("Name update failed to pass the profanity filter! Reason: {}", verdict.filterType);
+    if (verdict.filterType != ProfanityFilterType::None)
+        return UpdateDisplayName(RandomNames::GetRandomUserName(), callback);
+    animationCanvas->TextAPIErrorTryAgainLater();
+    InvokeSafe(callback, false);
+}
+
+void BackendPlayerManager::UpdateDisplayName(const std::string& name, const Done& callback) {
+    backend->Send(
+        this, api::UpdateDisplayNameRequest{name},
+        [this, callback](const api::PlayerProfile& profile) {
+            Log::Info("Player name is {}", profile.displayName);
+            if (const auto saveGame = saveGameManager->GetSaveGame())
+                saveGame->playerName = profile.displayName;
+            InvokeSafe(callback, true);
+        },
+        [this, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to change player name: {}", error.Report());
+            InvokeSafe(callback, false);
+        });
+}
+
+void BackendPlayerManager::LoadPlayerProfile(const std::string& playerId,
+                                             std::function<void(const std::string&)> onDone) {
+    backend->Send(
+        this, api::GetPlayerProfileRequest{playerId},
+        [onDone](const api::PlayerProfile& profile) { InvokeSafe(onDone, profile.displayName); },
+        [this, onDone](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Error loading player profile: {}", error.Report());
+            InvokeSafe(onDone, "Unknown");
+        });
+}
+
+// Stored data and statistics
+
+void BackendPlayerManager::LoadPlayerReadOnlyData(
+    std::function<void(const ReadOnlyData&)> callback) {
+    backend->Send(
+        this, api::GetUserReadOnlyDataRequest{},
+        [callback](const api::UserDataResult& result) {
+            ReadOnlyData values;
+            for (const auto& [key, record] : result.data) values[key] = record.value;
+            InvokeSafe(callback, values);
+        },
+        [this, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Error while loading player readonly data. {}", error.Report());
+            InvokeSafe(callback, ReadOnlyData{});
+        });
+}
+
+void BackendPlayerManager::RequestAccountDeletion(Done callback) {
+    WriteStatistic(KeyAccountAwaitingDeletionDays, 1, callback);
+}
+
+void BackendPlayerManager::StopAccountDeletion(Done callback) {
+    WriteStatistic(KeyAccountAwaitingDeletionDays, 0, callback);
+}
+
+void BackendPlayerManager::CheckForceLoadOnlineSave(Done callback) {
+    backend->Send(
+        this, api::GetPlayerStatisticsRequest{{KeyForceLoadOnlineSave}},
+        [this, callback](const api::PlayerStatisticsResult& result) {
+            Log::Info("Statistics: {}", ToJsonText(result));
+            const auto found = std::ranges::find(result.statistics, KeyForceLoadOnlineSave,
+                                                 &api::StatisticValue::name);
+            const bool isForced = found == result.statistics.end() || found->value == 1;
+            if (isForced) WriteStatistic(KeyForceLoadOnlineSave, 0, {});
+            InvokeSafe(callback, isForced);
+        },
+        [callback](const BackendError& error) {
+            Log::Error("Unable to read statistics: {}", error.Report());
+            InvokeSafe(callback, false);
+        });
+}
+
+void BackendPlayerManager::WriteStatistic(const std::string& name, int value,
+                                          const Done& callback) {
+    backend->Send(
+        this, api::UpdatePlayerStatisticsRequest{{{name, value}}},
+        [name, value, callback](const api::EmptyResult&) {
+            Log::Info("Updated stat {} to {}", name, value);
+            InvokeSafe(callback, true);
+        },
+        [this, name, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to update stat {}: {}", name, error.Report());
+            InvokeSafe(callback, false);
+        });
+}
+
+}  // namespace vusk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/device/Device.h"
+
+namespace vusk {
+
+class ProfileFiles;
+
+/// This computer, playing the phone. Each profile folder is a device with an id of its own.
+class DesktopDevice final : public Device {
+public:
+    /// A game whose servers all run on this machine needs no network.
+    DesktopDevice(ProfileFiles& files, bool needsNetwork, std::function<void()> quit);
+
+    std::string UniqueIdentifier() const override { return identifier; }
+    std::string Model() const override { return "Desktop"; }
+    std::string OperatingSystem() const override;
+    std::string CultureName() const override;
+    std::string RegionCode() const override;
+    std::string AppVersion() const override { return VUSK_VERSION; }
+    bool IsNetworkReachable() const override;
+
+    /// A desktop's screen saver is its user's business.
+    void KeepScreenOn() override {}
+    void OpenUrl(const std::string& url) override;
+    void Quit() override { quit(); }
+
+private:
+    std::string identifier;
+    bool needsNetwork;
+    std::function<void()> quit;
+};
+
+}  // namespace vusk

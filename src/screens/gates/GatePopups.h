@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/popups/VuskPopup.h"
+
+// The popups that stand between the player and the game while something outside it is wrong.
+// Whoever opens one decides what trying again means; the popup decides when it may close.
+
+namespace vusk {
+
+class GameController;
+class ISessionController;
+class VuskButton;
+
+/// A gate with one button, and callbacks for when it lets the player try again.
+class GatePopup : public VuskPopup {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    void AddCallback(std::function<void()> action) { callbacks.push_back(std::move(action)); }
+
+protected:
+    /// The button's usual job: it runs the callbacks and hides the popup.
+    virtual void Confirm();
+    void RunCallbacks() const;
+
+    Inject<GameController> gameController;
+    std::vector<std::function<void()>> callbacks;
+
+private:
+    void Awake() override;
+
+    TEMPLATE_FIELD(VuskButton*, buttonOK);
+};
+
+/// Stays until the network is back.
+class PopupNoInternet : public GatePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void Confirm() override;
+};
+
+/// Follows a failed login.
+class PopupConnectionError : public GatePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SetCallback(std::function<void()> action) { callbacks = {std::move(action)}; }
+};
+
+/// Says that another device is playing, and goes by itself once this one may.
+class PopupPreventDuplicateLogin : public GatePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void Update() override;
+
+    Inject<ISessionController> sessionController;
+
+    bool isSessionValid = false;
+};
+
+/// Stays until a time check finds the device's clock right.
+class PopupSystemTimeNotValid : public GatePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void Confirm() override { RunCallbacks(); }
+};
+
+/// Leads to the app store, and stays.
+class PopupMandatoryUpdate : public GatePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void Confirm() override;
+};
+
+}  // namespace vusk

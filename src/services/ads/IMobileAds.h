@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace vusk {
+
+/// Shows ads.
+class IMobileAds {
+public:
+    virtual ~IMobileAds() = default;
+
+    /// Answers whether the ad was watched to its reward.
+    virtual void ShowRewardedAd(std::function<void(bool)> callback) = 0;
+    virtual void ShowInterstitialAd(std::function<void(bool)> callback) = 0;
+    virtual bool HasPreloadedRewardedAd() const = 0;
+};
+
+}  // namespace vusk

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vusk {
+
+/// Answers whether a running tutorial locks an interaction.
+/// Placeholder: no tutorial ever runs yet.
+class TutorialInteractionController {
+public:
+    bool IsAnyTutorialRunning() const { return false; }
+};
+
+}  // namespace vusk

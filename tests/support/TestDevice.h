@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Digest.h"
+#include "platform/device/Device.h"
+
+namespace vusk::test {
+
+/// A phone whose facts a test sets, and which notes what the game asked of it.
+class TestDevice final : public Device {
+public:
+    std::string UniqueIdentifier() const override { return identifier; }
+    std::string Model() const override { return "Test phone"; }
+    std::string OperatingSystem() const override { return "Test system"; }
+    std::string CultureName() const override { return cultureName; }
+    std::string RegionCode() const override { return regionCode; }
+    std::string AppVersion() const override { return appVersion; }
+    bool IsNetworkReachable() const override { return isNetworkReachable; }
+
+    void KeepScreenOn() override {}
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void Quit() override { hasQuit = true; }
+
+    std::string identifier = Digest::ToHex(Digest::SecureRandomBytes(16));
+    std::string cultureName = "en-GB";
+    std::string regionCode = "GB";
+    std::string appVersion = "1.0.100";
+    bool isNetworkReachable = true;
+
+    std::vector<std::string> openedUrls;
+    bool hasQuit = false;
+};
+
+}  // namespace vusk::test
