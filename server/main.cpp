@@ -80,7 +80,7 @@ Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
     if (auto saved = (*server)->GameSettings().Save(gameSettings); !saved) return saved;
 
     (*listener)->Serve([&](const HttpRequest& request) { return (*server)->Handle(request); });
-    fmt::print("Serving at {}\nThe settings that a game needs to play here are in {}\n",
+    fmt::print("Serving at {}\nTo play here, copy {} into the profile as settings.json\n",
                options.baseUrl, gameSettings.string());
     std::fflush(stdout);
 
