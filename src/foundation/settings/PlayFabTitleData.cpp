@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/net/BackendClient.h"
-#include "platform/net/JsonMapping.h"
 
 namespace vusk {
 
@@ -45,8 +44,7 @@ void PlayFabTitleData::ReadSeasonalEventsConfig() {
     const std::string text = GetString("seasonalEventsConfig", "");
     if (text.empty()) return;
 
-    SeasonalEventsConfig config;
-    if (const auto read = FromJsonText(text, config)) seasonalEvents = std::move(config);
+    if (const auto read = SeasonalEventsConfig::Parse(text)) seasonalEvents = *read;
     else Log::Error("Cannot read seasonalEventsConfig: {}", read.Error());
 }
 

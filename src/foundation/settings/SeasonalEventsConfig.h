@@ -25,6 +25,9 @@ struct SeasonalEventsConfig {
     bool isSeasonalEventLive = false;
     std::optional<SeasonalEvent> seasonalEvent = SeasonalEvent{};
 
+    /// Operators write it by hand, so the names of its members may be in any letter case.
+    static Result<SeasonalEventsConfig> Parse(std::string_view text);
+
     /// The id alone decides; neither the live flag nor the dates do.
     bool HasValidEvent() const { return seasonalEvent && seasonalEvent->IsValid(); }
     std::string ToString() const;

@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 
 /// Delayed calls, and calls that do nothing when their target is missing. The rest of the family is
-/// in "CollectionExtensions.h", "ItemExtensions.h", "NumberExtensions.h", "RandomExtensions.h" and
+/// in "CollectionExtensions.h", "ItemExtensions.h", "NumberExtensions.h", "RandomExtensions.h", "SequenceExtensions.h" and
 /// "TextExtensions.h".
 namespace vusk::CommonExtensions {
 

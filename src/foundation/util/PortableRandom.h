@@ -4,15 +4,15 @@
 
 namespace vusk {
 
-/// Marsaglia's xorshift128: the same seed gives the same numbers on every device and on the
-/// backend.
+/// Marsaglia's xorshift128: a seed gives the same draws on every device, so that all players get
+/// the same login bonus on the same day.
 class PortableRandom {
 public:
-    /// Seeded by the milliseconds that the game has been running.
+    /// Seeded by the milliseconds that the device has been running.
     PortableRandom();
-    explicit PortableRandom(int seed) { Reinitialise(seed); }
+    explicit PortableRandom(int seed) : x(static_cast<std::uint32_t>(seed)) {}
 
-    void Reinitialise(int seed);
+    void Reinitialise(int seed) { *this = PortableRandom(seed); }
     /// From 0 to 2147483646.
     int Next();
 

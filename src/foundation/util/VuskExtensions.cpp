@@ -4,6 +4,7 @@
 
 #include "core/time/VuskDateTime.h"
 #include "platform/base/Math.h"
+#include "platform/net/Http.h"
 #include "platform/toolkit/Localization.h"
 #include "state/records/BuildingType.h"
 
@@ -128,6 +129,10 @@ std::string ToShortValue(std::int64_t value) {
     if (value >= 10 * Kilo && value < Mega && value % (Kilo / 10) == 0)
         return InUnitsOf(value, Kilo, "Kilo");
     return std::to_string(value);
+}
+
+bool AnyWWWError(const HttpResponse& response) {
+    return !response.IsSuccess();
 }
 
 }  // namespace vusk::VuskExtensions

@@ -10,7 +10,8 @@ class QQuickItem;
 
 namespace vusk {
 enum class BuildingType;
-}
+struct HttpResponse;
+}  // namespace vusk
 
 /// The texts that displays share: translations, durations and amounts. The rest of the family is in
 /// the other "…Extensions.h" of this folder.
@@ -50,5 +51,8 @@ std::string ToEMCostString(std::int64_t cost);
 std::string AddVIPPostfix(std::string_view value);
 /// "12.3K" or "1.234M", but only where that loses no digit.
 std::string ToShortValue(std::int64_t value);
+
+/// The request got no answer, or one with an error status.
+bool AnyWWWError(const HttpResponse& response);
 
 }  // namespace vusk::VuskExtensions

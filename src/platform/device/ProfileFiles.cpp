@@ -32,4 +32,10 @@ std::optional<std::uint64_t> ProfileFiles::FreeBytes() const {
     return error ? std::nullopt : std::optional(space.available);
 }
 
+std::optional<std::uint64_t> ProfileFiles::TotalBytes() const {
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    return error ? std::nullopt : std::optional(space.capacity);
+}
+
 }  // namespace vusk

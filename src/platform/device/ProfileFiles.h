@@ -27,6 +27,7 @@ public:
 
     /// None when the system does not tell.
     virtual std::optional<std::uint64_t> FreeBytes() const;
+    std::optional<std::uint64_t> TotalBytes() const;
 
 private:
     std::filesystem::path folder;

@@ -1,0 +1,34 @@
+#include "foundation/util/GZipTools.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+
+namespace vusk::GZipTools {
+
+Result<std::string> Decompress(std::string_view data) {
+    constexpr int GzipWindowBits = 16 + MAX_WBITS;
+    constexpr uInt ChunkSize = 4096;
+
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<const Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    int status = inflateInit2(&stream, GzipWindowBits);
+
+    std::string output;
+    std::array<char, ChunkSize> chunk{};
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = ChunkSize;
+        status = inflate(&stream, Z_NO_FLUSH);
+        output.append(chunk.data(), ChunkSize - stream.avail_out);
+    }
+    const std::string reason = stream.msg ? stream.msg : "it ends too early";
+    inflateEnd(&stream);
+
+    if (status != Z_STREAM_END) return Failure{"Not a gzip stream: " + reason};
+    return output;
+}
+
+}  // namespace vusk::GZipTools
