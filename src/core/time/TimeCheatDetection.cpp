@@ -11,6 +11,7 @@
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Time.h"
+#include "platform/net/BackendClient.h"
 #include "platform/net/HttpClient.h"
 
 namespace vusk {
@@ -66,7 +67,9 @@ void TimeCheatDetection::Check(Callback callback) {
 }
 
 std::string TimeCheatDetection::RequestUrl() const {
-    return titleData->GetString("TimeCheatDetectionUrl", settings->Get(DefaultUrlSetting));
+    const std::string backendClock = settings->Get(BackendClient::ServerUrlSetting) + "/time";
+    return titleData->GetString("TimeCheatDetectionUrl",
+                                settings->Get(DefaultUrlSetting, backendClock));
 }
 
 std::optional<std::string> TimeCheatDetection::Uri() const {

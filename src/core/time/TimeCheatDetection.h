@@ -41,7 +41,8 @@ public:
     using Callback = std::function<void(TimeCheatDetectionResult)>;
     enum class RequestMethod { Head, Get };
 
-    /// The setting with the address to ask when the title data names none.
+    /// The setting with the address to ask when the title data names none. Without it the backend
+    /// is asked.
     static constexpr std::string_view DefaultUrlSetting = "timeCheckUrl";
 
     /// A check that is asked for while another is under way gets no answer.

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "backend/account/IPlayerManager.h"
+#include "core/scenes/MultiSceneController.h"
+#include "core/scenes/VuskIngameLoadingScreen.h"
+#include "core/scenes/VuskTitleLoadingScreen.h"
+#include "platform/toolkit/Localization.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/TestStage.h"
+
+namespace vusk::test {
+namespace {
+
+TEST(LoadingScreenTest, TheTitleScreenShowsThePlayerIdFromTheLoginOn) {
+    TestGame game;
+    game.Launch();
+    const auto shownId = [] {
+        return VuskTitleLoadingScreen::Instance()->property("textPlayerId").toString().toStdString();
+    };
+    EXPECT_EQ(shownId(), "");
+
+    game.Run(0.3);
+    game.Screenshot("boot_fade");
+    game.Run(0.5);
+    EXPECT_EQ(shownId(), "Player Id: " + game.Get<IPlayerManager>().PlayerMasterId());
+
+    int number = 0;
+    for (LoadingScreen* screen : FindInScene<MultiSceneController>()->LoadingScreens()) {
+        screen->SetActive(true);
+        screen->setZ(++number);
+        game.Screenshot(fmt::format("boot_{}", number));
+        Localization::SetCurrentLanguage("German");
+    }
+    EXPECT_FALSE(LogCapture::Contains("\"Loading/"));
+}
+
+TEST(LoadingScreenTest, TheIngameScreenShowsOneLayoutAtATime) {
+    TestStage stage;
+    auto& screen = dynamic_cast<VuskIngameLoadingScreen&>(stage.Show(
+        "VuskIngameLoadingScreenTemplate { viewState: VuskIngameLoadingScreen.Highscores }"));
+    const auto isShown = [&screen](const char* layout) {
+        return screen.property(layout).value<QQuickItem*>()->isVisible();
+    };
+    EXPECT_TRUE(isShown("goHighscores") && !isShown("goGeneral"));
+    stage.Screenshot("loading_highscores");
+
+    screen.SetViewState(VuskIngameLoadingScreen::General);
+    EXPECT_TRUE(isShown("goGeneral") && !isShown("goHighscores"));
+}
+
+}  // namespace
+}  // namespace vusk::test
