@@ -10,11 +10,13 @@
 #include "core/hub/GameController.h"
 #include "core/startup/CoroutineRunner.h"
 #include "core/startup/LoadApp.h"
+#include "core/system/DiskController.h"
 #include "core/system/FrameRateController.h"
 #include "core/time/TimeCheatDetection.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/LocalGameSettings.h"
 #include "foundation/settings/PlayFabTitleData.h"
+#include "foundation/util/VUSKGlobalLocaParams.h"
 #include "map/areas/PlayAreasController.h"
 #include "map/grid/GridController.h"
 #include "map/poi/POIController.h"
@@ -129,7 +131,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: LegalTextsController
     // Placeholder: IABTestController
     // Placeholder: MapStyleController
-    // Placeholder: VUSKGlobalLocaParams
+    services.Bind<VUSKGlobalLocaParams>();
     // Placeholder: PlayerStatsController
     services.Bind<LoadApp>();
     services.Bind<BackendSessionController, ISessionController>();
@@ -144,7 +146,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: IceCreamTruckController
     // Placeholder: PlayerSegmentation
     services.Bind<LoginBonus2Tools>();
-    // Placeholder: DiskController
+    services.Bind<DiskController>();
     services.Bind<SeasonSkinController>(Creation::OnFirstRequest);
     // Placeholder: WeatherManager
 }

@@ -20,7 +20,8 @@ void CheckDiskOnlineMap::CheckCacheDiskSpace() {
 
     const double usedMegabytes =
         DiskController::ConvertBytesToMegabytes(static_cast<std::int64_t>(cache->SizeBytes()));
-    const bool fits = cache->MaxSizeMegabytes() - usedMegabytes < DiskController::GetAvailableSpace();
+    const bool fits =
+        cache->MaxSizeMegabytes() - usedMegabytes < DiskController::GetAvailableSpace();
     cache->SetUsesFiles(fits);
     Log::Info("[CheckDiskOnlineMap.CheckCacheDiskSpace]: {} Map Cache!",
               fits ? "Enabling" : "Disabling");

@@ -8,7 +8,8 @@ namespace vusk {
 class DiskController;
 class TileFileCache;
 
-/// Keeps the map's tiles off the disk while their cache could still fill all the space that is left.
+/// Keeps the map's tiles off the disk while their cache could still fill all the space that is
+/// left.
 class CheckDiskOnlineMap final : public Behaviour {
 public:
     void CheckCacheDiskSpace();

@@ -6,6 +6,10 @@
 #include "core/system/FramerateSetter.h"
 #include "map/view/IVuskMap.h"
 #include "platform/base/Log.h"
+#include "screens/main/MainView.h"
+#include "ui/kit/TouchHelper.h"
+#include "ui/kit/VUSKScrollView.h"
+#include "ui/popups/VuskPopup.h"
 
 namespace vusk {
 namespace {
@@ -25,18 +29,19 @@ void FrameRateController::Initialize() {
 }
 
 void FrameRateController::OnAllScenesLoaded() {
-    // Placeholder: does not find the main view yet.
+    mainView = FindInScene<MainView>();
     allScenesLoaded = true;
 }
 
 void FrameRateController::Tick() {
     if (!allScenesLoaded) return;
 
-    // Placeholder: scroll views, popups, touches and the main view are not asked yet.
-    const bool isIdle = !isMapPositionChange;
-    const bool isInSubmenu = false;
-    SetIsHighFPS(!isIdle || !highFrameRateRequests.empty());
-    SetIsAnimationUpdateRate(!isInSubmenu || !animationUpdateRateRequests.empty() || !isIdle);
+    const bool isMoving = VUSKScrollView::IsAnyScrolling() ||
+                          VuskPopup::IsAnyShowOrHideAnimation() || isMapPositionChange;
+    const bool isMapOnScreen = !mainView || !mainView->IsInSubmenu();
+    SetIsHighFPS(isMoving || !highFrameRateRequests.empty());
+    SetIsAnimationUpdateRate(isMoving || isMapOnScreen || VuskPopup::IsAnyAnimatedPopup() ||
+                             TouchHelper::IsTouching() || !animationUpdateRateRequests.empty());
     isMapPositionChange = false;
 }
 

@@ -1,12 +1,15 @@
 #include "foundation/settings/PlayFabTitleData.h"
 
+#include "core/hub/GameController.h"
+#include "core/startup/LoadApp.h"
 #include "platform/base/Log.h"
 #include "platform/net/BackendClient.h"
 
 namespace vusk {
 
 void PlayFabTitleData::Initialize() {
-    // Placeholder: does not listen to LoadApp yet.
+    if (LoadApp* startUp = loadApp.Find())
+        startUp->OnPlayerLoggedIn.Subscribe(this, &PlayFabTitleData::Load);
 }
 
 void PlayFabTitleData::Load() {
@@ -34,7 +37,7 @@ void PlayFabTitleData::OnTitleDataLoaded(const api::TitleDataResult& result) {
 }
 
 void PlayFabTitleData::OnTitleDataError(const BackendError& error) {
-    // Placeholder: GameController is not told of a ban yet.
+    gameController->HandleBannedPlayerError(error);
     Log::Error("Error loading title data: {}", error.message);
     OnDataLoaded(false);
     isLoading = false;

@@ -6,8 +6,8 @@
 #include "platform/engine/Behaviour.h"
 
 /// Delayed calls, and calls that do nothing when their target is missing. The rest of the family is
-/// in "CollectionExtensions.h", "ItemExtensions.h", "NumberExtensions.h", "RandomExtensions.h", "SequenceExtensions.h" and
-/// "TextExtensions.h".
+/// in "CollectionExtensions.h", "ItemExtensions.h", "NumberExtensions.h", "RandomExtensions.h",
+/// "SequenceExtensions.h" and "TextExtensions.h".
 namespace vusk::CommonExtensions {
 
 // A delayed call belongs to its host: it is dropped when the host is deactivated or destroyed.

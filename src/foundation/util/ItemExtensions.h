@@ -10,7 +10,7 @@
 /// Small deeds on items. A screen point is in canvas pixels from the bottom left corner, y up.
 namespace vusk::CommonExtensions {
 
-/// The children are still there until the end of the frame.
+/// The children stay in view until the end of the frame; `DestroyChildren` hides them at once.
 void DestroyAllChildren(QQuickItem& parent, const QQuickItem* except = nullptr);
 
 /// Starts an animation by calling the function or signal of that name that a template declares.
@@ -54,6 +54,12 @@ template <class Camera>
 void SetAnchoredPosition(QQuickItem& item, Vector3 worldPoint, const Camera& referenceCam) {
     const Vector3 point = referenceCam.WorldToScreenPoint(worldPoint);
     CommonExtensions::SetPosition(item, {point.x, point.y});
+}
+
+/// `button` is a `VuskButton`, or null.
+template <class Button, class Listener, class Callback>
+void AddOnClickListenerSafe(const Button& button, Listener* owner, Callback callback) {
+    if (button) button->AddOnClickListener(owner, std::move(callback));
 }
 
 inline void StopCoroutineIfNotNull(const RoutineHandle& routine) {

@@ -1,5 +1,6 @@
 #include "map/view/MapScene.h"
 
+#include "core/system/CheckDiskOnlineMap.h"
 #include "map/view/CameraController.h"
 #include "map/view/DynamicFogDistance.h"
 #include "map/view/OnlineMapController.h"
@@ -17,6 +18,7 @@ void LoadMapScene(Scene& scene) {
     scene.Spawn<OnlineMapController>();
     scene.Spawn<VuskOnlineMapsInertia>();
     scene.Spawn<DynamicFogDistance>();
+    scene.Spawn<CheckDiskOnlineMap>();
 }
 
 }  // namespace vusk

@@ -16,7 +16,10 @@ TEST(LoadingScreenTest, TheTitleScreenShowsThePlayerIdFromTheLoginOn) {
     TestGame game;
     game.Launch();
     const auto shownId = [] {
-        return VuskTitleLoadingScreen::Instance()->property("textPlayerId").toString().toStdString();
+        return VuskTitleLoadingScreen::Instance()
+            ->property("textPlayerId")
+            .toString()
+            .toStdString();
     };
     EXPECT_EQ(shownId(), "");
 

@@ -1,9 +1,8 @@
-#include "core/scenes/MultiSceneController.h"
-
 #include <gmock/gmock.h>
 
 #include "core/scenes/FadeCanvas.h"
 #include "core/scenes/LoadingScreen.h"
+#include "core/scenes/MultiSceneController.h"
 #include "core/scenes/ScenePreviews.h"
 #include "core/scenes/UnloadScenes.h"
 #include "platform/toolkit/SceneManager.h"

@@ -1,9 +1,8 @@
-#include "core/system/DiskController.h"
-
 #include <gmock/gmock.h>
 
 #include <QLocale>
 
+#include "core/system/DiskController.h"
 #include "platform/slippy_map/TileFileCache.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
@@ -20,10 +19,10 @@ struct DiskControllerTest : testing::Test {
         game.GetEngine().OnApplicationFocus(true);
     }
 
-    /// Until the popup is built, asking for it is only logged.
+    /// Placeholder: until the popup has its template, asking for it is only logged.
     auto Warnings() {
         return game.Get<PopupHelper>().AllShownPopups().size() +
-               LogCapture::Count("PopupDiskSpaceLow");
+               LogCapture::Count("Cannot show popup: PopupDiskSpaceLow");
     }
 
     TestGame game;

@@ -1,7 +1,6 @@
-#include "core/system/FrameRateController.h"
-
 #include <gmock/gmock.h>
 
+#include "core/system/FrameRateController.h"
 #include "core/system/FramerateSetter.h"
 #include "map/view/IVuskMap.h"
 #include "tests/support/LogCapture.h"
@@ -54,9 +53,10 @@ TEST(FramerateSetterTest, EachProfileSetsRateAndIntervalAndIsAnnounced) {
     FramerateSetter::OnProfileChanged().Subscribe(
         &listener, [&previous](auto from, auto /*to*/) { previous.push_back(from); });
 
-    for (const auto& [profile, rate, interval] :
-         {std::tuple(MapLowFPS, 30, 1), {MenuHighFPS, 60, 1}, {MenuLowFPS, 30, 3},
-          {MapHighFPS, 60, 1}}) {
+    for (const auto& [profile, rate, interval] : {std::tuple(MapLowFPS, 30, 1),
+                                                  {MenuHighFPS, 60, 1},
+                                                  {MenuLowFPS, 30, 3},
+                                                  {MapHighFPS, 60, 1}}) {
         FramerateSetter::SetProfile(profile);
         EXPECT_EQ(engine.GetEngine().pacing.targetFrameRate, rate);
         EXPECT_EQ(engine.GetEngine().pacing.renderInterval, interval);

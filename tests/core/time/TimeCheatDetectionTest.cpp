@@ -1,8 +1,7 @@
-#include "core/time/TimeCheatDetection.h"
-
 #include <gmock/gmock.h>
 
 #include "core/startup/CoroutineRunner.h"
+#include "core/time/TimeCheatDetection.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/settings/PlayFabTitleData.h"
 #include "tests/support/LogCapture.h"
@@ -31,7 +30,8 @@ struct TimeCheatDetectionTest : testing::Test {
 
     bool Check() {
         std::optional<bool> isValid;
-        detection.Check([&](TimeCheatDetectionResult result) { isValid = result.isLocalTimeValid; });
+        detection.Check(
+            [&](TimeCheatDetectionResult result) { isValid = result.isLocalTimeValid; });
         EXPECT_TRUE(engine.RunUntil([&] { return isValid.has_value(); }));
         return isValid.value_or(false);
     }

@@ -1,7 +1,6 @@
-#include "foundation/settings/BalancingData.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/settings/BalancingData.h"
 #include "tests/support/LogCapture.h"
 
 namespace vusk::test {
@@ -24,10 +23,10 @@ TEST(BalancingDataTest, ReadsEachTypeInItsOwnWay) {
         bool asBool;
     };
     const Case cases[] = {
-        {" +12 ", 12, 12, false},    {"4.0", -1, 4, false},        {"0,25", -1, 0.25, false},
-        {"1,000.5", -1, -1, false},  {"(2.5)", -1, -2.5, false},   {"3-", -1, -3, false},
-        {"1e3", -1, 1000, false},    {" TRUE", -1, -1, true},      {"1", 1, 1, false},
-        {"", -1, -1, false},         {"3000000000", -1, 3e9, false},
+        {" +12 ", 12, 12, false},   {"4.0", -1, 4, false},          {"0,25", -1, 0.25, false},
+        {"1,000.5", -1, -1, false}, {"(2.5)", -1, -2.5, false},     {"3-", -1, -3, false},
+        {"1e3", -1, 1000, false},   {" TRUE", -1, -1, true},        {"1", 1, 1, false},
+        {"", -1, -1, false},        {"3000000000", -1, 3e9, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);

@@ -1,7 +1,6 @@
-#include "foundation/settings/PlayFabTitleData.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/settings/PlayFabTitleData.h"
 #include "platform/net/JsonMapping.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
@@ -13,7 +12,8 @@ struct PlayFabTitleDataTest : testing::Test, Owner {
     void SetUp() override {
         game.Launch();
         titleData = &game.Get<ITitleData>();
-        titleData->OnDataLoaded.Subscribe(this, [this](bool success) { outcomes.push_back(success); });
+        titleData->OnDataLoaded.Subscribe(this,
+                                          [this](bool success) { outcomes.push_back(success); });
     }
 
     /// Loads that answer in the backend's place.

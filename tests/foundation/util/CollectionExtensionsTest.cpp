@@ -1,7 +1,6 @@
-#include "foundation/util/CollectionExtensions.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/util/CollectionExtensions.h"
 #include "foundation/util/KeyList.h"
 #include "foundation/util/RandomExtensions.h"
 #include "foundation/util/SequenceExtensions.h"
@@ -70,9 +69,9 @@ TEST(CollectionExtensionsTest, SequencesComeInTheirOrder) {
     EXPECT_THAT(Walk(Concat(1, {2, 3})), ElementsAre(1, 2, 3));
     EXPECT_THAT(Walk(ZipMerge<int>({1, 2, 3}, {9})), ElementsAre(1, 9, 2, 3));
     EXPECT_THAT(Walk(Permute<int>({})), ElementsAre(IsEmpty()));
-    EXPECT_EQ(Walk(Permute<int>({7, 2, 2})),
-              (std::vector<Numbers>{
-                  {7, 2, 2}, {7, 2, 2}, {2, 7, 2}, {2, 2, 7}, {2, 7, 2}, {2, 2, 7}}));
+    EXPECT_EQ(
+        Walk(Permute<int>({7, 2, 2})),
+        (std::vector<Numbers>{{7, 2, 2}, {7, 2, 2}, {2, 7, 2}, {2, 2, 7}, {2, 7, 2}, {2, 2, 7}}));
 }
 
 TEST(CollectionExtensionsTest, AKeyListsOrderCountsForEqualityAlone) {

@@ -1,8 +1,7 @@
-#include "foundation/util/CommonExtensions.h"
-
 #include <gmock/gmock.h>
 
 #include "foundation/util/CheckInterval.h"
+#include "foundation/util/CommonExtensions.h"
 #include "foundation/util/ItemExtensions.h"
 #include "tests/support/TestEngine.h"
 
@@ -48,7 +47,8 @@ TEST_F(DelayedCallTest, IsDroppedWithItsHostButOutlastsDisablingIt) {
 
 TEST_F(DelayedCallTest, OnlyRealTimeRunsWhileTheGameStandsStill) {
     engine.GetEngine().timeScale = 0;
-    InvokeDelayedBySeconds(host, [] { FAIL(); }, 1);
+    InvokeDelayedBySeconds(
+        host, [] { FAIL(); }, 1);
     VuskExtensions::LerpFromToGameTime(host, 0, 1, 1, 0, [](float value) { EXPECT_EQ(value, 0); });
     InvokeDelayedBySecondsRealtime(host, count, 1);
     engine.Run(2);
@@ -57,7 +57,8 @@ TEST_F(DelayedCallTest, OnlyRealTimeRunsWhileTheGameStandsStill) {
 
 TEST_F(DelayedCallTest, AnInterpolationStartsAtOnceAndEndsExactly) {
     float value = -1;
-    VuskExtensions::LerpFromToGameTime(host, 0, 10, 2, 1, [&](float now) { value = now; }, count);
+    VuskExtensions::LerpFromToGameTime(
+        host, 0, 10, 2, 1, [&](float now) { value = now; }, count);
     EXPECT_EQ(value, 0);
     engine.Run(2);
     EXPECT_NEAR(value, 5, 0.2);

@@ -22,7 +22,8 @@ TEST(UUIDGeneratorTest, TheFirstThreeGroupsAreLittleEndian) {
 }
 
 TEST(GZipToolsTest, InflatesWholeStreamsOnly) {
-    const std::string packed = *Digest::FromBase64("H4sIAAAAAAAAA+3BAQ0AAADCoKzvX8IcbkABAAAAAAAAAADAvwGX1H5GECcAAA==");
+    const std::string packed =
+        *Digest::FromBase64("H4sIAAAAAAAAA+3BAQ0AAADCoKzvX8IcbkABAAAAAAAAAADAvwGX1H5GECcAAA==");
     EXPECT_EQ(*GZipTools::Decompress(packed), std::string(10'000, 'a'));
     EXPECT_EQ(*GZipTools::Decompress(*Digest::FromBase64("H4sIAAAAAAAAAwMAAAAAAAAAAAA=")), "");
 

@@ -1,5 +1,3 @@
-#include "foundation/util/VuskExtensions.h"
-
 #include <gmock/gmock.h>
 
 #include "core/time/VuskDateTime.h"
@@ -8,6 +6,7 @@
 #include "foundation/util/RecordExtensions.h"
 #include "foundation/util/RewardExtensions.h"
 #include "foundation/util/TextExtensions.h"
+#include "foundation/util/VuskExtensions.h"
 #include "progression/leagues/Reward.h"
 #include "state/records/PlayerUnit.h"
 #include "tests/support/LogCapture.h"
@@ -57,8 +56,8 @@ TEST_F(VuskExtensionsTest, CountdownsFollowTheTrustedClock) {
 
 TEST_F(VuskExtensionsTest, AValueIsShortenedOnlyWithoutLoss) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {-20'000, "-20000"},   {9'900, "9900"},       {10'000, "10K"},        {10'050, "10050"},
-        {12'300, "12.3K"},     {999'999, "999999"},   {1'000'000, "1M"},      {1'050'000, "1.05M"},
+        {-20'000, "-20000"},   {9'900, "9900"},        {10'000, "10K"},   {10'050, "10050"},
+        {12'300, "12.3K"},     {999'999, "999999"},    {1'000'000, "1M"}, {1'050'000, "1.05M"},
         {1'234'000, "1.234M"}, {1'234'500, "1234500"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(ToShortValue(value), text);

@@ -1,10 +1,9 @@
-#include "platform/toolkit/Localization.h"
-
 #include <gmock/gmock.h>
 
 #include <QRegularExpression>
 
 #include "foundation/util/VuskExtensions.h"
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/TermCatalog.h"
 #include "platform/toolkit/Translation.h"
 #include "tests/support/LogCapture.h"
