@@ -21,6 +21,7 @@
 #include "map/grid/GridController.h"
 #include "map/poi/POIController.h"
 #include "map/routing/VuskRoutingService.h"
+#include "map/view/MapStyleController.h"
 #include "map/view/VuskOnlineMap.h"
 #include "platform/device/StatusBar.h"
 #include "platform/engine/ServiceContainer.h"
@@ -130,8 +131,8 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: LeagueEndController
     // Placeholder: LegalTextsController
     // Placeholder: IABTestController
-    // Placeholder: MapStyleController
     services.Bind<VUSKGlobalLocaParams>();
+    services.Bind<MapStyleController>();
     // Placeholder: PlayerStatsController
     services.Bind<LoadApp>();
     services.Bind<BackendSessionController, ISessionController>();

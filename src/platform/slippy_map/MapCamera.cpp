@@ -68,6 +68,10 @@ std::optional<Vector3> MapCamera::ScreenToGround(Vector2d screenPoint) const {
     return Vector3{offset.x * cosTilt / descent, 0, offset.y / descent};
 }
 
+std::optional<Vector3> MapCamera::CanvasToGround(Vector2d canvasPoint) const {
+    return ScreenToGround({canvasPoint.x, screenSize.y - canvasPoint.y});
+}
+
 std::optional<Vector3> MapCamera::ViewportToGround(Vector2d viewportPoint) const {
     return ScreenToGround({viewportPoint.x * screenSize.x, viewportPoint.y * screenSize.y});
 }

@@ -45,6 +45,8 @@ public:
 
     /// Where the ray through the point meets the map; none above the horizon.
     std::optional<Vector3> ScreenToGround(Vector2d screenPoint) const;
+    /// The same for the position of an item or a finger, y down.
+    std::optional<Vector3> CanvasToGround(Vector2d canvasPoint) const;
     std::optional<Vector3> ViewportToGround(Vector2d viewportPoint) const;
 
     Event<> OnChanged;

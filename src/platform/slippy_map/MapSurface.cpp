@@ -8,12 +8,15 @@
 #include "platform/slippy_map/MapDrawing.h"
 #include "platform/slippy_map/RasterTiles.h"
 #include "platform/slippy_map/TileRasterizer.h"
+#include "platform/slippy_map/TileSetControl.h"
+#include "platform/toolkit/Stage.h"
 
 namespace vusk {
 namespace {
 
 /// A few tiles this many levels out are fetched first, to stand in for all the others.
 constexpr int OverviewLevels = 3;
+constexpr float ZoomPerNotch = 0.5F;
 
 }  // namespace
 
@@ -28,6 +31,16 @@ void MapSurface::Awake() {
         RequestTiles();
         Repaint();
     });
+}
+
+void MapSurface::wheelEvent(QWheelEvent* event) {
+    // A panel that has no use for the wheel lets it through; only labels are meant to.
+    const QQuickItem* target = stage->TapTargetAt(event->scenePosition());
+    if (target && !stage->GetLayer(Layer::Labels).isAncestorOf(target)) return event->ignore();
+
+    const float notches =
+        static_cast<float>(event->angleDelta().y()) / int{QWheelEvent::DefaultDeltasPerStep};
+    control->ZoomAt({event->position().x(), event->position().y()}, notches * ZoomPerNotch);
 }
 
 void MapSurface::RequestTiles() {

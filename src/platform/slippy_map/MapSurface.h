@@ -10,6 +10,8 @@ namespace vusk {
 
 class MapCamera;
 class RasterTiles;
+class Stage;
+class TileSetControl;
 
 /// The picture of the map, which fills the canvas: tiles first, then the drawings. Nothing is
 /// fetched or painted while the window is hidden, and nothing is painted again unless it changed.
@@ -37,6 +39,7 @@ private:
     };
 
     void Awake() override;
+    void wheelEvent(QWheelEvent* event) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
     QSize PictureSize() const;
@@ -46,6 +49,8 @@ private:
     Inject<SlippyMap> map;
     Inject<MapCamera> camera;
     Inject<RasterTiles> tiles;
+    Inject<TileSetControl> control;
+    Inject<Stage> stage;
 
     Ground painted;
     QImage ground;

@@ -69,6 +69,11 @@ void SlippyMap::SetHeightScale(float value) {
     if (std::exchange(heightScale, value) != value) Redraw();
 }
 
+void SlippyMap::SetShowsBuildings(bool value) {
+    showsBuildings = value;
+    Redraw();
+}
+
 void SlippyMap::AddDrawing(MapDrawing& drawing) {
     RemoveDrawing(drawing);
     drawings.emplace_back(&drawing);
@@ -82,7 +87,8 @@ void SlippyMap::RemoveDrawing(const MapDrawing& drawing) {
 std::vector<const MapDrawing*> SlippyMap::Drawings() {
     std::vector<const MapDrawing*> living;
     for (const auto& drawing : drawings)
-        if (drawing) living.push_back(drawing);
+        if (drawing && (showsBuildings || drawing->Order() != DrawOrder::Buildings))
+            living.push_back(drawing);
     std::ranges::stable_sort(living, {}, &MapDrawing::Order);
     return living;
 }

@@ -76,6 +76,8 @@ public:
     /// Stretches whatever stands on the map, such as buildings, upwards.
     float HeightScale() const { return heightScale; }
     void SetHeightScale(float value);
+    /// Switches the drawings of `DrawOrder::Buildings`.
+    void SetShowsBuildings(bool value);
 
     /// It stays on the map until it is removed or destroyed.
     void AddDrawing(MapDrawing& drawing);
@@ -106,6 +108,7 @@ private:
     std::string mapTypeId;
     MapFog fog;
     float heightScale = 1;
+    bool showsBuildings = true;
     std::vector<Handle<MapDrawing>> drawings;
     bool isRedrawWanted = false;
 };

@@ -8,11 +8,13 @@
 
 namespace vusk {
 
+class Fingers;
 class MapCamera;
 class SlippyMap;
+struct Finger;
 
 /// Lets the player's hands move the map: the ground stays under a dragging finger, and between two
-/// pinching ones. Positions are screen points.
+/// pinching ones. Positions are canvas pixels, y down.
 class TileSetControl : public Owner {
 public:
     /// How large the map is laid out, in its own pixels and in world units.
@@ -23,10 +25,11 @@ public:
         double sceneHeight = 0;
     };
 
-    void Press(int finger, Vector2d position, bool isOverInterface);
-    void Move(int finger, Vector2d position);
-    void Release(int finger);
-    /// Zooms by so many levels and keeps the ground under `position` where it is.
+    void Initialize();
+    void Tick();
+
+    /// Zooms by so many levels over the next few frames, and keeps the ground under `position`
+    /// where it is.
     void ZoomAt(Vector2d position, float levels);
 
     /// The fingers that hold the map.
@@ -45,13 +48,19 @@ public:
     Event<> OnMapRelease;
 
 private:
+    void Press(const Finger& finger);
+    void Move(const Finger& finger);
+    void Release(const Finger& finger);
     void MoveGround(Vector2d from, Vector2d to, float zoomLevels);
 
+    Inject<Fingers> input;
     Inject<SlippyMap> map;
     Inject<MapCamera> camera;
 
     std::map<int, Vector2d> fingers;
     bool isMapDrag = false;
+    Vector2d wheelPosition;
+    float wheelLevelsLeft = 0;
 };
 
 }  // namespace vusk
