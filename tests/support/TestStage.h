@@ -2,38 +2,38 @@
 
 #include <QQmlComponent>
 
-#include "platform/base/Log.h"
 #include "platform/toolkit/Stage.h"
 #include "tests/support/ScreenDriver.h"
 
 namespace vusk::test {
 
-/// An engine with a window but none of the game, for testing a few widgets alone.
+/// An empty stage with the popup queue and none of the game, for testing a few widgets alone.
 class TestStage : public ScreenDriver {
 public:
-    TestStage() { Services().BindInstance(stage); }
-    ~TestStage() override { engine.Shutdown(); }
+    explicit TestStage(QSize windowSize = {540, 960});
+    ~TestStage() override;
 
-    Engine& GetEngine() override {
-        engine.MakeCurrent();
-        return engine;
-    }
-
+    Engine& GetEngine() override;
     ServiceContainer& Services() { return GetEngine().Services(); }
 
-    /// Creates a template from QML text; the imports are added.
-    QQuickItem& Show(const std::string& qml) {
-        QQmlComponent component(&stage.Qml());
-        component.setData(QByteArray::fromStdString("import QtQuick\nimport Vusk\n" + qml),
-                          QUrl("qrc:/test/Inline"));
-        QQuickItem* item = Stage::Create(component, stage.GetLayer(Layer::Views));
-        if (!item) Log::Fatal(component.errorString().toStdString());
-        return *item;
+    /// Creates an item from QML, for which QtQuick, its layouts and the game's types are imported.
+    template <class T = QQuickItem>
+    T& Show(std::string_view qml) {
+        return dynamic_cast<T&>(CreateItem(qml));
+    }
+
+    /// The item with that `objectName`, hidden or not.
+    template <class T = QQuickItem>
+    T& Named(const char* objectName) {
+        return dynamic_cast<T&>(FindNamed(objectName));
     }
 
 private:
-    Engine engine{clock, 1};
-    Stage stage{engine, {540, 960}};
+    QQuickItem& CreateItem(std::string_view qml);
+    QQuickItem& FindNamed(const char* objectName);
+
+    Engine engine;
+    Stage stage;
 };
 
 }  // namespace vusk::test

@@ -17,11 +17,14 @@ void Picture::SetSprite(const QString& name) {
     if (sprite == name) return;
     sprite = name;
     hasSprite = Sprites::Check(name.toStdString());
-    emit pictureChanged();
+    update();
+    emit spriteChanged();
 }
 
 void Picture::SetTint(const QColor& color) {
-    if (std::exchange(tint, color) != color) emit pictureChanged();
+    if (std::exchange(tint, color) == color) return;
+    update();
+    emit colorChanged();
 }
 
 QImage Picture::Render(QSize box) const {

@@ -13,8 +13,8 @@ namespace vusk {
 class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString sprite READ Sprite WRITE SetSprite NOTIFY pictureChanged)
-    Q_PROPERTY(QColor color READ Tint WRITE SetTint NOTIFY pictureChanged)
+    Q_PROPERTY(QString sprite READ Sprite WRITE SetSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor color READ Tint WRITE SetTint NOTIFY colorChanged)
     Q_PROPERTY(Fit fit MEMBER fit NOTIFY pictureChanged)
 
 public:
@@ -30,6 +30,8 @@ public:
     void SetTint(const QColor& color);
 
 signals:
+    void spriteChanged();
+    void colorChanged();
     void pictureChanged();
 
 protected:

@@ -40,6 +40,7 @@ void VuskButton::WarnUnlessLongPressable() {
 
 void VuskButtonLongPress::Awake() {
     if (!vuskButton) vuskButton = FindAbove<VuskButton>(*this);
+    setParentItem(vuskButton);
     FillParent(*this);
 }
 

@@ -6,7 +6,7 @@
 namespace vusk {
 
 void PopupResourcesHelpscreen::Awake() {
-    // Placeholder: the button opens nothing yet.
+    buttonOpenFAQ->AddOnClickListener(this, [this] { gameController->OpenURLHelp(); });
 }
 
 }  // namespace vusk

@@ -1,0 +1,6 @@
+import Vusk
+
+// What cannot be undone.
+ChunkyButton {
+    color: Theme.danger
+}

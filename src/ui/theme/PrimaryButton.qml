@@ -1,0 +1,6 @@
+import Vusk
+
+// The thing to do.
+ChunkyButton {
+    color: Theme.good
+}

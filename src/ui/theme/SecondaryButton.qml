@@ -1,0 +1,6 @@
+import Vusk
+
+// The way out, or an alternative.
+ChunkyButton {
+    color: Theme.paper
+}
