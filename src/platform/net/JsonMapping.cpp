@@ -9,28 +9,88 @@ namespace {
 /// Copying and writing a document recurse, so one from outside must not nest without end.
 constexpr int DeepestNesting = 100;
 
-bool NestsTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool isInString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= DeepestNesting; ++i) {
-        const char c = text[i];
-        if (c == '"') isInString = !isInString;
-        else if (isInString) i += c == '\\' ? 1 : 0;
-        else if (c == '[' || c == '{') ++depth;
-        else if (c == ']' || c == '}') --depth;
+/// Builds a document from the parser's events. The library's own builder copies all that an
+/// ordered object holds whenever it grows, which is most of the time a large document takes.
+class DocumentBuilder {
+public:
+    Result<Json> Parse(std::string_view text) {
+        if (!Json::sax_parse(text, this)) return Failure{error};
+        return std::move(values.back());
     }
-    return depth > DeepestNesting;
-}
+
+    // NOLINTBEGIN(readability-identifier-naming): the parser calls these by name.
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(std::int64_t value) { return Add(value); }
+    bool number_unsigned(std::uint64_t value) { return Add(value); }
+    bool number_float(double value, const std::string& /*text*/) { return Add(value); }
+    bool string(const std::string& value) { return Add(value); }
+    static bool binary(const Json::binary_t& /*value*/) { return false; }
+    bool start_array(std::size_t /*size*/) { return Open(); }
+    bool start_object(std::size_t /*size*/) { return Open(); }
+
+    bool key(const std::string& name) {
+        keys.push_back(name);
+        return true;
+    }
+
+    bool end_array() {
+        const auto first = Close();
+        Json::array_t array(std::move_iterator(first), std::move_iterator(values.end()));
+        values.erase(first, values.end());
+        return Add(std::move(array));
+    }
+
+    bool end_object() {
+        const auto first = Close();
+        const auto firstKey = keys.end() - (values.end() - first);
+        Json::object_t object;
+        object.reserve(static_cast<std::size_t>(values.end() - first));
+        for (auto value = first; value != values.end(); ++value)
+            object[firstKey[value - first]] = std::move(*value);
+        keys.erase(firstKey, keys.end());
+        values.erase(first, values.end());
+        return Add(std::move(object));
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const Json::exception& cause) {
+        error = cause.what();
+        return false;
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    template <class T>
+    bool Add(T&& value) {
+        values.emplace_back(std::forward<T>(value));
+        return true;
+    }
+
+    bool Open() {
+        openedAt.push_back(std::ssize(values));
+        if (std::ssize(openedAt) > DeepestNesting) error = "the document is nested too deeply";
+        return error.empty();
+    }
+
+    /// Answers the first value of the innermost list or object.
+    std::vector<Json>::iterator Close() {
+        const auto first = values.begin() + openedAt.back();
+        openedAt.pop_back();
+        return first;
+    }
+
+    /// Those of all the lists and objects that are still open.
+    std::vector<Json> values;
+    std::vector<std::string> keys;
+    std::vector<std::ptrdiff_t> openedAt;
+    std::string error;
+};
 
 }  // namespace
 
 Result<Json> ParseJson(std::string_view text) {
-    if (NestsTooDeeply(text)) return Failure{"the document is nested too deeply"};
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        return Failure{error.what()};
-    }
+    return DocumentBuilder().Parse(text);
 }
 
 std::string DumpJson(const Json& json, int indent) {
@@ -119,9 +179,10 @@ Json WriteValue(const DateTime& value) {
 }
 
 Json WriteValue(Vector2d value) {
-    Json object = Json::object();
-    AppendMember(object, "x", WriteValue(value.x));
-    AppendMember(object, "y", WriteValue(value.y));
+    Json::object_t object;
+    object.reserve(2);
+    object.emplace_back("x", WriteValue(value.x));
+    object.emplace_back("y", WriteValue(value.y));
     return object;
 }
 

@@ -17,6 +17,9 @@ struct PlayerPaths {
     void MapJson(JsonFields& field);
 };
 
+/// What `MapJson` would give, written directly: routes are most of the bytes of every save.
+std::string ToJsonText(const PlayerPaths& table);
+
 /// The route tables that travel with a save game: where units are driving, and where they patrol.
 struct PathsAndPatrols {
     PlayerPaths paths;

@@ -1,0 +1,91 @@
+#include "platform/net/JsonMapping.h"
+#include "state/saving/PathsAndPatrols.h"
+#include "tests/state/FullSaveDocument.h"
+#include "tests/state/StateTest.h"
+
+namespace vusk::test {
+namespace {
+
+using SaveGameJsonTest = StateTest;
+using testing::HasSubstr;
+
+TEST_F(SaveGameJsonTest, AFullDocumentIsWrittenBackByteForByte) {
+    const auto saveGame = Read(FullSaveDocument());
+
+    EXPECT_EQ(ToJsonText(*saveGame), FullSaveDocument());
+    EXPECT_EQ(saveGame->operations.at(0)->coinReward, 9'007'199'254'740'993);
+    EXPECT_EQ(saveGame->tutorialOp->despawnTimeLeft, PlayerOperation::NeverDespawns);
+    EXPECT_EQ(saveGame->ExtraPlayAreasUnlocked(), 1);
+    EXPECT_EQ(saveGame->GetTotalPurchaseCount(ItemType::PlayArea), 2);
+}
+
+TEST_F(SaveGameJsonTest, ANewSaveGameStoresItsDefaults) {
+    const std::string text = ToJsonText(*SaveGame::Factory::Create());
+
+    for (const char* member : {
+             R"({"version":0,"dataVersion":5,"isMusicEnabled":true,)",
+             R"("lastModifiedUtc":"2020-01-01T00:00:00","buildings":[],)",
+             R"("tutorialOp":null,)",
+             R"("lastHotspotId":"",)",
+             R"("lastLoginUtc":"0001-01-01T00:00:00",)",
+             R"("language":null,"avatar":{"selectedParts":{},"IsEmpty":true},)",
+             R"("loginBonusStartTime":"2026-05-14T09:00:00Z",)",
+             R"("nextPrioOp":3,)",
+             R"("totalGameTime":0.0,)",
+             R"("ClaimedMilestone":-1,)",
+             R"("spawnsToIceCreamTruck":8,)",
+             R"("accountCreationDateUtc":"1970-01-01T00:00:00Z","sessionId":1,)",
+             R"("spawnsToGift":10,)",
+         })
+        EXPECT_THAT(text, HasSubstr(member));
+}
+
+TEST_F(SaveGameJsonTest, ReadingToleratesMissingNullAndUnknownMembers) {
+    const auto saveGame = Read(R"({"gifts":null,"units":[null],"areaNames":null,"inventory":null,
+        "fromTheFuture":[1],"buildingUpgrades":{"1":{"Level":2}}})");
+
+    EXPECT_TRUE(saveGame->gifts.empty());
+    EXPECT_TRUE(saveGame->units.empty());
+    EXPECT_EQ(saveGame->spawnsToGift, 10);
+    EXPECT_EQ(saveGame->GetBuildingLevel(BuildingType::Firestation), 2);
+}
+
+TEST_F(SaveGameJsonTest, AnyMemberOfTheWrongTypeFailsTheRead) {
+    const Json full = *ParseJson(FullSaveDocument());
+    for (const auto& [key, value] : full.items()) {
+        const Json wrong = value.is_boolean() ? Json(1) : Json(true);
+        const auto read = SaveGame::Factory::Read(DumpJson(Json{{key, wrong}}));
+        ASSERT_FALSE(read) << key;
+        EXPECT_THAT(read.Error(), HasSubstr(key));
+    }
+}
+
+TEST_F(SaveGameJsonTest, AUnitReadsItsFormerKeysAndWritesTheShortOnes) {
+    PlayerUnit unit;
+    ASSERT_TRUE(FromJsonText(R"({"BG":"earlier","PlayerBuildingGuid":"later",
+        "NormalizedPathProgress":0.25,"NPP":0.5,"LastSimulationUtc":"2021-01-01T00:00:00Z",
+        "WorkLeaveTimeUtc":"2022-01-01T00:00:00Z","PurchaseTimeStartUtc":"2023-01-01T00:00:00Z",
+        "PurchaseTimeFinishUtc":"2024-01-01T00:00:00Z"})",
+                             unit));
+
+    const std::string text = ToJsonText(unit);
+    for (const char* member : {R"("BG":"later")", R"("NPP":0.5)", R"("LS":"2021)", R"("WL":"2022)",
+                               R"("PS":"2023)", R"("PF":"2024)"})
+        EXPECT_THAT(text, HasSubstr(member));
+    EXPECT_THAT(text, testing::Not(HasSubstr("Utc")));
+}
+
+TEST(PlayerPathsTest, TheDirectTextIsThatOfTheMapping) {
+    PlayerPaths table;
+    table.dataVersion = 3;
+    table.paths["a\"b"] = {
+        {52.520007, -13.4}, {0, 12}, {0.1 + 0.2, std::numeric_limits<double>::quiet_NaN()}};
+    table.paths["empty"] = {};
+    table.paths["c"] = {{1.5, 1e-7}};
+
+    EXPECT_EQ(ToJsonText(table), DumpJson(ToJson(table)));
+}
+
+}  // namespace
+
+}  // namespace vusk::test

@@ -1,0 +1,144 @@
+#include "state/saving/PathsAndPatrols.h"
+#include "tests/state/ReturningPlayer.h"
+
+namespace vusk::test {
+namespace {
+
+/// Only the request for the backend's copy names this key.
+constexpr const char* CopyRequest = R"("playerUnitPatrolPaths"])";
+
+/// Copies are told apart by a member that nothing in the game changes.
+enum Mark { NewGame, DeviceCopy, BackendCopy };
+
+std::string Document(Mark mark, int version, int loginMethod = 0) {
+    return fmt::format(R"({{"locationServiceStatus":{},"version":{},"loginMethod":{}}})",
+                       static_cast<int>(mark), version, loginMethod);
+}
+
+enum class Backend { Answers, Forces, Fails };
+
+struct Choice {
+    const char* name;
+    /// Empty for no such copy.
+    std::string onDevice;
+    std::string onBackend;
+    Backend backend;
+    Mark chosen;
+};
+
+class SaveGameChoiceTest : public testing::TestWithParam<Choice> {};
+
+TEST_P(SaveGameChoiceTest, PlaysTheRightCopy) {
+    const Choice& choice = GetParam();
+    ReturningPlayer player;
+    if (!choice.onDevice.empty()) player.PutOnDevice(choice.onDevice);
+    if (!choice.onBackend.empty()) player.PutOnBackend(choice.onBackend);
+    if (choice.backend == Backend::Forces)
+        player.Admin().SetStatistic(player.id, "forceLoadOnlineSave", 1);
+    if (choice.backend == Backend::Fails)
+        player.game.transport.Break(CopyRequest, Fault::ServerError);
+
+    ASSERT_TRUE(player.LaunchAndLoad());
+
+    EXPECT_EQ(player.loaded->locationServiceStatus, choice.chosen);
+    EXPECT_EQ(player.loaded->loginMethod, BackendLoginMethod::CustomId);
+    EXPECT_EQ(player.Manager().GetSaveGame(), player.loaded);
+}
+
+const Choice Choices[] = {
+    {"NoCopies", "", "", Backend::Answers, NewGame},
+    {"NewDevice", "", Document(BackendCopy, 4), Backend::Answers, BackendCopy},
+    {"DeviceAhead", Document(DeviceCopy, 7), Document(BackendCopy, 5), Backend::Answers,
+     DeviceCopy},
+    {"Level", Document(DeviceCopy, 5), Document(BackendCopy, 5), Backend::Answers, BackendCopy},
+    {"Forced", Document(DeviceCopy, 7), Document(BackendCopy, 5), Backend::Forces, BackendCopy},
+    {"OtherLogin", Document(DeviceCopy, 7, 2), Document(BackendCopy, 5), Backend::Answers,
+     BackendCopy},
+    {"SignedInAndNeverUploaded", Document(DeviceCopy, 7, 2), "", Backend::Answers, DeviceCopy},
+    {"DeviceDamaged", "{", Document(BackendCopy, 0), Backend::Answers, BackendCopy},
+    {"BackendDamaged", Document(DeviceCopy, 1), "{", Backend::Answers, DeviceCopy},
+    {"BothDamaged", "{", "[]", Backend::Answers, NewGame},
+    {"BackendDown", Document(DeviceCopy, 2), Document(BackendCopy, 9), Backend::Fails, DeviceCopy},
+};
+INSTANTIATE_TEST_SUITE_P(Copies, SaveGameChoiceTest, testing::ValuesIn(Choices),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(CachedSaveGameManagerTest, ADeviceWithoutProgressWaitsForTheBackendsCopy) {
+    ReturningPlayer player;
+    player.PutOnBackend(Document(BackendCopy, 40));
+    player.game.transport.Break(CopyRequest, Fault::Offline, 2);
+
+    ASSERT_TRUE(player.LaunchAndLoad());
+
+    EXPECT_EQ(player.loaded->locationServiceStatus, BackendCopy);
+    EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(), 3U);
+}
+
+TEST(CachedSaveGameManagerTest, AFullSaveCarriesTheGameAndItsRoutesToANewDevice) {
+    ReturningPlayer player;
+    player.PutOnDevice(Document(DeviceCopy, 7));
+    ASSERT_TRUE(player.LaunchAndLoad());
+    player.routes->paths.paths["driver"] = {{1, 2}};
+    player.routes->patrols.paths["guard"] = {{3, 4}};
+
+    player.Manager().Save({}, SaveTarget::LocalOnly);
+    player.game.Step(5);
+    EXPECT_EQ(player.Admin().UserData(player.id, "savegame"), std::nullopt);
+    player.Manager().Save({}, SaveTarget::All);
+    const int version = player.loaded->version;
+    player.game.Step(5);
+    player.Manager().DeleteSaveGame(SaveTarget::LocalOnly, {});
+    EXPECT_FALSE(player.game.files.Exists("savegame.json"));
+
+    ASSERT_TRUE(player.LaunchAndLoad());
+    EXPECT_EQ(player.loaded->locationServiceStatus, DeviceCopy);
+    EXPECT_EQ(player.loaded->version, version);
+    EXPECT_TRUE(player.routes->paths.paths.contains("driver"));
+    EXPECT_TRUE(player.routes->patrols.paths.contains("guard"));
+
+    bool isDeleted = false;
+    player.Manager().DeleteSaveGame(SaveTarget::All, [&] { isDeleted = true; });
+    ASSERT_TRUE(player.game.RunUntil([&] { return isDeleted; }));
+    for (const char* key : {"savegame", "playerUnitPaths", "playerUnitPatrolPaths"})
+        EXPECT_EQ(player.Admin().UserData(player.id, key), std::nullopt) << key;
+}
+
+TEST(CachedSaveGameManagerTest, TheDevicesCopyKeepsItsOwnRoutesThroughAReload) {
+    ReturningPlayer player;
+    player.PutOnDevice(Document(DeviceCopy, 7));
+    player.PutOnBackend(Document(BackendCopy, 5));
+    player.Admin().SetUserData(player.id, "playerUnitPaths", R"({"paths":{"stale":[]}})");
+    player.Admin().SetUserData(player.id, "playerUnitPatrolPaths", "damaged");
+    ASSERT_TRUE(player.LaunchAndLoad());
+    player.routes->paths.paths["fresh"] = {{1, 2}};
+    player.Manager().Save({}, SaveTarget::LocalOnly);
+
+    player.loaded = nullptr;
+    player.Manager().Load({});
+    ASSERT_TRUE(player.WaitForLoad());
+
+    EXPECT_THAT(player.routes->paths.paths, testing::ElementsAre(testing::Key("fresh")));
+    EXPECT_TRUE(LogCapture::Contains("Failed to deserialize data for key playerUnitPatrolPaths."));
+}
+
+TEST(CachedSaveGameManagerTest, TheStoredInventoryCountsOnlyWhenTheBackendsCannotBeHad) {
+    ReturningPlayer player;
+    player.PutOnBackend(
+        R"({"version":5,"inventory":{"virtualCurrency":{"CO":77777,"ZZ":1},"items":["kept"]}})");
+    player.Admin().GrantCurrency(player.id, "CO", 10);
+    ASSERT_TRUE(player.LaunchAndLoad());
+    EXPECT_EQ(player.loaded->inventory.GetCurrencyAmount("CO"),
+              player.Admin().Balance(player.id, "CO"));
+    EXPECT_EQ(player.loaded->inventory.GetCurrencyAmount("ZZ"), 0);
+    EXPECT_FALSE(player.loaded->inventory.HasDurableItem("kept"));
+
+    player.game.transport.Break("GetUserInventory", Fault::ServerError);
+    ASSERT_TRUE(player.LaunchAndLoad());
+    EXPECT_EQ(player.loaded->inventory.GetCurrencyAmount("CO"), 77777);
+    EXPECT_TRUE(player.loaded->inventory.HasDurableItem("kept"));
+    EXPECT_TRUE(LogCapture::Contains("Inventory error: "));
+}
+
+}  // namespace
+
+}  // namespace vusk::test
