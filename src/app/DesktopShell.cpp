@@ -93,6 +93,10 @@ int OpenProfileAndPlay(const ShellOptions& options) {
     if (const auto loaded = settings.Load(files.PathOf("settings.json")); !loaded)
         return Refuse(loaded.Error());
     if (!builtInServer) settings.Set(BackendClient::ServerUrlSetting, options.serverUrl);
+    // A server refuses a reward with a wrong digest, and a refused reward is gone for good.
+    if (!settings.Has(server::VerifySecretSetting))
+        return Refuse(fmt::format("Copy that server's game-settings.json to {} first.",
+                                  files.PathOf("settings.json").string()));
     if (options.isDev) settings.Set("dev", "true");
     return Play(clock, files, settings);
 }

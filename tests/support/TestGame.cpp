@@ -1,6 +1,11 @@
 #include "tests/support/TestGame.h"
 
+#include <gtest/gtest.h>
+
+#include "core/hub/GameController.h"
 #include "core/startup/Game.h"
+#include "server/backend/BackendAdmin.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk::test {
 
@@ -32,6 +37,34 @@ void TestGame::Launch() {
 
 void TestGame::Kill() {
     game.reset();
+}
+
+void TestGame::Play() {
+    Launch();
+    const bool isPlaying = RunUntil([this] {
+        return Hub().IsPlaySessionValid() && Get<SpawnController>().IsLoginSpawnsFinished();
+    });
+    ASSERT_TRUE(isPlaying) << "The game did not start.";
+}
+
+void TestGame::StayAway(TimeSpan span) {
+    constexpr int FramesForAnswers = 10;
+    GetEngine().SetInBackground(true);
+    Step(FramesForAnswers);
+    PassTime(span);
+    GetEngine().SetInBackground(false);
+}
+
+GameController& TestGame::Hub() {
+    return Get<GameController>();
+}
+
+SaveGame& TestGame::Saved() {
+    return *Hub().GetSaveGame();
+}
+
+std::string TestGame::PlayerId() {
+    return (*server)->Admin().PlayerOfDevice(device.identifier);
 }
 
 Engine& TestGame::GetEngine() {

@@ -13,6 +13,8 @@
 
 namespace vusk {
 class Game;
+class GameController;
+class SaveGame;
 class Stage;
 }  // namespace vusk
 
@@ -30,6 +32,17 @@ public:
     void Launch();
     /// Ends the process without warning: nothing more is saved.
     void Kill();
+    /// Launches, and runs until the play session is valid and the saved world is on the map.
+    /// Fails the test when that does not happen.
+    void Play();
+    /// Goes to the background, lets the answers arrive and the time pass, and comes back.
+    void StayAway(TimeSpan span);
+
+    GameController& Hub();
+    /// The loaded save game.
+    SaveGame& Saved();
+    /// This device's player on the backend, who is made if need be.
+    std::string PlayerId();
 
     Engine& GetEngine() override;
     /// Time passes for the server too.

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "core/hub/GameController.h"
+#include "screens/gates/PopupNoGPS.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "tests/support/TestGame.h"
+#include "ui/popups/PopupHelper.h"
+
+namespace vusk::test {
+namespace {
+
+/// Each gate comes up for its real cause.
+class GatePopupsTest : public testing::Test {
+protected:
+    server::BackendAdmin Admin() { return (*game.server)->Admin(); }
+
+    void ExpectGate(std::string_view title, std::string_view screenshot) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Sees(title); })) << title;
+        game.Run(1.5);
+        game.Screenshot(screenshot);
+    }
+
+    void ExpectRecovery(std::string_view button) {
+        game.TapText(button);
+        EXPECT_TRUE(
+            game.RunUntil([&] { return game.Hub().IsPlaySessionValid() && !game.Sees(button); }));
+    }
+
+    TestGame game;
+};
+
+TEST_F(GatePopupsTest, NoInternetStaysUntilTheNetworkIsBack) {
+    game.device.isNetworkReachable = false;
+    game.Launch();
+    ExpectGate("No connection", "gate-no-internet");
+    game.TapText("Try again");
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("No connection"));
+
+    game.device.isNetworkReachable = true;
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hub().HasInternet(); }));
+    ExpectRecovery("Try again");
+}
+
+TEST_F(GatePopupsTest, AStoppedServerCanBeTriedAgain) {
+    game.transport.Break("", Fault::Offline);
+    game.Launch();
+    ExpectGate("Server not reached", "gate-connection-error");
+    game.transport.ClearRules();
+    ExpectRecovery("Try again");
+}
+
+TEST_F(GatePopupsTest, ASecondDeviceTakingOverStopsThisOne) {
+    game.Play();
+    game.PassTime(TimeSpan::FromMinutes(3));
+    Admin().SetUserData(
+        game.PlayerId(), "loginSession",
+        fmt::format(R"({{"lastDeviceId":"other","timeLastCheckUTC":"{}"}})", game.clock.UtcNow()));
+    ExpectGate("Already on duty", "gate-second-device");
+    EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+
+    game.PassTime(TimeSpan::FromMinutes(3));
+    ExpectRecovery("Try again");
+}
+
+TEST_F(GatePopupsTest, ABanSaysWhetherAndWhenItEnds) {
+    game.clock.SetUtcOffset(TimeSpan::FromHours(2));
+    Admin().Ban(game.PlayerId(), DateTime::Utc(2026, 6, 1, 10));
+    game.Launch();
+    ExpectGate("Account suspended", "gate-banned");
+    EXPECT_TRUE(game.Sees("01/06/2026 12:00"));
+    EXPECT_FALSE(game.Sees("Try again"));
+
+    Admin().Ban(game.PlayerId());
+    game.Launch();
+    ExpectGate("for good", "gate-banned-for-good");
+    EXPECT_FALSE(game.Sees("You can play again"));
+}
+
+TEST_F(GatePopupsTest, AWrongClockCannotBeTappedAway) {
+    game.clock.SetUtcNow(game.clock.UtcNow().AddMinutes(11));
+    game.Launch();
+    ExpectGate("Your clock is off", "gate-wrong-clock");
+    game.TapText("OK");
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("Your clock is off"));
+    EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+}
+
+TEST_F(GatePopupsTest, AnOldVersionLeadsToTheStore) {
+    Admin().SetTitleData("MinAppVersionAndroid", "101");
+    game.Launch();
+    ExpectGate("Update needed", "gate-update");
+    game.TapText("Update");
+    game.Run(1);
+    EXPECT_EQ(game.device.openedUrls.size(), 1U);
+    EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+}
+
+TEST_F(GatePopupsTest, AFailedStopOfTheDeletionBringsTheQuestionBack) {
+    game.Play();
+    game.Saved().isRequestingAccountDeletion = true;
+    ExpectGate("30 days", "gate-awaiting-deletion");
+    game.transport.Break("AccountAwaitingDeletionDays", Fault::ServerError, 1);
+    game.TapText("Keep my account");
+    game.Run(2);
+    EXPECT_TRUE(game.Saved().isRequestingAccountDeletion);
+    ExpectRecovery("Keep my account");
+}
+
+TEST_F(GatePopupsTest, TheLocationQuestionReportsItsAnswer) {
+    game.Play();
+    std::vector<LocationRequestStatus> answers;
+    game.Get<PopupHelper>().ShowNoGPS()->AddCallback(
+        [&](auto status) { answers.push_back(status); });
+    ExpectGate("Where are you?", "gate-no-location");
+    game.TapText("Start without it");
+    EXPECT_THAT(answers, testing::ElementsAre(LocationRequestStatus::ProceedWithoutLocation));
+}
+
+}  // namespace
+}  // namespace vusk::test
