@@ -9,6 +9,7 @@ enum class Tutorial3Task { _1_AskForGPS = 2 };
 class Tutorial3Controller {
 public:
     static Tutorial3Controller* Instance() { return nullptr; }
+    bool HasFinishedFirstStep() const { return false; }
     bool IsStepFinished(Tutorial3Task /*task*/) const { return false; }
 };
 

@@ -1,6 +1,7 @@
 #include "core/scenes/GameScenes.h"
 
 #include "core/scenes/MultiSceneController.h"
+#include "map/areas/PlaceAreasGridPreview.h"
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
 #include "platform/toolkit/SceneManager.h"
@@ -20,7 +21,7 @@ std::vector<SceneDefinition> GameScenes() {
         {"Canvases", [](Scene& /*scene*/) {}},
 
         // Placeholder: the main view and the views behind it.
-        {MainScene, [](Scene& /*scene*/) {}},
+        {MainScene, [](Scene& scene) { scene.Spawn<PlaceAreasGridPreview>(); }},
     };
 }
 
