@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tutorial/UserInteraction.h"
+
 namespace vusk {
 
 /// Answers whether a running tutorial locks an interaction.
@@ -7,6 +9,7 @@ namespace vusk {
 class TutorialInteractionController {
 public:
     bool IsAnyTutorialRunning() const { return false; }
+    bool IsLocked(UserInteraction /*interaction*/) const { return false; }
 };
 
 }  // namespace vusk

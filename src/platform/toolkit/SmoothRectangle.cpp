@@ -14,9 +14,11 @@ class RoundedNode final : public QSGRenderNode {
 public:
     explicit RoundedNode(QQuickWindow& window) : window(window) {}
 
-    void render(const RenderState* /*state*/) override {
+    void render(const RenderState* state) override {
         auto* painter = static_cast<QPainter*>(window.rendererInterface()->getResource(
             &window, QSGRendererInterface::PainterResource));
+        // The region is in window pixels, so it goes first.
+        if (const QRegion* region = state->clipRegion()) painter->setClipRegion(*region);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 #include "ui/kit/TabMenuContent.h"
 
 #include "platform/base/Log.h"
+#include "tutorial/TutorialInteractionController.h"
 #include "tutorial/UISnapTarget.h"
 #include "ui/kit/VUSKScrollRect.h"
 
@@ -11,7 +12,9 @@ void TabMenuContent::ScrollTo(double verticalNormalizedPosition) {
 }
 
 void TabMenuContent::Update() {
-    // Placeholder: no tutorial locks the list yet.
+    auto* tutorials = tutorialInteractionController.Find();
+    if (scrollRect && tutorials)
+        scrollRect->SetBehaviourEnabled(!tutorials->IsLocked(UserInteraction::ShopScrollItems));
 }
 
 void TabMenuContent::MarkSnapTarget(QQuickItem& item, SnapTargetId targetId) {

@@ -87,6 +87,8 @@ bool VUSKScrollRect::childMouseEventFilter(QQuickItem* child, QEvent* event) {
 
 void VUSKScrollRect::wheelEvent(QWheelEvent* event) {
     if (!IsActiveAndEnabled()) return;
+    if (!vertical && event->angleDelta().y() != 0 && FindAbove<VUSKScrollRect>(*parentItem()))
+        return event->ignore();
     const AxisName axis = vertical ? Y : X;
     const QPoint turn = event->angleDelta();
     const double travel = (turn.y() != 0 ? turn.y() : turn.x()) * PixelsPerWheelUnit;
