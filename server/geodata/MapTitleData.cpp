@@ -13,6 +13,7 @@ std::map<std::string, std::string> For(const std::string& baseUrl) {
                         {"Sattelite", "vusksatellite000000000000"}}}};
     return {
         {"EnableVectorTileAPI", "true"},
+        {"MapboxConfig", "{}"},
         {"MapboxMapToken", "local"},
         {"MapboxStyleConfig", DumpJson(styles)},
         {"nominatimReverseGeocodingBaseUrl",

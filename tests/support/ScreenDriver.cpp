@@ -14,6 +14,7 @@
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Markup.h"
 #include "platform/toolkit/Stage.h"
+#include "tests/support/MapTiles.h"
 #include "ui/kit/VuskText.h"
 
 namespace vusk::test {
@@ -48,6 +49,7 @@ Stage& ScreenDriver::GetStage() {
 }
 
 QImage ScreenDriver::Grab() {
+    LoadVisibleTiles(*this);
     return GetStage().Window().grabWindow();
 }
 

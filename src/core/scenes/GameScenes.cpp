@@ -1,6 +1,7 @@
 #include "core/scenes/GameScenes.h"
 
 #include "core/scenes/MultiSceneController.h"
+#include "core/system/CheckDiskOnlineMap.h"
 #include "map/areas/PlaceAreasGridPreview.h"
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
@@ -15,7 +16,11 @@ constexpr const char* MainScene = "Main";
 /// once the scenes are loaded belongs in one of them.
 std::vector<SceneDefinition> GameScenes() {
     return {
-        {"Map", LoadMapScene},
+        {"Map",
+         [](Scene& scene) {
+             LoadMapScene(scene);
+             scene.Spawn<CheckDiskOnlineMap>();
+         }},
 
         // Placeholder: the canvases of labels and overlays.
         {"Canvases", [](Scene& /*scene*/) {}},

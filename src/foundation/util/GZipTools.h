@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/Result.h"
+#include "platform/base/Gzip.h"
 
 namespace vusk::GZipTools {
 
 /// The inflated bytes of a complete gzip stream.
-Result<std::string> Decompress(std::string_view data);
+inline Result<std::string> Decompress(std::string_view data) {
+    return Gzip::Inflate(data);
+}
 
 }  // namespace vusk::GZipTools

@@ -33,6 +33,8 @@ public:
     /// A closed route from and to `point` on the ground; a circle around it in the air, which is
     /// answered at once.
     void GetPatrolPathAsync(const UnitsData& data, Vector2d point, PathCallback callback);
+    /// One leg of a ground patrol from `point`: along `route` for about 500 m, and back.
+    std::vector<Vector2d> OutAndBack(Vector2d point, const std::vector<Vector2d>& route) const;
 
     void AnimateScaleY(float scaleYStart, float scaleYEnd, std::function<void()> onComplete);
 
@@ -48,7 +50,6 @@ protected:
 
 private:
     void GetGroundLegAsync(Vector2d point, Vector2d offset, PathCallback callback);
-    std::vector<Vector2d> OutAndBack(Vector2d point, const std::vector<Vector2d>& route) const;
     void UpdateGridAlpha(float zoom);
 
     Inject<VuskRoutingService> vuskRoutingService;

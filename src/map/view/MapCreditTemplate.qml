@@ -1,4 +1,5 @@
 import QtQuick
+import Vusk
 
 // Names the source of the map's data. It runs up the left edge, where no bar or panel covers it.
 Rectangle {
@@ -18,6 +19,7 @@ Rectangle {
         text: "© OpenStreetMap contributors"
         textFormat: Text.PlainText
         color: "#3A4356"
+        font.family: Theme.font
         font.pixelSize: 21
     }
 }

@@ -1,6 +1,5 @@
 #include "map/view/MapScene.h"
 
-#include "core/system/CheckDiskOnlineMap.h"
 #include "map/view/CameraController.h"
 #include "map/view/DynamicFogDistance.h"
 #include "map/view/OnlineMapController.h"
@@ -18,7 +17,6 @@ void LoadMapScene(Scene& scene) {
     scene.Spawn<OnlineMapController>();
     scene.Spawn<VuskOnlineMapsInertia>();
     scene.Spawn<DynamicFogDistance>();
-    scene.Spawn<CheckDiskOnlineMap>();
 }
 
 }  // namespace vusk

@@ -1,7 +1,5 @@
 #include "platform/slippy_map/GroundPainter.h"
 
-#include <QPainter>
-
 #include "platform/base/Math.h"
 #include "platform/slippy_map/MapCamera.h"
 
@@ -10,7 +8,6 @@ namespace {
 
 constexpr double ClipMargin = 30;
 /// In canvas pixels.
-constexpr double ShortestStep = 3;
 constexpr double FinestStripes = 14;
 constexpr int CircleCorners = 28;
 constexpr float FaintestAlpha = 1.0F / 255;
@@ -86,12 +83,16 @@ GroundRect VisibleGround(const MapCamera& camera) {
     return {-farthest.x, nearest.z, farthest.x, farthest.z};
 }
 
-GroundPainter::GroundPainter(QPainter& painter, const SlippyMap& map, const MapCamera& camera)
-    : painter(painter),
+GroundPainter::GroundPainter(QImage& picture, const SlippyMap& map, const MapCamera& camera)
+    : painter(&picture),
+      strokes(picture),
+      resolution(picture.width() / camera.ScreenSize().x),
       map(map),
       camera(camera),
       visible(VisibleGround(camera)),
-      clip(visible.Grown(ClipMargin)) {}
+      clip(visible.Grown(ClipMargin)) {
+    painter.scale(resolution, resolution);
+}
 
 QPointF GroundPainter::ToCanvas(Vector3 world) const {
     const Vector3 point = camera.WorldToScreenPoint(world);
@@ -147,23 +148,14 @@ void GroundPainter::DrawLine(Vector3 from, Vector3 to, double width, Color color
 
 void GroundPainter::DrawLine(std::span<const Vector3> points, double width, Color color) {
     if (color.a < FaintestAlpha || width <= 0) return;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ToQColor(color), width * camera.PixelsPerUnit(camera.Distance()),
-                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-
-    // Each stretch of the line that stays in view is drawn in one go.
-    QPolygonF stretch;
+    const double pixels = width * camera.PixelsPerUnit(camera.Distance()) * resolution;
     for (std::size_t i = 1; i < points.size(); ++i) {
         Vector3 from = points[i - 1];
         Vector3 to = points[i];
-        if (!CutSegment(from, to, clip)) continue;
-
-        const bool isLast = i + 1 == points.size() || to != points[i];
-        const QPointF next = ToCanvas(to);
-        if (stretch.isEmpty()) stretch << ToCanvas(from);
-        if (isLast || (next - stretch.last()).manhattanLength() >= ShortestStep) stretch << next;
-        if (isLast) painter.drawPolyline(std::exchange(stretch, {}));
+        if (CutSegment(from, to, clip))
+            strokes.AddSegment(ToCanvas(from) * resolution, ToCanvas(to) * resolution, pixels);
     }
+    strokes.Paint(ToQColor(color).rgb(), color.a);
 }
 
 void GroundPainter::Fill(std::span<const Vector3> corners, Color color, bool isSmooth) {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include <QPainter>
 #include <span>
-#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Vectors.h"
-
-class QPainter;
-class QPointF;
+#include "platform/slippy_map/StrokeRasterizer.h"
 
 namespace vusk {
 
@@ -44,8 +42,8 @@ struct Stripes {
 /// units. Shapes may be of any size: they are clipped to the view first.
 class GroundPainter {
 public:
-    /// The painter's coordinates are canvas pixels, y down.
-    GroundPainter(QPainter& painter, const SlippyMap& map, const MapCamera& camera);
+    /// `picture` is opaque and stands for the whole screen.
+    GroundPainter(QImage& picture, const SlippyMap& map, const MapCamera& camera);
 
     const SlippyMap& Map() const { return map; }
     const MapCamera& Camera() const { return camera; }
@@ -61,14 +59,18 @@ public:
     void DrawLine(std::span<const Vector3> points, double width, Color color);
     void DrawLine(Vector3 from, Vector3 to, double width, Color color);
 
-    /// For text and whatever stands above the ground, together with `ToCanvas`.
+    /// For text and whatever stands above the ground, together with `ToCanvas`. Its
+    /// coordinates are canvas pixels, y down.
     QPainter& Canvas() { return painter; }
     QPointF ToCanvas(Vector3 world) const;
 
 private:
     void Fill(std::span<const Vector3> corners, Color color, bool isSmooth);
 
-    QPainter& painter;
+    QPainter painter;
+    StrokeRasterizer strokes;
+    /// Pixels of the picture to a canvas pixel.
+    double resolution;
     const SlippyMap& map;
     const MapCamera& camera;
     GroundRect visible;

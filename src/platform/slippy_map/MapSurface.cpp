@@ -29,7 +29,8 @@ void MapSurface::Awake() {
     Engine::Current().OnDraw.Subscribe(this, [this] {
         if (!isVisible() || !window() || !window()->isVisible()) return;
         RequestTiles();
-        Repaint();
+        const Engine& engine = Engine::Current();
+        if (engine.Times().frame % std::max(engine.pacing.renderInterval, 1) == 0) Repaint();
     });
 }
 
@@ -78,14 +79,11 @@ void MapSurface::PaintDrawings() {
     if (picture.size() != ground.size()) picture = QImage(ground.size(), ground.format());
     std::memcpy(picture.bits(), ground.constBits(), ground.sizeInBytes());
 
-    QPainter painter(&picture);
-    painter.scale(picture.width() / camera->ScreenSize().x,
-                  picture.height() / camera->ScreenSize().y);
-    GroundPainter groundPainter(painter, *map, *camera);
+    GroundPainter painter(picture, *map, *camera);
     for (const MapDrawing* drawing : map->Drawings()) {
-        painter.save();
-        drawing->Draw(groundPainter);
-        painter.restore();
+        painter.Canvas().save();
+        drawing->Draw(painter);
+        painter.Canvas().restore();
     }
 }
 

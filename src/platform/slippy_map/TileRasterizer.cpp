@@ -2,17 +2,19 @@
 
 #include "platform/base/Math.h"
 #include "platform/slippy_map/MapCamera.h"
+#include "platform/slippy_map/Pixels.h"
 #include "platform/slippy_map/SlippyMap.h"
 
 namespace vusk {
 namespace {
 
 using Mercator::TilePixels;
+using Pixels::Mix;
+using Pixels::WholeWeight;
 
 /// In the middle of the screen a tile's pixel covers from this to twice this many canvas pixels.
 constexpr double SmallestTilePixel = 1.5;
 constexpr int FinestLevel = 19;
-constexpr std::uint32_t WholeWeight = 256;
 constexpr int FractionBits = 16;
 
 int LevelFor(const SlippyMap& map, const MapCamera& camera) {
@@ -23,16 +25,6 @@ int LevelFor(const SlippyMap& map, const MapCamera& camera) {
 
 int TileAt(double pixel) {
     return Math::FloorToInt(pixel / TilePixels);
-}
-
-/// Blends two opaque pixels, red and blue in one go.
-[[gnu::always_inline]] inline QRgb Mix(QRgb from, QRgb to, std::uint32_t weight) {
-    constexpr QRgb RedBlue = 0x00FF00FF;
-    constexpr QRgb Green = 0x0000FF00;
-    constexpr QRgb Opaque = 0xFF000000;
-    const std::uint32_t rest = WholeWeight - weight;
-    return Opaque | (((from & RedBlue) * rest + (to & RedBlue) * weight) >> 8U & RedBlue) |
-           (((from & Green) * rest + (to & Green) * weight) >> 8U & Green);
 }
 
 std::uint32_t WeightOf(double share) {

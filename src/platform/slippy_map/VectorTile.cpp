@@ -1,8 +1,8 @@
 #include "platform/slippy_map/VectorTile.h"
 
 #include <protozero/pbf_reader.hpp>
-#include <zlib.h>
 
+#include "platform/base/Gzip.h"
 namespace vusk {
 namespace {
 
@@ -20,26 +20,6 @@ enum LayerField { LayerName = 1, LayerFeature, LayerKey, LayerValue, LayerExtent
 enum FeatureField { FeatureId = 1, FeatureTags, FeatureGeometry = 4 };
 enum ValueField { AsText = 1, AsFloat, AsDouble, AsInt, AsUnsigned, AsSigned, AsBool };
 enum Command { MoveTo = 1, LineTo = 2, ClosePath = 7 };
-
-std::optional<std::string> Gunzip(std::string_view packed) {
-    constexpr int GzipWindow = MAX_WBITS + 16;
-    z_stream stream{};
-    if (inflateInit2(&stream, GzipWindow) != Z_OK) return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-
-    std::string bytes;
-    std::array<char, 1 << 16> chunk{};
-    int status = Z_OK;
-    while (status == Z_OK && bytes.size() < LargestTileBytes) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = chunk.size();
-        status = inflate(&stream, Z_NO_FLUSH);
-        bytes.append(chunk.data(), chunk.size() - stream.avail_out);
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END ? std::optional(std::move(bytes)) : std::nullopt;
-}
 
 std::string ReadValue(pbf_reader value) {
     while (value.next()) {
@@ -145,10 +125,10 @@ const std::string* VectorTile::Feature::Find(std::string_view key) const {
 }
 
 Result<VectorTile> VectorTile::Decode(TileId id, std::string_view bytes) {
-    std::optional<std::string> unpacked;
+    Result<std::string> unpacked;
     if (bytes.starts_with("\x1F\x8B")) {
-        unpacked = Gunzip(bytes);
-        if (!unpacked) return Failure{"The tile cannot be unpacked."};
+        unpacked = Gzip::Inflate(bytes, LargestTileBytes);
+        if (!unpacked) return Failure{unpacked.Error()};
         bytes = *unpacked;
     }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "foundation/config/tables/WorldTables.h"
 #include "map/view/CameraFollowUnit.h"
 #include "map/view/OnlineMapController.h"
@@ -113,13 +111,25 @@ TEST_F(VuskOnlineMapTest, AnAirPatrolIsAClosedCircle) {
     EXPECT_EQ(route.back(), route.front());
 }
 
+TEST_F(VuskOnlineMapTest, AGroundLegTurnsBeforeItPassesFiveHundredMetres) {
+    // Points 95 m apart, and how many of them make the way out.
+    for (const auto& [count, outward] : {std::pair{20, 6}, {4, 3}, {2, 1}, {0, 1}}) {
+        std::vector<Vector2d> road;
+        for (int i = 0; i < count; ++i) road.push_back({48 + i * 0.000854, 11});
+        const auto leg = FindInScene<AbstractMapController>()->OutAndBack({48, 11}, road);
+        ASSERT_EQ(leg.size(), outward * 2 - 1U) << count;
+        EXPECT_EQ(leg.front(), (Vector2d{48, 11}));
+        EXPECT_TRUE(std::equal(leg.begin(), leg.end(), leg.rbegin()));
+    }
+}
+
 TEST_F(VuskOnlineMapTest, ATouchEndsTheFollowingOnlyAfterThreeSeconds) {
     VuskMap().SetAllowUserControl(false);
     auto& follow = Spawn<CameraFollowUnit>();
     follow.allowFreeMapControl = true;
     for (const bool isGivenBack : {false, true}) {
         Run(2);
-        QTest::mouseClick(&GetStage().Window(), Qt::LeftButton, {}, {100, 100});
+        Tap(QPointF(200, 200));
         EXPECT_EQ(VuskMap().AllowUserControl(), isGivenBack);
         EXPECT_EQ(follow.IsBehaviourEnabled(), !isGivenBack);
     }

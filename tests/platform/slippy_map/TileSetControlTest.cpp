@@ -19,7 +19,6 @@ class Label final : public Pressable {
     Inject<TileSetControl> control;
 };
 
-/// Positions are window pixels, which are two canvas pixels each.
 class MapGestureTest : public testing::Test, public TestMap {
 protected:
     using TestMap::Run;
@@ -35,45 +34,29 @@ protected:
         Widget::WakeTree(*item);
     }
 
-    void Pull(QPoint from, QPoint to, int restingFrames) {
-        constexpr int Steps = 10;
-        QTest::mousePress(Window(), Qt::LeftButton, {}, from);
-        for (int i = 1; i <= Steps; ++i) {
-            QTest::mouseMove(Window(), from + (to - from) * i / Steps);
-            Step();
-        }
-        Step(restingFrames);
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, to);
-    }
-
-    void Wheel(QPointF at, int notches) {
-        QWheelEvent event(at, at, {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(Window(), &event);
-        Run(1);
-    }
-
-    double Miss(Vector2d coords, QPoint pixel) {
-        return QLineF(CanvasPointOf(coords), pixel * 2).length();
+    double Miss(Vector2d coords, QPointF point) {
+        return QLineF(CanvasPointOf(coords), point).length();
     }
 };
 
 TEST_F(MapGestureTest, TheGroundStaysUnderTheFinger) {
     const Vector2d grabbed = CoordsAt({200, 300});
-    Pull({100, 150}, {400, 800}, 10);
+    Drag({200, 300}, {800, 1600});
     Run(1);
-    EXPECT_LT(Miss(grabbed, {400, 800}), 0.1);
+    EXPECT_LT(Miss(grabbed, {800, 1600}), 0.1);
 }
 
 TEST_F(MapGestureTest, ALabelLetsADragThroughAndAButtonDoesNot) {
     Cover<Label>(Layer::Labels);
     const Vector2d grabbed = CoordsAt({200, 300});
-    Pull({100, 150}, {300, 500}, 10);
-    EXPECT_LT(Miss(grabbed, {300, 500}), 0.1);
+    Drag({200, 300}, {600, 1000});
+    EXPECT_LT(Miss(grabbed, {600, 1000}), 0.1);
 
     Cover<Pressable>(Layer::Views);
     const Vector2d center = Map().Center();
-    Pull({100, 150}, {300, 500}, 0);
-    Wheel({100, 100}, 1);
+    Drag({200, 300}, {600, 1000}, 0.2, true);
+    Wheel({200, 200}, 1);
+    Run(1);
     EXPECT_EQ(Map().Center(), center);
     EXPECT_EQ(Map().Zoom(), 16);
 }
@@ -83,18 +66,19 @@ TEST_F(MapGestureTest, AFlingGlidesTenTimesItsLastStepAndStops) {
     // Also across the date line, where the position jumps by the whole world.
     for (const Vector2d start : {Town, Vector2d{0, 179.995}}) {
         Map().SetCenter(start);
-        Pull({470, 480}, {70, 480}, 0);
+        Drag({940, 960}, {140, 960}, 0.2, true);
+        // Ten steps of the drag, and the first of the glide.
         const double pulled = -Map().CoordsToWorld(start).x;
         Run(3);
         const Vector2d rest = Map().Center();
-        EXPECT_NEAR(-Map().CoordsToWorld(start).x / pulled, 2, 0.03);
+        EXPECT_NEAR(-Map().CoordsToWorld(start).x / pulled, (10.0 + 10) / (10 + 1), 0.03);
         Run(1);
         EXPECT_EQ(Map().Center(), rest);
     }
 }
 
 TEST_F(MapGestureTest, AnAnimatedFocusEndsAFling) {
-    Pull({470, 480}, {70, 480}, 0);
+    Drag({940, 960}, {140, 960}, 0.2, true);
     VuskMap().Focus(Town, false, true, 0);
     Run(0.6);
     const Vector2d arrived = Map().Center();
@@ -105,29 +89,33 @@ TEST_F(MapGestureTest, AnAnimatedFocusEndsAFling) {
 
 TEST_F(MapGestureTest, TheWheelZoomsAboutThePointerUnlessZoomIsOff) {
     const Vector2d pivot = CoordsAt({200, 300});
-    Wheel({100, 150}, 3);
+    Wheel({200, 300}, 3);
+    Run(1);
     EXPECT_NEAR(Map().Zoom(), 17.5, 0.001);
-    EXPECT_LT(Miss(pivot, {100, 150}), 0.1);
+    EXPECT_LT(Miss(pivot, {200, 300}), 0.1);
 
     Get<TileSetControl>().allowZoom = false;
-    Wheel({100, 150}, -3);
+    Wheel({200, 300}, -3);
+    Run(1);
     EXPECT_NEAR(Map().Zoom(), 17.5, 0.001);
 }
 
 TEST_F(MapGestureTest, SpreadingTwoFingersToTwiceTheirDistanceZoomsOneLevel) {
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const Vector2d pivot = CoordsAt({400, 600});
+    // In window pixels, which are two canvas pixels each.
     QTest::touchEvent(Window(), screen.get()).press(0, {150, 300}).press(1, {250, 300});
     QTest::touchEvent(Window(), screen.get()).move(0, {100, 300}).move(1, {300, 300});
     QTest::touchEvent(Window(), screen.get()).release(0, {100, 300}).release(1, {300, 300});
     EXPECT_NEAR(Map().Zoom(), 17, 0.001);
-    EXPECT_LT(Miss(pivot, {200, 300}), 0.1);
+    EXPECT_LT(Miss(pivot, {400, 600}), 0.1);
 }
 
 TEST_F(MapGestureTest, NothingMovesWhileControlIsWithheld) {
     VuskMap().SetAllowUserControl(false);
-    Pull({100, 150}, {300, 500}, 0);
-    Wheel({100, 100}, 1);
+    Drag({200, 300}, {600, 1000}, 0.2, true);
+    Wheel({200, 200}, 1);
+    Run(1);
     VuskMap().SetAllowUserControl(true);
     Run(1);
     EXPECT_EQ(Map().Center(), Town);

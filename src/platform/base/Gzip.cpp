@@ -1,13 +1,13 @@
-#include "foundation/util/GZipTools.h"
+#include "platform/base/Gzip.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
 
 #include <array>
 
-namespace vusk::GZipTools {
+namespace vusk::Gzip {
 
-Result<std::string> Decompress(std::string_view data) {
+Result<std::string> Inflate(std::string_view data, std::size_t mostBytes) {
     constexpr int GzipWindowBits = 16 + MAX_WBITS;
     constexpr uInt ChunkSize = 4096;
 
@@ -18,7 +18,7 @@ Result<std::string> Decompress(std::string_view data) {
 
     std::string output;
     std::array<char, ChunkSize> chunk{};
-    while (status == Z_OK) {
+    while (status == Z_OK && output.size() <= mostBytes) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = ChunkSize;
         status = inflate(&stream, Z_NO_FLUSH);
@@ -27,8 +27,9 @@ Result<std::string> Decompress(std::string_view data) {
     const std::string reason = stream.msg ? stream.msg : "it ends too early";
     inflateEnd(&stream);
 
+    if (status == Z_OK) return Failure{"The gzip stream is too large."};
     if (status != Z_STREAM_END) return Failure{"Not a gzip stream: " + reason};
     return output;
 }
 
-}  // namespace vusk::GZipTools
+}  // namespace vusk::Gzip
