@@ -17,7 +17,7 @@ FadeCanvas {
         anchors.centerIn: parent
         width: Math.max(parent.width, parent.height) + 2
         height: width
-        color: "#1F2A44"
+        color: Theme.ink
 
         Shape {
             ShapePath {

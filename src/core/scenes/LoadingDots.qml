@@ -1,4 +1,5 @@
 import QtQuick
+import Vusk
 
 // One dot for each service, hopping in turn while the game waits.
 Row {
@@ -10,7 +11,7 @@ Row {
     NumberAnimation on phase { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: dots.visible }
 
     Repeater {
-        model: ["#E5483C", "#FF9430", "#3B82E6", "#FFC93C"]
+        model: [Theme.fire, Theme.rescue, Theme.police, Theme.workshop]
 
         Rectangle {
             required property color modelData

@@ -10,7 +10,7 @@ namespace vusk {
 class FadeCanvas;
 class LoadingScreen;
 
-/// For designers: offers a button for each fade below it, which plays that fade.
+/// For designers: its `PreviewMenu` has a button for each fade below it, which plays that fade.
 class PreviewFades : public Widget {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ private:
     std::vector<FadeCanvas*> fadeCanvases;
 };
 
-/// For designers: offers a button for each loading screen below it, which shows that screen.
+/// For designers: its `PreviewMenu` has a button for each loading screen below it, which shows that screen.
 class PreviewLoadingScreens : public Widget {
     Q_OBJECT
     QML_ELEMENT

@@ -12,11 +12,11 @@ VuskIngameLoadingScreen {
         spacing: 60
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 620; height: 290; sprite: notice.sprite }
-        Text {
+        GameText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Loca.text(notice.term)
-            color: "white"
-            font { family: "Inter"; pixelSize: 48; weight: Font.DemiBold }
+            term: notice.term
+            color: Theme.paper
+            size: Theme.textLarge
         }
         LoadingDots { anchors.horizontalCenter: parent.horizontalCenter }
     }
@@ -25,9 +25,8 @@ VuskIngameLoadingScreen {
     goGeneral: general
     goHighscores: highscores
 
-    // Nothing behind it may be touched.
-    MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
-    Rectangle { anchors.fill: parent; color: "#1F2A44" }
+    TapBlocker {}
+    Rectangle { anchors.fill: parent; color: Theme.ink }
     Notice { id: general; sprite: "brand/logo"; term: "Loading/General" }
     Notice { id: highscores; sprite: "rewards/trophy"; term: "Loading/Highscores" }
 }

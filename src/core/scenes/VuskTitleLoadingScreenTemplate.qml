@@ -9,12 +9,11 @@ VuskTitleLoadingScreen {
 
     anchors.fill: parent
 
-    // Nothing behind it may be touched.
-    MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
-    Picture { id: picture; anchors.fill: parent; fit: Picture.Cover }
+    TapBlocker {}
+    Picture { id: picture; y: -42; width: parent.width; height: parent.height; fit: Picture.Cover }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 170
+        y: 130
         width: 760
         height: 354
         sprite: "brand/logo"
@@ -22,14 +21,14 @@ VuskTitleLoadingScreen {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 330
-        color: "#1F2A44"
+        color: Theme.ink
 
         LoadingDots { anchors.horizontalCenter: parent.horizontalCenter; y: 62 }
         Text {
             anchors { fill: parent; topMargin: 120; bottomMargin: 80; leftMargin: 80; rightMargin: 80 }
             text: Loca.text(screen.tip)
-            color: "white"
-            font { family: "Inter"; pixelSize: 42; weight: Font.DemiBold }
+            color: Theme.paper
+            font { family: Theme.font; pixelSize: Theme.textBody; weight: Font.DemiBold }
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -38,8 +37,8 @@ VuskTitleLoadingScreen {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             text: screen.textPlayerId
             textFormat: Text.PlainText
-            color: "#A9B4CC"
-            font { family: "Inter"; pixelSize: 30 }
+            color: Theme.disabled
+            font { family: Theme.font; pixelSize: Theme.textSmall }
         }
     }
 }

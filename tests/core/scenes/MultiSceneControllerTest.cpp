@@ -5,6 +5,7 @@
 #include "core/scenes/MultiSceneController.h"
 #include "core/scenes/ScenePreviews.h"
 #include "core/scenes/UnloadScenes.h"
+#include "platform/toolkit/Pressable.h"
 #include "platform/toolkit/SceneManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestStage.h"
@@ -111,14 +112,19 @@ TEST(ScenePreviewsTest, ShowTheChosenScreenAloneAndPlayTheChosenFade) {
     TestStage stage;
     QQuickItem& root = stage.Show(R"(Item {
         anchors.fill: parent
-        PreviewLoadingScreens { LoadingScreen { objectName: "Day" } LoadingScreen { objectName: "Night" } }
+        PreviewLoadingScreens {
+            anchors.fill: parent
+            LoadingScreen { objectName: "Day" }
+            LoadingScreen { objectName: "Night" }
+            PreviewMenu {}
+        }
         PreviewFades { anchors.fill: parent; FadeCanvasTemplate {} }
     })");
-    stage.Step();
+    stage.Step(2);
     auto& screens = *FindBelow<PreviewLoadingScreens>(root);
-    EXPECT_EQ(screens.property("labels").toStringList(), QStringList({"Day", "Night"}));
-    screens.choose(0);
-    screens.choose(1);
+    const auto buttons = FindAllBelow<Pressable>(screens);
+    ASSERT_EQ(buttons.size(), 2);
+    for (Pressable* button : buttons) button->InvokeClick();
     EXPECT_FALSE(screens.childItems()[0]->isVisible());
     EXPECT_TRUE(screens.childItems()[1]->isVisible());
 
