@@ -28,7 +28,8 @@ private:
     std::vector<FadeCanvas*> fadeCanvases;
 };
 
-/// For designers: its `PreviewMenu` has a button for each loading screen below it, which shows that screen.
+/// For designers: its `PreviewMenu` has a button for each loading screen below it, which shows that
+/// screen.
 class PreviewLoadingScreens : public Widget {
     Q_OBJECT
     QML_ELEMENT

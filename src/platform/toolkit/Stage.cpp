@@ -3,6 +3,7 @@
 #include <private/qquickwindow_p.h>
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -134,6 +135,8 @@ Stage::Stage(Engine& engine, QSize windowSize)
 
 Stage::~Stage() {
     Widget::DeleteTree(*canvas);
+    // A Repeater or Loader frees its items later, and a widget must not outlive its engine.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickItem* Stage::Create(std::string_view name, QQuickItem& parent) {
