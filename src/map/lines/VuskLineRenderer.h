@@ -18,6 +18,12 @@ class SlippyMap;
 struct UnitTypeConfig;
 struct UnitsData;
 
+/// A style for a line. No line has one yet.
+struct LineRenderConfig {
+    Color material;
+    float lineWidthMultiplier = 1;
+};
+
 /// A unit's way on the map: a coloured line on a wider shadow, with a marker at each end. It grows
 /// from its start when it is set and is eaten up behind the unit. A frame only notes how far that
 /// has got; the points are worked out when the map is painted.

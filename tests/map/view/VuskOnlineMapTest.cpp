@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/hub/GameController.h"
 #include "foundation/config/tables/WorldTables.h"
 #include "map/view/CameraFollowUnit.h"
 #include "map/view/OnlineMapController.h"
@@ -9,7 +10,9 @@
 #include "platform/slippy_map/TileSetControl.h"
 #include "platform/toolkit/Stage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
 #include "tests/support/TestMap.h"
+#include "world/units/SceneUnit.h"
 
 namespace vusk::test {
 namespace {
@@ -127,8 +130,12 @@ TEST_F(VuskOnlineMapTest, ATouchEndsTheFollowingOnlyAfterThreeSeconds) {
     VuskMap().SetAllowUserControl(false);
     auto& follow = Spawn<CameraFollowUnit>();
     follow.allowFreeMapControl = true;
+    SceneUnit unit(std::make_shared<PlayerUnit>());
+    unit.playerUnit->coords = Elsewhere;
+    follow.followTarget = &unit;
     for (const bool isGivenBack : {false, true}) {
         Run(2);
+        EXPECT_LT(MetersFromFocus(Elsewhere), 0.2);
         Tap(QPointF(200, 200));
         EXPECT_EQ(VuskMap().AllowUserControl(), isGivenBack);
         EXPECT_EQ(follow.IsBehaviourEnabled(), !isGivenBack);
@@ -148,6 +155,29 @@ TEST_F(VuskOnlineMapTest, DirectionsAreLoggedAndAnswerNoPoints) {
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(LogCapture::Count("Go north"), 1);
     EXPECT_EQ(LogCapture::Count("Find direction failed"), 1);
+}
+
+TEST(GroundPatrolTest, RunsOutAndBackTwiceOrStaysWhereThereIsNoRoad) {
+    TestGame game;
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<GameController>().IsGameLoaded(); }));
+    const auto patrol = [&] {
+        std::vector<Vector2d> route;
+        FindInScene<AbstractMapController>()->GetPatrolPathAsync(
+            {}, TestMap::Town, [&](auto found) { route = found; });
+        EXPECT_TRUE(game.RunUntil([&] { return !route.empty(); }));
+        return route;
+    };
+
+    const std::vector<Vector2d> route = patrol();
+    EXPECT_EQ(std::ranges::count(route, route.front()), 3);
+    EXPECT_EQ(route.back(), route.front());
+    const auto [west, east] = std::ranges::minmax(route, {}, &Vector2d::y);
+    EXPECT_LT(west.y, TestMap::Town.y - 0.001);
+    EXPECT_GT(east.y, TestMap::Town.y + 0.001);
+
+    game.transport.Answer("/route/", R"({"code":"NoRoute"})");
+    EXPECT_EQ(patrol(), std::vector(3, TestMap::Town));
 }
 
 }  // namespace
