@@ -6,6 +6,7 @@
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
 #include "platform/toolkit/SceneManager.h"
+#include "screens/main/MainView.h"
 
 namespace vusk {
 namespace {
@@ -26,7 +27,11 @@ std::vector<SceneDefinition> GameScenes() {
         {"Canvases", [](Scene& /*scene*/) {}},
 
         // Placeholder: the main view and the views behind it.
-        {MainScene, [](Scene& scene) { scene.Spawn<PlaceAreasGridPreview>(); }},
+        {MainScene,
+         [](Scene& scene) {
+             scene.Spawn<MainView>();
+             scene.Spawn<PlaceAreasGridPreview>();
+         }},
     };
 }
 

@@ -16,7 +16,7 @@ enum class HowShopWasEntered;
 enum class ShopItemCategory;
 
 /// The map screen.
-/// Placeholder: there is none in the scene yet.
+/// Placeholder: it shows nothing and stays in its normal mode.
 class MainView : public Behaviour {
 public:
     void OpenShop(ShopItemCategory /*category*/, HowShopWasEntered /*howShopWasEntered*/) {}
