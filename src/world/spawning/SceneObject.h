@@ -67,6 +67,8 @@ protected:
     void SetLabel(AbstractVuskLabel* newLabel);
     /// Null until the canvases are loaded.
     LabelFactory* GetLabelFactory() const;
+    /// What `DrawCircle` drew, or null.
+    MapPolygon* Circle() const { return circleDrawingPoly.get(); }
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -77,10 +79,9 @@ protected:
     Inject<IGameSettings> gameSettings;
     Inject<IVuskMap> vuskMap;
     Inject<SceneObjects> sceneObjects;
-
-private:
     Inject<SlippyMap> slippyMap;
 
+private:
     Handle<AbstractVuskLabel> label;
     std::unique_ptr<MapPolygon> circleDrawingPoly;
     Vector3 worldPosition;
