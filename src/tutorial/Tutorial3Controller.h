@@ -2,7 +2,54 @@
 
 namespace vusk {
 
-enum class Tutorial3Task { _1_AskForGPS = 2 };
+/// The hundreds are the chapter. Save games depend on the order.
+enum class Tutorial3Task {
+    _1_Welcome1 = 0,
+    _1_Welcome2 = 1,
+    _1_AskForGPS = 2,
+    _2_TouchToMoveMap = 200,
+    _2_TouchToZoom = 201,
+    _2_ConfirmDefaultStartLocation = 202,
+    _3_TapOnFirstOp = 300,
+    _3_SelectUnitForFirstOpInPopup = 301,
+    _3_SelectUnitForFirstOpInMap = 302,
+    _3_WaitForFirstOpFinished = 303,
+    _3_CollectRewardForFirstOp = 304,
+    _4_TapOnSecondOp = 400,
+    _4_CloseSecondOpPopup = 401,
+    _4_OpenShopForFirstBuilding = 402,
+    _4_PurchaseFirstBuilding = 403,
+    _4_PlaceFirstBuildingOnMap = 404,
+    _4_ConfirmPlaceFirstBuildingOnMap = 405,
+    _4_ClickFirstBuildingInInventory = 406,
+    _4_CollectExtraBonus = 407,
+    _5_PressHomeButton = 500,
+    _5_SelectDepotForFirstUpgrade = 501,
+    _5_SelectUpgradeCommandForFirstUpgrade = 502,
+    _5_PurchaseFirstUpgrade = 503,
+    _5_SelectDepotForFinishUpgrade = 504,
+    _5_SelectUpgradeCommandForFinishUpgrade = 505,
+    _5_ClickFinishUpgradeFirestation = 506,
+    _5_CollectExtraBonus = 507,
+    _6_SelectDepotForSecondUnit = 600,
+    _6_SelectDepotSlotForSecondUnit = 601,
+    _6_PurchaseSecondUnit = 602,
+    _6_AssignSecondUnitToDepot = 603,
+    _6_SelectDepotForFinishSecondUnit = 604,
+    _6_SelectDepotSlotForFinishSecondUnit = 605,
+    _6_FinishSecondUnitWithEmeralds = 606,
+    _7_TapOnSecondOp1 = 700,
+    _7_SelectUnit1ForSecondOperationInPopup = 701,
+    _7_SelectUnit1ForSecondOpInMap = 702,
+    _7_TapOnSecondOp2 = 703,
+    _7_SelectUnit2ForSecondOperationInPopup = 704,
+    _7_SelectUnit2ForSecondOpInMap = 705,
+    _7_WaitForSecondOpFinished = 706,
+    _7_CollectRewardForSecondOp = 707,
+    _7_CollectExtraBonus = 708,
+    _8_GoodLuck1 = 800,
+    _8_GoodLuck2 = 801,
+};
 
 /// The main tutorial.
 /// Placeholder: there is no instance yet.
@@ -10,7 +57,10 @@ class Tutorial3Controller {
 public:
     static Tutorial3Controller* Instance() { return nullptr; }
     bool HasFinishedFirstStep() const { return false; }
+    bool CompleteTask(Tutorial3Task /*task*/) { return false; }
     bool IsStepFinished(Tutorial3Task /*task*/) const { return false; }
+    bool IsTutorialRunning() const { return false; }
+    bool IsActive(Tutorial3Task /*task*/) const { return false; }
 };
 
 }  // namespace vusk

@@ -23,15 +23,18 @@
 #include "map/routing/VuskRoutingService.h"
 #include "map/view/MapStyleController.h"
 #include "map/view/VuskOnlineMap.h"
+#include "map/weather/WeatherManager.h"
 #include "platform/device/StatusBar.h"
 #include "platform/engine/ServiceContainer.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
 #include "progression/leagues/HighscoreController.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
+#include "progression/profile/PlayerStatsController.h"
 #include "progression/profile/PlayerTitleController.h"
 #include "progression/seasons/SeasonSkinController.h"
 #include "screens/news/PopupTitleNewsController.h"
+#include "screens/panels/operation/OperationCanvasController.h"
 #include "services/ads/MediationAds.h"
 #include "services/rating/RateAppControllerSimple.h"
 #include "services/tracking/MultiTracking.h"
@@ -47,8 +50,11 @@
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/bonuses/ComboController.h"
+#include "world/bonuses/EmergencyBonusController.h"
+#include "world/bonuses/PrioCallController.h"
 #include "world/buildings/BuildingTools.h"
 #include "world/buildings/BuildingUpgradeTools.h"
+#include "world/hotspots/HotspotsController.h"
 #include "world/operations/OperationsController.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/spawning/SpawnController.h"
@@ -62,9 +68,9 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<GameConfig>();
     services.Bind<OperationsController>();
     // Placeholder: TutorialOperationsController
-    // Placeholder: OperationCanvasController
+    services.Bind<OperationCanvasController>();
     // Placeholder: HotspotCanvasController
-    // Placeholder: HotspotsController
+    services.Bind<HotspotsController>();
     // Placeholder: PopupInfoScreenController
     // Placeholder: ProgressionOpsController
     services.Bind<VuskRoutingService>();
@@ -95,7 +101,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<VuskOnlineMap, IVuskMap>();
     services.Bind<SpawnController>();
     services.Bind<SceneObjects>();
-    // Placeholder: EmergencyBonusController
+    services.Bind<EmergencyBonusController>();
     services.Bind<ShopController>();
     services.Bind<InventoryController>();
     services.Bind<LocalGameSettings, IGameSettings>();
@@ -133,7 +139,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: IABTestController
     services.Bind<VUSKGlobalLocaParams>();
     services.Bind<MapStyleController>();
-    // Placeholder: PlayerStatsController
+    services.Bind<PlayerStatsController>();
     services.Bind<LoadApp>();
     services.Bind<BackendSessionController, ISessionController>();
     // Placeholder: MasteryController
@@ -142,14 +148,14 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: MapBoxReverseGeocodingService
     // Placeholder: NominatimReverseGeocodingService
     services.Bind<SimulatedStatusBar, IStatusBar>();
-    // Placeholder: PrioCallController
+    services.Bind<PrioCallController>();
     // Placeholder: RoamersController
     // Placeholder: IceCreamTruckController
     // Placeholder: PlayerSegmentation
     services.Bind<LoginBonus2Tools>();
     services.Bind<DiskController>();
     services.Bind<SeasonSkinController>(Creation::OnFirstRequest);
-    // Placeholder: WeatherManager
+    services.Bind<WeatherManager>();
 }
 
 }  // namespace vusk

@@ -20,6 +20,7 @@ public:
     void SetTransparent(bool /*value*/, float /*minAlpha*/) {}
     void SetTransparentInstantly(bool /*value*/) {}
     void SetPosition(Vector3 /*worldPosition*/) {}
+    Vector2d AnchoredPosition() const { return {}; }
     void SetAsLastSibling() {}
     void ClickHighlight() {}
     void AddSnapTarget(SnapTargetId /*targetId*/) {}

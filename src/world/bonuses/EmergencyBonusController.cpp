@@ -1,6 +1,9 @@
 #include "world/bonuses/EmergencyBonusController.h"
 
-INC GameController GameConfig Math PlayerOperation
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/base/Math.h"
+#include "state/records/PlayerOperation.h"
 
 namespace vusk {
 

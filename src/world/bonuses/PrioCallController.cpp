@@ -1,6 +1,12 @@
 #include "world/bonuses/PrioCallController.h"
 
-INC AudioController GameController ITitleData IVuskMap SaveGame TutorialInteractionController OperationsController
+#include "core/audio/AudioController.h"
+#include "core/hub/GameController.h"
+#include "foundation/settings/ITitleData.h"
+#include "map/view/IVuskMap.h"
+#include "state/SaveGame.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "world/operations/OperationsController.h"
 
 namespace vusk {
 namespace {

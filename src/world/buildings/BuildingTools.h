@@ -28,6 +28,7 @@ public:
     std::shared_ptr<PlayerBuilding> FindPlayerBuilding(const PlayerUnit& unit) const;
     Costs FindCostsForFirstBuilding(int areaIndexBase0) const;
 
+    Event<const std::shared_ptr<PlayerBuilding>&> OnBeforeBuildingRemoved;
     Event<const std::shared_ptr<PlayerBuilding>&> OnAfterBuildingRemoved;
 
 private:

@@ -1,6 +1,11 @@
 #include "world/operations/AbstractOpSpawnController.h"
 
-INC GameController SaveGame ISaveGameManager SceneOperation SceneObjects SceneUnit
+#include "core/hub/GameController.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "world/operations/SceneOperation.h"
+#include "world/spawning/SceneObjects.h"
+#include "world/units/SceneUnit.h"
 
 namespace vusk {
 

@@ -2,7 +2,12 @@
 
 #include <unordered_set>
 
-INC GameConfig PlayAreasController SaveGame ISaveGameManager SceneOperation SceneUnit
+#include "foundation/config/GameConfig.h"
+#include "map/areas/PlayAreasController.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "world/operations/SceneOperation.h"
+#include "world/units/SceneUnit.h"
 
 namespace vusk {
 namespace {

@@ -2,7 +2,15 @@
 
 #include <set>
 
-INC GameConfig RandomExtensions POIController WeatherManager Log Text SaveGame ISaveGameManager OperationsController
+#include "foundation/config/GameConfig.h"
+#include "foundation/util/RandomExtensions.h"
+#include "map/poi/POIController.h"
+#include "map/weather/WeatherManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "world/operations/OperationsController.h"
 
 namespace vusk {
 namespace {

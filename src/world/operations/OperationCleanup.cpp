@@ -1,6 +1,17 @@
 #include "world/operations/OperationCleanup.h"
 
-INC GameController CommonExtensions GridController Log SaveGame BuildingTools OperationsController SceneOperation SceneObjects SceneUnit UnitTools ScenePatrol
+#include "core/hub/GameController.h"
+#include "foundation/util/CommonExtensions.h"
+#include "map/grid/GridController.h"
+#include "platform/base/Log.h"
+#include "state/SaveGame.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/operations/OperationsController.h"
+#include "world/operations/SceneOperation.h"
+#include "world/patrols/ScenePatrol.h"
+#include "world/spawning/SceneObjects.h"
+#include "world/units/SceneUnit.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 
@@ -34,7 +45,7 @@ void OperationCleanup::Release(PlayerUnit& unit) const {
 }
 
 void OperationCleanup::OnAfterUnitRemoved(const PlayerUnit& unit) const {
-    if (const auto home = buildingTools->FindPlayerBuilding(unit.playerBuildingGuid))
+    if (const auto home = buildingTools->FindPlayerBuilding(unit))
         ReplaceUnsolvableOperations(home->playArea);
     else Log::Warning("A removed unit has no home. Not checking the operations of its area.");
 }

@@ -1,6 +1,12 @@
 #include "world/operations/OperationPlacement.h"
 
-INC IGameSettings RandomExtensions GridController Log SaveGame ISaveGameManager AbstractOpSpawnController
+#include "foundation/settings/IGameSettings.h"
+#include "foundation/util/RandomExtensions.h"
+#include "map/grid/GridController.h"
+#include "platform/base/Log.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "world/operations/AbstractOpSpawnController.h"
 
 namespace vusk {
 namespace {
@@ -43,7 +49,8 @@ Vector2d OperationPlacement::FindSpawnPositionForGenericOp(
     const auto drawPoint = [&](std::size_t index) {
         if (hotspot)
             return gridController->GetRandomCoords(
-                hotspot->coords, gameSettings->GetFloat("operationsMinSpawnDistanceToHotspots", 120),
+                hotspot->coords,
+                gameSettings->GetFloat("operationsMinSpawnDistanceToHotspots", 120),
                 MaxDistanceToHotspots());
         const auto cell =
             isNearestFirst ? cells[index / TriesPerNearCell] : CommonExtensions::GetRandom(cells);

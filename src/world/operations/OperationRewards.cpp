@@ -2,7 +2,14 @@
 
 #include <array>
 
-INC WorldTables IGameSettings RandomExtensions PlayAreasController SaveGame ISaveGameManager ComboController UnitTools
+#include "foundation/config/tables/WorldTables.h"
+#include "foundation/settings/IGameSettings.h"
+#include "foundation/util/RandomExtensions.h"
+#include "map/areas/PlayAreasController.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "world/bonuses/ComboController.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,17 @@
 #include "world/operations/OperationSpawnTimers.h"
 
-INC GameController VuskDateTime GameConfig ITitleData PlayAreasController GridController Math Random SaveGame HotspotsController OperationsController UnitTools
+#include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/settings/ITitleData.h"
+#include "map/areas/PlayAreasController.h"
+#include "map/grid/GridController.h"
+#include "platform/base/Math.h"
+#include "platform/engine/Random.h"
+#include "state/SaveGame.h"
+#include "world/hotspots/HotspotsController.h"
+#include "world/operations/OperationsController.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 namespace {
@@ -11,7 +22,8 @@ int ScaleUp(double factor, std::ptrdiff_t count) {
 }
 
 bool IsOpenIn(const PlayerOperation& op, int playArea, const PlayAreasController& areas) {
-    return op.state != PlayerOperationState::Finished && areas.IsSamePlayArea(op.playArea, playArea);
+    return op.state != PlayerOperationState::Finished &&
+           areas.IsSamePlayArea(op.playArea, playArea);
 }
 
 }  // namespace
@@ -23,9 +35,9 @@ int OperationSpawnTimers::OpsUntilLimit(int playArea) const {
 
 int OperationSpawnTimers::OpsUntilAreaLimit(int playArea) const {
     // The cells of a merged partner do not count, although its operations do.
-    const auto cells =
-        std::ranges::count_if(gridController->FindDiscoveredPlayAreaCells(),
-                              [playArea](const auto& cell) { return cell->PlayArea() == playArea; });
+    const auto cells = std::ranges::count_if(
+        gridController->FindDiscoveredPlayAreaCells(),
+        [playArea](const auto& cell) { return cell->PlayArea() == playArea; });
     int room = ScaleUp(titleData->GetDouble("OperationsSpawnDensity", 0.5), cells);
     for (const auto& op : gameController->GetSaveGame()->operations)
         if (IsOpenIn(*op, playArea, *playAreasController)) --room;
@@ -69,7 +81,8 @@ void OperationSpawnTimers::ResetAllSpawnTimers() {
 }
 
 float OperationSpawnTimers::GetSpawnTimerSpeed(int playArea, float& relativeSpeedUp) const {
-    const int cellsForMaxSpeed = std::max(1, titleData->GetInt("operationsSpawnSpeedMaxCells", 160));
+    const int cellsForMaxSpeed =
+        std::max(1, titleData->GetInt("operationsSpawnSpeedMaxCells", 160));
     const auto maxSpeed = static_cast<float>(titleData->GetDouble("operationsSpawnSpeedMax", 3));
     const auto cells = static_cast<float>(gridController->FindPlayAreaCellCount(playArea));
     relativeSpeedUp = Math::Clamp01(cells / static_cast<float>(cellsForMaxSpeed));

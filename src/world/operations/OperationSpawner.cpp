@@ -1,6 +1,19 @@
 #include "world/operations/OperationSpawner.h"
 
-INC GameController VuskDateTime WorldTables CalendarExtensions CommonExtensions RandomExtensions PlayAreasController POIController VuskRoutingService Log SaveGame Tutorial3Controller HotspotsController SpawnController
+#include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/tables/WorldTables.h"
+#include "foundation/util/CalendarExtensions.h"
+#include "foundation/util/CommonExtensions.h"
+#include "foundation/util/RandomExtensions.h"
+#include "map/areas/PlayAreasController.h"
+#include "map/poi/POIController.h"
+#include "map/routing/VuskRoutingService.h"
+#include "platform/base/Log.h"
+#include "state/SaveGame.h"
+#include "tutorial/Tutorial3Controller.h"
+#include "world/hotspots/HotspotsController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk {
 namespace {
@@ -147,10 +160,8 @@ void OperationSpawner::Register(const Attempt& attempt, Vector2d place,
         Log::Info("Found op within range of hotspot. Assigning to hotspot.");
         op->hotspotGuid = nearby->guid;
     }
-    op->onSpawnSuccess =
-        Guard(this, [this, requirement = request.requirement, type = attempt.type](auto& spawned) {
-            Confirm(spawned, requirement, type);
-        });
+    op->onSpawnSuccess = Guard(this, [this, requirement = request.requirement, type = attempt.type](
+                                         auto& spawned) { Confirm(spawned, requirement, type); });
 
     spawnController->Create(op);
     ++gameController->GetSaveGame()->totalSpawnedOpsCount;

@@ -1,6 +1,24 @@
 #include "world/operations/OperationWork.h"
 
-INC AudioController GameController VuskDateTime WorldTables IGameSettings CalendarExtensions Log Math AchievementController ITracking SaveGame Tutorial3Controller OperationLabel EmergencyBonusController HotspotsController OperationsController SceneOperation SceneUnit UnitTools
+#include "core/audio/AudioController.h"
+#include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/tables/WorldTables.h"
+#include "foundation/settings/IGameSettings.h"
+#include "foundation/util/CalendarExtensions.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "progression/achievements/AchievementController.h"
+#include "services/tracking/ITracking.h"
+#include "state/SaveGame.h"
+#include "tutorial/Tutorial3Controller.h"
+#include "ui/labels/OperationLabel.h"
+#include "world/bonuses/EmergencyBonusController.h"
+#include "world/hotspots/HotspotsController.h"
+#include "world/operations/OperationsController.h"
+#include "world/operations/SceneOperation.h"
+#include "world/units/SceneUnit.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,28 @@
 #include "world/operations/OperationsController.h"
 
-INC AudioController GameController CoroutineRunner VuskDateTime GameConfig IGameSettings ITitleData CommonExtensions RandomExtensions VuskExtensions PlayAreasController GridController IVuskMap Log SaveGame Tutorial3Controller VuskText HowShopWasEntered OperationCleanup OperationSpawner OperationWork SceneOperation SpawnController
+#include "backend/shop/HowShopWasEntered.h"
+#include "core/audio/AudioController.h"
+#include "core/hub/GameController.h"
+#include "core/startup/CoroutineRunner.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/settings/IGameSettings.h"
+#include "foundation/settings/ITitleData.h"
+#include "foundation/util/CommonExtensions.h"
+#include "foundation/util/RandomExtensions.h"
+#include "foundation/util/VuskExtensions.h"
+#include "map/areas/PlayAreasController.h"
+#include "map/grid/GridController.h"
+#include "map/view/IVuskMap.h"
+#include "platform/base/Log.h"
+#include "state/SaveGame.h"
+#include "tutorial/Tutorial3Controller.h"
+#include "ui/kit/VuskText.h"
+#include "world/operations/OperationCleanup.h"
+#include "world/operations/OperationSpawner.h"
+#include "world/operations/OperationWork.h"
+#include "world/operations/SceneOperation.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk {
 namespace {
@@ -221,9 +243,8 @@ void OperationsController::ReplaceOperation(Handle<SceneOperation> old) {
 
 void OperationsController::SpeedUp(PlayerOperation& playerOperation) const {
     if (playerOperation.state != PlayerOperationState::Working) return;
-    playerOperation.normalizedProgress +=
-        work->ToProgress(playerOperation,
-                         gameSettings->GetDouble("operationsClickSpeedUp", 0.1, false));
+    playerOperation.normalizedProgress += work->ToProgress(
+        playerOperation, gameSettings->GetDouble("operationsClickSpeedUp", 0.1, false));
 }
 
 void OperationsController::CollectRewardIfFinishedAndDestroy(SceneOperation& sceneOperation) {

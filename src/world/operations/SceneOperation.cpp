@@ -1,6 +1,31 @@
 #include "world/operations/SceneOperation.h"
 
-INC IRewardsController AudioController GameController GameConfig IGameSettings PlayAreasController BoundingItem GridController Log Math MapDrawing SlippyMap HighscoreController PlayerStatsController OperationCanvasController OperationCommands SaveGame AreasTutorialController Tutorial3Controller UISnapTarget AnimationCanvas AbstractVuskLabel LabelFactory PopupHelper OperationsController UnitTools
+#include "backend/rewards/IRewardsController.h"
+#include "core/audio/AudioController.h"
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/settings/IGameSettings.h"
+#include "map/areas/PlayAreasController.h"
+#include "map/geo/BoundingItem.h"
+#include "map/grid/GridController.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/slippy_map/MapDrawing.h"
+#include "platform/slippy_map/SlippyMap.h"
+#include "progression/leagues/HighscoreController.h"
+#include "progression/profile/PlayerStatsController.h"
+#include "screens/panels/operation/OperationCanvasController.h"
+#include "screens/panels/operation/OperationCommands.h"
+#include "state/SaveGame.h"
+#include "tutorial/AreasTutorialController.h"
+#include "tutorial/SnapTargetId.h"
+#include "tutorial/Tutorial3Controller.h"
+#include "ui/animations/AnimationCanvas.h"
+#include "ui/labels/AbstractVuskLabel.h"
+#include "ui/labels/LabelFactory.h"
+#include "ui/popups/PopupHelper.h"
+#include "world/operations/OperationsController.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 namespace {
@@ -131,7 +156,8 @@ void SceneOperation::AnimateReward() const {
     // This object is gone by the time the combo bonus follows.
     const auto from = Label()->AnchoredPosition();
     animationCanvas->Currency(
-        reward, from, false, [canvas = &*animationCanvas, from, bonus = playerOperation->prioBonus] {
+        reward, from, false,
+        [canvas = &*animationCanvas, from, bonus = playerOperation->prioBonus] {
             if (bonus) canvas->Currency(bonus->ToDictionary(), from, true, {});
         });
 }

@@ -5,6 +5,8 @@
 
 namespace vusk {
 
+class SceneOperation;
+
 /// The map object of a `PlayerUnit`.
 /// Placeholder: it only holds its record yet.
 class SceneUnit : public SceneObject {
@@ -13,6 +15,11 @@ public:
 
     Vector2d Coords() const override { return playerUnit->coords; }
     void SetCoords(Vector2d value) override { playerUnit->coords = value; }
+
+    void MoveTo(SceneOperation& /*operation*/) {}
+    void MoveToBuilding() {}
+    void FinishWork(int /*leaveIndex*/) {}
+    void ResumeAfterWork() {}
 
     const std::shared_ptr<PlayerUnit> playerUnit;
     Event<SceneUnit&> OnUnitBackAtBuilding;
