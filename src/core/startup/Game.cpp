@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/GamingServices.h"
 #include "platform/device/ProfileFiles.h"
+#include "platform/device/purchasing/SimulatedPurchasing.h"
 #include "platform/device/sign_in/SimulatedGameServices.h"
 #include "platform/device/sound/SoundDevice.h"
 #include "platform/net/BackendClient.h"
@@ -41,6 +42,7 @@ void Game::InstallPlatform() {
     services.Bind<HttpClient>();
     services.Bind<BackendClient>();
     services.Bind<SimulatedGameServices, GameServicesClient>();
+    services.Bind<SimulatedPurchasing, Purchasing>();
     services.Bind<SimulatedGamingServices, GamingServices>();
     InstallSlippyMap(services);
 }

@@ -3,9 +3,13 @@
 #include "backend/account/BackendPlayerManager.h"
 #include "backend/account/BackendSessionController.h"
 #include "backend/account/SignInWithGoogleManager.h"
+#include "backend/friends/BackendFriendList.h"
+#include "backend/friends/BackendFriendsLeaderboard.h"
+#include "backend/friends/FriendsController.h"
+#include "backend/rewards/BackendRewardsController.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/shop/ShopController.h"
-#include "backend/store/IShop.h"
+#include "backend/store/BackendOfflineSyncShop.h"
 #include "core/audio/AudioController.h"
 #include "core/hub/GameController.h"
 #include "core/startup/CoroutineRunner.h"
@@ -81,7 +85,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<AudioController>();
     services.Bind<GameController>();
     services.Bind<PlayAreasController>();
-    // Placeholder: FriendsController
+    services.Bind<FriendsController>();
     services.Bind<PlayerTitleController>();
     services.Bind<LocalSaveGameManager>();
     services.Bind<PlayFabSaveGameManager>(Creation::OnFirstRequest);
@@ -96,7 +100,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<MultiTracking, ITracking>();
     services.Bind<TrackingController>();
     // Placeholder: LocationHelper
-    // Placeholder: IFriendList
+    services.Bind<BackendFriendList, IFriendList>(Creation::OnFirstRequest);
     services.Bind<PlayFabInventoryManager>(Creation::OnFirstRequest);
     services.Bind<VuskOnlineMap, IVuskMap>();
     services.Bind<SpawnController>();
@@ -107,7 +111,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<LocalGameSettings, IGameSettings>();
     // Placeholder: ILeagueClient
     services.Bind<HighscoreController>();
-    // Placeholder: IFriendsLeaderboard
+    services.Bind<BackendFriendsLeaderboard, IFriendsLeaderboard>(Creation::OnFirstRequest);
     services.Bind<PlayFabTitleData, ITitleData>();
     services.Bind<AchievementController>();
     services.Bind<UnitTools>();
@@ -115,11 +119,11 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<BuildingTools>();
     services.Bind<BuildingUpgradeTools>();
     services.Bind<FrameRateController>();
-    // Placeholder: IRewardsController
+    services.Bind<BackendRewardsController, IRewardsController>();
     // Placeholder: InterstitialsController2
     services.Bind<MediationAds, IMobileAds>();
     // Placeholder: ConsentController
-    services.Bind<IShop>();
+    services.Bind<BackendOfflineSyncShop, IShop>(Creation::OnFirstRequest);
     services.Bind<BackendVirtualCurrencies>();
     services.Bind<POIController>();
     // Placeholder: GiftController

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/util/RewardExtensions.h"
 #include "progression/login_bonus/DailyLogin2DTO.h"
+#include "state/economy/Costs.h"
 
 namespace vusk {
 
@@ -13,6 +15,12 @@ public:
 
     void CheckLoginBonus2() {}
     void ResetTimeLastLoginBonus() {}
+
+    static CurrencyAmounts GetLoginBonus(const LoginBonus2Data& row, bool isDouble) {
+        CurrencyAmounts amounts = VuskExtensions::ToDictionary(row);
+        for (auto& [currency, amount] : amounts) amount *= isDouble ? 2 : 1;
+        return amounts;
+    }
 
     static int GetPoolId(int dayBase0, const DailyLogin2DTO& dto) {
         if (dayBase0 == FirstGiftDay) return dto.gift1Pool;

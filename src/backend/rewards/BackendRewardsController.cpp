@@ -1,0 +1,237 @@
+#include "backend/rewards/BackendRewardsController.h"
+
+#include "backend/account/IPlayerManager.h"
+#include "backend/functions/AzureFunctionsHelper.h"
+#include "backend/functions/FunctionResults.h"
+#include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/base/Digest.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "progression/login_bonus/LoginBonus2Tools.h"
+#include "services/tracking/TrackingController.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+
+namespace vusk {
+namespace {
+
+using enum BackendRewardType;
+
+/// In seconds of real time.
+constexpr double PendingCheckInterval = 15;
+
+struct DailyLoginFunctionResult {
+    int nextLoginDayBase0 = 0;
+    DateTime firstLoginRewardUtc;
+
+    void MapJson(JsonFields& field) {
+        field("nextLoginDayBase0", nextLoginDayBase0);
+        field("firstLoginRewardUtc", firstLoginRewardUtc);
+    }
+};
+
+struct DailyLogin2FunctionResult {
+    std::optional<DailyLogin2DTO> dailyLoginState;
+
+    void MapJson(JsonFields& field) { field("dailyLoginState", dailyLoginState); }
+};
+
+std::string FunctionNameOf(BackendRewardType type) {
+    switch (type) {
+    case Achievement: return "VerifyAchievementFunction";
+    case DailyLoginBonus: return "VerifyDailyLoginFunction";
+    case DailyLoginBonus2: return "VerifyDailyLogin2Function";
+    case OpReward:
+    case TutorialReward:
+    case DailyFreeBundle:
+    case IceCreamTruck:
+    case SellUnit:
+    case SellBuilding:
+    case HotspotCompleted:
+    case LocationGift:
+    case DailyLoginCompensation:
+    case CheatMenu: return "VerifyRewardFunction";
+    }
+    Log::Error("Path not implemented for {}", type);
+    return {};
+}
+
+/// SHA-1 as upper-case pairs of hexadecimal digits, joined by hyphens.
+std::string RewardDigest(const std::string& text) {
+    std::vector<std::string> pairs;
+    for (const unsigned char byte : Digest::Sha1(text))
+        pairs.push_back(fmt::format("{:02X}", byte));
+    return Text::Join(pairs, "-");
+}
+
+}  // namespace
+
+void BackendRewardsController::Initialize() {
+    saveGameManager->OnSaveGameLoaded.Subscribe(
+        this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
+}
+
+void BackendRewardsController::Start() {
+    timeRealLastPendingCheck = Time::Real() - PendingCheckInterval;
+}
+
+void BackendRewardsController::Update() {
+    if (isCallInFlight || !saveGame || saveGame->pendingRewards.empty()) return;
+    if (Time::Real() <= timeRealLastPendingCheck + PendingCheckInterval) return;
+    ExecuteRewardFunction(saveGame->pendingRewards.front());
+    timeRealLastPendingCheck = Time::Real();
+}
+
+// Collecting
+
+void BackendRewardsController::CollectAchievementReward(const AchievementRewardsData& row) {
+    const std::string itemId = fmt::format("{}.{}", row.achievementtask, row.index);
+    BackendReward reward{.rewardType = Achievement, .itemId = itemId, .trackingId = itemId};
+    if (row.rewardtype == RewardType::Currency)
+        reward.currencyReward[ParseEnum<CurrencyType>(row.id).value_or(CurrencyType::Coins)] =
+            row.value;
+    else if (row.rewardtype == RewardType::AvatarItem) reward.avatarItem = row.id;
+    else Log::Error("Not implemented for type {}", row.rewardtype);
+    SaveAndExecute(std::move(reward));
+}
+
+void BackendRewardsController::CollectDailyBonus2(const LoginBonus2Data& row, bool isDoubled) {
+    trackingController->TrackDailyLoginBonus(row.day, isDoubled);
+    SaveAndExecute({.rewardType = DailyLoginBonus2,
+                    .itemId = fmt::format("loginBonus.{}", row.day),
+                    .currencyReward = LoginBonus2Tools::GetLoginBonus(row, isDoubled),
+                    .isRewarded = isDoubled,
+                    .trackingId = "dailyLoginBonus"});
+}
+
+void BackendRewardsController::CollectDailyLoginCompensation(CurrencyType currency) {
+    Collect(DailyLoginCompensation, "loginCompensation_" + EnumName(currency), "loginCompensation",
+            {{currency, 1}});
+}
+
+void BackendRewardsController::CollectOpReward(const CurrencyAmounts& amounts) {
+    if (const std::int64_t coins = amounts.ValueOr(CurrencyType::Coins); coins > 0)
+        OnCollectOpCoins(coins);
+    Collect(OpReward, "op_" + Random::NewGuid(), "op", amounts);
+}
+
+void BackendRewardsController::CollectHotspotReward(const CurrencyAmounts& amounts) {
+    Collect(HotspotCompleted, "hotspot_" + Random::NewGuid(), "hotspotCompleted", amounts);
+}
+
+void BackendRewardsController::CollectTutorialReward(const CurrencyAmounts& amounts) {
+    Collect(TutorialReward, "tutorial_" + Random::NewGuid(), "tutorialReward", amounts);
+}
+
+void BackendRewardsController::CollectFromCheatMenu(const CurrencyAmounts& /*amounts*/) {
+    Log::Info("Cheater");
+}
+
+void BackendRewardsController::CollectDailyFreeBundle() {
+    Collect(DailyFreeBundle, "dailyfreebundle001_" + Random::NewGuid(), "dailyfreebundle001",
+            {{CurrencyType::EMeralds, gameConfig->DailyFreeBundleEMeralds()}});
+}
+
+void BackendRewardsController::CollectIceCreamReward(const CurrencyAmounts& amounts) {
+    Collect(IceCreamTruck, "ict_" + Random::NewGuid(), "iceCreamTruck", amounts);
+}
+
+void BackendRewardsController::CollectUnitSale(const CurrencyAmounts& amounts) {
+    Collect(SellUnit, "unit_sale", "unitSale", amounts);
+}
+
+void BackendRewardsController::CollectBuildingSale(const CurrencyAmounts& amounts) {
+    Collect(SellBuilding, "building_sale", "buildingSale", amounts);
+}
+
+void BackendRewardsController::CollectLocationGiftReward(const CurrencyAmounts& amounts) {
+    Collect(LocationGift, "gift_" + Random::NewGuid(), "locationGift", amounts);
+}
+
+void BackendRewardsController::Collect(BackendRewardType type, std::string itemId,
+                                       std::string trackingId, CurrencyAmounts amounts) {
+    SaveAndExecute({.rewardType = type,
+                    .itemId = std::move(itemId),
+                    .currencyReward = std::move(amounts),
+                    .trackingId = std::move(trackingId)});
+}
+
+// Verifying
+
+void BackendRewardsController::SaveAndExecute(BackendReward reward) {
+    const auto pending = std::make_shared<BackendReward>(std::move(reward));
+    saveGame->AddPendingReward(pending);
+    ExecuteRewardFunction(pending);
+}
+
+void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<BackendReward>& reward) {
+    if (isCallInFlight) return Log::Error("Another reward is currently being verified.");
+    // Without a login the digests would be wrong, and a refused reward is gone for good.
+    if (!playerManager->IsLoggedIn()) return;
+
+    isCallInFlight = true;
+    const std::string functionName = FunctionNameOf(reward->rewardType);
+    AzureFunctionsHelper::ExecuteFunction<VerifyFunctionResult>(
+        this, functionName, BuildParameters(*reward),
+        [this, reward, functionName](const VerifyFunctionResult& result, const std::string& text) {
+            isCallInFlight = false;
+            std::erase(saveGame->pendingRewards, reward);
+            Log::Info("Finished ExecuteRewardFunction: {}. result.success: {}", functionName,
+                      result.success);
+            OnAnswer(*reward, result, text);
+        },
+        [this, functionName] {
+            Log::Error("Failed to execute azure function: {}", functionName);
+            isCallInFlight = false;
+        });
+}
+
+Json BackendRewardsController::BuildParameters(const BackendReward& reward) const {
+    Json parameters = Json::object();
+    if (!reward.itemId.empty()) parameters["ItemId"] = reward.itemId;
+    parameters["IsRewarded"] = reward.isRewarded;
+    for (const auto& [currency, amount] : reward.currencyReward) {
+        if (amount <= 0) continue;
+        const std::string code = VUSKCurrencies::GetString(currency);
+        parameters[code] = amount;
+        parameters[code + "_Hash"] =
+            RewardDigest(playerManager->PlayerMasterId() + gameConfig->VerifySecret() + code +
+                         std::to_string(amount));
+    }
+    return parameters;
+}
+
+void BackendRewardsController::OnAnswer(const BackendReward& reward,
+                                        const VerifyFunctionResult& result,
+                                        const std::string& text) {
+    if (reward.rewardType == DailyLoginBonus) saveGame->lastLoginRewardUtc = VuskDateTime::UtcNow();
+    if (!result.success)
+        return Log::Error("ExecuteRewardFunction was not successful. Error: {}", result.error);
+
+    trackingController->TrackResourceChange(
+        Costs::FromDictionary(reward.currencyReward), EnumName(reward.rewardType),
+        reward.trackingId.empty() ? reward.itemId : reward.trackingId, ResourceChange::Positive);
+    ApplyLoginBonusState(reward.rewardType, text);
+    saveGame->inventory.LoadFromResult(result.inventory);
+    saveGame->CheckAvatarItemsHints();
+    gameController->Save({}, SaveTarget::LocalOnly);
+}
+
+void BackendRewardsController::ApplyLoginBonusState(BackendRewardType type,
+                                                    const std::string& text) {
+    if (type == DailyLoginBonus2) {
+        DailyLogin2FunctionResult answer;
+        if (FromJsonText(text, answer) && answer.dailyLoginState)
+            saveGame->dailyLogin2DTO = *answer.dailyLoginState;
+        else Log::Error("Invalid response for DailyLoginBonus2");
+    } else if (DailyLoginFunctionResult answer;
+               type == DailyLoginBonus && FromJsonText(text, answer)) {
+        saveGame->nextLoginDayBase0 = answer.nextLoginDayBase0;
+        saveGame->loginBonusStartTime = answer.firstLoginRewardUtc;
+    }
+}
+
+}  // namespace vusk

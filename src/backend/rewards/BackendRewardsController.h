@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/rewards/BackendReward.h"
+#include "backend/rewards/IRewardsController.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Inject.h"
+
+namespace vusk {
+
+class GameConfig;
+class GameController;
+class IPlayerManager;
+class ISaveGameManager;
+class SaveGame;
+class TrackingController;
+struct VerifyFunctionResult;
+
+/// Has rewards verified by the backend's cloud functions, one at a time. One that cannot be sent
+/// now, or whose call fails, stays pending and is sent again.
+class BackendRewardsController final : public IRewardsController, public Behaviour {
+public:
+    void Initialize();
+
+    void CollectAchievementReward(const AchievementRewardsData& row) override;
+    void CollectDailyBonus2(const LoginBonus2Data& row, bool isDoubled) override;
+    void CollectDailyLoginCompensation(CurrencyType currency) override;
+    void CollectOpReward(const CurrencyAmounts& amounts) override;
+    void CollectHotspotReward(const CurrencyAmounts& amounts) override;
+    void CollectTutorialReward(const CurrencyAmounts& amounts) override;
+    void CollectFromCheatMenu(const CurrencyAmounts& amounts) override;
+    void CollectDailyFreeBundle() override;
+    void CollectIceCreamReward(const CurrencyAmounts& amounts) override;
+    void CollectUnitSale(const CurrencyAmounts& amounts) override;
+    void CollectBuildingSale(const CurrencyAmounts& amounts) override;
+    void CollectLocationGiftReward(const CurrencyAmounts& amounts) override;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    void Collect(BackendRewardType type, std::string itemId, std::string trackingId,
+                 CurrencyAmounts amounts);
+    void SaveAndExecute(BackendReward reward);
+    void ExecuteRewardFunction(const std::shared_ptr<BackendReward>& reward);
+    Json BuildParameters(const BackendReward& reward) const;
+    void OnAnswer(const BackendReward& reward, const VerifyFunctionResult& result,
+                  const std::string& text);
+    void ApplyLoginBonusState(BackendRewardType type, const std::string& text);
+
+    Inject<GameConfig> gameConfig;
+    Inject<GameController> gameController;
+    Inject<IPlayerManager> playerManager;
+    Inject<ISaveGameManager> saveGameManager;
+    Inject<TrackingController> trackingController;
+
+    std::shared_ptr<SaveGame> saveGame;
+    double timeRealLastPendingCheck = 0;
+    bool isCallInFlight = false;
+};
+
+}  // namespace vusk

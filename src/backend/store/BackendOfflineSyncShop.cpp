@@ -1,0 +1,284 @@
+#include "backend/store/BackendOfflineSyncShop.h"
+
+#include "backend/account/IPlayerManager.h"
+#include "backend/shop/ShopView.h"
+#include "backend/store/BackendCatalog.h"
+#include "core/hub/GameController.h"
+#include "foundation/util/CommonExtensions.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/device/purchasing/Purchasing.h"
+#include "platform/net/BackendClient.h"
+#include "services/tracking/ITracking.h"
+#include "services/tracking/TrackingController.h"
+#include "state/economy/PlayFabInventoryManager.h"
+#include "state/saving/CacheToDisk.h"
+
+namespace vusk {
+namespace {
+
+using CommonExtensions::InvokeSafe;
+
+constexpr std::string_view PurchasedProductsFile = "PIAPs.json";
+
+ShopItemType TypeOf(const std::string& itemId) {
+    if (itemId.starts_with("avatars")) return ShopItemType::Avatars;
+    if (itemId.starts_with("tickets")) return ShopItemType::Tickets;
+    if (itemId.starts_with("coins")) return ShopItemType::Coins;
+    return itemId.starts_with("emeralds") ? ShopItemType::EmeraldPack : ShopItemType::Bundle;
+}
+
+bool IsPaidFor(const Product& product) {
+    return !product.receipt.empty() && !Text::IsBlank(product.transactionId);
+}
+
+ShopView* FindShopView() {
+    return FindInScene<ShopView>(Inactive::Include);
+}
+
+}  // namespace
+
+// Loading
+
+void BackendOfflineSyncShop::Initialize() {
+    purchasedIAPs = CacheToDisk::Load<std::vector<std::string>>(PurchasedProductsFile)
+                        .value_or(std::vector<std::string>{});
+    if (!playerManager->IsLoggedIn())
+        return Log::Warning("Not logged in (offline?), unable to retrieve the store items");
+
+    backend->Send(
+        this, api::GetCatalogItemsRequest{StoreConstants::DefaultCatalog},
+        [this](const api::CatalogItemsResult& result) {
+            catalogItems = result.catalog;
+            LoadStore();
+        },
+        [this](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to retrieve catalog items: {}", error.message);
+            LoadStore();
+        });
+}
+
+void BackendOfflineSyncShop::LoadStore() {
+    backend->Send(
+        this, api::GetStoreItemsRequest{StoreConstants::StoreIdBundles},
+        [this](const api::StoreItemsResult& result) {
+            if (Text::IsBlank(result.storeId))
+                Log::Warning("No store items found for store id {}",
+                             StoreConstants::StoreIdBundles);
+            else stores[result.storeId] = result.store;
+            ConnectToAppStore();
+        },
+        [this](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to retrieve store items: {}", error.Report());
+            ConnectToAppStore();
+        });
+}
+
+void BackendOfflineSyncShop::ConnectToAppStore() {
+    if (isInitialized) return;
+
+    std::vector<Product> products;
+    for (const std::string storeId : StoreConstants::AllStoreIds) {
+        const auto& items = storeItems[storeId] = CreateItems(storeId);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto* cents = stores[storeId][i].virtualCurrencyPrices.Find(
+                std::string(VUSKCurrencies::RealMoney));
+            if (!cents) continue;
+            const auto type =
+                items[i].isConsumable ? ProductType::Consumable : ProductType::NonConsumable;
+            products.push_back({items[i].id, type, Math::Truncate(*cents)});
+        }
+    }
+    purchasing->Connect(std::move(products), Guard(this, [this](const Result<>& connected) {
+                            if (connected) OnAppStoreReady();
+                            else
+                                Log::Error("The app store is not available: {}", connected.Error());
+                        }));
+}
+
+std::vector<Item> BackendOfflineSyncShop::CreateItems(const std::string& storeId) const {
+    const auto store = stores.find(storeId);
+    if (store == stores.end()) {
+        Log::Error("Unknown store id {}, returning empty list", storeId);
+        return {};
+    }
+    std::vector<Item> items;
+    for (const api::StoreItem& article : store->second) {
+        Item& item = items.emplace_back(Item{article.itemId, TypeOf(article.itemId)});
+        const api::CatalogItem* entry = FindCatalogItem(item.id);
+        if (!entry) {
+            Log::Error("Catalog item with id {} not found", item.id);
+            continue;
+        }
+        item.isConsumable = entry->consumable.has_value();
+        if (!entry->bundle) continue;
+        item.bundledItems = entry->bundle->bundledItems;
+        item.bundledVirtualCurrencies = entry->bundle->bundledVirtualCurrencies;
+    }
+    return items;
+}
+
+void BackendOfflineSyncShop::OnAppStoreReady() {
+    if (std::exchange(isInitialized, true)) return;
+    purchasing->OnPurchase.Subscribe(this, &BackendOfflineSyncShop::ProcessPurchase);
+    purchasing->OnPurchaseFailed.Subscribe(this, &BackendOfflineSyncShop::OnPurchaseFailed);
+
+    for (const Product& product : purchasing->Products()) {
+        if (product.type != ProductType::NonConsumable || !IsPaidFor(product) ||
+            std::ranges::count(purchasedIAPs, product.id) > 0)
+            continue;
+        Log::Info("Restoring IAP: {}", product.id);
+        RememberPurchase(product.id);
+    }
+    for (auto& [storeId, items] : storeItems)
+        for (Item& item : items) item.price = FindPrice(item.id);
+}
+
+std::optional<Price> BackendOfflineSyncShop::FindPrice(const std::string& itemId) const {
+    if (const Product* product = FindProduct(itemId))
+        return Price{product->isoCurrencyCode, product->localizedPrice,
+                     product->localizedPriceString, CurrencyType::RealMoney};
+
+    const api::CatalogItem* entry = FindCatalogItem(itemId);
+    if (!entry) Log::Error("The item {} was not found in the backend's catalog", itemId);
+    if (!entry || entry->virtualCurrencyPrices.empty()) return std::nullopt;
+    const auto& [code, amount] = *entry->virtualCurrencyPrices.begin();
+    return Price{code, static_cast<double>(amount), "", VUSKCurrencies::GetCurrencyType(code)};
+}
+
+const api::CatalogItem* BackendOfflineSyncShop::FindCatalogItem(const std::string& itemId) const {
+    const auto found = std::ranges::find(catalogItems, itemId, &api::CatalogItem::itemId);
+    return found == catalogItems.end() ? nullptr : &*found;
+}
+
+const Product* BackendOfflineSyncShop::FindProduct(const std::string& productId) const {
+    const auto& products = purchasing->Products();
+    const auto found = std::ranges::find(products, productId, &Product::id);
+    return found == products.end() ? nullptr : &*found;
+}
+
+std::vector<Item> BackendOfflineSyncShop::GetStoreItems(const std::string& storeId) const {
+    if (const auto items = storeItems.find(storeId); items != storeItems.end())
+        return items->second;
+    Log::Error("Store id not found: {}", storeId);
+    return {};
+}
+
+bool BackendOfflineSyncShop::HasPurchasedIAP(const std::string& itemId) const {
+    const bool hasPurchased = std::ranges::count(purchasedIAPs, itemId) > 0;
+    Log::Info("HasPurchasedIAP {}: {}", itemId, hasPurchased);
+    return hasPurchased;
+}
+
+// Buying for the game's currencies
+
+void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callback) {
+    const api::CatalogItem* entry = FindCatalogItem(itemId);
+    if (!entry || entry->virtualCurrencyPrices.empty()) {
+        Log::Error("Item {} not found in catalog", itemId);
+        return InvokeSafe(callback, false);
+    }
+    const auto& [code, amount] = *entry->virtualCurrencyPrices.begin();
+    const api::PurchaseItemRequest request{.itemId = itemId,
+                                           .catalogVersion = entry->catalogVersion,
+                                           .storeId = StoreConstants::StoreIdBundles,
+                                           .virtualCurrency = code,
+                                           .price = Math::Truncate(amount)};
+    backend->Send(
+        this, request,
+        [this, request, callback](const api::UserInventory&) {
+            InvokeSafe(callback, true);
+            trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
+                                                    request.itemId, -request.price);
+        },
+        [this, itemId, callback](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to purchase {}: {}", itemId, error.message);
+            InvokeSafe(callback, false);
+        });
+}
+
+// Buying for real money
+
+void BackendOfflineSyncShop::PurchaseVirtualCurrency(const std::string& itemId, Done callback) {
+    PurchaseIAP(itemId, [itemId, callback](bool success) {
+        if (success) Log::Info("Successfully purchased {}", itemId);
+        else Log::Info("Unable to purchase IAP item {{itemId}}");
+        InvokeSafe(callback, success);
+    });
+}
+
+void BackendOfflineSyncShop::PurchaseIAP(const std::string& itemId, Done callback) {
+    if (!isInitialized) return Log::Error("IAP Service is not initialized!");
+    purchaseProductId = itemId;
+    purchaseCallback = [this, itemId, callback](bool success) {
+        if (success) TrackPayment(itemId);
+        InvokeSafe(callback, success);
+    };
+    purchasing->InitiatePurchase(itemId);
+}
+
+IShop::Done BackendOfflineSyncShop::TakeCallback(const std::string& productId) {
+    return productId == purchaseProductId ? std::exchange(purchaseCallback, {}) : Done{};
+}
+
+void BackendOfflineSyncShop::OnPurchaseFailed(const Product& product,
+                                              PurchaseFailureReason reason) {
+    Log::Error("The purchase of {} failed: {}", product.id, reason);
+    InvokeSafe(TakeCallback(product.id), false);
+}
+
+void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
+    Log::Info("Processing purchase");
+    const bool isKnown = FindProduct(product.id) != nullptr;
+    if (!isKnown || product.receipt.empty()) {
+        if (isKnown) Log::Warning("Attempted to process purchase with no receipt: ignoring");
+        else Log::Warning("Attempted to process purchase with unknown product. Ignoring");
+        return purchasing->ConfirmPurchase(product.transactionId);
+    }
+    if (product.isDeferred) {
+        Log::Warning("Attempted to process a deferred purchase: return PENDING");
+        if (ShopView* shopView = FindShopView()) shopView->SetPurchaseInProgress(true, product.id);
+        return;
+    }
+    backend->Send(
+        this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
+        [this, product](const api::UserInventory&) {
+            CompletePurchase(product);
+            purchasing->ConfirmPurchase(product.transactionId);
+        },
+        [this, product](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
+            InvokeSafe(TakeCallback(product.id), false);
+        });
+}
+
+void BackendOfflineSyncShop::CompletePurchase(const Product& product) {
+    if (const Done callback = TakeCallback(product.id)) {
+        callback(true);
+    } else {
+        Log::Warning("A delayed purchase of {} has completed.", product.id);
+        inventoryManager->LoadInventory(gameController->GetSaveGame());
+        ShopView* shopView = FindShopView();
+        if (shopView) shopView->SetPurchaseInProgress(false, product.id);
+        TrackPayment(product.id);
+        if (shopView) shopView->OnPurchaseCompleted(true, product.id);
+    }
+    if (IsPaidFor(product)) RememberPurchase(product.id);
+}
+
+void BackendOfflineSyncShop::TrackPayment(const std::string& productId) {
+    if (const Product* product = FindProduct(productId))
+        tracking->TrackPayment(productId, product->localizedPrice, product->isoCurrencyCode);
+    else Log::Error("Unable to track purchase event, no product found for id {}", productId);
+}
+
+void BackendOfflineSyncShop::RememberPurchase(const std::string& productId) {
+    purchasedIAPs.push_back(productId);
+    CacheToDisk::Save(purchasedIAPs, PurchasedProductsFile);
+}
+
+}  // namespace vusk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+
+#include "backend/store/IShop.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Inject.h"
+
+namespace vusk {
+
+class BackendClient;
+class GameController;
+class IPlayerManager;
+class ITracking;
+class PlayFabInventoryManager;
+class Purchasing;
+class TrackingController;
+struct Product;
+enum class PurchaseFailureReason;
+
+/// Joins the backend's catalog and store with the app store. A real-money purchase is confirmed to
+/// the app store only after the backend has granted it, so one that is cut short is finished at the
+/// next start.
+class BackendOfflineSyncShop final : public IShop, public Owner {
+public:
+    bool IsInitialized() const override { return isInitialized; }
+    void PurchaseItem(const std::string& itemId, Done callback) override;
+    void PurchaseVirtualCurrency(const std::string& itemId, Done callback) override;
+    void PurchaseIAP(const std::string& itemId, Done callback) override;
+    std::vector<Item> GetStoreItems(const std::string& storeId) const override;
+    bool HasPurchasedIAP(const std::string& itemId) const override;
+
+private:
+    // Private, or the container would take it for its hook and call it before the login.
+    void Initialize() override;
+    void LoadStore();
+    void ConnectToAppStore();
+    std::vector<Item> CreateItems(const std::string& storeId) const;
+    void OnAppStoreReady();
+    std::optional<Price> FindPrice(const std::string& itemId) const;
+    const api::CatalogItem* FindCatalogItem(const std::string& itemId) const;
+    const Product* FindProduct(const std::string& productId) const;
+
+    void ProcessPurchase(const Product& product);
+    void CompletePurchase(const Product& product);
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason);
+    /// Empty unless the purchase in progress is of that product.
+    Done TakeCallback(const std::string& productId);
+    void TrackPayment(const std::string& productId);
+    void RememberPurchase(const std::string& productId);
+
+    Inject<BackendClient> backend;
+    Inject<GameController> gameController;
+    Inject<IPlayerManager> playerManager;
+    Inject<ITracking> tracking;
+    Inject<PlayFabInventoryManager> inventoryManager;
+    Inject<Purchasing> purchasing;
+    Inject<TrackingController> trackingController;
+
+    std::vector<api::CatalogItem> catalogItems;
+    std::map<std::string, std::vector<api::StoreItem>> stores;
+    std::map<std::string, std::vector<Item>> storeItems;
+    std::vector<std::string> purchasedIAPs;
+    std::string purchaseProductId;
+    Done purchaseCallback;
+    bool isInitialized = false;
+};
+
+}  // namespace vusk

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "backend/store/BackendCatalog.h"
+#include "backend/store/IShop.h"
+#include "platform/device/purchasing/SimulatedPurchasing.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "tests/support/TestGame.h"
+
+namespace vusk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class StoreTest : public testing::Test {
+protected:
+    StoreTest() { Open(); }
+
+    void Open() {
+        game.Play();
+        ASSERT_TRUE(game.RunUntil([&] { return Shop().IsInitialized(); }));
+    }
+
+    IShop& Shop() { return game.Get<IShop>(); }
+    int BackendEmeralds() { return (*game.server)->Admin().Balance(game.PlayerId(), "EM"); }
+
+    Item FirstOf(ShopItemType type) {
+        const auto items = Shop().GetStoreItems(StoreConstants::StoreIdBundles);
+        return *std::ranges::find(items, type, &Item::shopItemtype);
+    }
+
+    void Buy(const std::string& itemId, std::string_view choice) {
+        Shop().PurchaseIAP(itemId, [this](bool success) { answers.push_back(success); });
+        game.Step(2);
+        game.TapText(choice);
+        game.Step(5);
+    }
+
+    TestGame game;
+    std::vector<bool> answers;
+};
+
+TEST_F(StoreTest, EveryArticleHasAPrice) {
+    const auto items = Shop().GetStoreItems(StoreConstants::StoreIdBundles);
+    ASSERT_FALSE(items.empty());
+    for (const Item& item : items) EXPECT_GT(item.price.value_or(Price{}).amount, 0) << item.id;
+}
+
+TEST_F(StoreTest, OnlyAPaidPurchaseIsGranted) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    Buy(pack.id, "Cancel");
+    Buy(pack.id, "Decline the payment");
+    Buy(pack.id, "Pay");
+    Buy(pack.id, "Pay");
+    EXPECT_THAT(answers, ElementsAre(false, false, true, true));
+    EXPECT_EQ(BackendEmeralds(), 2 * pack.bundledVirtualCurrencies.ValueOr("EM"));
+}
+
+TEST_F(StoreTest, APurchaseThatTheBackendMissedIsFinishedOnceAtTheNextStart) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    std::int64_t paidFor = 0;
+    for (const Fault fault : {Fault::Offline, Fault::AnswerLost}) {
+        game.transport.Break("RedeemReceipt", fault, 1);
+        Buy(pack.id, "Pay");
+        paidFor += pack.bundledVirtualCurrencies.ValueOr("EM");
+        Open();
+        game.Run(1);
+        EXPECT_EQ(BackendEmeralds(), paidFor);
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), paidFor);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false));
+}
+
+TEST_F(StoreTest, ALatePaymentDoesNotAnswerAnotherPurchase) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    Buy(pack.id, "Pay, with a slow payment");
+    Buy("starter002", "Pay");
+    game.Run(SimulatedPurchasing::DeferredPaymentSeconds + 1);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+    EXPECT_TRUE(Shop().HasPurchasedIAP(pack.id));
+}
+
+TEST_F(StoreTest, WhatIsOwnedForGoodIsRestoredWhenItsListIsLost) {
+    Buy("starter002", "Pay");
+    ASSERT_TRUE(game.files.Write("PIAPs.json", "{broken"));
+    Open();
+    EXPECT_TRUE(Shop().HasPurchasedIAP("starter002"));
+}
+
+TEST_F(StoreTest, EmeraldsBuyOnlyWhatTheBackendSeesCovered) {
+    const Item coins = FirstOf(ShopItemType::Coins);
+    const auto buy = [&](const std::string& id) {
+        Shop().PurchaseItem(id, [this](bool success) { answers.push_back(success); });
+        game.Step(2);
+    };
+    buy(coins.id);
+    (*game.server)
+        ->Admin()
+        .GrantCurrency(game.PlayerId(), "EM", static_cast<int>(coins.price->amount));
+    buy("no such item");
+    buy(coins.id);
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_EQ(BackendEmeralds(), 0);
+}
+
+TEST_F(StoreTest, BulgariansSeeLevaTooUntilTheTransitionEnds) {
+    const Price price{"EUR", 4.99, "4,99 €", CurrencyType::RealMoney};
+    game.device.cultureName = "bg-BG";
+    game.clock.SetUtcNow(DateTime::Utc(2026, 8, 1));
+    EXPECT_EQ(price.GetPriceString(true), "€4,99 <size=65%>лв.</size>9,76");
+    game.clock.SetUtcNow(DateTime::Utc(2026, 8, 9));
+    EXPECT_EQ(price.GetPriceString(true), "4,99 €");
+}
+
+}  // namespace
+}  // namespace vusk::test
