@@ -20,6 +20,8 @@ enum class ShopItemCategory;
 class MainView : public Behaviour {
 public:
     void OpenShop(ShopItemCategory /*category*/, HowShopWasEntered /*howShopWasEntered*/) {}
+    void ChangeToNormal() {}
+    void OnMouseOverLockedBuildingArea() {}
     bool IsInSubmenu() const { return false; }
     MainViewMode GetMainViewMode() const { return MainViewMode::Normal; }
 

@@ -5,8 +5,8 @@
 
 namespace vusk {
 
-/// The map object of a `PlayerPatrol`.
-/// Placeholder: it only holds its record yet.
+/// The map object of a `PlayerPatrol`: the flag around which a unit patrols. The driving is the
+/// `SceneUnit`'s.
 class ScenePatrol : public SceneObject {
 public:
     explicit ScenePatrol(std::shared_ptr<PlayerPatrol> record) : playerPatrol(std::move(record)) {}
@@ -15,6 +15,11 @@ public:
     void SetCoords(Vector2d value) override { playerPatrol->coords = value; }
 
     const std::shared_ptr<PlayerPatrol> playerPatrol;
+    /// Set before it starts, for a flag that is still being placed: that shows its range.
+    bool isPatrolPreview = false;
+
+private:
+    void Start() override;
 };
 
 }  // namespace vusk

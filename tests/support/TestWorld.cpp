@@ -1,0 +1,118 @@
+#include "tests/support/TestWorld.h"
+
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/util/NumberExtensions.h"
+#include "map/areas/PlayAreasController.h"
+#include "platform/base/Log.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "world/buildings/SceneBuilding.h"
+#include "world/spawning/SceneObjects.h"
+#include "world/spawning/SpawnController.h"
+#include "world/units/SceneUnit.h"
+
+namespace vusk::test {
+namespace {
+
+constexpr double MetersPerDegree = 111'320;
+constexpr int StoredDecimals = 6;
+
+void MarkBuilt(PurchaseTime& record) {
+    record.purchaseTimeStartUtc = record.purchaseTimeFinishUtc = StartOfTests().AddDays(-1);
+}
+
+}  // namespace
+
+Vector2d TestWorld::At(double metersEast, double metersNorth) {
+    const Vector2d centre{52.25, -1.4};
+    const Vector2d meters{metersNorth, metersEast / std::cos(centre.x * Math::DegToRad)};
+    return VuskExtensions::ToLowerPrecision(centre + meters / MetersPerDegree, StoredDecimals);
+}
+
+void TestWorld::Begin() {
+    Play();
+    SaveGame& saved = Saved();
+    saved.hasUserConfirmedLegalPolicies = saved.hasUserConfirmedAppTransparency = true;
+    saved.isTutorial3Finished = saved.isHotspotTutorialFinished = true;
+    saved.isMasteryTutorial2Finished = saved.isAvatarTutorialFinished = true;
+    saved.isAreasTutorialFinished = true;
+    // The grid is laid out from where the first tutorial's operation was.
+    saved.tutorialOp = std::make_shared<PlayerOperation>();
+    saved.tutorialOp->coords = At(0, 0);
+    saved.homeBaseTwoLetterCode = "GB";
+    saved.homeBaseCountryName = "United Kingdom";
+    saved.homeBaseCityName = "Alderbridge";
+
+    Hub().SetStartLocation(At(0, 0));
+    Hub().SetStartCountryName("united kingdom");
+    Hub().SetStartRegionName("england");
+    Hub().SetStartTwoLetterCountryCode("GB");
+    AddArea(At(0, 0));
+    // Services that read the profile only when it is loaded must meet it as a returning player's.
+    Restart();
+}
+
+void TestWorld::Restart(TimeSpan away) {
+    Hub().Save({}, SaveTarget::LocalOnly);
+    Kill();
+    PassTime(away);
+    Play();
+}
+
+int TestWorld::AddArea(Vector2d coords) {
+    return Get<PlayAreasController>().AddNewArea(coords);
+}
+
+SceneBuilding& TestWorld::AddBuilding(BuildingType type, Vector2d coords, int playArea) {
+    const auto building = std::make_shared<PlayerBuilding>();
+    building->buildingType = type;
+    building->coords = coords;
+    building->playArea = playArea;
+    MarkBuilt(*building);
+    Get<SpawnController>().Create(building);
+    return *Get<SceneObjects>().AllSceneBuildings().back();
+}
+
+void TestWorld::SetLevel(const SceneBuilding& building, int level) {
+    const auto upgrade = std::make_shared<PlayerObjectUpgrade>();
+    upgrade->level = level;
+    MarkBuilt(*upgrade);
+    Saved().buildingUpgradesIndividual[building.playerBuilding->guid] = upgrade;
+}
+
+SceneUnit& TestWorld::AddUnit(const SceneBuilding& home, std::string_view unitName) {
+    const auto& config = Get<GameConfig>();
+    const UnitsData* data = unitName.empty()
+                                ? config.FindUnitsData(home.GetBuildingType(), UnlockLevel::A)
+                                : config.FindUnitData(unitName);
+    if (!data) Log::Fatal("The test asks for a unit type that does not exist.");
+
+    const auto unit = std::make_shared<PlayerUnit>();
+    unit->dataId = data->id;
+    unit->coords = home.Coords();
+    unit->playerBuildingGuid = home.playerBuilding->guid;
+    MarkBuilt(*unit);
+    Get<SpawnController>().Create(unit);
+    return *Get<SceneObjects>().AllSceneUnits().back();
+}
+
+void TestWorld::SendOnPatrol(SceneUnit& unit, Vector2d flag) {
+    Hub().DestroyPatrol(*unit.playerUnit);
+    unit.Patrol(flag);
+    const auto patrol = std::make_shared<PlayerPatrol>();
+    patrol->coords = flag;
+    patrol->buildingType = unit.playerUnit->GetData()->buildingtype;
+    Get<SpawnController>().Create(patrol);
+    unit.playerUnit->patrolGuid = patrol->guid;
+}
+
+SceneBuilding& TestWorld::Building(std::size_t index) {
+    return *Get<SceneObjects>().AllSceneBuildings().at(index);
+}
+
+SceneUnit& TestWorld::Unit(std::size_t index) {
+    return *Get<SceneObjects>().AllSceneUnits().at(index);
+}
+
+}  // namespace vusk::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/Vectors.h"
+#include "state/records/BuildingType.h"
+#include "tests/support/TestGame.h"
+
+namespace vusk {
+class SceneBuilding;
+class SceneUnit;
+}  // namespace vusk
+
+namespace vusk::test {
+
+/// A game whose player is past the tutorials and at home in the middle of the generated town.
+///
+///     TestWorld world;
+///     world.Begin();
+///     SceneBuilding& station = world.AddBuilding(BuildingType::Firestation);
+///     SceneUnit& truck = world.AddUnit(station);
+///
+/// What is added costs nothing and is built already. Its map object starts with the next frame.
+class TestWorld : public TestGame {
+public:
+    using TestGame::TestGame;
+
+    /// The place that many metres east and north of the town's centre.
+    static Vector2d At(double metersEast, double metersNorth);
+
+    /// Starts the game and makes the profile a played one, with home area 0 and no building yet.
+    void Begin();
+    /// Saves, ends the process, lets the time pass and plays again. All references end with it.
+    void Restart(TimeSpan away = {});
+
+    /// Answers its id.
+    int AddArea(Vector2d coords);
+    SceneBuilding& AddBuilding(BuildingType type, Vector2d coords = At(0, 0), int playArea = 0);
+    void SetLevel(const SceneBuilding& building, int level);
+    /// Without a name, of the first tier of its home's type.
+    SceneUnit& AddUnit(const SceneBuilding& home, std::string_view unitName = {});
+    /// Sets a flag and orders the patrol, as the map screen does.
+    void SendOnPatrol(SceneUnit& unit, Vector2d flag);
+
+    // By their position in the save game, as is needed after a restart.
+    SceneBuilding& Building(std::size_t index = 0);
+    SceneUnit& Unit(std::size_t index = 0);
+};
+
+}  // namespace vusk::test
