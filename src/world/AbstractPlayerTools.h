@@ -35,7 +35,7 @@ protected:
     /// The first of the records with that GUID, or null. Only a miss of the cache searches them.
     template <class Cache, class Records>
     static typename Records::value_type FindCached(Cache& cache, const Records& records,
-                                          const std::string& guid) {
+                                                   const std::string& guid) {
         if (const auto cached = cache.find(guid); cached != cache.end()) return cached->second;
         for (const auto& record : records)
             if (record->guid == guid) return cache[guid] = record;

@@ -24,13 +24,17 @@ public:
     }
 
     // The new purchase comes first among the unplaced ones. It has no GUID yet.
-    std::shared_ptr<UnplacedPurchase> AddToInventory(BuildingType buildingType, InventoryAddReason addReason, int playArea);
-    std::shared_ptr<UnplacedPurchase> AddToInventory(const UnitsData& unitsData, InventoryAddReason addReason, int playArea);
+    std::shared_ptr<UnplacedPurchase> AddToInventory(BuildingType buildingType,
+                                                     InventoryAddReason addReason, int playArea);
+    std::shared_ptr<UnplacedPurchase> AddToInventory(const UnitsData& unitsData,
+                                                     InventoryAddReason addReason, int playArea);
 
     Event<> OnBuildingAddedFromRelocate;
 
 private:
-    std::shared_ptr<UnplacedPurchase> AddToInventory(ShopItemCategory itemCategory, std::string itemId, int playArea, InventoryAddReason addReason);
+    std::shared_ptr<UnplacedPurchase> AddToInventory(ShopItemCategory itemCategory,
+                                                     std::string itemId, int playArea,
+                                                     InventoryAddReason addReason);
 
     Inject<ISaveGameManager> saveGameManager;
 };

@@ -11,7 +11,8 @@ class SceneUnit;
 /// Placeholder: none of these is a popup yet.
 class PopupSellGear {
 public:
-    void SetCallbacks(std::function<void()> /*callbackSell*/, std::function<void()> /*callbackCancel*/) {}
+    void SetCallbacks(std::function<void()> /*callbackSell*/,
+                      std::function<void()> /*callbackCancel*/) {}
 };
 
 class PopupSellBuilding : public PopupSellGear {

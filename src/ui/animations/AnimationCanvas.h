@@ -13,7 +13,15 @@ class SceneUnit;
 /// Placeholder: it shows nothing yet.
 class AnimationCanvas {
 public:
-    enum class InvalidPositionReason { Unkown, OnUndiscoveredCell, CanNotSpawnBuildingOnLockedCell, SpawnPositionTooFarFromRequestedPosition, InvalidCountry, TooCloseToBuildingOfSameType, TooCloseToOtherBuilding, };
+    enum class InvalidPositionReason {
+        Unkown,
+        OnUndiscoveredCell,
+        CanNotSpawnBuildingOnLockedCell,
+        SpawnPositionTooFarFromRequestedPosition,
+        InvalidCountry,
+        TooCloseToBuildingOfSameType,
+        TooCloseToOtherBuilding,
+    };
 
     void Currency(const CurrencyAmounts& /*reward*/, Vector2d /*anchoredSpawnPos*/,
                   bool /*isPrioBonus*/, const std::function<void()>& /*onFinished*/) {}

@@ -39,16 +39,18 @@ Costs BuildingTools::GetRelocationCost(const PlayerBuilding* playerBuilding) con
         return {};
     }
     const int level = buildingUpgradeTools->GetBuildingLevel(*playerBuilding);
-    const Costs lastUpgrade = buildingUpgradeTools->GetBuildingUpgradeCosts(playerBuilding, level - 1);
+    const Costs lastUpgrade =
+        buildingUpgradeTools->GetBuildingUpgradeCosts(playerBuilding, level - 1);
     return {{CurrencyType::Coins, lastUpgrade.Coins()}};
 }
 
 void BuildingTools::MoveToInventory(SceneBuilding& buildingToRemove) {
     const PlayerBuilding& building = *buildingToRemove.playerBuilding;
     MoveUnitsToInventory(building);
-    KeepIdentity(*shopController->AddToInventory(
-                     building.buildingType, InventoryAddReason::BuildingRelocate, building.playArea),
-                 building);
+    KeepIdentity(
+        *shopController->AddToInventory(building.buildingType, InventoryAddReason::BuildingRelocate,
+                                        building.playArea),
+        building);
     DestroyBuilding(&buildingToRemove);
 }
 
@@ -98,8 +100,9 @@ void BuildingTools::DestroyBuilding(SceneBuilding* sceneBuilding) {
 bool BuildingTools::HasEnoughLotsToSell(const SceneBuilding* sceneBuilding) const {
     if (!saveGame || !sceneBuilding) return false;
     const auto& building = sceneBuilding->playerBuilding;
-    const auto unitCount = std::ranges::count_if(
-        saveGame->units, [&](const auto& unit) { return unit->IsAssignedBuilding(building.get()); });
+    const auto unitCount = std::ranges::count_if(saveGame->units, [&](const auto& unit) {
+        return unit->IsAssignedBuilding(building.get());
+    });
 
     PlayerBuildings others = FindBuildings(building->buildingType, building->playArea);
     std::erase(others, building);

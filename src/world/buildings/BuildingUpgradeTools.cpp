@@ -91,7 +91,8 @@ int BuildingUpgradeTools::GetMaxBuildingLevel(BuildingType buildingType, int pla
 
 int BuildingUpgradeTools::GetHighestBuildingLevel(BuildingType buildingType, int playArea) const {
     int highest = 0;
-    for (const std::string& guid : buildingTools->FindAllBuildingGuids(buildingType, playArea, true))
+    for (const std::string& guid :
+         buildingTools->FindAllBuildingGuids(buildingType, playArea, true))
         highest = std::max(highest, GetBuildingLevel(guid));
     return highest;
 }

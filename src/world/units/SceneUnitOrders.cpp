@@ -32,10 +32,10 @@ constexpr double SecondsBetweenLeaving = 0.75;
 
 PlayerUnitState MovingStateFor(PlayerUnitState stateOnTargetReached) {
     switch (stateOnTargetReached) {
-        case IdleAtBuilding: return MoveAwayFromOp;
-        case PatrolEndReached: return Patrol;
-        case PauseForTutorial: return MoveToTutorialOp;
-        default: return MoveToOp;
+    case IdleAtBuilding: return MoveAwayFromOp;
+    case PatrolEndReached: return Patrol;
+    case PauseForTutorial: return MoveToTutorialOp;
+    default: return MoveToOp;
     }
 }
 
@@ -156,13 +156,16 @@ void SceneUnit::Patrol(Vector2d point) {
     OperationsController::Unassign(*this);
     if (!unitsData || !MapController()) return;
     lastPatrolOrder = ++lastOrder;
-    mapController->GetPatrolPathAsync(
-        *unitsData, point, Guard(this, [this, order = lastOrder](Path route) {
-            if (order != lastPatrolOrder || IsDestroyPending()) return;
-            // A unit that was sent to an operation meanwhile needs the route when that is done.
-            const bool isStillOrdered = order == lastOrder;
-            if (isStillOrdered || HasPatrol()) StartPatrolInternal(std::move(route), isStillOrdered);
-        }));
+    mapController->GetPatrolPathAsync(*unitsData, point,
+                                      Guard(this, [this, order = lastOrder](Path route) {
+                                          if (order != lastPatrolOrder || IsDestroyPending())
+                                              return;
+                                          // A unit that was sent to an operation meanwhile needs
+                                          // the route when that is done.
+                                          const bool isStillOrdered = order == lastOrder;
+                                          if (isStillOrdered || HasPatrol())
+                                              StartPatrolInternal(std::move(route), isStillOrdered);
+                                      }));
 }
 
 void SceneUnit::StartPatrolInternal(Path waypoints, bool isStillOrdered) {
@@ -195,7 +198,8 @@ void SceneUnit::SetPath(Path path) {
     playerPath = MeasuredPath(std::move(path), *vuskMap);
     playerUnit->pathLengthMeters = playerPath.LengthMeters();
     playerUnit->normalizedPathProgress = 0;
-    playerStatsController->IncrementDistance(playerUnit->pathLengthMeters, IsAirUnit(), *playerUnit);
+    playerStatsController->IncrementDistance(playerUnit->pathLengthMeters, IsAirUnit(),
+                                             *playerUnit);
     pathRenderer->SetPath(playerPath.Points());
     patrolRenderer->ComputeSubpaths(playerPath.Points());
 }

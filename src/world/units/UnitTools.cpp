@@ -153,10 +153,10 @@ UnlockLevel UnitTools::FindUnlockLevel(std::string_view unitName) const {
 
 int UnitTools::FindCoinReward(std::string_view unitName) const {
     switch (FindUnlockLevel(unitName)) {
-        case UnlockLevel::B: return gameSettings->GetInt("bonusOperationsCoinRewardTier2", 25);
-        case UnlockLevel::C: return gameSettings->GetInt("bonusOperationsCoinRewardTier3", 60);
-        case UnlockLevel::D: return gameSettings->GetInt("bonusOperationsCoinRewardTier4", 90);
-        default: return gameSettings->GetInt("bonusOperationsCoinRewardTier1", 10);
+    case UnlockLevel::B: return gameSettings->GetInt("bonusOperationsCoinRewardTier2", 25);
+    case UnlockLevel::C: return gameSettings->GetInt("bonusOperationsCoinRewardTier3", 60);
+    case UnlockLevel::D: return gameSettings->GetInt("bonusOperationsCoinRewardTier4", 90);
+    default: return gameSettings->GetInt("bonusOperationsCoinRewardTier1", 10);
     }
 }
 
@@ -214,7 +214,8 @@ std::shared_ptr<PlayerUnit> UnitTools::FindByGuid(const std::string& guid) const
 int UnitTools::FindPlayArea(const PlayerUnit* playerUnit) const {
     const auto home = playerUnit ? buildingTools->FindPlayerBuilding(*playerUnit) : nullptr;
     if (home) return home->playArea;
-    Log::Error("{} == null. Failed to find play area.", playerUnit ? "playerBuilding" : "playerUnit");
+    Log::Error("{} == null. Failed to find play area.",
+               playerUnit ? "playerBuilding" : "playerUnit");
     return 0;
 }
 

@@ -34,9 +34,9 @@ struct UnitsData;
 class UnitTools final : public AbstractPlayerTools {
 public:
     /// The order in which unit types are shown.
-    static constexpr std::array BuildingTypesOrder{BuildingType::Firestation, BuildingType::Hospital,
-                                                   BuildingType::Policestation,
-                                                   BuildingType::Workshop};
+    static constexpr std::array BuildingTypesOrder{
+        BuildingType::Firestation, BuildingType::Hospital, BuildingType::Policestation,
+        BuildingType::Workshop};
 
     static std::string NewGuid();
 
