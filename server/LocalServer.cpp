@@ -55,6 +55,7 @@ Result<> LocalServer::StartServices() {
     if (!options.map) options.map = Dataset::GeneratedTown();
     services.push_back(std::make_unique<GeodataService>(options.map));
     backend->SupplyTitleData(MapTitleData::For(options.baseUrl));
+    backend->SupplyTitleData(options.titleData);
     AddWeatherFunction(backend->Functions());
     return {};
 }
@@ -75,7 +76,13 @@ Settings LocalServer::GameSettings() const {
     Settings settings;
     settings.Set(BackendClient::ServerUrlSetting, options.baseUrl);
     for (const char* key : SecretSettings) settings.Set(key, options.settings.Get(key));
+    settings.Set(MapCentreSetting, fmt::format("{:.6f},{:.6f}", MapCentre().x, MapCentre().y));
     return settings;
+}
+
+Vector2d LocalServer::MapCentre() const {
+    const LatLon centre = options.map->About().centre;
+    return {centre.lat, centre.lon};
 }
 
 BackendAdmin LocalServer::Admin() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Vectors.h"
 #include "server/ServerOptions.h"
 #include "server/Service.h"
 
@@ -26,8 +27,11 @@ public:
     /// May be called from several threads at once.
     HttpResponse Handle(const HttpRequest& request);
 
-    /// What a game must be told to play here: the address and the digest secrets.
+    /// What a game must be told to play here: the address, the digest secrets and the map's middle.
     Settings GameSettings() const;
+
+    /// Where a new player starts, unless the device is somewhere else on the map.
+    Vector2d MapCentre() const;
 
     /// Include "server/backend/BackendAdmin.h" to use it.
     BackendAdmin Admin();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct ServerOptions {
     std::string baseUrl;
     /// The map to serve; the generated town when null.
     std::shared_ptr<const Dataset> map;
+    /// Holds over the title data that points at the local map services.
+    std::map<std::string, std::string> titleData;
     /// Whether the cheat functions answer.
     bool isDev = false;
     /// Whether an answer waits until what it confirms would survive a power cut.
@@ -29,5 +32,7 @@ struct ServerOptions {
 /// The keys of the digest secrets, the same in the server's settings and in a game's.
 inline constexpr const char* VerifySecretSetting = "verifySecret";
 inline constexpr const char* RankingSecretSetting = "rankingSecret";
+/// In a game's settings: "LAT,LON" of the middle of the server's map.
+inline constexpr const char* MapCentreSetting = "mapCentre";
 
 }  // namespace vusk::server

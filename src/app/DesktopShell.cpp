@@ -2,12 +2,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLockFile>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QScreen>
 
-#include "app/BuiltInServer.h"
+#include "app/DesktopSetup.h"
 #include "app/FrameDriver.h"
 #include "app/ShellOptions.h"
 #include "core/startup/Game.h"
@@ -15,9 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/device/DesktopDevice.h"
-#include "platform/device/ProfileFiles.h"
 #include "platform/device/sound/SystemSoundDevice.h"
-#include "platform/net/BackendClient.h"
 #include "platform/net/NetworkTransport.h"
 
 namespace vusk {
@@ -39,24 +36,19 @@ QSize ChooseWindowSize() {
     return {height / 16 * 9, height};
 }
 
-bool IsOnThisMachine(const std::string& url) {
-    const QString host = QUrl(ToQt(url)).host();
-    return host == "localhost" || host == "::1" || host.startsWith("127.");
-}
-
-int Play(const Clock& clock, ProfileFiles& files, const Settings& settings) {
+int Play(const Clock& clock, DesktopSetup& setup) {
     QPointer<QWindow> window;
-    const bool needsNetwork = !IsOnThisMachine(settings.Get(BackendClient::ServerUrlSetting));
-    DesktopDevice device(files, needsNetwork,
+    DesktopDevice device(setup.files, setup.needsNetwork,
                          [&window] { QCoreApplication::postEvent(window, new QCloseEvent); });
-    NetworkTransport transport("Vusk/" VUSK_VERSION " (desktop game)");
+    NetworkTransport transport(setup.userAgent);
     SystemSoundDevice sound;
     Game game({.clock = clock,
                .device = device,
-               .files = files,
+               .files = setup.files,
                .transport = transport,
                .sound = sound,
-               .settings = settings,
+               .location = *setup.location,
+               .settings = setup.settings,
                .seed = QRandomGenerator::system()->generate64(),
                .windowSize = ChooseWindowSize()});
 
@@ -66,39 +58,6 @@ int Play(const Clock& clock, ProfileFiles& files, const Settings& settings) {
     window->show();
     const FrameDriver frames(game.GetEngine(), *window);
     return QGuiApplication::exec();
-}
-
-int OpenProfileAndPlay(const ShellOptions& options) {
-    std::error_code error;
-    std::filesystem::create_directories(options.profile, error);
-    if (error)
-        return Refuse(fmt::format("Cannot use {}: {}", options.profile.string(), error.message()));
-    ProfileFiles files(options.profile);
-    QLockFile lock(ToQt(files.PathOf("lock").native()));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock())
-        return Refuse(
-            fmt::format("{} is read-only or being played already.", options.profile.string()));
-
-    const SystemClock clock;
-    Settings settings;
-    std::unique_ptr<BuiltInServer> builtInServer;
-    if (options.serverUrl.empty()) {
-        auto started = BuiltInServer::Start(
-            clock, {.dataFolder = files.PathOf("server"), .isDev = options.isDev});
-        if (!started) return Refuse(started.Error());
-        builtInServer = std::move(*started);
-        settings = builtInServer->GameSettings();
-    }
-    if (const auto loaded = settings.Load(files.PathOf("settings.json")); !loaded)
-        return Refuse(loaded.Error());
-    if (!builtInServer) settings.Set(BackendClient::ServerUrlSetting, options.serverUrl);
-    // A server refuses a reward with a wrong digest, and a refused reward is gone for good.
-    if (!settings.Has(server::VerifySecretSetting))
-        return Refuse(fmt::format("Copy that server's game-settings.json to {} first.",
-                                  files.PathOf("settings.json").string()));
-    if (options.isDev) settings.Set("dev", "true");
-    return Play(clock, files, settings);
 }
 
 }  // namespace
@@ -117,7 +76,10 @@ int RunDesktopShell(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qSetMessagePattern("%{time hh:mm:ss} %{type}: %{message}");
-    return OpenProfileAndPlay(*options);
+
+    const SystemClock clock;
+    const auto setup = DesktopSetup::Open(clock, *options);
+    return setup ? Play(clock, **setup) : Refuse(setup.Error());
 }
 
 }  // namespace vusk

@@ -11,8 +11,16 @@
 namespace vusk {
 namespace {
 
+/// The map ends short of the poles.
+constexpr double HighestLatitude = 85;
+constexpr double HighestLongitude = 180;
+
 QList<QCommandLineOption> KnownOptions() {
     return {
+        {"map", "Play on an OpenStreetMap extract (.osm.pbf) instead of the generated town.",
+         "FILE"},
+        {"live", "Play on the public map services that the profile's live.json names."},
+        {"at", "Put the device there. A new game starts where the device is.", "LAT,LON"},
         {"profile", "Keep this device's data in DIR. Each profile is a device of its own.", "DIR"},
         {"server", "Play on the vusk-server at URL instead of the built-in one.", "URL"},
         {"dev", "Switch on the developer tools."},
@@ -20,13 +28,50 @@ QList<QCommandLineOption> KnownOptions() {
     };
 }
 
-std::filesystem::path DefaultProfile(std::string_view name) {
+/// Each source of the map has its own default profile, so that a save never lands on another map.
+Result<> ReadMapSource(const QCommandLineParser& parser, ShellOptions& options) {
+    if (parser.isSet("map") + parser.isSet("live") + parser.isSet("server") > 1)
+        return Failure{"Choose one of --map, --live and --server."};
+
+    if (parser.isSet("map")) {
+        options.mapFile = parser.value("map").toStdString();
+        if (options.mapFile.empty()) return Failure{"--map needs a file."};
+    } else if (parser.isSet("live")) {
+        options.isLive = true;
+        options.profile = ShellOptions::DefaultProfile("live");
+    } else if (parser.isSet("server")) {
+        const QUrl url(parser.value("server"), QUrl::StrictMode);
+        options.serverUrl = url.toString(QUrl::StripTrailingSlash).toStdString();
+        if (!IsWebAddress(options.serverUrl))
+            return Failure{"--server needs an address such as http://127.0.0.1:8080."};
+        options.profile = ShellOptions::DefaultProfile(
+            fmt::format("server-{}-{}", url.host().toStdString(), url.port(0)));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Vector2d> ParsePosition(std::string_view text) {
+    const auto parts = Text::Split(text, ',');
+    if (parts.size() != 2) return std::nullopt;
+    const auto lat = Text::ParseDouble(parts[0]);
+    const auto lon = Text::ParseDouble(parts[1]);
+    if (!lat || !lon || std::abs(*lat) > HighestLatitude || std::abs(*lon) > HighestLongitude)
+        return std::nullopt;
+    return Vector2d{*lat, *lon};
+}
+
+bool IsWebAddress(std::string_view text) {
+    const QUrl url(ToQt(text));
+    return !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+std::filesystem::path ShellOptions::DefaultProfile(std::string_view name) {
     const QString dataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return std::filesystem::path(dataFolder.toStdString()) / "vusk" / name;
 }
-
-}  // namespace
 
 Result<ShellOptions> ShellOptions::Parse(const std::vector<std::string>& arguments) {
     QStringList words;
@@ -42,18 +87,14 @@ Result<ShellOptions> ShellOptions::Parse(const std::vector<std::string>& argumen
     options.isDev = parser.isSet("dev");
     options.wantsHelp = parser.isSet("help");
 
-    std::string profileName = "town";
-    if (parser.isSet("server")) {
-        const QUrl url(parser.value("server"), QUrl::StrictMode);
-        if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
-            return Failure{"--server needs an address such as http://127.0.0.1:8080."};
-        options.serverUrl = url.toString(QUrl::StripTrailingSlash).toStdString();
-        // Another server has other accounts and another map.
-        profileName = QString("server-%1-%2").arg(url.host()).arg(url.port(0)).toStdString();
+    if (const auto read = ReadMapSource(parser, options); !read) return Failure{read.Error()};
+    if (const QString folder = parser.value("profile"); !folder.isEmpty())
+        options.profile = folder.toStdString();
+    if (parser.isSet("at")) {
+        options.position = ParsePosition(parser.value("at").toStdString());
+        if (!options.position)
+            return Failure{"--at needs a latitude and a longitude, such as 55.676,12.568."};
     }
-    options.profile = parser.isSet("profile")
-                          ? std::filesystem::path(parser.value("profile").toStdString())
-                          : DefaultProfile(profileName);
     return options;
 }
 

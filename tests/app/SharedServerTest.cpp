@@ -1,45 +1,16 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-
 #include "app/BuiltInServer.h"
 #include "backend/account/BackendPlayerManager.h"
 #include "core/hub/GameController.h"
 #include "platform/device/sign_in/SimulatedGameServices.h"
-#include "platform/net/HttpClient.h"
-#include "platform/net/NetworkTransport.h"
 #include "screens/gates/GatePopups.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/NetworkedGame.h"
 
 namespace vusk::test {
 namespace {
-
-/// A device whose requests go over a real socket.
-class NetworkedGame final : public TestGame {
-public:
-    NetworkedGame(std::shared_ptr<TestServer> clockOwner, const BuiltInServer& remote)
-        : TestGame(std::move(clockOwner)) {
-        settings = remote.GameSettings();
-        rebind = [this](ServiceContainer& services) {
-            services.BindInstance<HttpTransport>(network);
-        };
-    }
-    ~NetworkedGame() override { Kill(); }
-
-private:
-    /// No game time passes while an answer travels.
-    void AfterFrame() override {
-        TestGame::AfterFrame();
-        while (Get<HttpClient>().RequestsInFlight() > 0) {
-            QCoreApplication::processEvents();
-            for (const auto& deliver : GetEngine().GetInbox()->Take()) deliver();
-        }
-    }
-
-    NetworkTransport network{"test"};
-};
 
 TEST(SharedServerTest, ASecondDeviceWaitsForTheFirstAndThenContinuesItsGame) {
     const auto clockOwner = std::make_shared<TestServer>();
@@ -47,7 +18,7 @@ TEST(SharedServerTest, ASecondDeviceWaitsForTheFirstAndThenContinuesItsGame) {
     const auto remote = BuiltInServer::Start(clockOwner->clock, {.dataFolder = folder.Path()});
     ASSERT_TRUE(remote);
 
-    NetworkedGame first(clockOwner, **remote);
+    NetworkedGame first(clockOwner, (*remote)->GameSettings());
     first.Play();
     SimulatedGameServices::SignInDevice(first.files, "alex");
     first.Get<BackendPlayerManager>().SignInWithGoogleAndLinkAccount({});
@@ -55,7 +26,7 @@ TEST(SharedServerTest, ASecondDeviceWaitsForTheFirstAndThenContinuesItsGame) {
     first.Hub().Save({}, SaveTarget::All);
     first.Run(1);
 
-    NetworkedGame second(clockOwner, **remote);
+    NetworkedGame second(clockOwner, (*remote)->GameSettings());
     SimulatedGameServices::SignInDevice(second.files, "alex");
     second.Launch();
     second.Run(5);

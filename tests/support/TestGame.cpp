@@ -11,7 +11,8 @@ namespace vusk::test {
 
 TestGame::TestGame(std::shared_ptr<TestServer> shared)
     : server(std::move(shared)),
-      transport([this](const HttpRequest& request) { return (*server)->Handle(request); }) {
+      transport([this](const HttpRequest& request) { return (*server)->Handle(request); }),
+      location((*server)->MapCentre()) {
     clock.SetUtcNow(server->clock.UtcNow());
     settings.Merge((*server)->GameSettings());
 }
@@ -28,6 +29,7 @@ void TestGame::Launch() {
         .files = files,
         .transport = transport,
         .sound = sound,
+        .location = location,
         .settings = settings,
         .seed = launchSeed,
         .windowSize = windowSize,

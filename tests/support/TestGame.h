@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/base/Settings.h"
+#include "platform/device/location/FixedLocationService.h"
 #include "tests/support/ScreenDriver.h"
 #include "tests/support/TestDevice.h"
 #include "tests/support/TestFiles.h"
@@ -53,6 +54,8 @@ public:
     TestFiles files;
     TestTransport transport;
     TestSoundDevice sound;
+    /// In the middle of the server's map, until the test moves it.
+    FixedLocationService location;
     Settings settings;
     std::uint64_t seed = 1;
     QSize windowSize{540, 960};

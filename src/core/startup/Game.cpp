@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/GamingServices.h"
 #include "platform/device/ProfileFiles.h"
+#include "platform/device/location/LocationService.h"
 #include "platform/device/purchasing/SimulatedPurchasing.h"
 #include "platform/device/sign_in/SimulatedGameServices.h"
 #include "platform/device/sound/SoundDevice.h"
@@ -38,6 +39,7 @@ void Game::InstallPlatform() {
     services.BindInstance(environment.files);
     services.BindInstance(environment.transport);
     services.BindInstance(environment.sound);
+    services.BindInstance(environment.location);
     services.Bind<SceneManager>();
     services.Bind<HttpClient>();
     services.Bind<BackendClient>();

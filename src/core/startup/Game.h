@@ -12,6 +12,7 @@ namespace vusk {
 
 class Device;
 class HttpTransport;
+class LocationService;
 class ProfileFiles;
 class SoundDevice;
 
@@ -23,6 +24,7 @@ struct GameEnvironment {
     ProfileFiles& files;
     HttpTransport& transport;
     SoundDevice& sound;
+    LocationService& location;
     Settings settings;
     std::uint64_t seed = 0;
     QSize windowSize{540, 960};

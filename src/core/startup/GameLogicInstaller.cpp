@@ -22,7 +22,11 @@
 #include "foundation/settings/PlayFabTitleData.h"
 #include "foundation/util/VUSKGlobalLocaParams.h"
 #include "map/areas/PlayAreasController.h"
+#include "map/geocoding/MapBoxReverseGeocodingService.h"
+#include "map/geocoding/MetaReverseGeocodingService.h"
+#include "map/geocoding/NominatimReverseGeocodingService.h"
 #include "map/grid/GridController.h"
+#include "map/location/LocationHelper.h"
 #include "map/poi/POIController.h"
 #include "map/routing/VuskRoutingService.h"
 #include "map/view/MapStyleController.h"
@@ -99,8 +103,8 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: LumetraDataAPI
     services.Bind<MultiTracking, ITracking>();
     services.Bind<TrackingController>();
-    // Placeholder: LocationHelper
     services.Bind<BackendFriendList, IFriendList>(Creation::OnFirstRequest);
+    services.Bind<LocationHelper>();
     services.Bind<PlayFabInventoryManager>(Creation::OnFirstRequest);
     services.Bind<VuskOnlineMap, IVuskMap>();
     services.Bind<SpawnController>();
@@ -148,9 +152,9 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<BackendSessionController, ISessionController>();
     // Placeholder: MasteryController
     // Placeholder: IMasteryService
-    // Placeholder: IReverseGeocodingService
-    // Placeholder: MapBoxReverseGeocodingService
-    // Placeholder: NominatimReverseGeocodingService
+    services.Bind<MetaReverseGeocodingService, IReverseGeocodingService>();
+    services.Bind<MapBoxReverseGeocodingService>();
+    services.Bind<NominatimReverseGeocodingService>();
     services.Bind<SimulatedStatusBar, IStatusBar>();
     services.Bind<PrioCallController>();
     // Placeholder: RoamersController

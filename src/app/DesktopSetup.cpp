@@ -1,0 +1,124 @@
+#include "app/DesktopSetup.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+#include "app/LiveServices.h"
+#include "platform/base/Text.h"
+#include "platform/device/location/FixedLocationService.h"
+#include "platform/device/location/SystemLocationService.h"
+#include "platform/net/BackendClient.h"
+#include "server/geodata/Dataset.h"
+#include "server/geodata/search/Geocoder.h"
+
+namespace vusk {
+namespace {
+
+using server::Dataset;
+
+std::string UserAgent(const std::string& contact) {
+    return fmt::format("Vusk/{} (desktop game{}{})", VUSK_VERSION, contact.empty() ? "" : "; ",
+                       contact);
+}
+
+bool IsOnThisMachine(const std::string& url) {
+    const QString host = QUrl(ToQt(url)).host();
+    return host == "localhost" || QHostAddress(host).isLoopback();
+}
+
+/// Null when the map is not the built-in server's to serve.
+Result<std::shared_ptr<const Dataset>> LoadMap(const ShellOptions& options) {
+    if (options.isLive || !options.serverUrl.empty()) return {nullptr};
+    const auto map =
+        options.mapFile.empty()
+            ? Dataset::GeneratedTown()
+            : Dataset::Load(options.mapFile, server::TerminalProgress(options.mapFile));
+    if (!map || !options.position) return map;
+
+    const server::LatLon wanted{.lat = options.position->x, .lon = options.position->y};
+    if ((*map)->Addresses().Find(server::Project(wanted))) return map;
+    const server::LatLon centre = (*map)->About().centre;
+    return Failure{fmt::format(
+        "The map has no road near {},{}; its middle is {:.4f},{:.4f}. To play there, add --map "
+        "FILE or --live.",
+        wanted.lat, wanted.lon, centre.lat, centre.lon)};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<DesktopSetup>> DesktopSetup::Open(const Clock& clock,
+                                                         const ShellOptions& options) {
+    const auto map = LoadMap(options);
+    if (!map) return Failure{map.Error()};
+    const auto profile = options.profile.empty()
+                             ? ShellOptions::DefaultProfile((*map)->About().profileName)
+                             : options.profile;
+
+    auto setup = std::make_unique<DesktopSetup>(profile);
+    Result<> outcome = setup->Lock(profile);
+    if (outcome && options.serverUrl.empty()) outcome = setup->StartServer(clock, options, *map);
+    if (outcome) outcome = setup->LoadSettings(options);
+    if (outcome) outcome = setup->PlaceDevice(options);
+    if (!outcome) return Failure{outcome.Error()};
+    return setup;
+}
+
+DesktopSetup::DesktopSetup(const std::filesystem::path& profile)
+    : files(profile), userAgent(UserAgent("")), lock(ToQt(files.PathOf("lock").native())) {}
+
+Result<> DesktopSetup::Lock(const std::filesystem::path& profile) {
+    std::error_code error;
+    std::filesystem::create_directories(profile, error);
+    if (error) return Failure{fmt::format("Cannot use {}: {}", profile.string(), error.message())};
+    lock.setStaleLockTime(0);
+    if (lock.tryLock()) return {};
+    return Failure{fmt::format("{} is read-only or being played already.", profile.string())};
+}
+
+Result<> DesktopSetup::StartServer(const Clock& clock, const ShellOptions& options,
+                                   std::shared_ptr<const Dataset> map) {
+    server::ServerOptions serverOptions{
+        .dataFolder = files.PathOf("server"), .map = std::move(map), .isDev = options.isDev};
+    if (options.isLive) {
+        const auto live = LiveServices::Load(files.PathOf("live.json"));
+        if (!live) return Failure{live.Error()};
+        serverOptions.titleData = live->TitleData();
+        settings = live->GameSettings();
+        userAgent = UserAgent(live->Contact());
+    }
+    auto started = BuiltInServer::Start(clock, std::move(serverOptions));
+    if (!started) return Failure{started.Error()};
+    builtInServer = std::move(*started);
+    settings.Merge(builtInServer->GameSettings());
+    return {};
+}
+
+Result<> DesktopSetup::LoadSettings(const ShellOptions& options) {
+    const auto file = files.PathOf("settings.json");
+    if (auto loaded = settings.Load(file); !loaded) return loaded;
+    if (!builtInServer) settings.Set(BackendClient::ServerUrlSetting, options.serverUrl);
+    // A server refuses a reward with a wrong digest, and a refused reward is gone for good.
+    if (!settings.Has(server::VerifySecretSetting))
+        return Failure{
+            fmt::format("Copy that server's game-settings.json to {} first.", file.string())};
+    if (options.isDev) settings.Set("dev", "true");
+    needsNetwork =
+        options.isLive || !IsOnThisMachine(settings.Get(BackendClient::ServerUrlSetting));
+    return {};
+}
+
+Result<> DesktopSetup::PlaceDevice(const ShellOptions& options) {
+    std::optional<Vector2d> position = options.position;
+    if (!position && !options.isLive && settings.Has(server::MapCentreSetting)) {
+        position = ParsePosition(settings.Get(server::MapCentreSetting));
+        if (!position)
+            return Failure{fmt::format("{}: \"{}\" must be LAT,LON.",
+                                       files.PathOf("settings.json").string(),
+                                       server::MapCentreSetting)};
+    }
+    if (position) location = std::make_unique<FixedLocationService>(*position);
+    else location = std::make_unique<SystemLocationService>();
+    return {};
+}
+
+}  // namespace vusk
