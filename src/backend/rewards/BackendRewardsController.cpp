@@ -6,6 +6,7 @@
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/util/RewardExtensions.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
@@ -88,7 +89,7 @@ void BackendRewardsController::Update() {
 // Collecting
 
 void BackendRewardsController::CollectAchievementReward(const AchievementRewardsData& row) {
-    const std::string itemId = fmt::format("{}.{}", row.achievementtask, row.index);
+    const std::string itemId = VuskExtensions::GetItemId(row);
     BackendReward reward{.rewardType = Achievement, .itemId = itemId, .trackingId = itemId};
     if (row.rewardtype == RewardType::Currency)
         reward.currencyReward[ParseEnum<CurrencyType>(row.id).value_or(CurrencyType::Coins)] =
@@ -101,7 +102,7 @@ void BackendRewardsController::CollectAchievementReward(const AchievementRewards
 void BackendRewardsController::CollectDailyBonus2(const LoginBonus2Data& row, bool isDoubled) {
     trackingController->TrackDailyLoginBonus(row.day, isDoubled);
     SaveAndExecute({.rewardType = DailyLoginBonus2,
-                    .itemId = fmt::format("loginBonus.{}", row.day),
+                    .itemId = VuskExtensions::GetItemId(row),
                     .currencyReward = LoginBonus2Tools::GetLoginBonus(row, isDoubled),
                     .isRewarded = isDoubled,
                     .trackingId = "dailyLoginBonus"});

@@ -26,6 +26,8 @@ std::vector<SceneDefinition> GameScenes() {
         // Placeholder: the canvases of labels and overlays.
         {"Canvases", [](Scene& /*scene*/) {}},
 
+        {"LoadingHint", [](Scene& scene) { scene.Create("CanvasLoadingHint", Layer::Overlays); }},
+
         // Placeholder: the main view and the views behind it.
         {MainScene,
          [](Scene& scene) {

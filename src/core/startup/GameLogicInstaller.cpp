@@ -82,7 +82,7 @@ void GameLogicInstaller::InstallBindings() {
     // Placeholder: PopupInfoScreenController
     // Placeholder: ProgressionOpsController
     services.Bind<VuskRoutingService>();
-    services.Bind<AnimationCanvas>();
+    services.BindFactory<AnimationCanvas>(&AnimationCanvas::Create);
     // Placeholder: BorderMarkerCanvas
     services.Bind<GridController>();
     services.Bind<CoroutineRunner>();

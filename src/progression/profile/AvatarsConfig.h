@@ -23,6 +23,9 @@ struct AvatarPiece {
 struct AvatarLayerConfig {
     AvatarLayerType layer{};
     std::vector<AvatarPiece> parts;
+
+    /// Placeholder: no piece has a picture yet.
+    std::string FindPreviewSprite(std::string_view /*itemId*/) const { return {}; }
 };
 
 /// The catalogue of avatar pieces.

@@ -36,7 +36,7 @@ Color VuskText::GetColor() const {
 }
 
 void VuskText::SetColor(Color value) {
-    Publish(color, ToQt(value));
+    if (std::exchange(color, ToQt(value)) != ToQt(value)) emit colorChanged();
 }
 
 QString VuskText::styled(const QString& markup, int pixelSize) {

@@ -18,7 +18,7 @@ class VuskText : public Widget {
     Q_PROPERTY(QString text READ PlainText WRITE AssignText NOTIFY contentChanged)
     Q_PROPERTY(QString markup READ Content WRITE AssignMarkup NOTIFY contentChanged)
     Q_PROPERTY(QString term READ Term WRITE AssignTerm NOTIFY contentChanged)
-    Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
 
 public:
     explicit VuskText(QQuickItem* parent = nullptr);
@@ -40,6 +40,7 @@ public:
 
 signals:
     void contentChanged();
+    void colorChanged();
 
 private:
     QString PlainText() const;

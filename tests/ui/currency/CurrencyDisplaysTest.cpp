@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <QQmlComponent>
+
+#include "backend/account/ISessionController.h"
+#include "core/hub/GameController.h"
+#include "platform/toolkit/Stage.h"
+#include "state/SaveGame.h"
+#include "tests/support/TestGame.h"
+#include "ui/animations/AnimationCanvas.h"
+#include "ui/animations/FlyingElements.h"
+#include "ui/currency/BuildingOrUnitIcon.h"
+#include "ui/currency/CostDisplay.h"
+#include "ui/currency/LevelStars.h"
+#include "ui/currency/MoneyDisplay.h"
+#include "ui/currency/MoneyRewardDisplay.h"
+#include "ui/views/CanvasLoadingHint.h"
+
+namespace vusk::test {
+namespace {
+
+using enum CurrencyType;
+
+/// The whole game, with a sheet of widgets laid over it.
+class CurrencyDisplaysTest : public testing::Test {
+protected:
+    CurrencyDisplaysTest() {
+        game.Play();
+        game.Saved().isTutorial3Finished = true;
+        Stage& stage = game.GetStage();
+        QQmlComponent component(&stage.Qml());
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Layouts
+            import Vusk
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.backdrop
+                ColumnLayout {
+                    x: 40; y: 40; width: 1000; spacing: 60
+                    RowLayout {
+                        z: 1
+                        MoneyDisplayTemplate {}
+                        MoneyDisplayTemplate { currency: "EMeralds" }
+                        Item { Layout.fillWidth: true }
+                        AllTicketsDisplayTemplate {}
+                    }
+                    CostDisplayTemplate { currency: "Coins" }
+                    MoneyRewardDisplayTemplate {}
+                    LevelStarsTemplate {}
+                    BuildingOrUnitIconTemplate {}
+                }
+            })",
+                          QUrl("qrc:/test"));
+        sheet = Stage::Create(component, stage.GetLayer(Layer::Popups));
+        game.Step(2);
+    }
+
+    template <class T>
+    T& The() {
+        return *FindBelow<T>(*sheet);
+    }
+    void SetBalance(CurrencyType currency, std::int64_t amount) {
+        game.Saved().inventory.SetVirtualCurrency(currency, amount);
+    }
+    static std::size_t PiecesInFlight() { return FindAllInScene<FlyingCurrency>().size(); }
+
+    TestGame game;
+    QQuickItem* sheet = nullptr;
+};
+
+TEST_F(CurrencyDisplaysTest, ABalanceCountsFromAnythingButZero) {
+    SetBalance(Coins, 100);
+    EXPECT_EQ(The<MoneyDisplay>().Value(), 100);
+    SetBalance(Coins, 123'456'789);
+    game.Run(0.4);
+    EXPECT_NEAR(The<MoneyDisplay>().Value(), 60'000'000, 10'000'000);
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("123456789"));
+}
+
+TEST_F(CurrencyDisplaysTest, AnAmountWrittenAtOnceEndsTheRunningCount) {
+    SetBalance(Coins, 1);
+    SetBalance(Coins, 0);
+    game.Run(0.6);
+    ASSERT_EQ(The<MoneyDisplay>().Value(), 0);
+    SetBalance(Coins, 500);
+    game.Run(1);
+    EXPECT_EQ(The<MoneyDisplay>().Value(), 500);
+}
+
+TEST_F(CurrencyDisplaysTest, APriceChangesColourWithTheBalance) {
+    SetBalance(Coins, 1500);
+    The<CostDisplay>().SetAmount(1500);
+    const Color affordable = The<CostDisplay>().GetColor();
+    The<CostDisplay>().SetAmount(1501);
+    EXPECT_GT(The<CostDisplay>().GetColor().r, affordable.r + 0.5F);
+}
+
+TEST_F(CurrencyDisplaysTest, TheRowShowsWhatARewardHoldsAndItsBonusEitherWay) {
+    auto& row = The<MoneyRewardDisplay>();
+    row.SetAllRewards({{Coins, 500}, {EMeralds, -7}, {T2, 3}});
+    row.SetEmergencyBonusCoins(50);
+    EXPECT_TRUE(game.Sees("500+50"));
+    EXPECT_EQ(std::ranges::count_if(FindAllBelow<CostDisplay>(row), &CostDisplay::IsActive), 2);
+
+    row.SetIsEmergencyBonusMergedIntoCoins(true);
+    EXPECT_TRUE(game.Sees("550"));
+
+    row.SetAvatarRewardCount(1);
+    row.SetPlayerTitleRewardCount(1);
+    row.SetBonusReward(CurrencyWithAmount{T4, 2});
+    The<CostDisplay>().SetAmount(25'000);
+    The<LevelStars>().SetCount(3);
+    The<BuildingOrUnitIcon>().SetUnit("Rüstwagen");
+    game.Tap(sheet->findChild<QQuickItem*>("tickets"));
+    game.Run(0.5);
+    game.Screenshot("currency-displays");
+}
+
+TEST_F(CurrencyDisplaysTest, ARewardFliesToItsCountersOneCurrencyAfterAnother) {
+    bool isFinished = false;
+    game.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1300}, false,
+                                         [&] { isFinished = true; });
+    EXPECT_EQ(PiecesInFlight(), 5U);
+    game.Run(0.8);
+    EXPECT_EQ(PiecesInFlight(), 10U);
+    game.Screenshot("reward-in-flight");
+    game.Run(0.6);
+    EXPECT_FALSE(isFinished);
+    game.Run(0.6);
+    EXPECT_TRUE(isFinished);
+    EXPECT_EQ(PiecesInFlight(), 0U);
+
+    const Vector2d landed = FindInScene<FlyingCurrency>(Inactive::Include)->Position();
+    EXPECT_LT((landed - CentreOf(The<MoneyDisplay>().Target())).Length(), 1);
+    game.Get<AnimationCanvas>().AnimateReward({{T3, 1}}, {540, 1300});
+    game.Step(2);
+    EXPECT_EQ(FindAllInScene<FlyingCurrency>(Inactive::Include).size(), 10U)
+        << "The pieces are used again.";
+}
+
+TEST_F(CurrencyDisplaysTest, ARefusalGivesItsReasonAndFades) {
+    game.Get<AnimationCanvas>().TextInvalidSpawnPosition(
+        AnimationCanvas::InvalidPositionReason::TooCloseToOtherBuilding);
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("Another building is too close."));
+    game.Screenshot("refusal-message");
+    game.Run(2.5);
+    EXPECT_FALSE(game.Sees("You cannot build here."));
+}
+
+TEST(CanvasLoadingHintTest, CoversTheMapForAFewSecondsAfterALongPause) {
+    TestGame game;
+    game.Play();
+    game.Run(3);
+    const auto& hint = *FindInScene<CanvasLoadingHint>(Inactive::Include);
+    EXPECT_FALSE(hint.IsActive());
+
+    game.Get<ISessionController>().EvaluateNewSession(AppResumeReason::ResumeFromBackground, 30);
+    game.Run(3.4);
+    EXPECT_EQ(hint.opacity(), 1);
+    game.Screenshot("loading-hint");
+    game.Run(0.8);
+    EXPECT_FALSE(hint.IsActive());
+}
+
+}  // namespace
+}  // namespace vusk::test
