@@ -21,6 +21,7 @@ class MainView : public Behaviour {
 public:
     void OpenShop(ShopItemCategory /*category*/, HowShopWasEntered /*howShopWasEntered*/) {}
     void ChangeToNormal() {}
+    void ChangeViewMode(MainViewMode /*mode*/) {}
     void OnMouseOverLockedBuildingArea() {}
     bool IsInSubmenu() const { return false; }
     MainViewMode GetMainViewMode() const { return MainViewMode::Normal; }
