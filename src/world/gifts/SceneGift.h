@@ -5,16 +5,36 @@
 
 namespace vusk {
 
-/// The map object of a `PlayerGift`.
-/// Placeholder: it only holds its record yet.
+class GridController;
+class ITracking;
+class PopupHelper;
+class VuskPopup;
+
+/// The map object of a `PlayerGift`. All there is to see of it is its label, and that only while
+/// the gift lies on the player's ground.
 class SceneGift : public SceneObject {
 public:
     explicit SceneGift(std::shared_ptr<PlayerGift> record) : playerGift(std::move(record)) {}
 
     Vector2d Coords() const override { return playerGift->coords; }
-    void SetCoords(Vector2d value) override { playerGift->coords = value; }
+    /// A gift never moves.
+    void SetCoords(Vector2d /*value*/) override {}
+
+    /// What a tap does.
+    void Inspect();
 
     const std::shared_ptr<PlayerGift> playerGift;
+
+private:
+    void Start() override;
+    Routine UpdateLabelVisibility();
+
+    Inject<GridController> gridController;
+    Inject<ITracking> tracking;
+    Inject<PopupHelper> popupHelper;
+
+    /// Each popup rolls a reward of its own, so there must never be a second.
+    Handle<VuskPopup> popup;
 };
 
 }  // namespace vusk

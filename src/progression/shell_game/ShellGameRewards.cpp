@@ -1,0 +1,19 @@
+#include "progression/shell_game/ShellGameRewards.h"
+
+#include "foundation/util/RandomExtensions.h"
+#include "platform/base/Text.h"
+
+namespace vusk {
+
+void ShellGameRewards::Shuffle() {
+    slots = CommonExtensions::Shuffle(slots);
+}
+
+std::string ShellGameRewards::ToString() const {
+    std::vector<std::string> texts;
+    for (const CurrencyWithAmount& slot : slots)
+        texts.push_back(fmt::format("{}:{}", slot.currency, slot.amount));
+    return fmt::format("Rewards({}): {}", slots.size(), Text::Join(texts, ","));
+}
+
+}  // namespace vusk
