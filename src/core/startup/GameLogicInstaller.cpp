@@ -42,6 +42,7 @@
 #include "progression/profile/PlayerTitleController.h"
 #include "progression/seasons/SeasonSkinController.h"
 #include "screens/news/PopupTitleNewsController.h"
+#include "screens/panels/hotspot/HotspotCanvasController.h"
 #include "screens/panels/operation/OperationCanvasController.h"
 #include "services/ads/MediationAds.h"
 #include "services/rating/RateAppControllerSimple.h"
@@ -62,8 +63,13 @@
 #include "world/bonuses/PrioCallController.h"
 #include "world/buildings/BuildingTools.h"
 #include "world/buildings/BuildingUpgradeTools.h"
+#include "world/gifts/GiftController.h"
 #include "world/hotspots/HotspotsController.h"
 #include "world/operations/OperationsController.h"
+#include "world/operations/ProgressionOpsController.h"
+#include "world/operations/TutorialOperationsController.h"
+#include "world/roamers/IceCreamTruckController.h"
+#include "world/roamers/RoamersController.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/spawning/SpawnController.h"
 #include "world/units/PathsController.h"
@@ -75,12 +81,12 @@ namespace vusk {
 void GameLogicInstaller::InstallBindings() {
     services.Bind<GameConfig>();
     services.Bind<OperationsController>();
-    // Placeholder: TutorialOperationsController
+    services.Bind<TutorialOperationsController>();
     services.Bind<OperationCanvasController>();
-    // Placeholder: HotspotCanvasController
+    services.Bind<HotspotCanvasController>();
     services.Bind<HotspotsController>();
     // Placeholder: PopupInfoScreenController
-    // Placeholder: ProgressionOpsController
+    services.Bind<ProgressionOpsController>();
     services.Bind<VuskRoutingService>();
     services.BindFactory<AnimationCanvas>(&AnimationCanvas::Create);
     // Placeholder: BorderMarkerCanvas
@@ -130,7 +136,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<BackendOfflineSyncShop, IShop>(Creation::OnFirstRequest);
     services.Bind<BackendVirtualCurrencies>();
     services.Bind<POIController>();
-    // Placeholder: GiftController
+    services.Bind<GiftController>();
     // Placeholder: IPOIService
     services.Bind<PopupHelper>();
     services.Bind<TutorialInteractionController>();
@@ -157,8 +163,8 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<NominatimReverseGeocodingService>();
     services.Bind<SimulatedStatusBar, IStatusBar>();
     services.Bind<PrioCallController>();
-    // Placeholder: RoamersController
-    // Placeholder: IceCreamTruckController
+    services.Bind<RoamersController>();
+    services.Bind<IceCreamTruckController>();
     // Placeholder: PlayerSegmentation
     services.Bind<LoginBonus2Tools>();
     services.Bind<DiskController>();

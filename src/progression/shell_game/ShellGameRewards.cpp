@@ -6,14 +6,14 @@
 namespace vusk {
 
 void ShellGameRewards::Shuffle() {
-    slots = CommonExtensions::Shuffle(slots);
+    slotRewards = CommonExtensions::Shuffle(slotRewards);
 }
 
 std::string ShellGameRewards::ToString() const {
     std::vector<std::string> texts;
-    for (const CurrencyWithAmount& slot : slots)
+    for (const CurrencyWithAmount& slot : slotRewards)
         texts.push_back(fmt::format("{}:{}", slot.currency, slot.amount));
-    return fmt::format("Rewards({}): {}", slots.size(), Text::Join(texts, ","));
+    return fmt::format("Rewards({}): {}", slotRewards.size(), Text::Join(texts, ","));
 }
 
 }  // namespace vusk

@@ -12,7 +12,7 @@ struct ShellGameRewards {
     void Shuffle();
     std::string ToString() const;
 
-    std::vector<CurrencyWithAmount> slots;
+    std::vector<CurrencyWithAmount> slotRewards;
 };
 
 }  // namespace vusk

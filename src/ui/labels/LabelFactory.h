@@ -10,7 +10,10 @@ class PatrolLabel;
 class SceneObject;
 class UnitLabel;
 struct PlayerBuilding;
+struct PlayerGift;
+struct PlayerHotspot;
 struct PlayerPatrol;
+struct PlayerRoamer;
 struct PlayerUnit;
 struct PlayerOperation;
 
@@ -22,6 +25,9 @@ public:
     UnitLabel* Create(const std::shared_ptr<PlayerUnit>& /*record*/) { return nullptr; }
     PatrolLabel* Create(const std::shared_ptr<PlayerPatrol>& /*record*/) { return nullptr; }
     AbstractVuskLabel* Create(const std::shared_ptr<PlayerOperation>& /*op*/) { return nullptr; }
+    AbstractVuskLabel* Create(const std::shared_ptr<PlayerHotspot>& /*record*/) { return nullptr; }
+    AbstractVuskLabel* Create(const std::shared_ptr<PlayerGift>& /*record*/) { return nullptr; }
+    AbstractVuskLabel* Create(const std::shared_ptr<PlayerRoamer>& /*record*/) { return nullptr; }
     void SetToForeground(SceneObject& /*sceneObject*/, bool /*value*/) {}
 };
 

@@ -50,7 +50,7 @@ Vector2d OperationPlacement::FindSpawnPositionForGenericOp(
         if (hotspot)
             return gridController->GetRandomCoords(
                 hotspot->coords,
-                gameSettings->GetFloat("operationsMinSpawnDistanceToHotspots", 120),
+                gameSettings->GetFloat("operationsMinSpawnDistanceToHotspots", 120, false),
                 MaxDistanceToHotspots());
         const auto cell =
             isNearestFirst ? cells[index / TriesPerNearCell] : CommonExtensions::GetRandom(cells);
@@ -107,7 +107,7 @@ bool OperationPlacement::IsClearOfOperations(Vector2d coords) const {
 bool OperationPlacement::IsClearOfHotspots(Vector2d coords) const {
     return AbstractOpSpawnController::IsFarEnough(
         saveGameManager->GetSaveGame()->hotspots, coords,
-        gameSettings->GetFloat("operationsMinSpawnDistanceToHotspots", 10));
+        gameSettings->GetFloat("operationsMinSpawnDistanceToHotspots", 10, false));
 }
 
 const PlayerHotspot* OperationPlacement::FindHotspotInRange(Vector2d coords) const {
@@ -119,7 +119,7 @@ const PlayerHotspot* OperationPlacement::FindHotspotInRange(Vector2d coords) con
 }
 
 float OperationPlacement::MaxDistanceToHotspots() const {
-    return gameSettings->GetFloat("operationsMaxSpawnDistanceToHotspots", 360);
+    return gameSettings->GetFloat("operationsMaxSpawnDistanceToHotspots", 360, false);
 }
 
 }  // namespace vusk

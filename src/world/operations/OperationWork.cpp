@@ -4,7 +4,6 @@
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/tables/WorldTables.h"
-#include "foundation/settings/IGameSettings.h"
 #include "foundation/util/CalendarExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -187,7 +186,7 @@ void OperationWork::CountForHotspot(const PlayerOperation& op, const SaveGame& s
         return Log::Warning("Hotspot == null. Most likely this hotspot has finished by now.");
 
     const std::shared_ptr<PlayerHotspot> hotspot = *found;
-    if (++hotspot->finishedOpsCount >= gameSettings->GetInt("maxOpsPerHotspot", 50))
+    if (++hotspot->finishedOpsCount >= operations->MaxOpsPerHotspot())
         hotspotsController->FinishHotspot(hotspot);
     operations->OnHotspotOpFinished();
 }

@@ -12,7 +12,6 @@ class AudioController;
 class EmergencyBonusController;
 class GameController;
 class HotspotsController;
-class IGameSettings;
 class ITracking;
 class OperationsController;
 class SaveGame;
@@ -57,7 +56,6 @@ private:
     Inject<EmergencyBonusController> emergencyBonusController;
     Inject<GameController> gameController;
     Inject<HotspotsController> hotspotsController;
-    Inject<IGameSettings> gameSettings;
     Inject<ITracking> tracking;
     Inject<OperationsController> operations;
     Inject<UnitTools> unitTools;

@@ -115,6 +115,10 @@ void OperationsController::SpawnNewOperation(Callback callback, SpawnRequirement
                       OpSpawnType::Undefined);
 }
 
+int OperationsController::MaxOpsPerHotspot() const {
+    return gameSettings->GetInt("maxOpsPerHotspot", 50);
+}
+
 int OperationsController::GetRandomPlayArea() const {
     return CommonExtensions::GetRandom(playAreasController->PlayAreas());
 }

@@ -63,6 +63,8 @@ public:
     void OnOpSpawnSuccess(const std::shared_ptr<PlayerOperation>& op,
                           SpawnRequirement spawnRequirement);
     int GetRandomPlayArea() const;
+    /// So many finished operations complete a hotspot.
+    int MaxOpsPerHotspot() const;
     /// Tops up every area as soon as play goes on and there is a unit.
     void RequestLoginOperations() { createLoginOps = true; }
     /// Takes emeralds for a new operation. The old one stays until the new one is confirmed.

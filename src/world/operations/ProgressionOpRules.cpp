@@ -143,7 +143,7 @@ void ProgressionOpRules::ComputeReward(PlayerOperation& op) const {
     int level = 0;
     if (buildingTools->HasBuilding(unit->buildingtype)) {
         std::shared_ptr<PlayerBuilding> building;
-        level = buildingUpgradeTools->GetMaxBuildingLevel(unit->buildingtype, building);
+        level = buildingUpgradeTools->GetMaxBuildingLevel(unit->buildingtype, &building);
         if (buildingUpgradeTools->GetBuildingUnlockLevel(level + 1) == unit->unlocklevel) {
             investment +=
                 buildingUpgradeTools->GetBuildingUpgradeCosts(building.get(), level).Coins();

@@ -136,8 +136,8 @@ void ProgressionOpsController::Register(const std::shared_ptr<PlayerOperation>& 
     if (!operationsController->IsClearOfHotspots(op->coords))
         return Log::Warning("Tried to spawn prog op inside another hotspot.");
 
-    spawnController->Create(op,
-                            [this](const std::string& guid) { saveGame->currentProgOpGUID = guid; });
+    spawnController->Create(
+        op, [this](const std::string& guid) { saveGame->currentProgOpGUID = guid; });
     saveGame->currentProgOpUnitId = unit.id;
     Log::Info("<color=green>Spawn new progression Op</color>: {}, frame: {}", op->Title(),
               Time::Frame());
@@ -260,7 +260,8 @@ void ProgressionOpsController::RerollCurrentOp() {
 void ProgressionOpsController::PayForReroll(SceneOperation* sceneOp) {
     // Its units may have arrived while the player was being asked.
     if (!IsIdle(sceneOp) || sceneOp != CurrentProgressionOp())
-        return Log::Warning("Not rerolling prog op because it is not idle or doesn't exist anymore.");
+        return Log::Warning(
+            "Not rerolling prog op because it is not idle or doesn't exist anymore.");
 
     EmeraldPayment payment;
     payment.emeraldCost = NextRerollEMCost();

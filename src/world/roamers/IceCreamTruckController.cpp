@@ -85,11 +85,12 @@ ShellGameRewards IceCreamTruckController::RollRewards() const {
                                              gameSettings->GetInt("iceCreamTruckCoinsMax", 500));
     ShellGameRewards rewards;
     for (const int share : CardShares)
-        rewards.slots.push_back({CurrencyType::Coins, coins * share / AllShares});
+        rewards.slotRewards.push_back({CurrencyType::Coins, coins * share / AllShares});
     if (CommonExtensions::ThrowCoin(gameSettings->GetFloat("iceCreamTruckEmeraldsChance", 0.25F)))
-        rewards.slots.back() = {CurrencyType::EMeralds,
-                                Random::Range(gameSettings->GetInt("iceCreamTruckEmeraldsMin", 10),
-                                              gameSettings->GetInt("iceCreamTruckEmeraldsMax", 20))};
+        rewards.slotRewards.back() = {
+            CurrencyType::EMeralds,
+            Random::Range(gameSettings->GetInt("iceCreamTruckEmeraldsMin", 10),
+                          gameSettings->GetInt("iceCreamTruckEmeraldsMax", 20))};
     rewards.Shuffle();
     return rewards;
 }

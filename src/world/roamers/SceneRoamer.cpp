@@ -11,10 +11,10 @@
 #include "services/tracking/ITracking.h"
 #include "state/records/PlayerBuilding.h"
 #include "ui/labels/LabelFactory.h"
+#include "ui/labels/RoamerLabel.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/roamers/RoamersController.h"
 #include "world/units/SceneUnit.h"
-INC RoamerLabel
 
 namespace vusk {
 namespace {
