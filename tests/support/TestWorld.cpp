@@ -1,6 +1,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/NumberExtensions.h"
 #include "map/areas/PlayAreasController.h"
@@ -95,6 +96,17 @@ SceneUnit& TestWorld::AddUnit(const SceneBuilding& home, std::string_view unitNa
     MarkBuilt(*unit);
     Get<SpawnController>().Create(unit);
     return *Get<SceneObjects>().AllSceneUnits().back();
+}
+
+SceneOperation& TestWorld::AddOperation(Vector2d coords, double duration, int playArea) {
+    const auto operation = std::make_shared<PlayerOperation>();
+    operation->dataId = "1001";
+    operation->coords = coords;
+    operation->duration = duration;
+    operation->playArea = playArea;
+    operation->spawnTimeUtc = VuskDateTime::UtcNow();
+    Get<SpawnController>().Create(operation);
+    return *Get<SceneObjects>().AllSceneOperations().back();
 }
 
 void TestWorld::SendOnPatrol(SceneUnit& unit, Vector2d flag) {

@@ -8,6 +8,7 @@
 
 namespace vusk {
 class SceneBuilding;
+class SceneOperation;
 class SceneUnit;
 }  // namespace vusk
 
@@ -39,6 +40,9 @@ public:
     void SetLevel(const SceneBuilding& building, int level);
     /// Without a name, of the first tier of its home's type.
     SceneUnit& AddUnit(const SceneBuilding& home, std::string_view unitName = {});
+    /// Past the spawner. It needs one fire engine of the first tier, for that many seconds. Left
+    /// without a unit, it stays only on a discovered cell and if the player owns such an engine.
+    SceneOperation& AddOperation(Vector2d coords, double duration = 40, int playArea = 0);
     /// Sets a flag and orders the patrol, as the map screen does.
     void SendOnPatrol(SceneUnit& unit, Vector2d flag);
 

@@ -4,6 +4,7 @@
 #include "foundation/config/GameConfig.h"
 #include "map/areas/PlayAreasController.h"
 #include "platform/base/Log.h"
+#include "platform/net/JsonMapping.h"
 #include "state/SaveGame.h"
 #include "world/RowCosts.h"
 #include "world/units/UnitTools.h"
@@ -23,6 +24,12 @@ UnlockLevel HighestTierAt(int buildingLevel) {
 }
 
 }  // namespace
+
+void BuildingUpgradeTools::BuildingConfig::MapJson(JsonFields& field) {
+    field("buildingType", buildingType);
+    field("level", level);
+    field("unlockUnit", unlockUnit);
+}
 
 int BuildingUpgradeTools::GetBuildingLevel(const PlayerBuilding& playerBuilding) const {
     return GetBuildingLevel(playerBuilding.guid);

@@ -16,6 +16,15 @@ struct PlayerObjectUpgrade;
 /// units its type unlocks; it counts from the moment its upgrade has finished.
 class BuildingUpgradeTools final : public AbstractPlayerTools {
 public:
+    /// A building level and the unit that it unlocks, as a document can name them.
+    struct BuildingConfig {
+        BuildingType buildingType{};
+        int level = 0;
+        int unlockUnit = 0;
+
+        void MapJson(JsonFields& field);
+    };
+
     int GetBuildingLevel(const PlayerBuilding& playerBuilding) const;
     int GetBuildingLevel(const std::string& guid) const;
     bool IsUpgradeInProgress(const PlayerBuilding* playerBuilding) const;

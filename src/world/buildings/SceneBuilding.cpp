@@ -15,7 +15,7 @@ namespace {
 
 constexpr double LockedAreaMapUnits = 35;
 /// The disc's radius at a scale of 1.
-constexpr double DiscRadius = 3;
+constexpr double DiscRadius = 4.5;
 constexpr float DiscAlpha = 0.3F;
 /// The inner part is painted twice, which leaves a lighter rim.
 constexpr double DiscCoreShare = 0.92;
