@@ -12,6 +12,7 @@ class ShopView : public Behaviour {
 public:
     void SetPurchaseInProgress(bool /*value*/, const std::string& /*itemId*/) {}
     void OnPurchaseCompleted(bool /*success*/, const std::string& /*itemId*/) {}
+    void ChangeToEmeraldsTab() {}
 };
 
 }  // namespace vusk

@@ -12,6 +12,8 @@ public:
     void AddUnlockHint(UnlockHintMenu /*menu*/, const std::string& /*category*/,
                        const std::string& /*itemId*/) {}
     void CommitSeenUnlocks() {}
+    void SetUnlockAsSeen(UnlockHintMenu /*menu*/, const std::string& /*category*/,
+                         const std::string& /*itemId*/) {}
 };
 
 }  // namespace vusk

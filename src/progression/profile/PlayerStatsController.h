@@ -5,6 +5,7 @@
 namespace vusk {
 
 struct PlayerUnit;
+struct UnitsData;
 
 /// Counts and announces what the player does.
 /// Placeholder: it counts nothing yet.
@@ -14,6 +15,7 @@ public:
     void IncrementDistance(double pathLengthMeters, bool isAirUnit, const PlayerUnit& playerUnit) {
         OnIncrementDistance(pathLengthMeters, isAirUnit, playerUnit);
     }
+    void PurchaseUnit(const UnitsData& /*unitsData*/) {}
 
     Event<> OnCollectOpReward;
     Event<double, bool, const PlayerUnit&> OnIncrementDistance;

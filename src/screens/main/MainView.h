@@ -11,6 +11,7 @@
 
 namespace vusk {
 
+struct UnplacedPurchase;
 enum class BuildingType;
 enum class HowShopWasEntered;
 enum class ShopItemCategory;
@@ -21,6 +22,12 @@ class MainView : public Behaviour {
 public:
     void OpenShop(ShopItemCategory /*category*/, HowShopWasEntered /*howShopWasEntered*/) {}
     void ChangeToNormal() {}
+    void RequestSpawnUnit(const std::shared_ptr<UnplacedPurchase>& /*purchase*/) {}
+    void RequestSpawnBuilding(const std::shared_ptr<UnplacedPurchase>& /*purchase*/) {}
+    void PlaceNewBuildingInternal(Vector2d /*spawnCoords*/, int /*playArea*/,
+                                  const VuskLocation& /*location*/,
+                                  const std::optional<VuskLocationFeatures>& /*features*/) {}
+    void OpenSettingsFromShop() {}
     void ChangeViewMode(MainViewMode /*mode*/) {}
     void OnMouseOverLockedBuildingArea() {}
     bool IsInSubmenu() const { return false; }

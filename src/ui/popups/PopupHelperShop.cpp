@@ -1,3 +1,5 @@
+#include "screens/popups/PopupConfirmPurchase.h"
+#include "screens/popups/PopupPayWithEmeralds.h"
 #include "ui/popups/PopupGenericNotice.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupResourcesHelpscreen.h"
@@ -5,11 +7,13 @@
 namespace vusk {
 
 PopupPayWithEmeralds* PopupHelper::ShowPayWithEmeralds() {
-    return NotBuilt("PopupPayWithEmeralds");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupPayWithEmeralds>("PopupPayWithEmeralds");
 }
 
-PopupConfirmPurchase* PopupHelper::ShowConfirmPurchase(bool /*canBeVisibleAboveOtherPopups*/) {
-    return NotBuilt("PopupConfirmPurchase");  // Placeholder: shows nothing.
+PopupConfirmPurchase* PopupHelper::ShowConfirmPurchase(bool canBeVisibleAboveOtherPopups) {
+    auto* popup = ShowPopupAndInject<PopupConfirmPurchase>("PopupConfirmPurchase");
+    if (popup) popup->SetCanBeVisibleAboveOtherPopups(canBeVisibleAboveOtherPopups);
+    return popup;
 }
 
 PopupGenericNotice* PopupHelper::ShowGenericNotice() {
