@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+
 namespace vusk {
 
 /// The hundreds are the chapter. Save games depend on the order.
@@ -61,6 +63,8 @@ public:
     bool IsStepFinished(Tutorial3Task /*task*/) const { return false; }
     bool IsTutorialRunning() const { return false; }
     bool IsActive(Tutorial3Task /*task*/) const { return false; }
+
+    Event<> OnTutorialFinished;
 };
 
 }  // namespace vusk

@@ -75,6 +75,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "map/poi/VectorTilePOIService.h"
 
 namespace vusk {
 
@@ -137,7 +138,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<BackendVirtualCurrencies>();
     services.Bind<POIController>();
     services.Bind<GiftController>();
-    // Placeholder: IPOIService
+    services.Bind<VectorTilePOIService, IPOIService>();
     services.Bind<PopupHelper>();
     services.Bind<TutorialInteractionController>();
     services.Bind<UnlockHintsController>();

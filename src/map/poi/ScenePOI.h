@@ -1,12 +1,14 @@
 #pragma once
 
-#include "map/poi/POIController.h"
+#include "map/poi/PlayerPOI.h"
 #include "world/spawning/SceneObject.h"
 
 namespace vusk {
 
-/// The map object of a `PlayerPOI`.
-/// Placeholder: it only holds its record yet.
+class CoroutineRunner;
+class GridController;
+
+/// The map object of a point of interest that is shown. Its label goes when its cell does.
 class ScenePOI : public SceneObject {
 public:
     explicit ScenePOI(std::shared_ptr<PlayerPOI> record) : playerPOI(std::move(record)) {}
@@ -15,6 +17,13 @@ public:
     void SetCoords(Vector2d value) override { playerPOI->coords = value; }
 
     const std::shared_ptr<PlayerPOI> playerPOI;
+
+private:
+    void Start() override;
+    void OnAfterBuildGrid();
+
+    Inject<CoroutineRunner> coroutineRunner;
+    Inject<GridController> gridController;
 };
 
 }  // namespace vusk

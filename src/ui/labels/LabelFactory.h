@@ -13,6 +13,7 @@ struct PlayerBuilding;
 struct PlayerGift;
 struct PlayerHotspot;
 struct PlayerPatrol;
+struct PlayerPOI;
 struct PlayerRoamer;
 struct PlayerUnit;
 struct PlayerOperation;
@@ -28,6 +29,7 @@ public:
     AbstractVuskLabel* Create(const std::shared_ptr<PlayerHotspot>& /*record*/) { return nullptr; }
     AbstractVuskLabel* Create(const std::shared_ptr<PlayerGift>& /*record*/) { return nullptr; }
     AbstractVuskLabel* Create(const std::shared_ptr<PlayerRoamer>& /*record*/) { return nullptr; }
+    AbstractVuskLabel* Create(const std::shared_ptr<PlayerPOI>& /*poi*/) { return nullptr; }
     void SetToForeground(SceneObject& /*sceneObject*/, bool /*value*/) {}
 };
 

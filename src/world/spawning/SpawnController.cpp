@@ -84,7 +84,7 @@ void SpawnController::Create(SaveGame& loaded) {
     Announce(loaded.units, OnUnitSpawned);
     Announce(loaded.operations, OnOperationSpawned);
     Announce(loaded.hotspots, OnHotspotSpawned);
-    Announce(poiController->POIs(), OnPOISpawned);
+    Announce(poiController->VisiblePois(), OnPOISpawned);
     Announce(loaded.patrols, OnPatrolSpawned);
     Announce(loaded.roamers, OnRoamerSpawned);
     Announce(loaded.gifts, OnGiftSpawned);
