@@ -16,8 +16,11 @@ namespace LogCapture {
 void Install();
 
 std::vector<std::string> Lines(Log::Level level);
+/// Without the one that every start logs until the player has a country.
 inline std::vector<std::string> Errors() {
-    return Lines(Log::Level::Error);
+    std::vector<std::string> errors = Lines(Log::Level::Error);
+    std::erase(errors, "Weather service is not enabled");
+    return errors;
 }
 inline std::vector<std::string> Warnings() {
     return Lines(Log::Level::Warning);

@@ -28,6 +28,7 @@
 #include "map/grid/GridController.h"
 #include "map/location/LocationHelper.h"
 #include "map/poi/POIController.h"
+#include "map/poi/VectorTilePOIService.h"
 #include "map/routing/VuskRoutingService.h"
 #include "map/view/MapStyleController.h"
 #include "map/view/VuskOnlineMap.h"
@@ -75,7 +76,6 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "map/poi/VectorTilePOIService.h"
 
 namespace vusk {
 

@@ -52,7 +52,8 @@ std::vector<WeatherTag> DeriveWeatherTagsForOperations(const WeatherResponse& re
 
 WeatherTag DeriveWeatherTagsForWeatherUI(const WeatherResponse& response) {
     if (response.weather.empty()) return Undefined;
-    for (const WeatherTag tag : {TemperatureTag(response, TemperatureFrostForUI), WindTag(response)})
+    for (const WeatherTag tag :
+         {TemperatureTag(response, TemperatureFrostForUI), WindTag(response)})
         if (tag != Undefined) return tag;
     return DeriveMainTag(response);
 }
