@@ -43,8 +43,9 @@ protected:
     void SnapEverythingTo(Vector2d coords) {
         world.transport.Answer(
             "/nearest/",
-            fmt::format(R"({{"code":"Ok","waypoints":[{{"name":"Mill Lane","location":[{},{}]}}]}})",
-                        coords.y, coords.x));
+            fmt::format(
+                R"({{"code":"Ok","waypoints":[{{"name":"Mill Lane","location":[{},{}]}}]}})",
+                coords.y, coords.x));
     }
 
     /// As the spawner announces a confirmed operation.

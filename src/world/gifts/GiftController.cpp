@@ -24,7 +24,6 @@ namespace vusk {
 namespace {
 
 constexpr std::size_t MaxGifts = 10;
-constexpr int MaxNameLength = 100;
 constexpr int CoordsPrecision = 6;
 constexpr double DespawnCheckSeconds = 5;
 
@@ -71,7 +70,7 @@ void GiftController::Spawn() {
 
     const auto poi = CommonExtensions::GetRandom(pois);
     auto gift = std::make_shared<PlayerGift>();
-    gift->name = VuskExtensions::ClampLength(poi->name, MaxNameLength);
+    gift->name = VuskExtensions::ClampLength(poi->name, PlayerPOI::MaxPOINameLength);
     gift->id = CommonExtensions::GetRandom(AllGiftData().ValueOr(poi->poiType))->id;
     gift->coords = VuskExtensions::ToLowerPrecision(poi->Coords(), CoordsPrecision);
     gift->spawnTimeUtc = VuskExtensions::TruncateToTenthSecond(VuskDateTime::UtcNow());

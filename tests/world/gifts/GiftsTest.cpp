@@ -46,11 +46,11 @@ TEST_F(GiftsTest, OnlyRegularOperationsBringTheNextOne) {
     ASSERT_EQ(Saved().gifts.size(), 1U);
     const PlayerGift& gift = *Saved().gifts[0];
     const POIType type = world.Get<GameConfig>().FindGiftData(gift.id)->poitype;
-    EXPECT_TRUE(std::ranges::any_of(
-        world.Get<POIController>().FindPOIsForLocationOps(0), [&](const auto& poi) {
-            return poi->poiType == type && poi->name == gift.name &&
-                   MapMath::Distance(poi->coords, gift.coords) < 1;
-        }));
+    EXPECT_TRUE(std::ranges::any_of(world.Get<POIController>().FindPOIsForLocationOps(0),
+                                    [&](const auto& poi) {
+                                        return poi->poiType == type && poi->name == gift.name &&
+                                               MapMath::Distance(poi->coords, gift.coords) < 1;
+                                    }));
 }
 
 TEST_F(GiftsTest, WithoutAFittingPlaceTheCountStartsOver) {

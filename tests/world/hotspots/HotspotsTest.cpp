@@ -1,11 +1,11 @@
 #include "core/audio/Clips.h"
+#include "core/scenes/MultiSceneController.h"
+#include "map/view/IVuskMap.h"
 #include "map/view/MapStyleController.h"
 #include "tests/world/QuietWorldFixture.h"
 #include "world/buildings/BuildingTools.h"
 #include "world/hotspots/HotspotsController.h"
 #include "world/hotspots/SceneHotspot.h"
-#include "map/view/IVuskMap.h"
-#include "core/scenes/MultiSceneController.h"
 
 namespace vusk::test {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(HotspotsTest, OneOffTheGridMakesWayForAnother) {
 TEST_F(HotspotsTest, KindIsPlayableAndNotTheLastUnlessNoOtherIsLeft) {
     auto& rows = world.Get<GameConfig>().hotspots.dataArray;
     rows.resize(3);
-    for (auto& op : world.Get<GameConfig>().operations.dataArray) op.context = {"festival", "traffic"};
+    for (auto& op : world.Get<GameConfig>().operations.dataArray)
+        op.context = {"festival", "traffic"};
     Saved().lastHotspotId = rows[0].id;
     for (int attempt = 0; attempt < 8; ++attempt) {
         const Hotspot hotspot = SpawnAt(At(500, 0));
@@ -167,9 +168,10 @@ TEST_F(HotspotsTest, RingsShowInEveryStyleButNotWhileABuildingIsPlaced) {
     const auto warmth = [this](std::string_view name) {
         world.Run(3);
         const QImage picture = world.Screenshot(fmt::format("hotspot_{}", name));
-        const QColor ground = picture.copy(QRect(picture.rect().center() + QPoint(70, 0), QSize(20, 20)))
-                                  .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .pixelColor(0, 0);
+        const QColor ground =
+            picture.copy(QRect(picture.rect().center() + QPoint(70, 0), QSize(20, 20)))
+                .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .pixelColor(0, 0);
         return ground.red() - ground.blue();
     };
     const auto lookAround = [&](std::string_view name) {

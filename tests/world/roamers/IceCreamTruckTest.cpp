@@ -124,7 +124,8 @@ TEST_F(IceCreamTruckTest, CardsSplitTheCoinsAndTheSmallestMayHoldEmeralds) {
         if (cards[2].currency == CurrencyType::EMeralds) ++withEmeralds;
     }
     EXPECT_NEAR(withEmeralds, 250, 50);
-    EXPECT_EQ(leftCards, (std::set<std::int64_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 66, 100, 133}));
+    EXPECT_EQ(leftCards,
+              (std::set<std::int64_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 66, 100, 133}));
 }
 
 }  // namespace
