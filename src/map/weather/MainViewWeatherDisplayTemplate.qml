@@ -13,6 +13,9 @@ MainViewWeatherDisplay {
 
     Item {
         id: badge
+
+        readonly property color ink: sky.sprite === "weather/background_bad" ? Theme.paper : Theme.ink
+
         anchors.fill: parent
 
         VuskImage {
@@ -42,14 +45,14 @@ MainViewWeatherDisplay {
                 width: parent.width
                 height: text ? implicitHeight : 0
                 size: Theme.textLarge
-                color: Theme.paper
+                color: badge.ink
             }
 
             GameText {
                 id: area
                 width: parent.width
                 size: Theme.textSmall
-                color: Theme.paper
+                color: badge.ink
             }
         }
     }
