@@ -6,10 +6,10 @@
 #include "map/view/MapStyleController.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/slippy_map/SlippyMap.h"
-#include "tests/support/TestWorld.h"
-#include "world/units/SceneUnit.h"
 #include "platform/toolkit/Stage.h"
 #include "server/geodata/Dataset.h"
+#include "tests/support/TestWorld.h"
+#include "world/units/SceneUnit.h"
 
 namespace vusk::test {
 namespace {
@@ -40,11 +40,9 @@ protected:
         LookAt(MapStyle::Default, 18);
         Get<GridController>().SetIsGridEnabled(false);
         const QImage streets = Grab();
-        fmt::print("on street {} {}\n", ShareOnStreets(streets, route, {}), ShareOnStreets(streets, route, At(0, 25) - At(0, 0))); // DEBUG
         EXPECT_GT(ShareOnStreets(streets, route, {}), 0.9);
         EXPECT_LT(ShareOnStreets(streets, route, At(0, 25) - At(0, 0)), 0.6);
         Get<GridController>().SetIsGridEnabled(true);
-        const QImage withoutRoute = Grab();
 
         // Outside the scene, so that it stays at the start of its route.
         SceneUnit unit(std::make_shared<PlayerUnit>());
@@ -62,7 +60,8 @@ protected:
             }
         }
         LookAt(MapStyle::Default, 18);
-        EXPECT_NE(Grab(), withoutRoute);
+        const QColor middle = Grab().pixelColor(streets.rect().center());
+        EXPECT_GT(middle.red(), 2 * middle.green()) << "The fire engine's line is not there";
     }
 
 private:

@@ -14,7 +14,8 @@ std::string BuildingsQuery(TileId tile) {
     const Vector2d southWest = Mercator::ToCoords({tile.x + 0.0, tile.y + 1.0}, tile.zoom);
     const Vector2d northEast = Mercator::ToCoords({tile.x + 1.0, tile.y + 0.0}, tile.zoom);
     return fmt::format(
-        "(way[{4}]({0:.7f},{1:.7f},{2:.7f},{3:.7f});relation[{4}]({0:.7f},{1:.7f},{2:.7f},{3:.7f}););"
+        "(way[{4}]({0:.7f},{1:.7f},{2:.7f},{3:.7f});relation[{4}]({0:.7f},{1:.7f},{2:.7f},{3:.7f});"
+        ");"
         "out;>;out skel qt;",
         southWest.x, southWest.y, northEast.x, northEast.y, "'building'");
 }

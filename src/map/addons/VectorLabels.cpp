@@ -95,16 +95,16 @@ void VectorLabels::AddLabels(const VectorTile& tile, std::string_view layerName,
 
 std::string_view VectorLabels::GetLanguageKey() const {
     switch (language) {
-        case Language::English: return "name_en";
-        case Language::Spanish: return "name_es";
-        case Language::French: return "name_fr";
-        case Language::German: return "name_de";
-        case Language::Russian: return "name_ru";
-        case Language::Chinese: return "name_zh";
-        case Language::Chinese_simplified: return "name_zh-Hans";
-        case Language::Portuguese: return "name_pt";
-        case Language::Arabic: return "name_ar";
-        default: return "name";
+    case Language::English: return "name_en";
+    case Language::Spanish: return "name_es";
+    case Language::French: return "name_fr";
+    case Language::German: return "name_de";
+    case Language::Russian: return "name_ru";
+    case Language::Chinese: return "name_zh";
+    case Language::Chinese_simplified: return "name_zh-Hans";
+    case Language::Portuguese: return "name_pt";
+    case Language::Arabic: return "name_ar";
+    default: return "name";
     }
 }
 

@@ -19,7 +19,8 @@ class MapAddOnsTest : public testing::Test, public TestMap {
 protected:
     using TestMap::Run;
 
-    MapAddOnsTest() : TestMap([this](const HttpRequest& request) { return server->Handle(request); }) {
+    MapAddOnsTest()
+        : TestMap([this](const HttpRequest& request) { return server->Handle(request); }) {
         Map().SetZoom(18);
         Step(2);
     }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "platform/slippy_map/SlippyMap.h"
 #include "backend/account/ISessionController.h"
 #include "core/hub/GameController.h"
 #include "foundation/config/import/CsvSpreadsheetSource.h"
@@ -11,6 +10,7 @@
 #include "map/weather/WeatherTags.h"
 #include "platform/base/Files.h"
 #include "platform/net/JsonMapping.h"
+#include "platform/slippy_map/SlippyMap.h"
 #include "platform/toolkit/Stage.h"
 #include "screens/settings/SettingsView.h"
 #include "state/SaveGame.h"
@@ -32,10 +32,10 @@ constexpr const char* Function = "GetWeatherDataFunction";
 
 Json Report(const char* group, double temperature = 15, double wind = 2, const char* icon = "01d",
             const char* description = "") {
-    return {{"weather",
-             Json::array({{{"main", group}, {"description", description}, {"icon", icon}}})},
-            {"main", {{"temp", temperature}}},
-            {"wind", {{"speed", wind}}}};
+    return {
+        {"weather", Json::array({{{"main", group}, {"description", description}, {"icon", icon}}})},
+        {"main", {{"temp", temperature}}},
+        {"wind", {{"speed", wind}}}};
 }
 
 TEST(WeatherTagsTest, FollowTheSkyTheWindAndTheTemperature) {
