@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/net/BackendClient.h"
+#include "server/analytics/AnalyticsService.h"
 #include "server/backend/BackendAdmin.h"
 #include "server/backend/BackendService.h"
 #include "server/geodata/Dataset.h"
@@ -13,7 +14,9 @@
 namespace vusk::server {
 namespace {
 
-constexpr std::array SecretSettings{VerifySecretSetting, RankingSecretSetting};
+constexpr std::array SecretSettings{VerifySecretSetting, RankingSecretSetting,
+                                    AnalyticsService::CollectorPasswordSetting,
+                                    AnalyticsService::ExperimentsPasswordSetting};
 constexpr int SecretBytes = 24;
 
 }  // namespace
@@ -52,6 +55,8 @@ Result<> LocalServer::StartServices() {
     backend = opened->get();
     services.push_back(std::move(*opened));
 
+    services.push_back(std::make_unique<AnalyticsService>(clock, options));
+
     if (!options.map) options.map = Dataset::GeneratedTown();
     services.push_back(std::make_unique<GeodataService>(options.map));
     backend->SupplyTitleData(MapTitleData::For(options.baseUrl));
@@ -76,6 +81,7 @@ Settings LocalServer::GameSettings() const {
     Settings settings;
     settings.Set(BackendClient::ServerUrlSetting, options.baseUrl);
     for (const char* key : SecretSettings) settings.Set(key, options.settings.Get(key));
+    AnalyticsService::AddGameSettings(settings, options.baseUrl);
     settings.Set(MapCentreSetting, fmt::format("{:.6f},{:.6f}", MapCentre().x, MapCentre().y));
     return settings;
 }

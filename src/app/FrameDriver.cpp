@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWindow>
 
+#include "platform/device/notifications/DesktopNotifications.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
 
@@ -43,6 +44,7 @@ void FrameDriver::BeginClosing() {
 
 void FrameDriver::RunFrame() {
     engine.RunFrame();
+    if (engine.IsInBackground()) engine.Services().Get<DesktopNotifications>().ShowDue();
 
     const auto interval = engine.IsInBackground()
                               ? BackgroundInterval

@@ -12,6 +12,9 @@ class TestDevice final : public Device {
 public:
     std::string UniqueIdentifier() const override { return identifier; }
     std::string Model() const override { return "Test phone"; }
+    std::string Manufacturer() const override { return "Test maker"; }
+    std::string Platform() const override { return "Android"; }
+    int MemoryMegabytes() const override { return 4096; }
     std::string OperatingSystem() const override { return "Test system"; }
     std::string CultureName() const override { return cultureName; }
     std::string RegionCode() const override { return regionCode; }
@@ -20,6 +23,9 @@ public:
 
     void KeepScreenOn() override {}
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void ShowNotification(const std::string& title, const std::string& /*text*/) override {
+        notifications.push_back(title);
+    }
     void Quit() override { hasQuit = true; }
 
     std::string identifier = Digest::ToHex(Digest::SecureRandomBytes(16));
@@ -29,6 +35,7 @@ public:
     bool isNetworkReachable = true;
 
     std::vector<std::string> openedUrls;
+    std::vector<std::string> notifications;
     bool hasQuit = false;
 };
 

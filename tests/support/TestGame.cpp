@@ -4,6 +4,7 @@
 
 #include "core/hub/GameController.h"
 #include "core/startup/Game.h"
+#include "platform/device/consent/SimulatedConsent.h"
 #include "server/backend/BackendAdmin.h"
 #include "world/spawning/SpawnController.h"
 
@@ -14,6 +15,8 @@ TestGame::TestGame(std::shared_ptr<TestServer> shared)
       transport([this](const HttpRequest& request) { return (*server)->Handle(request); }),
       location((*server)->MapCentre()) {
     clock.SetUtcNow(server->clock.UtcNow());
+    // Otherwise the consent sheet would cover every test's screen.
+    SimulatedConsent::StoreChoice(files, true);
     settings.Merge((*server)->GameSettings());
 }
 

@@ -5,8 +5,13 @@
 #include "platform/device/Device.h"
 #include "platform/device/GamingServices.h"
 #include "platform/device/ProfileFiles.h"
+#include "platform/device/ads/SimulatedAds.h"
+#include "platform/device/analytics/SimulatedAnalytics.h"
+#include "platform/device/consent/SimulatedConsent.h"
 #include "platform/device/location/LocationService.h"
+#include "platform/device/notifications/DesktopNotifications.h"
 #include "platform/device/purchasing/SimulatedPurchasing.h"
+#include "platform/device/review/SimulatedReview.h"
 #include "platform/device/sign_in/SimulatedGameServices.h"
 #include "platform/device/sound/SoundDevice.h"
 #include "platform/net/BackendClient.h"
@@ -45,6 +50,11 @@ void Game::InstallPlatform() {
     services.Bind<BackendClient>();
     services.Bind<SimulatedGameServices, GameServicesClient>();
     services.Bind<SimulatedPurchasing, Purchasing>();
+    services.Bind<SimulatedAds, AdMediation>();
+    services.Bind<SimulatedAnalytics, AnalyticsSdk, AttributionSdk>();
+    services.Bind<SimulatedConsent, ConsentSdk>();
+    services.Bind<SimulatedReview, InAppReview>();
+    services.Bind<DesktopNotifications, DesktopNotifications, NotificationCenter>();
     services.Bind<SimulatedGamingServices, GamingServices>();
     InstallSlippyMap(services);
 }

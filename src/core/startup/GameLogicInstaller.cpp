@@ -45,8 +45,17 @@
 #include "screens/news/PopupTitleNewsController.h"
 #include "screens/panels/hotspot/HotspotCanvasController.h"
 #include "screens/panels/operation/OperationCanvasController.h"
+#include "services/ads/InterstitialsController2.h"
 #include "services/ads/MediationAds.h"
+#include "services/ads/PlayerSegmentation.h"
+#include "services/consent/ConsentController.h"
+#include "services/experiments/ABTestController.h"
+#include "services/notifications/AndroidLocalNotificationsService.h"
+#include "services/notifications/NotificationsLocalizer.h"
 #include "services/rating/RateAppControllerSimple.h"
+#include "services/tracking/AnalyticsSdkTracking.h"
+#include "services/tracking/AttributionTracking.h"
+#include "services/tracking/LumetraDataAPI.h"
 #include "services/tracking/MultiTracking.h"
 #include "services/tracking/TrackingController.h"
 #include "state/economy/InventoryController.h"
@@ -105,10 +114,10 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<SaveGameVersionController>();
     services.Bind<LocalSettingsCache>();
     services.Bind<BackendPlayerManager, BackendPlayerManager, IPlayerManager>();
-    // Placeholder: AdjustTracking
-    // Placeholder: FirebaseAnalytics
-    // Placeholder: LumetraDataAPI
-    services.Bind<MultiTracking, ITracking>();
+    services.Bind<AttributionTracking>();
+    services.Bind<AnalyticsSdkTracking>();
+    services.Bind<LumetraDataAPI>();
+    services.BindFactory<MultiTracking, ITracking>(&MultiTracking::CreateMultiTracking);
     services.Bind<TrackingController>();
     services.Bind<BackendFriendList, IFriendList>(Creation::OnFirstRequest);
     services.Bind<LocationHelper>();
@@ -131,9 +140,9 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<BuildingUpgradeTools>();
     services.Bind<FrameRateController>();
     services.Bind<BackendRewardsController, IRewardsController>();
-    // Placeholder: InterstitialsController2
+    services.Bind<InterstitialsController2>();
     services.Bind<MediationAds, IMobileAds>();
-    // Placeholder: ConsentController
+    services.Bind<ConsentController>();
     services.Bind<BackendOfflineSyncShop, IShop>(Creation::OnFirstRequest);
     services.Bind<BackendVirtualCurrencies>();
     services.Bind<POIController>();
@@ -145,13 +154,13 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<TimeCheatDetection>();
     services.Bind<ComboController>();
     services.Bind<SignInWithGoogleManager, ISignInManager>();
-    // Placeholder: INotificationService
-    // Placeholder: INotificationsLocalizer
+    services.Bind<AndroidLocalNotificationsService, INotificationService>();
+    services.Bind<NotificationsLocalizer, INotificationsLocalizer>();
     services.Bind<RateAppControllerSimple>();
     services.Bind<PopupTitleNewsController>();
     // Placeholder: LeagueEndController
     // Placeholder: LegalTextsController
-    // Placeholder: IABTestController
+    services.Bind<ABTestController, IABTestController>();
     services.Bind<VUSKGlobalLocaParams>();
     services.Bind<MapStyleController>();
     services.Bind<PlayerStatsController>();
@@ -166,7 +175,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<PrioCallController>();
     services.Bind<RoamersController>();
     services.Bind<IceCreamTruckController>();
-    // Placeholder: PlayerSegmentation
+    services.Bind<PlayerSegmentation>();
     services.Bind<LoginBonus2Tools>();
     services.Bind<DiskController>();
     services.Bind<SeasonSkinController>(Creation::OnFirstRequest);

@@ -41,6 +41,21 @@ Result<> WriteFile(const std::filesystem::path& path, std::string_view content, 
         fmt::format("Cannot write {}: {}", path.string(), file.errorString().toStdString())};
 }
 
+Result<> AppendToLog(const std::filesystem::path& path, std::string_view line) {
+    constexpr std::uintmax_t LargestLog = 4U << 20U;
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (std::filesystem::file_size(path, error) > LargestLog && !error)
+        std::filesystem::rename(path, path.string() + ".old", error);
+
+    QFile file(ToQt(path.native()));
+    const QByteArray bytes = QByteArray(line.data(), static_cast<qsizetype>(line.size())) + '\n';
+    if (file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush())
+        return {};
+    return Failure{
+        fmt::format("Cannot write {}: {}", path.string(), file.errorString().toStdString())};
+}
+
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
                                              std::string_view extension) {
     std::vector<std::filesystem::path> files;

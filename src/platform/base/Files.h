@@ -23,6 +23,10 @@ enum class FileAccess { Default, OwnerOnly };
 Result<> WriteFile(const std::filesystem::path& path, std::string_view content,
                    FileAccess access = FileAccess::Default);
 
+/// Adds a line to a log file. One that has grown large is set aside as "<name>.old" first, so that
+/// the two never fill the disk.
+Result<> AppendToLog(const std::filesystem::path& path, std::string_view line);
+
 /// The folder's files with that extension (".csv"), sorted by name.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
                                              std::string_view extension);

@@ -1,8 +1,11 @@
 #include "platform/device/DesktopDevice.h"
 
+#include <unistd.h>
+
 #include <QDesktopServices>
 #include <QLocale>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -31,6 +34,15 @@ std::string ReadOrMakeIdentifier(const ProfileFiles& files) {
 
 DesktopDevice::DesktopDevice(ProfileFiles& files, bool needsNetwork, std::function<void()> quit)
     : identifier(ReadOrMakeIdentifier(files)), needsNetwork(needsNetwork), quit(std::move(quit)) {}
+
+int DesktopDevice::MemoryMegabytes() const {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20);
+}
+
+void DesktopDevice::ShowNotification(const std::string& title, const std::string& text) {
+    if (!QProcess::startDetached("notify-send", {"--app-name=Vusk", "--", ToQt(title), ToQt(text)}))
+        Log::Warning("Cannot show the notification \"{}\".", title);
+}
 
 std::string DesktopDevice::OperatingSystem() const {
     return QSysInfo::prettyProductName().toStdString();

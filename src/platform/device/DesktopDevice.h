@@ -16,6 +16,9 @@ public:
 
     std::string UniqueIdentifier() const override { return identifier; }
     std::string Model() const override { return "Desktop"; }
+    std::string Manufacturer() const override { return "Unknown"; }
+    std::string Platform() const override { return "Linux"; }
+    int MemoryMegabytes() const override;
     std::string OperatingSystem() const override;
     std::string CultureName() const override;
     std::string RegionCode() const override;
@@ -25,6 +28,7 @@ public:
     /// A desktop's screen saver is its user's business.
     void KeepScreenOn() override {}
     void OpenUrl(const std::string& url) override;
+    void ShowNotification(const std::string& title, const std::string& text) override;
     void Quit() override { quit(); }
 
 private:

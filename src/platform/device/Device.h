@@ -12,6 +12,10 @@ public:
     /// The only credential of the device-id login: never log or show it.
     virtual std::string UniqueIdentifier() const = 0;
     virtual std::string Model() const = 0;
+    virtual std::string Manufacturer() const = 0;
+    /// Such as "Android".
+    virtual std::string Platform() const = 0;
+    virtual int MemoryMegabytes() const = 0;
     virtual std::string OperatingSystem() const = 0;
     /// Such as "de-AT".
     virtual std::string CultureName() const = 0;
@@ -25,6 +29,7 @@ public:
 
     virtual void KeepScreenOn() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
     virtual void Quit() = 0;
 };
 

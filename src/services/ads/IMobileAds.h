@@ -11,7 +11,8 @@ public:
 
     /// Answers whether the ad was watched to its reward.
     virtual void ShowRewardedAd(std::function<void(bool)> callback) = 0;
-    virtual void ShowInterstitialAd(std::function<void(bool)> callback) = 0;
+    /// Calls back when the ad is over, or at once when there is none.
+    virtual void ShowInterstitialAd(std::function<void()> callback) = 0;
     virtual bool HasPreloadedRewardedAd() const = 0;
 };
 

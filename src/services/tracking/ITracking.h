@@ -8,8 +8,14 @@
 
 namespace vusk {
 
-/// The properties of an event: an object, or null for none.
+/// The properties of an event: an object, or null for none. Enumerations go in by name.
 using EventData = Json;
+
+/// A property's value for a sink that takes only texts.
+inline std::string PropertyText(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    return value.is_string() ? value.get<std::string>() : DumpJson(value);
+}
 
 /// Where analytics events go.
 class ITracking {

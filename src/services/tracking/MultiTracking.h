@@ -1,17 +1,47 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Inject.h"
+#include "platform/engine/Owner.h"
 #include "services/tracking/ITracking.h"
 
 namespace vusk {
 
-/// Hands each analytics call to every sink.
-/// Placeholder: it has no sinks yet, so all is dropped.
-class MultiTracking final : public ITracking {
+class CoroutineRunner;
+class GameController;
+
+/// Hands each analytics call to every sink, in order. Events wait until the player has answered the
+/// question about tracking.
+class MultiTracking final : public ITracking, public Owner {
 public:
-    void IdentifyUser(const std::string&) override {}
-    void TrackEvent(const std::string&, const EventData&) override {}
-    void TrackPayment(const std::string&, double, const std::string&) override {}
-    void TrackAdRevenue(double, const std::string&, const std::string&) override {}
+    /// With the game's four sinks.
+    static std::shared_ptr<MultiTracking> CreateMultiTracking();
+
+    void Initialize();
+    /// The sink must last as long as this does.
+    void AddTracking(ITracking& tracking) { implementations.push_back(&tracking); }
+
+    void IdentifyUser(const std::string& userId) override;
+    void TrackEvent(const std::string& eventName, const EventData& eventData) override;
+    void TrackPayment(const std::string& productId, double amount,
+                      const std::string& currency) override;
+    void TrackAdRevenue(double revenue, const std::string& currencyCode,
+                        const std::string& adFormat) override;
+
+private:
+    struct TrackingEventData {
+        std::string name;
+        EventData properties;
+    };
+
+    Inject<CoroutineRunner> coroutineRunner;
+    Inject<GameController> gameController;
+
+    std::vector<ITracking*> implementations;
+    std::vector<TrackingEventData> eventsBeforeReadyForTracking;
+    bool isReadyForTracking = false;
 };
 
 }  // namespace vusk

@@ -1,42 +1,76 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
+
+#include "platform/base/DateTime.h"
+#include "services/tracking/UpgradeTracking.h"
 
 namespace vusk {
 
-struct Costs;
-struct UnitsData;
-enum class BuildingType;
+class CoroutineRunner;
+class Costs;
+class Device;
+class HttpClient;
+class INotificationService;
+class IPlayerManager;
+class ISaveGameManager;
+class ISessionController;
+class LocationHelper;
+class Settings;
+class Stage;
+struct PlayerMasterySet;
+enum class HighscoreUpdateDuration;
+enum class MapStyle;
 enum class ShopItemCategory;
 
-enum class UpgradePhase { UpgradeStarted, UpgradeFinished };
 enum class ResourceChange { Positive, Negative };
 
-/// Turns what happens in the game into analytics events.
-/// Placeholder: it tracks nothing yet.
-class TrackingController {
+/// Builds the analytics events that take knowledge of the game. Simple ones go straight to
+/// `ITracking`.
+class TrackingController final : public UpgradeTracking {
 public:
-    void TrackDailyLoginBonus(int /*day*/, bool /*isDoubled*/) {}
-    void TrackResourceChange(const Costs& /*resources*/, const std::string& /*itemCategory*/,
-                             const std::string& /*itemId*/, ResourceChange /*change*/) {}
-    void TrackResourceChange(std::string_view /*resource*/, const std::string& /*itemType*/,
-                             const std::string& /*itemId*/, std::int64_t /*amount*/) {}
-    void TrackNewBuildingStarted(BuildingType /*buildingType*/, const std::string& /*guid*/) {}
-    void TrackNewUnit(const std::string& /*unitName*/, const std::string& /*guid*/,
-                      UpgradePhase /*phase*/, int /*buildTimeElapsed*/) {}
-    void TrackUnitUpgrade(const UnitsData& /*unitsData*/, const std::string& /*trackingId*/,
-                          UpgradePhase /*phase*/, int /*buildTimeElapsed*/) {}
-    void TrackShopPageOpen(ShopItemCategory /*pageId*/, const std::vector<std::string>& /*itemIds*/,
-                           const std::string& /*transactionId*/,
-                           const std::string& /*pageViewId*/) {}
-    void TrackShopItemClick(const std::string& /*itemId*/, int /*itemPagePosition*/,
-                            const std::string& /*transactionId*/,
-                            const std::string& /*pageViewId*/) {}
-    static std::string GenerateTrackingId(const UnitsData* /*unitsData*/, int /*playArea*/) {
-        return {};
-    }
+    /// The name under which the player is known to all but the backend.
+    static std::string GenerateUserId(const std::string& masterPlayerId);
+
+    void Initialize();
+    void Tick() { CheckFinishedUpgrades(); }
+
+    void TrackResourceChange(const Costs& resources, const std::string& itemCategory,
+                             const std::string& itemId, ResourceChange change);
+    /// Sent a frame later, so that it carries the balance after the change.
+    void TrackResourceChange(std::string_view resource, const std::string& itemType,
+                             const std::string& itemId, std::int64_t amount);
+    void TrackLeagueRewards(const Costs& bonusData, HighscoreUpdateDuration category);
+    void TrackChallengeMilestone(const PlayerMasterySet& playerMasterySet, int milestoneIndex);
+    void TrackDailyLoginBonus(int day, bool isDouble);
+    void TrackShopPageOpen(ShopItemCategory pageId, const std::vector<std::string>& itemIds,
+                           const std::string& transactionId, const std::string& pageViewId);
+    void TrackShopItemClick(const std::string& itemId, int itemPagePosition,
+                            const std::string& transactionId, const std::string& pageViewId);
+    void TrackSelectHomeBase();
+
+private:
+    void OnNewSession();
+    void TrackPlayerState();
+    void TrackLoginEvent(const std::string& ipv4, MapStyle mapStyle);
+
+    Inject<CoroutineRunner> coroutineRunner;
+    Inject<Device> device;
+    Inject<HttpClient> http;
+    Inject<INotificationService> notificationService;
+    Inject<IPlayerManager> playerManager;
+    Inject<ISaveGameManager> saveGameManager;
+    Inject<ISessionController> sessionController;
+    Inject<LocationHelper> locationHelper;
+    Inject<Settings> settings;
+    Inject<Stage> stage;
 };
+
+namespace VUSKDeviceInformation {
+
+/// "Tablet" or "Phone", from a screen's size in pixels.
+const char* GetDeviceType(double width, double height, double dotsPerInch);
+
+}  // namespace VUSKDeviceInformation
 
 }  // namespace vusk

@@ -1,0 +1,34 @@
+#include "platform/device/consent/SimulatedConsent.h"
+
+#include "platform/base/Log.h"
+#include "platform/device/ProfileFiles.h"
+#include "platform/device/SimulatedSheet.h"
+
+namespace vusk {
+
+void SimulatedConsent::Connect(const std::string& /*languageCode*/,
+                               std::function<void(Result<ConsentStatus>)> done) {
+    isConnected = true;
+    const auto stored = files->Read(ChoiceFile);
+    done(stored ? ConsentStatus{.storedChoice = *stored == "accepted"}
+                : ConsentStatus{.shouldCollectConsent = true});
+}
+
+void SimulatedConsent::ShowFirstLayer(std::function<void(bool)> onDismissed) {
+    const auto answer = [this, onDismissed](bool isAccepted) {
+        StoreChoice(*files, isAccepted);
+        onDismissed(isAccepted);
+    };
+    SimulatedSheet::Show(
+        this, "Your privacy",
+        "A phone would ask here whether analytics and ads may use your data. On this computer "
+        "they are stand-ins that send nothing to anyone.",
+        {{"Accept", [answer] { answer(true); }}, {"Refuse", [answer] { answer(false); }}});
+}
+
+void SimulatedConsent::StoreChoice(ProfileFiles& files, bool isAccepted) {
+    if (const auto written = files.Write(ChoiceFile, isAccepted ? "accepted" : "refused"); !written)
+        Log::Error("{}", written.Error());
+}
+
+}  // namespace vusk

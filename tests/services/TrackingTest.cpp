@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "backend/account/ISessionController.h"
+#include "backend/rewards/IRewardsController.h"
+#include "core/hub/GameController.h"
+#include "platform/base/Files.h"
+#include "platform/device/ProfileFiles.h"
+#include "platform/device/analytics/SimulatedAnalytics.h"
+#include "platform/net/JsonMapping.h"
+#include "server/analytics/AnalyticsService.h"
+#include "server/backend/BackendAdmin.h"
+#include "services/experiments/ABTestController.h"
+#include "services/tracking/ITracking.h"
+#include "services/tracking/TrackingController.h"
+#include "state/SaveGame.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
+#include "world/buildings/SceneBuilding.h"
+
+namespace vusk::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TrackingTest : public testing::Test {
+protected:
+    TrackingTest() { game.frameSeconds = 0.25; }
+
+    void PlayTracked() {
+        game.Play();
+        game.Saved().hasUserConfirmedAppTransparency = true;
+        game.Step(2);
+    }
+
+    /// The events of that name that the collector has, once it was sent all.
+    std::vector<Json> Collected(std::string_view name) {
+        game.Run(95);
+        std::vector<Json> events;
+        const auto file = game.server->options.dataFolder / server::AnalyticsService::EventsFile;
+        for (const std::string& line : Text::Split(ReadFile(file).value_or(""), '\n'))
+            if (const auto event = ParseJson(line);
+                event && JsonMember(*event, "eventType") == name)
+                events.push_back(*event);
+        return events;
+    }
+
+    std::string SdkLog() { return game.files.Read(SimulatedAnalytics::File).value_or(""); }
+
+    TestWorld game;
+};
+
+TEST_F(TrackingTest, AFirstSessionReachesEverySinkButOnlyOnceThePlayerIsReady) {
+    game.Play();
+    game.Get<IRewardsController>().CollectOpReward({{CurrencyType::Coins, 70}});
+    EXPECT_THAT(Collected("login"), IsEmpty());
+    EXPECT_THAT((*game.server)->Admin().Events(game.PlayerId()), IsEmpty());
+    EXPECT_THAT(SdkLog(), testing::Not(HasSubstr("event")));
+
+    game.Saved().hasUserConfirmedAppTransparency = true;
+    const auto logins = Collected("login");
+    ASSERT_EQ(logins.size(), 1U);
+    EXPECT_EQ(logins[0]["userId"], TrackingController::GenerateUserId(game.PlayerId()));
+    EXPECT_THAT(logins[0]["eventTime"].get<std::string>(),
+                testing::MatchesRegex("2026-05-13T09:0.:..\\.[0-9]{7}Z"));
+    EXPECT_EQ(logins[0]["payload"]["ClientIPv4"], "127.0.0.1");
+    EXPECT_EQ(logins[0]["payload"]["session_id"], game.Saved().sessionId);
+    EXPECT_EQ(Collected("player_state").at(0)["payload"]["user_payer_user"], false);
+
+    const Json change = Collected("resource_change").at(0)["payload"];
+    EXPECT_EQ(change["item_type"], "OpReward");
+    EXPECT_EQ(change["balance"], 70);
+    EXPECT_THAT((*game.server)->Admin().Events(game.PlayerId()),
+                Contains(testing::Field(&server::BackendAdmin::PlayerEvent::name, "login")));
+    EXPECT_THAT(SdkLog(), HasSubstr(R"("push_notifications_status":"True")"));
+    EXPECT_THAT(SdkLog(), HasSubstr("game_user_id"));
+}
+
+TEST_F(TrackingTest, AnErrorPageIsNotSentAsTheAddress) {
+    game.transport.Break("test/ip", Fault::ServerError);
+    PlayTracked();
+    EXPECT_EQ(Collected("login").at(0)["payload"]["ClientIPv4"], "");
+}
+
+TEST_F(TrackingTest, WhatIsQueuedWhileTheCollectorIsDownArrivesInOrderAfterARestart) {
+    game.transport.Break("/collector/", Fault::Offline);
+    PlayTracked();
+    for (int i = 0; i < 45; ++i) game.Get<ITracking>().TrackEvent("counted", {{"n", i}});
+    game.GetEngine().OnApplicationQuit();
+
+    game.transport.ClearRules();
+    game.transport.ForgetSent();
+    PlayTracked();
+    const auto events = Collected("counted");
+    ASSERT_EQ(events.size(), 45U);
+    EXPECT_EQ(events.back()["payload"]["n"], 44);
+    EXPECT_EQ(game.transport.Sent("/collector/").size(), 3U);
+}
+
+TEST_F(TrackingTest, TheServicesWantTheirPasswords) {
+    game.Play();
+    game.Get<Settings>().Set("collectorPassword", "guessed");
+    game.Saved().hasUserConfirmedAppTransparency = true;
+    EXPECT_THAT(Collected("login"), IsEmpty());
+    EXPECT_TRUE(LogCapture::Contains("HTTP status 401"));
+}
+
+TEST_F(TrackingTest, APlayerIsAssignedToEachExperimentAtMostEveryTenMinutes) {
+    const auto newSession = [&] {
+        game.Get<ISessionController>().EvaluateNewSession(AppResumeReason::LoadApp, 30);
+        game.Step(2);
+        return game.transport.Sent("/experiments/").size();
+    };
+    game.Play();
+    EXPECT_EQ(newSession(), 2U);
+    EXPECT_TRUE(
+        LogCapture::Contains("[ABTestTESTAB][test_v1][TestActive: true]: User is in Group ["));
+    EXPECT_TRUE(LogCapture::Contains("[test_v2][TestActive: false]"));
+
+    game.PassTime(TimeSpan::FromMinutes(11));
+    game.transport.Answer("/experiments/",
+                          R"({"Customizations":[{"Purpose":"ab-test-group-assignment"}]})");
+    EXPECT_EQ(newSession(), 4U);
+    EXPECT_THAT(*game.files.Read("ABCache.json"), HasSubstr("test_v1"));
+}
+
+TEST_F(TrackingTest, ABuildingIsFollowedFromItsStartToItsFinish) {
+    game.Begin();
+    game.Saved().hasUserConfirmedAppTransparency = true;
+    const auto building = game.AddBuilding(BuildingType::Firestation).playerBuilding;
+    building->purchaseDuration = 20;
+    building->purchaseTimeStartUtc = game.clock.UtcNow();
+    building->purchaseTimeFinishUtc = game.clock.UtcNow().AddSeconds(20);
+    game.Get<TrackingController>().TrackNewBuildingStarted(building->buildingType, building->guid);
+    game.Saved().startedUnitUpgrades.push_back({"999.0"});
+
+    const auto events = Collected("UpgradeBuilding");
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[1]["payload"]["action"], "finished");
+    EXPECT_EQ(events[1]["payload"]["new_level"], 1);
+    EXPECT_EQ(events[1]["payload"]["build_time_elapsed"], 20);
+    EXPECT_THAT(game.Saved().startedBuildingUpgrades, IsEmpty());
+    EXPECT_EQ(game.Saved().startedUnitUpgrades.size(), 1U) << "An entry of an unknown unit stays.";
+}
+
+TEST(DeviceInformationTest, OnlyALargeStockyScreenIsATablet) {
+    EXPECT_STREQ(VUSKDeviceInformation::GetDeviceType(1600, 1000, 200), "Tablet");
+    EXPECT_STREQ(VUSKDeviceInformation::GetDeviceType(1000, 2200, 100), "Phone");
+    EXPECT_STREQ(VUSKDeviceInformation::GetDeviceType(390, 520, 100), "Phone");
+}
+
+}  // namespace
+}  // namespace vusk::test
