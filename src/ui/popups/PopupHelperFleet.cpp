@@ -1,27 +1,53 @@
 #include "ui/popups/PopupHelper.h"
 
+#include "platform/base/Log.h"
+#include "screens/popups/PopupInspectBuilding.h"
+#include "screens/popups/PopupUpgradeUnit.h"
+#include "state/records/PlayerBuilding.h"
+#include "state/records/PlayerUnit.h"
+
 namespace vusk {
+namespace {
 
-PopupInspectBuilding* PopupHelper::ShowInspectBuilding(
-    const std::shared_ptr<PlayerBuilding>& /*playerBuilding*/) {
-    return NotBuilt("PopupInspectBuilding");  // Placeholder: shows nothing.
+template <class UnitPopup>
+UnitPopup* Fill(UnitPopup* popup, const UnitsData& unitsData, int playArea) {
+    if (!popup) return nullptr;
+    popup->SetPlayArea(playArea);
+    popup->SetUnitsData(&unitsData);
+    return popup;
 }
 
-PopupInspectBuilding* PopupHelper::ShowInspectBuilding(BuildingType /*buildingType*/) {
-    return NotBuilt("PopupInspectBuilding");  // Placeholder: shows nothing.
+}  // namespace
+
+PopupInspectBuilding* PopupHelper::ShowInspectBuilding(const std::shared_ptr<PlayerBuilding>& playerBuilding) {
+    if (!playerBuilding) {
+        Log::Error("playerBuilding. Cannot show popup.");
+        return nullptr;
+    }
+    auto* popup = ShowInspectBuilding(playerBuilding->buildingType);
+    if (popup) popup->SetPlayerBuilding(playerBuilding);
+    return popup;
 }
 
-PopupInspectUnit* PopupHelper::ShowInspectUnit(const std::shared_ptr<PlayerUnit>& /*playerUnit*/,
-                                               int /*playArea*/) {
-    return NotBuilt("PopupInspectUnit");  // Placeholder: shows nothing.
+PopupInspectBuilding* PopupHelper::ShowInspectBuilding(BuildingType buildingType) {
+    auto* popup = ShowPopupAndInject<PopupInspectBuilding>("PopupInspectBuilding");
+    if (popup) popup->SetBuildingType(buildingType);
+    return popup;
 }
 
-PopupInspectUnit* PopupHelper::ShowInspectUnit(const UnitsData& /*unitsData*/, int /*playArea*/) {
-    return NotBuilt("PopupInspectUnit");  // Placeholder: shows nothing.
+PopupInspectUnit* PopupHelper::ShowInspectUnit(const std::shared_ptr<PlayerUnit>& playerUnit, int playArea) {
+    const UnitsData* unitsData = playerUnit ? playerUnit->GetData() : nullptr;
+    auto* popup = unitsData ? ShowInspectUnit(*unitsData, playArea) : nullptr;
+    if (popup) popup->SetPlayerUnit(playerUnit);
+    return popup;
 }
 
-PopupUpgradeUnit* PopupHelper::ShowUpgradeUnit(const UnitsData& /*unitsData*/, int /*playArea*/) {
-    return NotBuilt("PopupUpgradeUnit");  // Placeholder: shows nothing.
+PopupInspectUnit* PopupHelper::ShowInspectUnit(const UnitsData& unitsData, int playArea) {
+    return Fill(ShowPopupAndInject<PopupInspectUnit>("PopupInspectUnit"), unitsData, playArea);
+}
+
+PopupUpgradeUnit* PopupHelper::ShowUpgradeUnit(const UnitsData& unitsData, int playArea) {
+    return Fill(ShowPopupAndInject<PopupUpgradeUnit>("PopupUpgradeUnit"), unitsData, playArea);
 }
 
 PopupSellUnit* PopupHelper::ShowSellUnit() {
