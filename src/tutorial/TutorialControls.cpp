@@ -6,7 +6,8 @@
 
 namespace vusk {
 
-void TutorialControls::Bind(VuskButton& button, UserInteraction interaction, Owner* owner, std::function<void()> action) {
+void TutorialControls::Bind(VuskButton& button, UserInteraction interaction, Owner* owner,
+                            std::function<void()> action) {
     button.AddOnClickListener(owner, [interaction, action = std::move(action)] {
         if (!Inject<TutorialInteractionController>()->IsLocked(interaction)) action();
     });

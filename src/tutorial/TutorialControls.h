@@ -15,7 +15,8 @@ class VuskButton;
 namespace TutorialControls {
 
 /// A click runs `action` unless the running tutorial locks that interaction.
-void Bind(VuskButton& button, UserInteraction interaction, Owner* owner, std::function<void()> action);
+void Bind(VuskButton& button, UserInteraction interaction, Owner* owner,
+          std::function<void()> action);
 
 }  // namespace TutorialControls
 

@@ -30,7 +30,7 @@ void PopupInspectBuilding::UpdateUI() {
     const bool isBuilding = playerBuilding && !playerBuilding->IsBuilt();
     SetPanelHeight(isBuilding);
     UpdateUIFinishBuildButtons(*buildingStatsDisplay, isBuilding ? playerBuilding : nullptr,
-        isBuilding ? GearId::Building(playerBuilding.get()) : std::nullopt);
+                               isBuilding ? GearId::Building(playerBuilding.get()) : std::nullopt);
 }
 
 }  // namespace vusk

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/popups/PopupWithBuildTime.h"
 #include "state/economy/Costs.h"
 
@@ -17,7 +16,9 @@ class PopupInspectBuilding : public PopupWithBuildTime {
 
 public:
     void SetBuildingType(BuildingType value) { Change(buildingType, value); }
-    void SetPlayerBuilding(std::shared_ptr<PlayerBuilding> value) { Change(playerBuilding, std::move(value)); }
+    void SetPlayerBuilding(std::shared_ptr<PlayerBuilding> value) {
+        Change(playerBuilding, std::move(value));
+    }
     /// The opener's price, which is kept but not shown.
     const std::optional<Costs>& GetCosts() const { return costs; }
     void SetCosts(std::optional<Costs> value) { Change(costs, std::move(value)); }

@@ -20,13 +20,15 @@ BuildingType PopupInspectUnit::GetBuildingType() const {
 void PopupInspectUnit::UpdateUI() {
     PopupWithBuildTime::UpdateUI();
     if (unitsData) unitStatsDisplay->Set(*unitsData, playArea);
-    if (textUnitName) textUnitName->SetText(unitsData ? VuskExtensions::Localize(unitsData->unitname, "Units") : "");
+    if (textUnitName)
+        textUnitName->SetText(unitsData ? VuskExtensions::Localize(unitsData->unitname, "Units")
+                                        : "");
     if (IsUpgradeUI()) return;
 
     const bool isBuilding = playerUnit && !playerUnit->IsBuilt();
     SetPanelHeight(isBuilding);
     UpdateUIFinishBuildButtons(*unitStatsDisplay, isBuilding ? playerUnit : nullptr,
-        isBuilding ? GearId::Unit(playerUnit.get()) : std::nullopt);
+                               isBuilding ? GearId::Unit(playerUnit.get()) : std::nullopt);
 }
 
 }  // namespace vusk

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/popups/PopupWithBuildTime.h"
 #include "state/economy/Costs.h"
 

@@ -37,7 +37,8 @@ void PopupUpgradeUnit::UpdateUI() {
     if (!unitsData) return;
 
     Publish(isUpgradeInProgress, unitUpgradeTools->IsUnitUpgradeInProgress(unitsData, playArea));
-    Publish(isMaxLevel, !isUpgradeInProgress && unitUpgradeTools->HasMaxUnitUpgradeLevel(*unitsData, playArea));
+    Publish(isMaxLevel,
+            !isUpgradeInProgress && unitUpgradeTools->HasMaxUnitUpgradeLevel(*unitsData, playArea));
     const bool isOffered = !isUpgradeInProgress && !isMaxLevel;
     buttonUpgrade->SetActive(isOffered);
     buttonUpgrade->SetButtonInteractable(isOffered);
@@ -63,11 +64,16 @@ void PopupUpgradeUnit::ShowStatsAfterUpgrade() {
 }
 
 void PopupUpgradeUnit::ShowTime(bool isInProgress) {
-    const std::shared_ptr<IPurchaseTime> running = isInProgress ? unitUpgradeTools->GetPlayerUnitUpgrade(*unitsData, playArea) : nullptr;
-    UpdateUIFinishBuildButtons(*unitStatsAfterUpgradeDisplay, running, GearId::Unit(unitsData, playArea));
-    const DateTime finish = running ? running->PurchaseTimeFinishUtc()
-        : FixedPurchaseTime(unitUpgradeTools->GetUnitUpgradeDuration(*unitsData, playArea)).PurchaseTimeFinishUtc();
-    textUpgradeDuration->SetMarkup(VuskExtensions::ToUpgradeTimeUtcLeftStringShort(finish, VuskExtensions::ClockSymbolStyle::Grey));
+    const std::shared_ptr<IPurchaseTime> running =
+        isInProgress ? unitUpgradeTools->GetPlayerUnitUpgrade(*unitsData, playArea) : nullptr;
+    UpdateUIFinishBuildButtons(*unitStatsAfterUpgradeDisplay, running,
+                               GearId::Unit(unitsData, playArea));
+    const DateTime finish =
+        running ? running->PurchaseTimeFinishUtc()
+                : FixedPurchaseTime(unitUpgradeTools->GetUnitUpgradeDuration(*unitsData, playArea))
+                      .PurchaseTimeFinishUtc();
+    textUpgradeDuration->SetMarkup(VuskExtensions::ToUpgradeTimeUtcLeftStringShort(
+        finish, VuskExtensions::ClockSymbolStyle::Grey));
 }
 
 }  // namespace vusk

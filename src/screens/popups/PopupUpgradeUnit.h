@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/popups/PopupInspectUnit.h"
 
 namespace vusk {

@@ -32,7 +32,9 @@ void PopupWithBuildTime::UpdateUI() {
     levelStars->SetBuildingType(GetBuildingType());
 }
 
-void PopupWithBuildTime::UpdateUIFinishBuildButtons(StatDisplayWithTime& statDisplay, const std::shared_ptr<IPurchaseTime>& construction, std::optional<GearId> gearId) {
+void PopupWithBuildTime::UpdateUIFinishBuildButtons(
+    StatDisplayWithTime& statDisplay, const std::shared_ptr<IPurchaseTime>& construction,
+    std::optional<GearId> gearId) {
     const bool isBuilding = construction != nullptr;
     statDisplay.SetIsUpgradeInProgress(isBuilding);
     if (isBuilding) statDisplay.SetPurchaseTime(construction);

@@ -38,7 +38,9 @@ protected:
     virtual void UpdateUI();
 
     /// `construction` is null when nothing is being built.
-    void UpdateUIFinishBuildButtons(StatDisplayWithTime& statDisplay, const std::shared_ptr<IPurchaseTime>& construction, std::optional<GearId> gearId);
+    void UpdateUIFinishBuildButtons(StatDisplayWithTime& statDisplay,
+                                    const std::shared_ptr<IPurchaseTime>& construction,
+                                    std::optional<GearId> gearId);
     void SetPanelHeight(bool isBuilding);
 
     TEMPLATE_OPTION(FinishBuildButtons*, finishBuildButtons);

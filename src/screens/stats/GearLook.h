@@ -3,7 +3,6 @@
 #include <QQuickItem>
 #include <string>
 
-
 namespace vusk {
 
 enum class BuildingType;

@@ -18,14 +18,16 @@ void StatDisplayWithTime::UpdateUI() {
 void StatDisplayWithTime::FixedUpdate() {
     if (!isUpgradeInProgress || !purchaseTime) return;
     const double duration = purchaseTime->PurchaseDuration();
-    const double elapsed = (VuskDateTime::UtcNow() - purchaseTime->PurchaseTimeStartUtc()).TotalSeconds();
+    const double elapsed =
+        (VuskDateTime::UtcNow() - purchaseTime->PurchaseTimeStartUtc()).TotalSeconds();
     if (elapsed >= duration) return SetIsUpgradeInProgress(false);
     imageUpgradeProgress->SetAmount(1 - elapsed / duration);
     ShowTimeLeft();
 }
 
 void StatDisplayWithTime::ShowTimeLeft() {
-    textUpgradeDuration->SetMarkup(VuskExtensions::ToUpgradeTimeUtcLeftStringShort(purchaseTime->PurchaseTimeFinishUtc()));
+    textUpgradeDuration->SetMarkup(
+        VuskExtensions::ToUpgradeTimeUtcLeftStringShort(purchaseTime->PurchaseTimeFinishUtc()));
 }
 
 }  // namespace vusk

@@ -19,7 +19,9 @@ public:
     void SetIsUpgradeElement(bool value) { Change(isUpgradeElement, value); }
     bool IsUpgradeInProgress() const { return isUpgradeInProgress; }
     void SetIsUpgradeInProgress(bool value) { Change(isUpgradeInProgress, value); }
-    void SetPurchaseTime(std::shared_ptr<IPurchaseTime> value) { Change(purchaseTime, std::move(value)); }
+    void SetPurchaseTime(std::shared_ptr<IPurchaseTime> value) {
+        Change(purchaseTime, std::move(value));
+    }
 
 protected:
     template <class T>

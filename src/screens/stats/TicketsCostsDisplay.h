@@ -7,7 +7,6 @@
 
 namespace vusk {
 
-
 /// The tickets of a price, each in the cost display inside it that has its currency.
 class TicketsCostsDisplay : public Widget {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/base/Color.h"
 #include "ui/kit/VuskButton.h"
 

@@ -17,7 +17,8 @@ void UnitStrengthDisplay::SetStrength(double strength) {
 
 void UnitSpeedDisplay::SetSpeed(float kilometersPerHour) {
     const bool isMetric = gameController->IsMetricDisplayUnits();
-    textSpeed->SetText(isMetric ? fmt::format("{}", kilometersPerHour) : std::to_string(Math::RoundToInt(kilometersPerHour * KmToMile)));
+    textSpeed->SetText(isMetric ? fmt::format("{}", kilometersPerHour)
+                                : std::to_string(Math::RoundToInt(kilometersPerHour * KmToMile)));
     textSpeedUnits->SetTerm(isMetric ? "kmh" : "mph");
 }
 

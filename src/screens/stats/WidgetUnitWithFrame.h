@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/toolkit/Widget.h"
 
 namespace vusk {

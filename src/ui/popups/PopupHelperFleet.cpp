@@ -1,10 +1,9 @@
-#include "ui/popups/PopupHelper.h"
-
 #include "platform/base/Log.h"
 #include "screens/popups/PopupInspectBuilding.h"
 #include "screens/popups/PopupUpgradeUnit.h"
 #include "state/records/PlayerBuilding.h"
 #include "state/records/PlayerUnit.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 namespace {
@@ -19,7 +18,8 @@ UnitPopup* Fill(UnitPopup* popup, const UnitsData& unitsData, int playArea) {
 
 }  // namespace
 
-PopupInspectBuilding* PopupHelper::ShowInspectBuilding(const std::shared_ptr<PlayerBuilding>& playerBuilding) {
+PopupInspectBuilding* PopupHelper::ShowInspectBuilding(
+    const std::shared_ptr<PlayerBuilding>& playerBuilding) {
     if (!playerBuilding) {
         Log::Error("playerBuilding. Cannot show popup.");
         return nullptr;
@@ -35,7 +35,8 @@ PopupInspectBuilding* PopupHelper::ShowInspectBuilding(BuildingType buildingType
     return popup;
 }
 
-PopupInspectUnit* PopupHelper::ShowInspectUnit(const std::shared_ptr<PlayerUnit>& playerUnit, int playArea) {
+PopupInspectUnit* PopupHelper::ShowInspectUnit(const std::shared_ptr<PlayerUnit>& playerUnit,
+                                               int playArea) {
     const UnitsData* unitsData = playerUnit ? playerUnit->GetData() : nullptr;
     auto* popup = unitsData ? ShowInspectUnit(*unitsData, playArea) : nullptr;
     if (popup) popup->SetPlayerUnit(playerUnit);

@@ -14,10 +14,10 @@
 #include "state/records/PurchaseTime.h"
 #include "tutorial/SnapTargetId.h"
 #include "tutorial/Tutorial3Controller.h"
+#include "tutorial/TutorialTasks.h"
 #include "tutorial/UISnapTarget.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/popups/VuskPopup.h"
-#include "tutorial/TutorialTasks.h"
 
 namespace vusk {
 namespace {
@@ -26,7 +26,8 @@ constexpr double DefaultMaxEmeralds = 50;
 constexpr double DefaultHoursForMaxEmeralds = 18;
 constexpr double DefaultMaxHoursForVideoAd = 2;
 
-void FinishWaitTime(IPurchaseTime& wait, SkipBuildReason reason, const std::optional<GearId>& gearId) {
+void FinishWaitTime(IPurchaseTime& wait, SkipBuildReason reason,
+                    const std::optional<GearId>& gearId) {
     wait.SetPurchaseTimeFinishUtc(VuskExtensions::TruncateToSecond(VuskDateTime::UtcNow()));
     Inject<GameController>()->ReportFinishWaitTime(reason, gearId.value_or(GearId{}));
 }
@@ -49,8 +50,10 @@ void FinishBuildButtons::OnEnable() {
 
 void FinishBuildButtons::FixedUpdate() {
     buttonFinishWithAd->SetButtonInteractable(mobileAds->HasPreloadedRewardedAd());
-    buttonFinishWithEmeralds->SetButtonInteractable(TimeRemainingHours() > 0 &&
-        (gameController->IsMainTutorialFinished() || gameController->CanAfford(CurrencyType::EMeralds, GetEmeraldCost())));
+    buttonFinishWithEmeralds->SetButtonInteractable(
+        TimeRemainingHours() > 0 &&
+        (gameController->IsMainTutorialFinished() ||
+         gameController->CanAfford(CurrencyType::EMeralds, GetEmeraldCost())));
 }
 
 void FinishBuildButtons::SetPurchaseTime(std::shared_ptr<IPurchaseTime> value) {
@@ -74,7 +77,8 @@ double FinishBuildButtons::TimeRemainingHours() const {
 
 bool FinishBuildButtons::CanShowVideoAd() const {
     const double hours = TimeRemainingHours();
-    return purchaseTime && hours >= 0 && hours <= gameSettings->GetDouble("finishNow.videoTime", DefaultMaxHoursForVideoAd);
+    return purchaseTime && hours >= 0 &&
+           hours <= gameSettings->GetDouble("finishNow.videoTime", DefaultMaxHoursForVideoAd);
 }
 
 std::int64_t FinishBuildButtons::GetEmeraldCost() const {
@@ -99,18 +103,21 @@ void FinishBuildButtons::FinishWithEmeralds() {
     payment.trackingItemType = "SkipBuildTime";
     if (gearId) payment.trackingItemId = gearId->itemId;
     gameController->PayWithEMeraldsOrGoToShop(payment);
-    TutorialTasks::Complete({Tutorial3Task::_5_ClickFinishUpgradeFirestation, Tutorial3Task::_6_FinishSecondUnitWithEmeralds});
+    TutorialTasks::Complete({Tutorial3Task::_5_ClickFinishUpgradeFirestation,
+                             Tutorial3Task::_6_FinishSecondUnitWithEmeralds});
 }
 
 void FinishBuildButtons::FinishWithVideo() {
     if (!CanShowVideoAd()) return Log::Error("Cannot show video ad.");
     // The video pays for this wait, whatever has become of the buttons when it ends.
     gameController->ShowVideoAd(RewardedAdTrigger::SkipBuildTime,
-        [wait = purchaseTime, gear = gearId, hide = Guard(this, [this] { HideParentContainer(); })](bool success) {
-            if (!success) return;
-            FinishWaitTime(*wait, SkipBuildReason::RewardedAd, gear);
-            hide();
-        });
+                                [wait = purchaseTime, gear = gearId, hide = Guard(this, [this] {
+                                                                         HideParentContainer();
+                                                                     })](bool success) {
+                                    if (!success) return;
+                                    FinishWaitTime(*wait, SkipBuildReason::RewardedAd, gear);
+                                    hide();
+                                });
 }
 
 void FinishBuildButtons::HideParentContainer() {

@@ -20,8 +20,8 @@ class VuskButton;
 class VuskButtonWithCost;
 class VuskPopup;
 
-/// Ends the wait for a building, a unit or an upgrade at once: for emeralds, priced by the time that
-/// is left, or for a video when that is short.
+/// Ends the wait for a building, a unit or an upgrade at once: for emeralds, priced by the time
+/// that is left, or for a video when that is short.
 class FinishBuildButtons : public Widget {
     Q_OBJECT
     QML_ELEMENT

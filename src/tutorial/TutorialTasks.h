@@ -1,0 +1,22 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "tutorial/AreasTutorialController.h"
+#include "tutorial/HotspotTutorialController.h"
+#include "tutorial/Tutorial3Controller.h"
+
+/// How a screen reports to the tutorials and asks about them, whether or not they are loaded.
+namespace vusk::TutorialTasks {
+
+// A task that is not the active one is ignored.
+void Complete(Tutorial3Task task);
+/// Reports one after the other.
+void Complete(std::initializer_list<Tutorial3Task> tasks);
+void Complete(HotspotTutorialTask task);
+void Complete(AreasTutorialTask task);
+
+bool IsActive(Tutorial3Task task);
+bool IsFinished(Tutorial3Task task);
+
+}  // namespace vusk::TutorialTasks
