@@ -219,7 +219,7 @@ public:
     int sessionCount = 0;
     std::int64_t sessionId = 1;
     /// In seconds.
-    float totalGameTime = 0;
+    double totalGameTime = 0;
 
     // Shop, ads and prompts.
     /// These two turn true once such a purchase has been reported.

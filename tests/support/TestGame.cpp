@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/hub/GameController.h"
+#include "core/scenes/FadeCanvas.h"
+#include "core/scenes/LoadingScreen.h"
+#include "core/scenes/MultiSceneController.h"
 #include "core/startup/Game.h"
 #include "platform/device/consent/SimulatedConsent.h"
 #include "server/backend/BackendAdmin.h"
+#include "ui/views/CanvasLoadingHint.h"
 #include "world/spawning/SpawnController.h"
 
 namespace vusk::test {
@@ -50,6 +54,17 @@ void TestGame::Play() {
         return Hub().IsPlaySessionValid() && Get<SpawnController>().IsLoginSpawnsFinished();
     });
     ASSERT_TRUE(isPlaying) << "The game did not start.";
+}
+
+void TestGame::WaitForMap() {
+    const auto isCovered = [this] {
+        MultiSceneController& boot = *Hub().GetMultiSceneController();
+        const auto* hint = FindInScene<CanvasLoadingHint>();
+        return boot.GetFadeCanvas()->IsActive() ||
+               std::ranges::any_of(boot.LoadingScreens(), &LoadingScreen::IsActive) ||
+               (hint && hint->IsActive());
+    };
+    ASSERT_TRUE(RunUntil([&] { return !isCovered(); })) << "The map stays covered.";
 }
 
 void TestGame::StayAway(TimeSpan span) {

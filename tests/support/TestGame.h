@@ -36,6 +36,9 @@ public:
     /// Launches, and runs until the play session is valid and the saved world is on the map.
     /// Fails the test when that does not happen.
     void Play();
+    /// Runs on until the loading screen and its hint have gone, so that the map can be seen and
+    /// tapped.
+    void WaitForMap();
     /// Goes to the background, lets the answers arrive and the time pass, and comes back.
     void StayAway(TimeSpan span);
 

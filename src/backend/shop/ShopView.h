@@ -1,18 +1,22 @@
 #pragma once
 
-#include <string>
-
-#include "platform/engine/Behaviour.h"
+#include "ui/views/VuskView.h"
 
 namespace vusk {
 
+enum class ShopItemCategory;
+
 /// The shop screen.
-/// Placeholder: there is none in the scene yet.
-class ShopView : public Behaviour {
+/// Placeholder: an empty page.
+class ShopView : public VuskView {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
+    void ChangeToTab(ShopItemCategory /*category*/) {}
+    void ChangeToEmeraldsTab() {}
     void SetPurchaseInProgress(bool /*value*/, const std::string& /*itemId*/) {}
     void OnPurchaseCompleted(bool /*success*/, const std::string& /*itemId*/) {}
-    void ChangeToEmeraldsTab() {}
 };
 
 }  // namespace vusk

@@ -6,7 +6,6 @@
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
 #include "platform/toolkit/SceneManager.h"
-#include "screens/main/MainView.h"
 
 namespace vusk {
 namespace {
@@ -28,10 +27,12 @@ std::vector<SceneDefinition> GameScenes() {
 
         {"LoadingHint", [](Scene& scene) { scene.Create("CanvasLoadingHint", Layer::Overlays); }},
 
-        // Placeholder: the main view and the views behind it.
         {MainScene,
          [](Scene& scene) {
-             scene.Spawn<MainView>();
+             for (const char* view : {"MainView", "ShopView", "SettingsView", "AvatarView",
+                                      "MasteryView", "ManagerView", "HighscoreView", "CheatView"})
+                 scene.Create(view, Layer::Views);
+             scene.Create("LoadingOverlays", Layer::Overlays);
              scene.Spawn<PlaceAreasGridPreview>();
          }},
     };

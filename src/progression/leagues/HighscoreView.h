@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
+#include "ui/views/VuskView.h"
 
 namespace vusk {
 
 /// The leaderboard screen.
-/// Placeholder: there is none in the scene yet.
-class HighscoreView : public Behaviour {
-public:
+/// Placeholder: an empty page.
+class HighscoreView : public VuskView {
+    Q_OBJECT
+    QML_ELEMENT
 };
 
 }  // namespace vusk

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "platform/base/Text.h"
 #include "state/records/AvatarSaveData.h"
+#include "ui/views/VuskView.h"
 
 namespace vusk {
 
-/// Placeholder: it draws no avatar yet.
-class AvatarView {
+/// The profile screen.
+/// Placeholder: an empty page.
+class AvatarView : public VuskView {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
     /// The layer that the second part of an item id names.
     static std::optional<AvatarLayerType> ParseAvatarLayer(std::string_view itemId) {

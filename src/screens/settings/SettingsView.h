@@ -1,14 +1,22 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
+#include "screens/settings/SettingsSection.h"
+#include "ui/views/VuskView.h"
 
 namespace vusk {
 
 /// The settings screen.
-/// Placeholder: there is none in the scene yet.
-class SettingsView : public Behaviour {
+/// Placeholder: an empty page.
+class SettingsView : public VuskView {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
+    using Section = SettingsSection;
+
+    void GoTo(Section /*section*/) {}
+    void OnButtonAccount(bool /*userCameFromShop*/) {}
+
     Event<> OnUnitSystemChanged;
 };
 

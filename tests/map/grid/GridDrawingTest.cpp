@@ -92,8 +92,7 @@ TEST_F(GridDrawingTest, ThePreviewShowsChosenPlacesAndTheCandidateWhileThereIsRo
 class GridPictureTest : public GridDrawingTest, public testing::WithParamInterface<MapStyle> {
 protected:
     void SetUp() override {
-        GridGame::Run(2);  // The opening fade.
-        GetStage().GetLayer(Layer::Loading).setVisible(false);
+        WaitForMap();
         Get<MapStyleController>().SetMapStyle(GetParam());
     }
 
@@ -149,6 +148,7 @@ TEST_P(GridPictureTest, ShowsWhereANewAreaWouldLie) {
     Build(0, -4, -9);
     Areas().RequestPlayAreaLocation(2, false, {}, {});
     ChooseAreaLocation(-3, 12);
+    GridGame::Run(1);  // The request zooms out.
     View().SetNewAreaLocation(At(5, 1));
     LookAt(At(0, 0), 13);
     const QColor candidate = ColorAt(Picture("new-area"), 5, 1);

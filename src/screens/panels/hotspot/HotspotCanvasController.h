@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+
 namespace vusk {
 
 class HotspotCommands;
@@ -10,6 +12,9 @@ class HotspotCanvasController {
 public:
     /// Null while the panel is not loaded.
     HotspotCommands* ShowHotspotCommands() { return nullptr; }
+
+    Event<> OnShowCommands;
+    Event<> OnHideCommands;
 };
 
 }  // namespace vusk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+
 namespace vusk {
 
 class OperationCommands;
@@ -12,6 +14,9 @@ class OperationCanvasController {
 public:
     /// Null while the panels are not loaded.
     OperationCommands* ShowOpCommands(OperationCommandsType /*commandType*/) { return nullptr; }
+
+    Event<> OnShowOpCommands;
+    Event<> OnHideOpCommands;
 };
 
 }  // namespace vusk

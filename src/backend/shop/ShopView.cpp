@@ -1,0 +1,3 @@
+#include "backend/shop/ShopView.h"
+
+#include "moc_ShopView.cpp"

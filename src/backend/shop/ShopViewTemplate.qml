@@ -1,0 +1,3 @@
+import Vusk
+
+ShopView { nodeName: "Shop"; Page { title: "MainView/Shop" } }

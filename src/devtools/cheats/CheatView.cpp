@@ -1,0 +1,3 @@
+#include "devtools/cheats/CheatView.h"
+
+#include "moc_CheatView.cpp"

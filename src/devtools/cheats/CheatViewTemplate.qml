@@ -1,0 +1,3 @@
+import Vusk
+
+CheatView { nodeName: "Cheat Menu"; Page { title: "MainView/Cheats" } }

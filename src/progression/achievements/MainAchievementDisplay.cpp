@@ -1,0 +1,3 @@
+#include "progression/achievements/MainAchievementDisplay.h"
+
+#include "moc_MainAchievementDisplay.cpp"

@@ -1,0 +1,3 @@
+#include "progression/leagues/HighscoreView.h"
+
+#include "moc_HighscoreView.cpp"

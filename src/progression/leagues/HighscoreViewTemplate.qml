@@ -1,0 +1,3 @@
+import Vusk
+
+HighscoreView { nodeName: "Highscores"; Page { title: "MainView/League" } }

@@ -1,0 +1,3 @@
+#include "progression/mastery/MasteryView.h"
+
+#include "moc_MasteryView.cpp"

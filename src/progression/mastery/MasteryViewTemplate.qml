@@ -1,0 +1,3 @@
+import Vusk
+
+MasteryView { nodeName: "Mastery"; Page { title: "MainView/Mastery" } }

@@ -1,0 +1,3 @@
+#include "progression/profile/AvatarDisplay.h"
+
+#include "moc_AvatarDisplay.cpp"

@@ -1,0 +1,3 @@
+import Vusk
+
+AvatarDisplay { Icon { anchors.fill: parent; sprite: "characters/dispatcher" } }

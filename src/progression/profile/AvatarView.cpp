@@ -1,0 +1,3 @@
+#include "progression/profile/AvatarView.h"
+
+#include "moc_AvatarView.cpp"

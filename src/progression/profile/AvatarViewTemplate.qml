@@ -1,0 +1,3 @@
+import Vusk
+
+AvatarView { nodeName: "Avatar"; Page { title: "MainView/Profile" } }

@@ -1,0 +1,3 @@
+#include "screens/gates/PopupTrackingTransparency.h"
+
+#include "moc_PopupTrackingTransparency.cpp"

@@ -1,0 +1,8 @@
+import QtQuick
+import Vusk
+
+PlaceAreasCommands {
+    locaParamsPlaceArea: instruction
+
+    InstructionLine { id: instruction; term: "MainView/PlaceArea" }
+}

@@ -1,0 +1,3 @@
+#include "screens/panels/PlaceAreasPreviewPins.h"
+
+#include "moc_PlaceAreasPreviewPins.cpp"

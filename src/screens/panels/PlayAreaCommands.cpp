@@ -1,0 +1,3 @@
+#include "screens/panels/PlayAreaCommands.h"
+
+#include "moc_PlayAreaCommands.cpp"

@@ -1,0 +1,3 @@
+#include "screens/panels/PurchaseCommands.h"
+
+#include "moc_PurchaseCommands.cpp"

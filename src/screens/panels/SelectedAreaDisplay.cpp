@@ -1,0 +1,3 @@
+#include "screens/panels/SelectedAreaDisplay.h"
+
+#include "moc_SelectedAreaDisplay.cpp"

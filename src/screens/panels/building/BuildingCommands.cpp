@@ -1,0 +1,3 @@
+#include "screens/panels/building/BuildingCommands.h"
+
+#include "moc_BuildingCommands.cpp"

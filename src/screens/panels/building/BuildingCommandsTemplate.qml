@@ -1,0 +1,3 @@
+import Vusk
+
+BuildingCommands { isAnimatedFadeIn: true; isAnimatedFadeOut: true }

@@ -1,0 +1,3 @@
+#include "screens/panels/building/BuildingUpgradeCommands.h"
+
+#include "moc_BuildingUpgradeCommands.cpp"

@@ -1,0 +1,3 @@
+import Vusk
+
+BuildingUpgradeCommands { isAnimatedFadeIn: true; isAnimatedFadeOut: true }

@@ -1,0 +1,3 @@
+#include "screens/panels/unit/UnitCommands.h"
+
+#include "moc_UnitCommands.cpp"

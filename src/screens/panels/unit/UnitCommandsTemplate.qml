@@ -1,0 +1,3 @@
+import Vusk
+
+UnitCommands { isAnimatedFadeIn: true; isAnimatedFadeOut: true }

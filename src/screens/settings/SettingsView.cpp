@@ -1,0 +1,3 @@
+#include "screens/settings/SettingsView.h"
+
+#include "moc_SettingsView.cpp"

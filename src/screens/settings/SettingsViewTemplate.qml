@@ -1,0 +1,3 @@
+import Vusk
+
+SettingsView { nodeName: "Settings"; Page { title: "MainView/Settings" } }

@@ -1,0 +1,3 @@
+#include "screens/widgets/ButtonPrioCall.h"
+
+#include "moc_ButtonPrioCall.cpp"

@@ -1,0 +1,3 @@
+#include "screens/widgets/MainComboMeter.h"
+
+#include "moc_MainComboMeter.cpp"

@@ -1,0 +1,3 @@
+import Vusk
+
+MainComboMeter { implicitWidth: 420; implicitHeight: 128 }

@@ -1,0 +1,3 @@
+#include "screens/widgets/PopupPrioCall.h"
+
+#include "moc_PopupPrioCall.cpp"
