@@ -4,6 +4,8 @@
 
 namespace vusk {
 
+struct UnitsData;
+enum class BuildingType;
 enum class ShopItemCategory;
 
 /// The shop screen.
@@ -15,6 +17,9 @@ class ShopView : public VuskView {
 public:
     void ChangeToTab(ShopItemCategory /*category*/) {}
     void ChangeToEmeraldsTab() {}
+    void ScrollTo(ShopItemCategory /*category*/, BuildingType /*buildingType*/) {}
+    void ScrollUnitsTo(BuildingType /*buildingType*/) {}
+    void ScrollToUnit(const UnitsData* /*unitsData*/) {}
     void SetPurchaseInProgress(bool /*value*/, const std::string& /*itemId*/) {}
     void OnPurchaseCompleted(bool /*success*/, const std::string& /*itemId*/) {}
 };

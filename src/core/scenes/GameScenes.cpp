@@ -25,6 +25,12 @@ std::vector<SceneDefinition> GameScenes() {
         // Placeholder: the canvases of labels and overlays.
         {"Canvases", [](Scene& /*scene*/) {}},
 
+        {"Commands",
+         [](Scene& scene) {
+             scene.Create("OperationCanvas", Layer::Overlays);
+             scene.Create("HotspotCanvas", Layer::Overlays);
+         }},
+
         {"LoadingHint", [](Scene& scene) { scene.Create("CanvasLoadingHint", Layer::Overlays); }},
 
         {MainScene,

@@ -4,11 +4,19 @@
 
 namespace vusk {
 
-/// The phone that rings on the map screen.
-/// Placeholder: it does not show how long it will ring.
+class PrioCallController;
+class RadialFill;
+
+/// The ringing phone of the map screen. Its ring empties as the call runs out.
 class ButtonPrioCall : public VuskButton {
     Q_OBJECT
     QML_ELEMENT
+
+private:
+    void Update() override;
+
+    Inject<PrioCallController> prioCallController;
+    TEMPLATE_FIELD(RadialFill*, progressButtonPrioCall);
 };
 
 }  // namespace vusk

@@ -3,15 +3,17 @@ import Vusk
 
 ButtonPrioCall {
     id: root
-    implicitWidth: 168
-    implicitHeight: 168 + Theme.lip
 
-    Slab {
+    implicitWidth: 180
+    implicitHeight: 180
+    progressButtonPrioCall: ring
+
+    Rectangle {
         anchors.fill: parent
         radius: width / 2
-        pressed: root.pressed
-        border { width: 8; color: Theme.danger }
+        color: root.pressed ? Theme.well : Theme.paper
 
-        Icon { anchors.centerIn: parent; size: 116; sprite: "world/phone" }
+        RadialFill { id: ring; anchors { fill: parent; margins: 6 } thickness: 16; color: Theme.premium; trackColor: Theme.line }
+        Icon { anchors.centerIn: parent; sprite: "world/phone"; size: root.width * 0.58 }
     }
 }

@@ -1,26 +1,36 @@
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
+#include "progression/combo/PopupComboLevelUp.h"
+#include "progression/combo/PopupCombometerHelpscreen.h"
+#include "screens/popups/PopupCollectOpReward.h"
+#include "screens/popups/PopupGift.h"
+#include "screens/popups/PopupHotspotCompleted.h"
+#include "screens/widgets/PopupPrioCall.h"
 
 namespace vusk {
 
-PopupCollectOpReward* PopupHelper::ShowCollectOpReward(SceneOperation& /*sceneOperation*/) {
-    return NotBuilt("PopupCollectOpReward");  // Placeholder: shows nothing.
+PopupCollectOpReward* PopupHelper::ShowCollectOpReward(SceneOperation& sceneOperation) {
+    auto* popup = ShowPopupAndInject<PopupCollectOpReward>("PopupCollectOpReward", true);
+    if (popup) popup->SetSceneOperation(&sceneOperation);
+    return popup;
 }
 
 PopupHotspotCompleted* PopupHelper::ShowHotspotCompleted() {
-    return NotBuilt("PopupHotspotCompleted");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupHotspotCompleted>("PopupHotspotCompleted");
 }
 
 PopupPrioCall* PopupHelper::ShowPopupPrioCall() {
-    return NotBuilt("PopupPrioCall");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupPrioCall>("PopupPrioCall");
 }
 
 PopupIceCreamTruck* PopupHelper::ShowPopupIceCreamTruck() {
     return NotBuilt("PopupIceCreamTruck");  // Placeholder: shows nothing.
 }
 
-PopupGift* PopupHelper::ShowPopupGift(SceneGift& /*sceneGift*/) {
-    return NotBuilt("PopupGift");  // Placeholder: shows nothing.
+PopupGift* PopupHelper::ShowPopupGift(SceneGift& sceneGift) {
+    auto* popup = ShowPopupAndInject<PopupGift>("PopupGift");
+    if (popup) popup->Init(sceneGift);
+    return popup;
 }
 
 PopupConfirmProgressionReroll* PopupHelper::ShowConfirmProgressionReroll() {
@@ -28,11 +38,11 @@ PopupConfirmProgressionReroll* PopupHelper::ShowConfirmProgressionReroll() {
 }
 
 PopupCombometerHelpscreen* PopupHelper::ShowCombometerHelp() {
-    return NotBuilt("PopupCombometerHelp");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupCombometerHelpscreen>("PopupCombometerHelp");
 }
 
 PopupComboLevelUp* PopupHelper::ShowComboLevelUp() {
-    return NotBuilt("PopupComboLevelUp");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupComboLevelUp>("PopupComboLevelUp");
 }
 
 PopupChallengeReset* PopupHelper::ShowPopupChallengeReset() {

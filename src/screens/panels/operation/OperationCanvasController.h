@@ -1,22 +1,51 @@
 #pragma once
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Inject.h"
+#include "screens/panels/operation/OperationCommandsComponent.h"
 
 namespace vusk {
 
+class GameController;
 class OperationCommands;
 
-enum class OperationCommandsType { Basic, ProgOp, Tutorial };
+/// Holds the three operation panels.
+class OperationCanvas : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
 
-/// Opens and closes the operation panels.
-/// Placeholder: it has no panels yet.
-class OperationCanvasController {
 public:
+    bool IsCommandsVisible() const;
+    OperationCommands* ShowOpCommands(OperationCommandsType type);
+    void Dismiss(OperationCommandsType type);
+
+private:
+    void Awake() override;
+    OperationCommands& PanelOf(OperationCommandsType type) const;
+
+    TEMPLATE_FIELD(OperationCommands*, opCommandsBasic);
+    TEMPLATE_FIELD(OperationCommands*, progressionOpCommands);
+    TEMPLATE_FIELD(OperationCommands*, tutorialOpCommands);
+};
+
+/// Opens and closes the operation panels. Every way of closing one leads through here.
+class OperationCanvasController : public Owner {
+public:
+    void Initialize();
     /// Null while the panels are not loaded.
-    OperationCommands* ShowOpCommands(OperationCommandsType /*commandType*/) { return nullptr; }
+    OperationCommands* ShowOpCommands(OperationCommandsType commandType);
+    void Dismiss();
 
     Event<> OnShowOpCommands;
     Event<> OnHideOpCommands;
+
+private:
+    OperationCanvas* Canvas();
+    void OnOpenShopFromScript();
+
+    Inject<GameController> gameController;
+    Handle<OperationCanvas> operationCanvas;
+    OperationCommandsType lastShownCommandType = OperationCommandsType::Basic;
 };
 
 }  // namespace vusk

@@ -1,0 +1,36 @@
+#include "screens/panels/operation/OperationCommandsComponent.h"
+
+#include "world/operations/OperationsController.h"
+
+namespace vusk {
+
+namespace {
+
+Routine Repeat(double seconds, std::function<void()> action) {
+    while (true) {
+        action();
+        co_await Seconds{seconds};
+    }
+}
+
+}  // namespace
+
+void OperationCommandsComponent::SetPlayerOperation(std::shared_ptr<PlayerOperation> value) {
+    for (auto* event : {&operationsController->OnOperationFinished, &operationsController->OnOpWorkStarted}) {
+        event->Unsubscribe(this);
+        if (!value) continue;
+        event->Subscribe(this, [this](const std::shared_ptr<PlayerOperation>& op) {
+            if (op == playerOperation) UpdateUI();
+        });
+    }
+    playerOperation = std::move(value);
+    UpdateUI();
+}
+
+void OperationCommandsComponent::RefreshEvery(double seconds, std::function<void()> refresh) {
+    StartRoutine(Repeat(seconds, std::move(refresh)));
+}
+
+}  // namespace vusk
+
+#include "moc_OperationCommandsComponent.cpp"

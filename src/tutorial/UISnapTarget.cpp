@@ -1,0 +1,3 @@
+#include "tutorial/UISnapTarget.h"
+
+#include "moc_UISnapTarget.cpp"

@@ -1,0 +1,188 @@
+#include "foundation/config/GameConfig.h"
+#include "screens/panels/hotspot/HotspotCommands.h"
+#include "screens/popups/PopupCollectOpReward.h"
+#include "screens/popups/PopupGift.h"
+#include "screens/widgets/ButtonPrioCall.h"
+#include "state/records/PlayerGift.h"
+#include "state/records/PlayerHotspot.h"
+#include "tests/screens/MapScreenFixture.h"
+#include "ui/currency/MoneyRewardDisplay.h"
+#include "ui/popups/PopupConfirmOrCancel.h"
+#include "ui/popups/PopupHelper.h"
+#include "world/bonuses/ComboController.h"
+#include "world/bonuses/PrioCallController.h"
+#include "world/gifts/GiftController.h"
+#include "world/gifts/SceneGift.h"
+#include "world/hotspots/HotspotsController.h"
+#include "world/hotspots/SceneHotspot.h"
+
+namespace vusk {
+
+namespace {
+
+using enum CurrencyType;
+
+class MapRewardsTest : public MapScreenFixture {
+protected:
+    PopupHelper& Popups() { return game.Get<PopupHelper>(); }
+
+    SceneOperation& Finished(std::optional<CurrencyWithAmount> prioBonus) {
+        const Operation op = Place(OneEngineOp);
+        op->state = PlayerOperationState::Finished;
+        op->emergencyBonusCoins = 20;
+        op->prioBonus = prioBonus;
+        return *game.Hub().FindSceneOperation(op.get());
+    }
+
+    PopupGift& OpenGift(std::optional<std::string> name) {
+        const auto gift = std::make_shared<PlayerGift>();
+        gift->id = 1;
+        gift->name = std::move(name);
+        gift->coords = test::TestWorld::At(-150, 100);
+        gift->spawnTimeUtc = VuskDateTime::UtcNow();
+        game.Get<GiftController>().CreateGift(gift);
+        game.Run(0.5);
+        PopupGift& popup = *Popups().ShowPopupGift(*game.Hub().FindSceneGift(gift.get()));
+        game.Run(1);
+        return popup;
+    }
+
+    SceneHotspot& AddHotspot(int finishedOps) {
+        const auto hotspot = std::make_shared<PlayerHotspot>();
+        hotspot->data = std::make_shared<HotspotsData>(game.Get<GameConfig>().hotspots.dataArray.at(0));
+        hotspot->coords = test::TestWorld::At(-150, -100);
+        hotspot->finishedOpsCount = finishedOps;
+        game.Get<SpawnController>().Create(hotspot);
+        game.Run(0.5);
+        return *game.Hub().FindSceneHotspot(hotspot.get());
+    }
+};
+
+TEST_F(MapRewardsTest, TheReusedRewardPopupSplitsEachOperationsPay) {
+    const std::int64_t coins = Balance(Coins);
+    Inspect(Finished(CurrencyWithAmount{Coins, 50}).playerOperation);
+    for (const char* amount : {"170", "120", "50"}) EXPECT_TRUE(game.FindText(amount)) << amount;
+    Photograph("reward-operation");
+    DoubleTap("Collect");
+    EXPECT_EQ(Balance(Coins), coins + 170);
+
+    Inspect(Finished({}).playerOperation);
+    EXPECT_TRUE(game.FindText("120"));
+    EXPECT_FALSE(game.FindText("Bonus"));
+    DoubleTap("Collect");
+    EXPECT_EQ(Balance(Coins), coins + 290);
+}
+
+TEST_F(MapRewardsTest, AnInterruptedCollectionWaitsForItsTurn) {
+    const std::int64_t coins = Balance(Coins);
+    SceneOperation& operation = Finished({});
+    game.Saved().guidAutoCollectOp = operation.playerOperation->guid;
+    VuskPopup* other = Popups().ShowConfirmChallengeReroll();
+    Popups().ShowCollectOpReward(operation)->AutoCollectWithoutInterstitial();
+    game.Run(3);
+    EXPECT_EQ(Balance(Coins), coins);
+
+    other->Hide();
+    game.Run(2);
+    EXPECT_EQ(Balance(Coins), coins + 120);
+    EXPECT_EQ(game.Saved().guidAutoCollectOp, "");
+}
+
+TEST_F(MapRewardsTest, AnOperationThatIsGoneMeanwhileClearsTheMarkAndPaysNothing) {
+    const std::int64_t coins = Balance(Coins);
+    SceneOperation& operation = Finished({});
+    game.Saved().guidAutoCollectOp = operation.playerOperation->guid;
+    Popups().ShowCollectOpReward(operation)->AutoCollectWithoutInterstitial();
+    game.Get<OperationsController>().DestroyOperation(&operation);
+    game.Run(2);
+    EXPECT_FALSE(Popups().IsAnyPopupVisible());
+    EXPECT_EQ(game.Saved().guidAutoCollectOp, "");
+    EXPECT_EQ(Balance(Coins), coins);
+}
+
+TEST_F(MapRewardsTest, AGiftPaysOnceAndIsGoneEitherWay) {
+    const CurrencyWithAmount reward = *OpenGift("<b>Old Keep").Reward();
+    const std::int64_t before = Balance(reward.currency);
+    EXPECT_TRUE(game.FindText("<b>Old Keep"));
+    DoubleTap("Collect");
+    EXPECT_EQ(Balance(reward.currency), before + reward.amount);
+
+    const std::pair balances{Balance(Coins), Balance(EMeralds)};
+    OpenGift({});
+    EXPECT_TRUE(game.FindText("Castle"));
+    game.Screenshot("reward-gift");
+    game.PressBack();
+    game.Run(1);
+    EXPECT_EQ(std::pair(Balance(Coins), Balance(EMeralds)), balances);
+    EXPECT_TRUE(game.Saved().gifts.empty());
+}
+
+TEST_F(MapRewardsTest, AHotspotShowsItsProgressAndPaysWhenComplete) {
+    SceneHotspot& hotspot = AddHotspot(17);
+    const auto record = hotspot.playerHotspot;
+    hotspot.Inspect();
+    game.Run(1.5);
+    EXPECT_EQ(Mode(), MainViewMode::HotspotCommands);
+    EXPECT_TRUE(game.FindText("17/50"));
+    EXPECT_EQ(Shown<HotspotBuildingDisplay>().size(), record->data->buildingtype.size());
+    Photograph("hotspot-panel");
+
+    const std::int64_t emeralds = Balance(EMeralds);
+    game.Get<HotspotsController>().FinishHotspot(record);
+    game.Run(1);
+    Photograph("hotspot-completed");
+    DoubleTap("Collect");
+    EXPECT_EQ(Balance(EMeralds), emeralds + 10);
+    EXPECT_FALSE(game.Hub().FindSceneHotspot(record.get()));
+    EXPECT_TRUE(Shown<HotspotCommands>().empty());
+}
+
+TEST_F(MapRewardsTest, APriorityCallRingsOnUntilItIsAnswered) {
+    auto& calls = game.Get<PrioCallController>();
+    game.frameSeconds = 0.3;
+    ASSERT_TRUE(game.RunUntil([&] { return calls.HasActivePrioCall(); }, 3600));
+    game.Run(10);
+    game.frameSeconds = 0.02;
+    game.Screenshot("call-ringing");
+    game.Tap(Shown<ButtonPrioCall>().at(0));
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("13-May-2026"));
+    Photograph("call-popup");
+    game.PressBack();
+    game.Run(0.5);
+    ASSERT_TRUE(calls.HasActivePrioCall());
+
+    game.Tap(Shown<ButtonPrioCall>().at(0));
+    game.Run(0.5);
+    game.TapText("Regular operation");
+    game.Run(0.5);
+    EXPECT_FALSE(calls.HasActivePrioCall());
+    EXPECT_TRUE(Shown<ButtonPrioCall>().empty());
+}
+
+TEST_F(MapRewardsTest, ComboLevelsAreAnnouncedOneByOneAfterOtherPopups) {
+    auto& combo = game.Get<ComboController>();
+    game.Get<OperationsController>().OnPrioOpSpawned(Place(OneEngineOp));
+    VuskPopup* other = Popups().ShowConfirmChallengeReroll();
+    for (int point = 0; point < 2 * combo.MaxComboXP() + 4; ++point) combo.DebugIncrementXP();
+    game.Run(1);
+    EXPECT_EQ(Popups().AllShownPopups().size(), 1);
+
+    other->Hide();
+    for (const char* title : {"Combo level 1!", "Combo level 2!"}) {
+        game.Run(1);
+        EXPECT_TRUE(game.Sees(title));
+        game.Screenshot("combo-level-up");
+        game.TapText("Continue");
+    }
+    game.Run(1);
+    Photograph("combo-meter");
+    game.TapText("Combo 2/7");
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("Combo meter"));
+    Photograph("combo-help");
+}
+
+}  // namespace
+
+}  // namespace vusk
