@@ -41,7 +41,8 @@ protected:
     }
 
     /// An operation of 10 seconds and 100 coins near the station.
-    Operation Place(const std::string& dataId, const std::function<void(PlayerOperation&)>& change = {}) {
+    Operation Place(const std::string& dataId,
+                    const std::function<void(PlayerOperation&)>& change = {}) {
         const auto op = std::make_shared<PlayerOperation>();
         op->dataId = OneEngineOp;
         op->coords = test::TestWorld::At(150, 150);
@@ -88,7 +89,9 @@ protected:
         game.Step(2);
     }
 
-    std::int64_t Balance(CurrencyType currency) { return game.Saved().inventory.GetCurrencyAmount(currency); }
+    std::int64_t Balance(CurrencyType currency) {
+        return game.Saved().inventory.GetCurrencyAmount(currency);
+    }
     MainViewMode Mode() { return game.Hub().GetMainView()->GetMainViewMode(); }
 
     test::TestWorld game;

@@ -45,7 +45,8 @@ void PopupCollectOpReward::UpdateUI() {
     const PlayerOperation& op = *sceneOperation->playerOperation;
     OperationsController::SetLocalizedTitle(&op, *textOpDescription);
     const OperationsData* data = op.GetData();
-    imageOpType->SetSprite(gameConfig->operationSprites.FindSprite(data ? data->operationcategory : OperationCategory::Fire));
+    imageOpType->SetSprite(gameConfig->operationSprites.FindSprite(data ? data->operationcategory
+                                                                        : OperationCategory::Fire));
 }
 
 void PopupCollectOpReward::UpdateUIRewards() {
@@ -53,11 +54,13 @@ void PopupCollectOpReward::UpdateUIRewards() {
     const CurrencyAmounts total = GetTotalRewards();
     const std::int64_t bonusCoins = GetPrioBonusCoins();
     moneyRewardDisplay->SetAllRewards(total);
-    displayReward->SetAllRewards({{Coins, std::max<std::int64_t>(0, total.ValueOr(Coins) - bonusCoins)}});
+    displayReward->SetAllRewards(
+        {{Coins, std::max<std::int64_t>(0, total.ValueOr(Coins) - bonusCoins)}});
 
     CurrencyAmounts bonusReward = total;
     bonusReward[Coins] = bonusCoins;
-    const bool hasBonus = std::ranges::any_of(bonusReward, [](const auto& entry) { return entry.second > 0; });
+    const bool hasBonus =
+        std::ranges::any_of(bonusReward, [](const auto& entry) { return entry.second > 0; });
     goBonusList->setVisible(hasBonus);
     if (hasBonus) displayBonus->SetAllRewards(std::move(bonusReward));
 }

@@ -43,7 +43,9 @@ void PopupGift::UpdateTexts() {
         if (gift.name && !Text::IsBlank(*gift.name)) headerText->SetText(*gift.name);
         else headerText->SetText(row ? Localize(EnumName(row->poitype), "POITypes") : "");
     }
-    if (infoText) infoText->SetText(row ? Localize(fmt::format("REWARD_TITLE_{}", row->id), "LocationRewards") : "");
+    if (infoText)
+        infoText->SetText(row ? Localize(fmt::format("REWARD_TITLE_{}", row->id), "LocationRewards")
+                              : "");
 }
 
 void PopupGift::Collect() {
@@ -51,7 +53,8 @@ void PopupGift::Collect() {
     if (reward) {
         const CurrencyAmounts amounts{{reward->currency, reward->amount}};
         rewardsController->CollectLocationGiftReward(amounts);
-        animationCanvas->Currency(amounts, animationCanvas->GetAnchoredPosition(*imageRewardType), false);
+        animationCanvas->Currency(amounts, animationCanvas->GetAnchoredPosition(*imageRewardType),
+                                  false);
     } else {
         Log::Error("Gift Reward == null. Cannot give gift.");
     }
@@ -61,7 +64,8 @@ void PopupGift::Collect() {
 void PopupGift::OnHideAnimationStarted() {
     VuskPopup::OnHideAnimationStarted();
     if (!sceneGift) return;
-    if (const AbstractVuskLabel* label = sceneGift->Label()) animationCanvas->DespawnGiftBalloons(label->AnchoredPosition());
+    if (const AbstractVuskLabel* label = sceneGift->Label())
+        animationCanvas->DespawnGiftBalloons(label->AnchoredPosition());
     giftController->Destroy(sceneGift);
 }
 

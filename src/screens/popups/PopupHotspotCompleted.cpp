@@ -13,7 +13,8 @@ void PopupHotspotCompleted::Start() {
 
 void PopupHotspotCompleted::OnHideFinished() {
     VuskPopup::OnHideFinished();
-    if (SceneHotspot* hotspot = gameController->FindSceneHotspot(playerHotspot.get())) hotspot->Inspect();
+    if (SceneHotspot* hotspot = gameController->FindSceneHotspot(playerHotspot.get()))
+        hotspot->Inspect();
 }
 
 }  // namespace vusk

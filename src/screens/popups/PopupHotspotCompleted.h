@@ -14,7 +14,9 @@ class PopupHotspotCompleted : public VuskPopup {
     QML_ELEMENT
 
 public:
-    void SetPlayerHotspot(std::shared_ptr<PlayerHotspot> value) { playerHotspot = std::move(value); }
+    void SetPlayerHotspot(std::shared_ptr<PlayerHotspot> value) {
+        playerHotspot = std::move(value);
+    }
 
 private:
     void Start() override;

@@ -25,7 +25,7 @@ void EmergencyBonusSegment::SetHasPercentageDisplay(bool value) {
 }
 
 void EmergencyBonusDisplay::Start() {
-    for (int index = 0; EmergencyBonusSegment* segment : bonusSegments) segment->SetIndex(index++);
+    for (int index = 0; EmergencyBonusSegment * segment : bonusSegments) segment->SetIndex(index++);
 }
 
 void EmergencyBonusDisplay::FixedUpdate() {
@@ -35,7 +35,8 @@ void EmergencyBonusDisplay::FixedUpdate() {
     imageProgress->SetAmount(left);
     rectMarker->setX(Math::Lerp(rectMarkerAnchorLeft->x(), rectMarkerAnchorRight->x(), left));
     rectMarker->setVisible(left > 0);
-    textMarkerBonus->SetText(fmt::format("+{}%", ToBonusPercent(emergencyBonusController->GetRewardModifier(op))));
+    textMarkerBonus->SetText(
+        fmt::format("+{}%", ToBonusPercent(emergencyBonusController->GetRewardModifier(op))));
 
     const EmergencyBonusTiersData* tier = emergencyBonusController->GetRewardSegment(op);
     for (EmergencyBonusSegment* segment : bonusSegments)

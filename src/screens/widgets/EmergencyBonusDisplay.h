@@ -43,7 +43,9 @@ class EmergencyBonusDisplay : public Widget {
 
 public:
     const std::shared_ptr<PlayerOperation>& GetPlayerOperation() const { return playerOperation; }
-    void SetPlayerOperation(std::shared_ptr<PlayerOperation> value) { playerOperation = std::move(value); }
+    void SetPlayerOperation(std::shared_ptr<PlayerOperation> value) {
+        playerOperation = std::move(value);
+    }
 
 private:
     void Start() override;

@@ -23,7 +23,8 @@ constexpr double RefreshSeconds = 0.1;
 void PlaceOnRing(QQuickItem& item, double radius, double share, double extraDegrees) {
     const double degrees = 90 - 360 * share;
     const double angle = degrees * Math::DegToRad;
-    item.setPosition({radius * std::cos(angle) - item.width() / 2, -radius * std::sin(angle) - item.height() / 2});
+    item.setPosition({radius * std::cos(angle) - item.width() / 2,
+                      -radius * std::sin(angle) - item.height() / 2});
     item.setRotation(-(degrees + extraDegrees));
 }
 
@@ -70,9 +71,11 @@ void EmergencyBonusTimer::UpdateUI() {
 
     const float progress = emergencyBonusController->GetRewardProgress(*playerOperation);
     imageEmergencyBonusTimer->SetAmount(1 - progress);
-    PlaceOnRing(*rectEmergencyBonusMarker, ringRadius + rectEmergencyBonusMarker->height() / 2, progress, 90);
+    PlaceOnRing(*rectEmergencyBonusMarker, ringRadius + rectEmergencyBonusMarker->height() / 2,
+                progress, 90);
     if (textMarkerBonus)
-        textMarkerBonus->SetText(fmt::format("+{}%", ToBonusPercent(emergencyBonusController->GetRewardModifier(*playerOperation))));
+        textMarkerBonus->SetText(fmt::format(
+            "+{}%", ToBonusPercent(emergencyBonusController->GetRewardModifier(*playerOperation))));
 }
 
 }  // namespace vusk

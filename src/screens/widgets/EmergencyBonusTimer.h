@@ -18,7 +18,6 @@ int ToBonusPercent(float modifier);
 class EmergencyBonusDisplayArrow : public Widget {
     Q_OBJECT
     QML_ELEMENT
-
 };
 
 /// An operation's emergency bonus as a ring that runs out clockwise: a marker with the present

@@ -51,7 +51,8 @@ void MainComboMeter::Awake() {
     combo.OnLevelUp.Subscribe(this, [this] {
         coroutineRunner->StartRoutine(AnnounceLevelUp(comboController->ComboLevel() - 1));
     });
-    combo.OnDisplayVisibilityChanged.Subscribe(this, [this] { SetIsVisible(comboController->IsDisplayVisible()); });
+    combo.OnDisplayVisibilityChanged.Subscribe(
+        this, [this] { SetIsVisible(comboController->IsDisplayVisible()); });
     gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] {
         isGameLoaded = true;
         UpdateUI();
@@ -64,7 +65,8 @@ void MainComboMeter::UpdateUI() {
     if (!isGameLoaded) return;
     const ComboController& combo = *comboController;
     const int maxLevel = combo.MaxComboLevel();
-    textComboLevelParams->SetParameterValue("COMBO_LEVEL", std::to_string(std::min(combo.ComboLevel(), maxLevel)));
+    textComboLevelParams->SetParameterValue("COMBO_LEVEL",
+                                            std::to_string(std::min(combo.ComboLevel(), maxLevel)));
     textComboLevelParams->SetParameterValue("COMBO_LEVEL_MAX", std::to_string(maxLevel));
     xpBar->SetAmount(static_cast<double>(combo.ComboXP()) / combo.MaxComboXP());
 
@@ -78,11 +80,13 @@ void MainComboMeter::UpdateUI() {
 void MainComboMeter::FixedUpdate() {
     if (!isGameLoaded) return;
     if (comboController->IsExpirationDateSet())
-        textDuration->SetText(VuskExtensions::ToComboTimeUtcLeftString(comboController->ExpirationDate()));
+        textDuration->SetText(
+            VuskExtensions::ToComboTimeUtcLeftString(comboController->ExpirationDate()));
 
     // A level-up empties the bar too, but that is no loss.
     const int level = comboController->ComboLevel();
-    if (xpBar->Amount() < previousXpBarValue && level <= previousLevel) AnimateLoss(previousXpBarValue, xpBar->Amount());
+    if (xpBar->Amount() < previousXpBarValue && level <= previousLevel)
+        AnimateLoss(previousXpBarValue, xpBar->Amount());
     previousXpBarValue = xpBar->Amount();
     previousLevel = level;
 }
@@ -91,8 +95,11 @@ void MainComboMeter::AnimateLoss(double from, double to) {
     xpBarDecrease->SetActive(true);
     xpBarDecrease->SetAmount(from);
     loss.Kill();
-    loss = Tween::To(from, to, LossSeconds, [this](double amount) { xpBarDecrease->SetAmount(amount); })
-               .Eased(Ease::Linear).OnComplete([this] { xpBarDecrease->SetActive(false); }).Play(this);
+    loss = Tween::To(from, to, LossSeconds,
+                     [this](double amount) { xpBarDecrease->SetAmount(amount); })
+               .Eased(Ease::Linear)
+               .OnComplete([this] { xpBarDecrease->SetActive(false); })
+               .Play(this);
 }
 
 }  // namespace vusk

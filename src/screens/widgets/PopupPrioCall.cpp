@@ -13,7 +13,8 @@ void PopupPrioCall::Awake() {
 }
 
 void PopupPrioCall::Start() {
-    const DateTime callTime = prioCallController->PrioCallTimeUtc().ToLocal(Time::DeviceUtcOffset());
+    const DateTime callTime =
+        prioCallController->PrioCallTimeUtc().ToLocal(Time::DeviceUtcOffset());
     OperationCommands::SetCallerDetails(callTime, paramsTextCallerDetails);
 }
 

@@ -1,11 +1,11 @@
-#include "ui/popups/PopupConfirmOrCancel.h"
-#include "ui/popups/PopupHelper.h"
 #include "progression/combo/PopupComboLevelUp.h"
 #include "progression/combo/PopupCombometerHelpscreen.h"
 #include "screens/popups/PopupCollectOpReward.h"
 #include "screens/popups/PopupGift.h"
 #include "screens/popups/PopupHotspotCompleted.h"
 #include "screens/widgets/PopupPrioCall.h"
+#include "ui/popups/PopupConfirmOrCancel.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 

@@ -49,7 +49,8 @@ protected:
 
     SceneHotspot& AddHotspot(int finishedOps) {
         const auto hotspot = std::make_shared<PlayerHotspot>();
-        hotspot->data = std::make_shared<HotspotsData>(game.Get<GameConfig>().hotspots.dataArray.at(0));
+        hotspot->data =
+            std::make_shared<HotspotsData>(game.Get<GameConfig>().hotspots.dataArray.at(0));
         hotspot->coords = test::TestWorld::At(-150, -100);
         hotspot->finishedOpsCount = finishedOps;
         game.Get<SpawnController>().Create(hotspot);

@@ -27,7 +27,8 @@ void HotspotCanvas::Dismiss() {
 
 void HotspotCanvasController::Initialize() {
     gameController->OnAllScenesLoaded.Subscribe(this, [this] {
-        MainView::OnOpenShopFromScript().Subscribe(this, &HotspotCanvasController::OnOpenShopFromScript);
+        MainView::OnOpenShopFromScript().Subscribe(this,
+                                                   &HotspotCanvasController::OnOpenShopFromScript);
     });
 }
 

@@ -43,9 +43,10 @@ void HotspotCommands::Awake() {
 
 void HotspotCommands::OnEnable() {
     AbstractSceneCommands::OnEnable();
-    hotspotsController->OnDestroyHotspot.Subscribe(this, [this](const std::shared_ptr<PlayerHotspot>& hotspot) {
-        if (hotspot == playerHotspot) InvokeDismiss();
-    });
+    hotspotsController->OnDestroyHotspot.Subscribe(
+        this, [this](const std::shared_ptr<PlayerHotspot>& hotspot) {
+            if (hotspot == playerHotspot) InvokeDismiss();
+        });
 }
 
 void HotspotCommands::OnDisable() {
@@ -76,19 +77,22 @@ void HotspotCommands::SetPlayerHotspot(std::shared_ptr<PlayerHotspot> value) {
     playerHotspot = std::move(value);
     if (!playerHotspot) return;
     const HotspotsData* data = playerHotspot->data.get();
-    textDescription->SetText(VuskExtensions::Localize("HS_TITLE_" + (data ? data->id : ""), "Hotspots", textDescription));
+    textDescription->SetText(VuskExtensions::Localize("HS_TITLE_" + (data ? data->id : ""),
+                                                      "Hotspots", textDescription));
 
     const int finished = playerHotspot->finishedOpsCount;
     const int needed = operationsController->MaxOpsPerHotspot();
     imageProgress->SetAmount(static_cast<double>(finished) / needed);
     textProgress->SetText(fmt::format("{}/{}", finished, needed));
 
-    for (HotspotBuildingDisplay* badge : buildingDisplays) badge->SetActive(badge->IsNeededBy(data));
+    for (HotspotBuildingDisplay* badge : buildingDisplays)
+        badge->SetActive(badge->IsNeededBy(data));
 }
 
 void HotspotCommands::UpdateUI() {
     if (!playerHotspot) return;
-    commandsPin->Initialize(playerHotspot->IsFallbackLocation(), playerHotspot->coords, playerHotspot->streetName, sceneHotspot);
+    commandsPin->Initialize(playerHotspot->IsFallbackLocation(), playerHotspot->coords,
+                            playerHotspot->streetName, sceneHotspot);
 }
 
 }  // namespace vusk

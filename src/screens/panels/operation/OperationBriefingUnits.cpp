@@ -6,6 +6,7 @@
 #include "core/hub/GameController.h"
 #include "core/startup/CoroutineRunner.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/util/CommonExtensions.h"
 #include "screens/main/MainView.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
 #include "screens/panels/operation/OperationCanvasController.h"
@@ -18,19 +19,19 @@
 #include "world/operations/SceneOperation.h"
 #include "world/units/SceneUnit.h"
 #include "world/units/UnitTools.h"
-#include "foundation/util/CommonExtensions.h"
 
 namespace vusk {
 
 namespace {
 
-constexpr int SlotsPerRow = OperationBriefingUnits::MaxUnitsCount / OperationBriefingUnits::UnitRowsCount;
+constexpr int SlotsPerRow =
+    OperationBriefingUnits::MaxUnitsCount / OperationBriefingUnits::UnitRowsCount;
 constexpr double RefreshSeconds = 0.1;
 
 }  // namespace
 
 void OperationBriefingUnits::OnInitialize() {
-    for (int index = 0; OperationBriefingUnit* slot : briefingUnits) {
+    for (int index = 0; OperationBriefingUnit * slot : briefingUnits) {
         slot->unitIndex = index++;
         slot->OnClickBriefingUnit.Subscribe(this, &OperationBriefingUnits::OnClickBriefingUnit);
     }
@@ -50,12 +51,14 @@ void OperationBriefingUnits::UpdateUI() {
 
 void OperationBriefingUnits::LayOutSlots() {
     const OperationsData* data = playerOperation->GetData();
-    const auto names = data ? unitTools->FindSortedUnitNames(data->unitsnames) : std::vector<std::string>{};
+    const auto names =
+        data ? unitTools->FindSortedUnitNames(data->unitsnames) : std::vector<std::string>{};
     const int count = static_cast<int>(names.size());
     const int rows = (count - 1) / SlotsPerRow + 1;
-    const int slotsShown = opCommandsType == OperationCommandsType::Tutorial ? 1 : rows * SlotsPerRow;
+    const int slotsShown =
+        opCommandsType == OperationCommandsType::Tutorial ? 1 : rows * SlotsPerRow;
 
-    for (int index = 0; QQuickItem* row : briefingRows) row->setVisible(index++ < rows);
+    for (int index = 0; QQuickItem * row : briefingRows) row->setVisible(index++ < rows);
     for (OperationBriefingUnit* slot : briefingUnits) {
         const int index = slot->unitIndex;
         slot->SetActive(index < slotsShown);
@@ -68,10 +71,12 @@ void OperationBriefingUnits::LockProgressionSlots() {
     for (OperationBriefingUnit* slot : briefingUnits) slot->SetIsLocked(false);
 
     const bool isInTutorial = !gameController->IsMainTutorialFinished();
-    const UnitsData* wanted = isInTutorial ? gameConfig->FindUnitsData(BuildingType::Firestation, UnlockLevel::A)
-                                           : progressionOpsController->CurrentProgressionOpUnitData();
+    const UnitsData* wanted =
+        isInTutorial ? gameConfig->FindUnitsData(BuildingType::Firestation, UnlockLevel::A)
+                     : progressionOpsController->CurrentProgressionOpUnitData();
     if (wanted) {
-        const auto slot = std::ranges::find(briefingUnits, wanted->unitname, &UnitDisplay::UnitName);
+        const auto slot =
+            std::ranges::find(briefingUnits, wanted->unitname, &UnitDisplay::UnitName);
         if (slot != briefingUnits.end()) (*slot)->SetIsLocked(!unitTools->HasUnit(*wanted));
     }
     UpdateUILockedUnits();
@@ -84,7 +89,8 @@ void OperationBriefingUnits::LockProgressionSlots() {
 void OperationBriefingUnits::UpdateUILockedUnits() {
     if (!playerOperation) return;
     for (OperationBriefingUnit* slot : briefingUnits)
-        if (slot->HasUnit() && !unitTools->HasUnitTypeInArea(slot->UnitName(), playerOperation->playArea))
+        if (slot->HasUnit() &&
+            !unitTools->HasUnitTypeInArea(slot->UnitName(), playerOperation->playArea))
             slot->SetIsLocked(true);
 }
 
@@ -93,10 +99,12 @@ void OperationBriefingUnits::UpdateUIIdle() {
     auto assigned = operationsController->FindAssignedUnits(*playerOperation);
     for (OperationBriefingUnit* slot : briefingUnits) {
         auto unit = std::ranges::find_if(assigned, [slot](const auto& candidate) {
-            return !candidate->preferredBriefingUnitIndex && candidate->Unitname() == slot->UnitName();
+            return !candidate->preferredBriefingUnitIndex &&
+                   candidate->Unitname() == slot->UnitName();
         });
         if (unit == assigned.end())
-            unit = std::ranges::find(assigned, slot->unitIndex, &PlayerUnit::preferredBriefingUnitIndex);
+            unit = std::ranges::find(assigned, slot->unitIndex,
+                                     &PlayerUnit::preferredBriefingUnitIndex);
         slot->SetPlayerUnit(unit == assigned.end() ? nullptr : *unit);
         if (unit != assigned.end()) assigned.erase(unit);
     }
@@ -117,15 +125,19 @@ void OperationBriefingUnits::SelectSentUnit(const PlayerUnit& unit) {
 
 void OperationBriefingUnits::AskForUnit(const OperationBriefingUnit& slot) {
     using enum Tutorial3Task;
-    TutorialTasks::Complete({_3_SelectUnitForFirstOpInPopup, _7_SelectUnit1ForSecondOperationInPopup, _7_SelectUnit2ForSecondOperationInPopup});
+    TutorialTasks::Complete({_3_SelectUnitForFirstOpInPopup,
+                             _7_SelectUnit1ForSecondOperationInPopup,
+                             _7_SelectUnit2ForSecondOperationInPopup});
 
     const std::string& unitName = slot.UnitName();
     const UnitsData* data = gameConfig->FindUnitData(unitName);
-    const bool isAtHand = data && unitTools->HasUnit(*data) && unitTools->HasUnitTypeInArea(unitName, playerOperation->playArea);
+    const bool isAtHand = data && unitTools->HasUnit(*data) &&
+                          unitTools->HasUnitTypeInArea(unitName, playerOperation->playArea);
     if (isAtHand || !gameController->IsMainTutorialFinished()) {
         const Handle operation(gameController->FindSceneOperation(playerOperation.get()));
         NextFrame([this, operation, unitName] {
-            if (operation) gameController->GetMainView()->SelectUnitForOperation(operation, unitName);
+            if (operation)
+                gameController->GetMainView()->SelectUnitForOperation(operation, unitName);
         });
     } else if (slot.IsLocked()) {
         return OnClickLockedUnit(slot);
@@ -137,7 +149,8 @@ void OperationBriefingUnits::AskForUnit(const OperationBriefingUnit& slot) {
 
 void OperationBriefingUnits::OpenShopForUnit(const UnitsData* unitData) {
     if (!unitData) return;
-    gameController->GetMainView()->OpenShop(ShopItemCategory::Units, HowShopWasEntered::PopupOperationProgressionUnitClick);
+    gameController->GetMainView()->OpenShop(ShopItemCategory::Units,
+                                            HowShopWasEntered::PopupOperationProgressionUnitClick);
     NextFrame([type = unitData->buildingtype] {
         if (auto* shop = FindInScene<ShopView>(Inactive::Include)) shop->ScrollUnitsTo(type);
     });

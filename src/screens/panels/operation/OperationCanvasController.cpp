@@ -38,7 +38,8 @@ OperationCommands& OperationCanvas::PanelOf(OperationCommandsType type) const {
 
 void OperationCanvasController::Initialize() {
     gameController->OnAllScenesLoaded.Subscribe(this, [this] {
-        MainView::OnOpenShopFromScript().Subscribe(this, &OperationCanvasController::OnOpenShopFromScript);
+        MainView::OnOpenShopFromScript().Subscribe(
+            this, &OperationCanvasController::OnOpenShopFromScript);
     });
 }
 

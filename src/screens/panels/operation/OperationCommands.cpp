@@ -37,7 +37,8 @@ void SetAllActive(const QList<QQuickItem*>& items, bool value) {
 
 }  // namespace
 
-void OperationCommandsPin::Initialize(bool isFallbackLocation, Vector2d coords, const std::optional<std::string>& streetName,
+void OperationCommandsPin::Initialize(bool isFallbackLocation, Vector2d coords,
+                                      const std::optional<std::string>& streetName,
                                       OperationCategory category, SceneObject* target) {
     CommandsPin::Initialize(isFallbackLocation, coords, streetName, target);
     const std::string sprite = gameConfig->operationSprites.FindSprite(category);
@@ -51,12 +52,14 @@ void OperationCommands::SetCallerDetails(DateTime localTime, VuskText* locaParam
     const QDate date(localTime.Year(), localTime.Month(), localTime.Day());
     const QTime time(localTime.Hour(), localTime.Minute());
     locaParams->SetParameterValue("DATE", culture.toString(date, u"dd-MMM-yyyy").toStdString());
-    locaParams->SetParameterValue("TIME", culture.toString(time, QLocale::ShortFormat).toStdString());
+    locaParams->SetParameterValue("TIME",
+                                  culture.toString(time, QLocale::ShortFormat).toStdString());
 }
 
 void OperationCommands::Awake() {
     buttonCollectReward->AddOnClickListener(this, &OperationCommands::OnButtonCollectReward);
-    operationBriefingUnits->OnClickLockedUnit.Subscribe(this, &OperationCommands::OnClickLockedUnit);
+    operationBriefingUnits->OnClickLockedUnit.Subscribe(this,
+                                                        &OperationCommands::OnClickLockedUnit);
 }
 
 void OperationCommands::SetOpCommandsType(OperationCommandsType type) {
@@ -67,12 +70,14 @@ void OperationCommands::SetOpCommandsType(OperationCommandsType type) {
 
 void OperationCommands::OnEnable() {
     AbstractSceneCommands::OnEnable();
-    const auto listen = [this](OperationsController::OperationEvent& event, void (OperationCommands::*react)()) {
+    const auto listen = [this](OperationsController::OperationEvent& event,
+                               void (OperationCommands::*react)()) {
         event.Subscribe(this, [this, react](const std::shared_ptr<PlayerOperation>& op) {
             if (op == playerOperation) (this->*react)();
         });
     };
-    listen(operationsController->OnEmergencyBonusTimeUp, &OperationCommands::UpdateUIEmergencyBonusGOs);
+    listen(operationsController->OnEmergencyBonusTimeUp,
+           &OperationCommands::UpdateUIEmergencyBonusGOs);
     listen(operationsController->OnDestroyOperation, &OperationCommands::InvokeDismiss);
     listen(progressionOpsController->OnDestroyOperation, &OperationCommands::InvokeDismiss);
     listen(operationsController->OnOperationFinished, &OperationCommands::OnOperationFinished);
@@ -117,15 +122,18 @@ void OperationCommands::SetPlayerOperation(const std::shared_ptr<PlayerOperation
             if (component) component->SetPlayerOperation(value);
     };
     playerOperation = value;
-    handTo({idleRewardDisplay, finishedRewardDisplay, operationProgressDisplay, operationBriefingUnits});
-    textIdleDuration->SetText(VuskExtensions::ToTimeString(gameController->GetOpDuration(value.get())));
+    handTo({idleRewardDisplay, finishedRewardDisplay, operationProgressDisplay,
+            operationBriefingUnits});
+    textIdleDuration->SetText(
+        VuskExtensions::ToTimeString(gameController->GetOpDuration(value.get())));
     if (!value) return;
 
     SetCallerDetails(value->spawnTimeUtc.ToLocal(Time::DeviceUtcOffset()), paramsTextCallerDetails);
     OperationsController::SetLocalizedTitle(value.get(), *textDescription);
     SetAllActive(gosHighPrio, value->isPrio);
     UpdateUIEmergencyBonusGOs();
-    handTo({operationDespawnTimer, emergencyBonusTimer, operationCommandsRerollDisplay, overlayProgressionUnitRequirement});
+    handTo({operationDespawnTimer, emergencyBonusTimer, operationCommandsRerollDisplay,
+            overlayProgressionUnitRequirement});
 }
 
 void OperationCommands::UpdateUI() {
@@ -133,7 +141,8 @@ void OperationCommands::UpdateUI() {
     const PlayerOperation& op = *playerOperation;
     const OperationCategory category = GetOperationCategory();
     if (auto* pin = qobject_cast<OperationCommandsPin*>(commandsPin))
-        pin->Initialize(op.IsFallbackLocation(), op.coords, op.streetName, category, sceneOperation);
+        pin->Initialize(op.IsFallbackLocation(), op.coords, op.streetName, category,
+                        sceneOperation);
     else commandsPin->Initialize(op.IsFallbackLocation(), op.coords, op.streetName, sceneOperation);
     if (imageOpType) imageOpType->SetSprite(gameConfig->operationSprites.FindSprite(category));
     Publish(categoryName, QString::fromStdString(EnumName(category)));
@@ -141,7 +150,8 @@ void OperationCommands::UpdateUI() {
 
 OperationCategory OperationCommands::GetOperationCategory() const {
     if (!playerOperation) Log::Warning("PlayerOperation == null. Failed to find op category");
-    else if (const OperationsData* data = playerOperation->GetData()) return data->operationcategory;
+    else if (const OperationsData* data = playerOperation->GetData())
+        return data->operationcategory;
     else Log::Warning("data == null. Failed to find op category");
     return OperationCategory::Fire;
 }
@@ -149,7 +159,8 @@ OperationCategory OperationCommands::GetOperationCategory() const {
 void OperationCommands::UpdateUIEmergencyBonusGOs() {
     const PlayerOperation& op = *playerOperation;
     const bool isExpired = op.hasEmergencyBonus && emergencyBonusController->IsRewardTimeUp(op);
-    const bool isOrdinary = !op.isPrio && !op.hasEmergencyBonus && !operationsController->IsProgressionOp(op);
+    const bool isOrdinary =
+        !op.isPrio && !op.hasEmergencyBonus && !operationsController->IsProgressionOp(op);
     SetAllActive(gosEmergencyBonus, op.hasEmergencyBonus && !isExpired);
     SetAllActive(gosNoEmergencyBonus, isExpired || isOrdinary);
 }
@@ -157,7 +168,8 @@ void OperationCommands::UpdateUIEmergencyBonusGOs() {
 void OperationCommands::OnOperationFinished() {
     SceneOperation* finished = gameController->FindSceneOperation(playerOperation.get());
     if (!finished) {
-        Log::Error("Failed to find scene operation related to op with guid. {}", playerOperation->guid);
+        Log::Error("Failed to find scene operation related to op with guid. {}",
+                   playerOperation->guid);
         return;
     }
     InvokeDismiss();

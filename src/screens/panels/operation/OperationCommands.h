@@ -30,8 +30,9 @@ class OperationCommandsPin : public CommandsPin {
     QML_ELEMENT
 
 public:
-    void Initialize(bool isFallbackLocation, Vector2d coords, const std::optional<std::string>& streetName,
-                    OperationCategory category, SceneObject* target);
+    void Initialize(bool isFallbackLocation, Vector2d coords,
+                    const std::optional<std::string>& streetName, OperationCategory category,
+                    SceneObject* target);
 
 private:
     Inject<GameConfig> gameConfig;

@@ -16,7 +16,8 @@ Routine Repeat(double seconds, std::function<void()> action) {
 }  // namespace
 
 void OperationCommandsComponent::SetPlayerOperation(std::shared_ptr<PlayerOperation> value) {
-    for (auto* event : {&operationsController->OnOperationFinished, &operationsController->OnOpWorkStarted}) {
+    for (auto* event :
+         {&operationsController->OnOperationFinished, &operationsController->OnOpWorkStarted}) {
         event->Unsubscribe(this);
         if (!value) continue;
         event->Subscribe(this, [this](const std::shared_ptr<PlayerOperation>& op) {

@@ -33,15 +33,18 @@ void OperationCommandsRerollDisplay::UpdateUI() {
     buttonConfirmRerollWithEM->SetActive(cost > 0);
     buttonConfirmRerollForFree->SetActive(cost == 0);
     if (rectContentReroll)
-        rectContentReroll->setVisible(playerOperation->state == PlayerOperationState::Idle && HasRerollMenu());
+        rectContentReroll->setVisible(playerOperation->state == PlayerOperationState::Idle &&
+                                      HasRerollMenu());
 }
 
 bool OperationCommandsRerollDisplay::HasRerollMenu() const {
-    return playerOperation && !playerOperation->isPrio && rectContentReroll && gameController->IsMainTutorialFinished();
+    return playerOperation && !playerOperation->isPrio && rectContentReroll &&
+           gameController->IsMainTutorialFinished();
 }
 
 std::int64_t OperationCommandsRerollDisplay::GetNextRerollCost() const {
-    return IsProgOp() ? progressionOpsController->NextRerollEMCost() : operationsController->GetNextRerollEMCost();
+    return IsProgOp() ? progressionOpsController->NextRerollEMCost()
+                      : operationsController->GetNextRerollEMCost();
 }
 
 Routine OperationCommandsRerollDisplay::ShowOverlayNextFrame() {

@@ -23,8 +23,9 @@ void OperationDespawnTimer::OnEnable() {
 
 void OperationDespawnTimer::UpdateUI() {
     if (!playerOperation) return;
-    const double minutes = playerOperation->isPrio ? gameSettings->GetFloat("prioOpDespawnTime", 2)
-                                                   : gameSettings->GetFloat("normalOpDespawnTime", 7);
+    const double minutes = playerOperation->isPrio
+                               ? gameSettings->GetFloat("prioOpDespawnTime", 2)
+                               : gameSettings->GetFloat("normalOpDespawnTime", 7);
     imageDespawnTimer->SetAmount(playerOperation->despawnTimeLeft / (minutes * 60));
 }
 
@@ -45,9 +46,11 @@ void OperationProgressDisplay::UpdateProgress() {
     if (imageProgressClicked) imageProgressClicked->SetAmount(progress);
 
     const double duration = gameController->GetOpDuration(playerOperation.get());
-    const bool isWorkedOn = !operationsController->FindAssignedWorkingUnits(*playerOperation).empty();
+    const bool isWorkedOn =
+        !operationsController->FindAssignedWorkingUnits(*playerOperation).empty();
     // The extra second keeps the last one from reading as none.
-    textWorkingTime->SetText(VuskExtensions::ToTimeString(isWorkedOn ? duration * (1 - progress) + 1 : duration));
+    textWorkingTime->SetText(
+        VuskExtensions::ToTimeString(isWorkedOn ? duration * (1 - progress) + 1 : duration));
 }
 
 void OperationRewardDisplay::OnEnable() {
@@ -72,7 +75,8 @@ void OperationRewardDisplay::UpdateReward() {
     rewardDisplay->SetEmergencyBonusCoins(op.emergencyBonusCoins);
     rewardDisplay->SetIsCoinsX5(op.isPrio);
     if (isFinishedDisplay)
-        rewardDisplay->SetBonusReward(op.prioBonus && op.prioBonus->amount > 0 ? op.prioBonus : std::nullopt);
+        rewardDisplay->SetBonusReward(op.prioBonus && op.prioBonus->amount > 0 ? op.prioBonus
+                                                                               : std::nullopt);
 }
 
 void OperationRewardDisplay::FollowEmergencyBonus() {

@@ -21,7 +21,8 @@ namespace vusk {
 
 namespace {
 
-Routine ScrollShopNextFrame(ShopItemCategory category, BuildingType buildingType, const UnitsData* unitData) {
+Routine ScrollShopNextFrame(ShopItemCategory category, BuildingType buildingType,
+                            const UnitsData* unitData) {
     co_await Frames{1};
     auto* shop = FindInScene<ShopView>(Inactive::Include);
     if (!shop) co_return;
@@ -76,7 +77,9 @@ BuildingType OverlayProgressionUnitRequirement::GetBuildingType() const {
 }
 
 bool OverlayProgressionUnitRequirement::HasRequiredBuilding() const {
-    return !unitName.empty() && buildingTools->HasBuiltBuilding(GetBuildingType(), playAreasController->LastValidSelectedPlayArea());
+    return !unitName.empty() &&
+           buildingTools->HasBuiltBuilding(GetBuildingType(),
+                                           playAreasController->LastValidSelectedPlayArea());
 }
 
 void OverlayProgressionUnitRequirement::SetPosition(QPointF onCanvas) {
@@ -84,7 +87,8 @@ void OverlayProgressionUnitRequirement::SetPosition(QPointF onCanvas) {
 }
 
 void OverlayProgressionUnitRequirement::GoToShop() {
-    const auto category = HasRequiredBuilding() ? ShopItemCategory::Units : ShopItemCategory::Buildings;
+    const auto category =
+        HasRequiredBuilding() ? ShopItemCategory::Units : ShopItemCategory::Buildings;
     gameController->GetMainView()->OpenShop(category, shopReason);
     coroutineRunner->StartRoutine(ScrollShopNextFrame(category, GetBuildingType(), unitData));
 }
