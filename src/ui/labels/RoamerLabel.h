@@ -1,14 +1,36 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/labels/AbstractVuskLabel.h"
 
 namespace vusk {
 
-/// The label of the ice-cream truck.
-/// Placeholder: it draws nothing yet.
-class RoamerLabel : public AbstractVuskLabel {
+class SeasonSkinController;
+struct PlayerRoamer;
+
+/// The label of the ice-cream truck, in the season's skin: grey once it has been visited, and until
+/// then with the time that it will stay.
+class RoamerLabel final : public AbstractVuskLabel {
 public:
-    void ForceUpdateUI() {}
+    explicit RoamerLabel(std::shared_ptr<PlayerRoamer> record);
+
+    /// "02:05"; it stops at "00:00".
+    static std::string SecondsToCountdownText(int seconds);
+    /// None before the truck's first stop.
+    static std::optional<std::string> CountdownOf(const PlayerRoamer& roamer);
+
+    std::string_view TemplateName() const override { return "RoamerLabel"; }
+    std::string DebugText() const override;
+    std::string_view Sprite() const;
+    std::optional<std::string> IdleCountdown() const;
+
+    const std::shared_ptr<PlayerRoamer> playerRoamer;
+
+private:
+    float AlphaForZoom(float zoom) const override;
+
+    Inject<SeasonSkinController> seasonSkinController;
 };
 
 }  // namespace vusk

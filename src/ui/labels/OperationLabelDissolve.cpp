@@ -1,0 +1,36 @@
+#include "ui/labels/OperationLabelDissolve.h"
+
+INC ItemExtensions IVuskMap Text Tween MapCamera PaintedShapes
+
+namespace vusk {
+namespace {
+
+constexpr double LifeSeconds = 3;
+
+}  // namespace
+
+void LabelEffect::SetCoords(Vector2d value) {
+    coords = value;
+    LateUpdate();
+}
+
+void LabelEffect::LateUpdate() {
+    VuskExtensions::SetAnchoredPosition(*this, vuskMap->GeoToWorldPosition(coords), *referenceCam);
+}
+
+void OperationLabelDissolve::SetIcon(std::string_view sprite) {
+    dissolveCircle->SetSprite(ToQt(sprite));
+}
+
+void OperationLabelDissolve::Start() {
+    const auto dissolve = [this](double factor) {
+        dissolveCircle->SetEffectFactor(factor);
+        dissolveRing->SetEffectFactor(factor);
+    };
+    Tween::To(0, 1, duration, dissolve).Eased(Ease::InOutSine).Play(this);
+    Tween::Wait(LifeSeconds).OnComplete([this] { Destroy(); }).Play(this);
+}
+
+}  // namespace vusk
+
+#include "moc_OperationLabelDissolve.cpp"

@@ -1,0 +1,49 @@
+#include "ui/labels/POILabel.h"
+
+INC GameConfig POIController MapStyleController Log AnimationCurve SpawnController
+
+namespace vusk {
+namespace {
+
+const AnimationCurve CurveAlphaForZoom = AnimationCurve::Linear({{14.6, 0}, {15.4, 1}});
+
+}  // namespace
+
+POILabel::POILabel(std::shared_ptr<PlayerPOI> record) : playerPOI(std::move(record)) {}
+
+void POILabel::Awake() {
+    UpdateUI();
+    playerPOI->OnSortingUpdate.Subscribe(this, &POILabel::UpdateVisibility);
+    spawnController->OnBuildingSpawned.Subscribe(this, &POILabel::UpdateVisibility);
+    spawnController->OnOperationSpawned.Subscribe(this, &POILabel::UpdateVisibility);
+    spawnController->OnHotspotSpawned.Subscribe(this, &POILabel::UpdateVisibility);
+    mapStyleController->OnChangeMapStyle.Subscribe(this, &POILabel::UpdateVisibility);
+}
+
+void POILabel::SetIsSelected(bool value) {
+    AbstractVuskLabel::SetIsSelected(value);
+    if (!playerPOI->name.empty()) isBubbleEnabled = value;
+}
+
+void POILabel::UpdateUI() {
+    if (const POI* config = gameConfig->GetPOIConfig(playerPOI->poiType)) sprite = config->sprite;
+    else Log::Error("No picture for the label of a {}", playerPOI->poiType);
+}
+
+bool POILabel::IsShown() const {
+    if (!isVisible)
+        isVisible = !sprite.empty() && !mapStyleController->IsSatteliteMode() &&
+                    poiController->IsVisible(*playerPOI);
+    return *isVisible;
+}
+
+std::string POILabel::DebugText() const {
+    return fmt::format("{}: {}", poiController->FindSortingPriority(*playerPOI),
+                       playerPOI->debugString.value_or(""));
+}
+
+float POILabel::AlphaForZoom(float zoom) const {
+    return CurveAlphaForZoom.Evaluate(zoom);
+}
+
+}  // namespace vusk

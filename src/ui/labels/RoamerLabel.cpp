@@ -1,0 +1,44 @@
+#include "ui/labels/RoamerLabel.h"
+
+INC AnimationCurve SeasonSkinController PlayerRoamer
+
+namespace vusk {
+namespace {
+
+constexpr int SecondsPerMinute = 60;
+
+const AnimationCurve CurveAlphaForZoom = AnimationCurve::Linear({{10.5, 0}, {11.5, 1}});
+
+}  // namespace
+
+RoamerLabel::RoamerLabel(std::shared_ptr<PlayerRoamer> record) : playerRoamer(std::move(record)) {}
+
+std::string RoamerLabel::SecondsToCountdownText(int seconds) {
+    seconds = std::max(seconds, 0);
+    return fmt::format("{:02}:{:02}", seconds / SecondsPerMinute, seconds % SecondsPerMinute);
+}
+
+std::optional<std::string> RoamerLabel::CountdownOf(const PlayerRoamer& roamer) {
+    if (roamer.targetsReached <= 0) return std::nullopt;
+    return SecondsToCountdownText(static_cast<int>(roamer.idleCountdown));
+}
+
+std::string RoamerLabel::DebugText() const {
+    return fmt::format("{}, targets: {}", playerRoamer->state, playerRoamer->targetsReached);
+}
+
+std::string_view RoamerLabel::Sprite() const {
+    const auto* skin = seasonSkinController->GetIceCreamTruckData();
+    if (playerRoamer->interactable) return skin ? skin->icon.c_str() : "world/ice_cream_truck";
+    return skin ? skin->iconDisabled.c_str() : "world/ice_cream_truck_disabled";
+}
+
+std::optional<std::string> RoamerLabel::IdleCountdown() const {
+    return playerRoamer->interactable ? CountdownOf(*playerRoamer) : std::nullopt;
+}
+
+float RoamerLabel::AlphaForZoom(float zoom) const {
+    return CurveAlphaForZoom.Evaluate(zoom);
+}
+
+}  // namespace vusk
