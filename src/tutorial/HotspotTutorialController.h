@@ -20,6 +20,7 @@ enum class HotspotTutorialTask {
 class HotspotTutorialController {
 public:
     static HotspotTutorialController* Instance() { return nullptr; }
+    bool IsTutorialRunning() const { return false; }
     bool CompleteTask(HotspotTutorialTask /*task*/) { return false; }
 };
 

@@ -53,6 +53,14 @@ enum class Tutorial3Task {
     _8_GoodLuck2 = 801,
 };
 
+enum class UserInteraction;
+
+/// One step of a tutorial.
+/// Placeholder: it unlocks nothing yet.
+struct AbstractTutorialStep {
+    bool ContainsInteraction(UserInteraction /*interaction*/) const { return false; }
+};
+
 /// The main tutorial.
 /// Placeholder: there is no instance yet.
 class Tutorial3Controller {
@@ -61,6 +69,8 @@ public:
     bool HasFinishedFirstStep() const { return false; }
     bool CompleteTask(Tutorial3Task /*task*/) { return false; }
     bool IsStepFinished(Tutorial3Task /*task*/) const { return false; }
+    bool IsUnfinished() const { return false; }
+    const AbstractTutorialStep* GetActiveStep() const { return nullptr; }
     bool IsTutorialRunning() const { return false; }
     bool IsActive(Tutorial3Task /*task*/) const { return false; }
 

@@ -26,6 +26,12 @@ public:
     }
     void AbortPlacement() {}
 
+    bool IsClickMapUnit() const { return false; }
+    bool IsClickMapBuilding() const { return false; }
+    bool IsClickMapOp() const { return false; }
+    bool IsClickMapHotspot() const { return false; }
+
+    Event<> OnActivateStep;
     Event<> OnTutorialFinished;
 };
 

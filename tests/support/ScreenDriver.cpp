@@ -16,6 +16,10 @@
 #include "platform/toolkit/Stage.h"
 #include "tests/support/MapTiles.h"
 #include "ui/kit/VuskText.h"
+#include "ui/labels/LabelCanvas.h"
+#include "ui/labels/LabelFactory.h"
+#include "ui/labels/faces/LabelFace.h"
+#include "world/spawning/SceneObject.h"
 
 namespace vusk::test {
 namespace {
@@ -48,8 +52,22 @@ Stage& ScreenDriver::GetStage() {
     return Get<Stage>();
 }
 
+LabelCanvas* ScreenDriver::DrawLabels() {
+    GetEngine();
+    const auto* factory = FindInScene<LabelFactory>();
+    if (!factory) return nullptr;
+    factory->DrawCanvas().Draw();
+    return &factory->DrawCanvas();
+}
+
+QQuickItem* ScreenDriver::FindLabel(const SceneObject& sceneObject) {
+    const LabelCanvas* canvas = DrawLabels();
+    return canvas && sceneObject.Label() ? canvas->FaceOf(*sceneObject.Label()) : nullptr;
+}
+
 QImage ScreenDriver::Grab() {
     LoadVisibleTiles(*this);
+    DrawLabels();
     return GetStage().Window().grabWindow();
 }
 
@@ -62,6 +80,7 @@ QImage ScreenDriver::Screenshot(std::string_view name) {
 }
 
 std::vector<QQuickItem*> ScreenDriver::DrawnItems() {
+    DrawLabels();
     std::vector<QQuickItem*> items;
     CollectTopmostFirst(GetStage().Canvas(), items);
     std::erase_if(items, [](const QQuickItem* item) { return !IsInView(*item); });
@@ -174,6 +193,7 @@ void ScreenDriver::Type(std::string_view text) {
 }
 
 void ScreenDriver::FingerDown(QPointF position) {
+    DrawLabels();
     fingerPosition = position;
     SendMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
 }

@@ -11,8 +11,10 @@
 class QQuickItem;
 
 namespace vusk {
+class LabelCanvas;
+class SceneObject;
 class Stage;
-}
+}  // namespace vusk
 
 namespace vusk::test {
 
@@ -36,6 +38,8 @@ public:
     QQuickItem* FindText(std::string_view text);
     /// The topmost drawn item with that `objectName`, or null.
     QQuickItem* FindItem(std::string_view objectName);
+    /// The face of the map object's label; null while it is not on the screen.
+    QQuickItem* FindLabel(const SceneObject& sceneObject);
     /// Whether a tap on the item's middle would reach it, or the control that it is a part of.
     bool CanTap(const QQuickItem& item);
 
@@ -64,6 +68,8 @@ protected:
     void AfterFrame() override;
 
 private:
+    /// A hidden window does not do this by itself. Null without a map.
+    LabelCanvas* DrawLabels();
     std::vector<QQuickItem*> DrawnItems();
     bool Reach(const QQuickItem* item);
     void SendMouse(int type, Qt::MouseButton button, Qt::MouseButtons held);

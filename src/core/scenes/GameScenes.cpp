@@ -6,6 +6,7 @@
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
 #include "platform/toolkit/SceneManager.h"
+#include "ui/labels/LabelFactory.h"
 
 namespace vusk {
 namespace {
@@ -22,8 +23,7 @@ std::vector<SceneDefinition> GameScenes() {
              scene.Spawn<CheckDiskOnlineMap>();
          }},
 
-        // Placeholder: the canvases of labels and overlays.
-        {"Canvases", [](Scene& /*scene*/) {}},
+        {"Canvases", [](Scene& scene) { scene.Spawn<LabelFactory>(scene.Spawn<LabelSpawnRoots>()); }},
 
         {"Commands",
          [](Scene& scene) {

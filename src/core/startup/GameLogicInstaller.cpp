@@ -85,6 +85,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "ui/markers/BorderMarkerCanvas.h"
 
 namespace vusk {
 
@@ -99,7 +100,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<ProgressionOpsController>();
     services.Bind<VuskRoutingService>();
     services.BindFactory<AnimationCanvas>(&AnimationCanvas::Create);
-    // Placeholder: BorderMarkerCanvas
+    services.Bind<BorderMarkerCanvas>();
     services.Bind<GridController>();
     services.Bind<CoroutineRunner>();
     services.Bind<AudioController>();

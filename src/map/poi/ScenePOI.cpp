@@ -3,8 +3,8 @@
 #include "core/startup/CoroutineRunner.h"
 #include "foundation/util/CommonExtensions.h"
 #include "map/grid/GridController.h"
-#include "ui/labels/AbstractVuskLabel.h"
 #include "ui/labels/LabelFactory.h"
+#include "ui/labels/POILabel.h"
 
 namespace vusk {
 

@@ -5,6 +5,8 @@
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/toolkit/Colors.h"
 #include "ui/kit/VuskImage.h"
+#include "ui/labels/BuildingLabel.h"
+#include "ui/labels/UnitLabel.h"
 #include "world/buildings/SceneBuilding.h"
 #include "world/units/SceneUnit.h"
 
@@ -18,9 +20,14 @@ constexpr double FlightSeconds = 0.75;
 constexpr double ParkingSeconds = 0.35;
 constexpr double VanishSeconds = 0.2;
 
-/// Placeholder: this is the object's place on the map, not yet its label's or its parking lot's.
+/// A label stands on its object's place.
 Vector2d LabelPositionOf(const SceneObject& sceneObject) {
     return Inject<MapCamera>()->WorldToCanvas(sceneObject.WorldPosition()).value_or(Vector2d{});
+}
+
+Vector2d ParkingLotOf(const SceneBuilding& building) {
+    const auto* label = dynamic_cast<const BuildingLabel*>(building.Label());
+    return label ? label->ParkingLotPosition() : LabelPositionOf(building);
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ void FlyingInventoryUnit::Animate(const UnitsData& unitsData, SceneBuilding& sce
         Publish(color, ToQt(look->mainColor));
 
     const auto parkingLot = [this, building = Handle(&sceneBuilding)] {
-        return building ? LabelPositionOf(*building) : Position();
+        return building ? ParkingLotOf(*building) : Position();
     };
     Fly(Position(), parkingLot, ParkingSeconds, Ease::Linear)
         .With(Scale(1, 0.5, ParkingSeconds))
@@ -95,6 +102,8 @@ void DespawningSceneUnit::Animate(const SceneUnit& sceneUnit) {
         bg->SetSprite(look->spriteUnitFrame);
 
     MoveTo(LabelPositionOf(sceneUnit));
+    if (const auto* label = dynamic_cast<const UnitLabel*>(sceneUnit.Label()))
+        setScale(label->AnimationLocalScale());
     Scale(scale(), 0, duration).Delayed(delay).OnComplete([this] { Destroy(); }).Play(this);
 }
 

@@ -3,7 +3,16 @@
 #include <cmath>
 #include <numbers>
 
-INC IVuskMap Log Math AnimationCurve Time MapCamera TileSetControl Fingers ClickableVuskLabelBonus LabelFactory
+#include "map/view/IVuskMap.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Time.h"
+#include "platform/slippy_map/MapCamera.h"
+#include "platform/slippy_map/TileSetControl.h"
+#include "platform/toolkit/Fingers.h"
+#include "ui/labels/ClickableVuskLabelBonus.h"
+#include "ui/labels/LabelFactory.h"
 
 namespace vusk {
 namespace {
@@ -59,7 +68,7 @@ Vector3 AbstractVuskLabel::ScreenPosition() const {
 
 Vector2d AbstractVuskLabel::AnchoredPosition() const {
     const Vector3 point = ScreenPosition();
-    return {point.x, point.y};
+    return {point.x, referenceCam->ScreenSize().y - point.y};
 }
 
 Vector3 AbstractVuskLabel::GetWorldFromScreenPosition(Vector2d screenPoint) const {

@@ -53,6 +53,7 @@ public:
     /// Canvas pixels from the bottom left corner, y up, and the depth before the camera. Far off
     /// the screen until the label is placed.
     Vector3 ScreenPosition() const;
+    /// The same point as the position of an item, y down.
     Vector2d AnchoredPosition() const;
     /// The point of the map under a screen point; the origin, and logged, when there is none.
     Vector3 GetWorldFromScreenPosition(Vector2d screenPoint) const;

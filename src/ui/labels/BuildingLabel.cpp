@@ -1,13 +1,29 @@
 #include "ui/labels/BuildingLabel.h"
 
-INC GameController GameConfig RecordExtensions VuskExtensions IVuskMap Log AnimationCurve Time MainView PlayerBuilding PlayerUnit SnapTargetId TutorialInteractionController VuskSelection BuildingTools BuildingUpgradeTools SceneUnit
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/util/RecordExtensions.h"
+#include "foundation/util/VuskExtensions.h"
+#include "map/view/IVuskMap.h"
+#include "platform/base/Log.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Time.h"
+#include "screens/main/MainView.h"
+#include "state/records/PlayerBuilding.h"
+#include "state/records/PlayerUnit.h"
+#include "tutorial/SnapTargetId.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "ui/VuskSelection.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/buildings/BuildingUpgradeTools.h"
+#include "world/units/SceneUnit.h"
 
 namespace vusk {
 namespace {
 
 constexpr double BuildFinishedSeconds = 3;
 /// From the label's place to the building's gate, at scale 1.
-constexpr Vector2d ParkingLotOffset{0, -40};
+constexpr Vector2d ParkingLotOffset{0, 40};
 
 const AnimationCurve CurveCornerIconsAlphaForZoom = AnimationCurve::Linear({{13.6, 0}, {14.4, 1}});
 
@@ -71,7 +87,7 @@ void BuildingLabel::OnCheckHotspotTutorialSelectable() {
 
 std::string BuildingLabel::DebugText() const {
     return fmt::format("{} i:{}", playerBuilding->guid,
-                       buildingTools->GetBuildingSpawnIndex0Based(*playerBuilding));
+                       buildingTools->GetBuildingSpawnIndex0Based(playerBuilding.get()));
 }
 
 bool BuildingLabel::FitsSelectedUnit() const {

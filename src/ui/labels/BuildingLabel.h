@@ -28,7 +28,7 @@ public:
 
     explicit BuildingLabel(std::shared_ptr<PlayerBuilding> record);
 
-    /// The screen point at which units leave and enter the building.
+    /// The anchored position at which units leave and enter the building.
     Vector2d ParkingLotPosition() const;
     bool IsSpawnPreview() const { return isSpawnPreview; }
     void SetIsSpawnPreview(bool value);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-INC Math Time Tween
+#include "platform/base/Math.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
 
 namespace vusk {
 namespace {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
-INC Math Time Tween PlayerGift
+#include "platform/base/Math.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
+#include "state/records/PlayerGift.h"
 
 namespace vusk {
 namespace {

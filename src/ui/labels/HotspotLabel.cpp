@@ -1,6 +1,9 @@
 #include "ui/labels/HotspotLabel.h"
 
-INC IGameSettings PlayerHotspot SnapTargetId TutorialInteractionController
+#include "state/records/PlayerHotspot.h"
+#include "tutorial/SnapTargetId.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "world/operations/OperationsController.h"
 
 namespace vusk {
 
@@ -14,7 +17,7 @@ void HotspotLabel::Update() {
 
 float HotspotLabel::Progress() const {
     return static_cast<float>(playerHotspot->finishedOpsCount) /
-           static_cast<float>(gameSettings->GetInt("maxOpsPerHotspot", 50, false));
+           static_cast<float>(operationsController->MaxOpsPerHotspot());
 }
 
 std::vector<SnapTargetId> HotspotLabel::SnapTargets() const {

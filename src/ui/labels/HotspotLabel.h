@@ -7,7 +7,7 @@
 
 namespace vusk {
 
-class IGameSettings;
+class OperationsController;
 struct PlayerHotspot;
 
 /// The label of a hotspot: how many of its operations are done, and at the end its reward.
@@ -27,7 +27,7 @@ public:
 private:
     void Update() override;
 
-    Inject<IGameSettings> gameSettings;
+    Inject<OperationsController> operationsController;
 
     ClickableVuskLabelBonus clickableVuskLabelBonus;
 };

@@ -2,7 +2,13 @@
 
 #include <QQuickWindow>
 
-INC Engine MapCamera Stage TutorialInteractionController UISnapTarget AbstractVuskLabel LabelFace
+#include "platform/engine/Engine.h"
+#include "platform/slippy_map/MapCamera.h"
+#include "platform/toolkit/Stage.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "tutorial/UISnapTarget.h"
+#include "ui/labels/AbstractVuskLabel.h"
+#include "ui/labels/faces/LabelFace.h"
 
 namespace vusk {
 namespace {
@@ -12,6 +18,11 @@ constexpr double ScreenMargin = 220;
 /// Spreads the making of faces over a few frames when many labels come into view at once.
 constexpr int MostNewFacesPerFrame = 12;
 constexpr double DepthPerRank = std::numeric_limits<std::uint32_t>::max() + 1.0;
+
+QPointF CanvasPositionOf(const AbstractVuskLabel& label) {
+    const Vector2d position = label.AnchoredPosition();
+    return {position.x, position.y};
+}
 
 }  // namespace
 
@@ -130,11 +141,6 @@ void LabelCanvas::SetSnapAnchors(Entry& entry, const std::vector<SnapTargetId>& 
         }
         anchor->setPosition(CanvasPositionOf(*entry.label));
     }
-}
-
-QPointF LabelCanvas::CanvasPositionOf(const AbstractVuskLabel& label) const {
-    const Vector3 point = label.ScreenPosition();
-    return {point.x, camera->ScreenSize().y - point.y};
 }
 
 }  // namespace vusk

@@ -59,7 +59,6 @@ private:
     LabelFace* TakeFace(const Entry& entry, int& mostNewFaces);
     static void ReturnFace(Entry& entry);
     void SetSnapAnchors(Entry& entry, const std::vector<SnapTargetId>& targetIds) const;
-    QPointF CanvasPositionOf(const AbstractVuskLabel& label) const;
 
     Inject<MapCamera> camera;
     Inject<Stage> stage;

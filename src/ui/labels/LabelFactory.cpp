@@ -1,10 +1,22 @@
 #include "ui/labels/LabelFactory.h"
 
-INC Log HotspotTutorialController TutorialInteractionController BuildingLabel GiftLabel HotspotLabel LabelCanvas OperationLabel POILabel PatrolLabel RoamerLabel UnitLabel SceneObject
+#include "platform/base/Log.h"
+#include "tutorial/HotspotTutorialController.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "ui/labels/BuildingLabel.h"
+#include "ui/labels/GiftLabel.h"
+#include "ui/labels/HotspotLabel.h"
+#include "ui/labels/LabelCanvas.h"
+#include "ui/labels/OperationLabel.h"
+#include "ui/labels/POILabel.h"
+#include "ui/labels/PatrolLabel.h"
+#include "ui/labels/RoamerLabel.h"
+#include "ui/labels/UnitLabel.h"
+#include "world/spawning/SceneObject.h"
 
 namespace vusk {
 
-LabelFactory::LabelFactory() : drawCanvas(std::make_unique<LabelCanvas>(labelSpawnRoots)) {}
+LabelFactory::LabelFactory(LabelSpawnRoots& roots) : labelSpawnRoots(roots), drawCanvas(std::make_unique<LabelCanvas>(roots)) {}
 LabelFactory::~LabelFactory() = default;
 
 void LabelFactory::Awake() {

@@ -32,7 +32,8 @@ struct PlayerUnit;
 /// Makes the labels of map objects and has them drawn. Whoever asks for a label destroys it.
 class LabelFactory : public Behaviour {
 public:
-    LabelFactory();
+    /// The roots must last as long as the factory.
+    explicit LabelFactory(LabelSpawnRoots& roots);
     ~LabelFactory() override;
 
     BuildingLabel* Create(std::shared_ptr<PlayerBuilding> playerBuilding);
@@ -48,7 +49,7 @@ public:
     /// Only operations and buildings can be put back.
     static void SetToForeground(SceneObject& sceneObject, bool value);
 
-    LabelSpawnRoots& SpawnRoots() { return labelSpawnRoots; }
+    LabelSpawnRoots& SpawnRoots() const { return labelSpawnRoots; }
     LabelCanvas& DrawCanvas() const { return *drawCanvas; }
 
 private:
@@ -61,7 +62,7 @@ private:
 
     Inject<TutorialInteractionController> tutorialInteractionController;
 
-    LabelSpawnRoots labelSpawnRoots;
+    LabelSpawnRoots& labelSpawnRoots;
     std::unique_ptr<LabelCanvas> drawCanvas;
 };
 

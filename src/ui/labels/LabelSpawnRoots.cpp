@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-INC MainViewMode
+#include "screens/main/MainViewMode.h"
 
 namespace vusk {
 

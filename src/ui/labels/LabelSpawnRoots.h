@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/NamedEnum.h"
+#include "platform/engine/Behaviour.h"
 
 namespace vusk {
 
@@ -13,8 +14,8 @@ enum class MainViewMode;
 NAMED_ENUM(LabelRoot, Generic, POIs, Patrols, Hotspots, Units, Buildings, Operations, Gifts,
            Roamers, FinishedOperations, Foreground);
 
-/// The order in which labels are drawn, and the switch that hides them all.
-class LabelSpawnRoots {
+/// The order in which labels are drawn. While it is inactive they are all hidden.
+class LabelSpawnRoots final : public Behaviour {
 public:
     LabelSpawnRoots();
 
@@ -24,16 +25,12 @@ public:
     int RankOf(LabelRoot root) const { return ranks[static_cast<std::size_t>(root)]; }
     std::uint32_t NextSiblingOrder() { return ++lastSiblingOrder; }
 
-    bool IsActive() const { return isActive; }
-    void SetActive(bool active) { isActive = active; }
-
 private:
     void MoveToEnd(std::initializer_list<LabelRoot> roots);
 
     std::array<int, static_cast<std::size_t>(LabelRoot::Foreground) + 1> ranks{};
     std::uint32_t lastSiblingOrder = 0;
     bool isDefaultSort = true;
-    bool isActive = true;
 };
 
 }  // namespace vusk

@@ -2,7 +2,27 @@
 
 #include <cmath>
 
-INC GameController GameConfig IGameSettings VuskExtensions MapStyleController Log Math AnimationCurve Time Stage PlayerOperation PlayerUnit SnapTargetId Tutorial3Controller TutorialInteractionController LabelCanvas LabelFactory OperationLabelDissolve EmergencyBonusController OperationsController UnitTools
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/settings/IGameSettings.h"
+#include "foundation/util/VuskExtensions.h"
+#include "map/view/MapStyleController.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Time.h"
+#include "platform/toolkit/Stage.h"
+#include "state/records/PlayerOperation.h"
+#include "state/records/PlayerUnit.h"
+#include "tutorial/SnapTargetId.h"
+#include "tutorial/Tutorial3Controller.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "ui/labels/LabelCanvas.h"
+#include "ui/labels/LabelFactory.h"
+#include "ui/labels/OperationLabelDissolve.h"
+#include "world/bonuses/EmergencyBonusController.h"
+#include "world/operations/OperationsController.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,11 @@
 #include "ui/labels/OperationLabelDissolve.h"
 
-INC ItemExtensions IVuskMap Text Tween MapCamera PaintedShapes
+#include "foundation/util/ItemExtensions.h"
+#include "map/view/IVuskMap.h"
+#include "platform/base/Text.h"
+#include "platform/engine/Tween.h"
+#include "platform/slippy_map/MapCamera.h"
+#include "platform/toolkit/PaintedShapes.h"
 
 namespace vusk {
 namespace {

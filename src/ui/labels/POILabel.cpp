@@ -1,6 +1,11 @@
 #include "ui/labels/POILabel.h"
 
-INC GameConfig POIController MapStyleController Log AnimationCurve SpawnController
+#include "foundation/config/GameConfig.h"
+#include "map/poi/POIController.h"
+#include "map/view/MapStyleController.h"
+#include "platform/base/Log.h"
+#include "platform/engine/AnimationCurve.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk {
 namespace {

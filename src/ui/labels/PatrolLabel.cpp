@@ -1,6 +1,8 @@
 #include "ui/labels/PatrolLabel.h"
 
-INC GameConfig AnimationCurve PlayerPatrol
+#include "foundation/config/GameConfig.h"
+#include "platform/engine/AnimationCurve.h"
+#include "state/records/PlayerPatrol.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,8 @@
 #include "ui/labels/RoamerLabel.h"
 
-INC AnimationCurve SeasonSkinController PlayerRoamer
+#include "platform/engine/AnimationCurve.h"
+#include "progression/seasons/SeasonSkinController.h"
+#include "state/records/PlayerRoamer.h"
 
 namespace vusk {
 namespace {

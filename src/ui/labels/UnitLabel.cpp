@@ -1,6 +1,14 @@
 #include "ui/labels/UnitLabel.h"
 
-INC GameController GameConfig Math AnimationCurve Time PlayerUnit SnapTargetId TutorialInteractionController LabelFactory
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/base/Math.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Time.h"
+#include "state/records/PlayerUnit.h"
+#include "tutorial/SnapTargetId.h"
+#include "tutorial/TutorialInteractionController.h"
+#include "ui/labels/LabelFactory.h"
 
 namespace vusk {
 namespace {

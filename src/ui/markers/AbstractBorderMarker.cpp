@@ -1,6 +1,8 @@
 #include "ui/markers/AbstractBorderMarker.h"
 
-INC IVuskMap Log SceneObject
+#include "map/view/IVuskMap.h"
+#include "platform/base/Log.h"
+#include "world/spawning/SceneObject.h"
 
 namespace vusk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Inject.h"
 #include "platform/toolkit/PointerWidget.h"
-#include "ui/kit/IUIElementPool.h"
+#include "ui/UIElementPool.h"
 #include "ui/markers/MarkerRecord.h"
 
 namespace vusk {

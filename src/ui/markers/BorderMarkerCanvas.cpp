@@ -1,6 +1,24 @@
 #include "ui/markers/BorderMarkerCanvas.h"
 
-INC Engine GameController ItemExtensions PlayAreasController Log MapCamera Stage MainView PlayerBuilding PlayerOperation PlayerUnit AbstractVuskLabel AbstractBorderMarker BuildingTools SceneBuilding OperationsController SpawnController SceneUnit UnitTools
+#include "core/hub/GameController.h"
+#include "foundation/util/ItemExtensions.h"
+#include "map/areas/PlayAreasController.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/slippy_map/MapCamera.h"
+#include "platform/toolkit/Stage.h"
+#include "screens/main/MainView.h"
+#include "state/records/PlayerBuilding.h"
+#include "state/records/PlayerOperation.h"
+#include "state/records/PlayerUnit.h"
+#include "ui/labels/AbstractVuskLabel.h"
+#include "ui/markers/AbstractBorderMarker.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/buildings/SceneBuilding.h"
+#include "world/operations/OperationsController.h"
+#include "world/spawning/SpawnController.h"
+#include "world/units/SceneUnit.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 namespace {
@@ -79,7 +97,7 @@ double BorderMarkerCanvas::ScreenMaxY() const {
 SceneObject* BorderMarkerCanvas::FindSceneObject(const MarkerRecord& record) const {
     if (const auto* unit = RecordAs<PlayerUnit>(record)) return unitTools->FindSceneUnit(*unit);
     if (const auto* building = RecordAs<PlayerBuilding>(record))
-        return buildingTools->FindSceneBuilding(*building);
+        return buildingTools->FindSceneBuilding(building);
     Log::Error("Invalid type of border marker given. Returning null.");
     return nullptr;
 }

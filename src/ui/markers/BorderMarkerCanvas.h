@@ -6,7 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Inject.h"
-#include "ui/kit/IUIElementPool.h"
+#include "ui/UIElementPool.h"
 #include "ui/markers/MarkerRecord.h"
 
 namespace vusk {

@@ -1,6 +1,22 @@
 #include "ui/markers/BorderMarkers.h"
 
-INC GameController GameConfig SeasonSkinController PlayerBuilding PlayerOperation PlayerRoamer PlayerUnit VuskImage VuskText RoamerLabel BuildingTools SceneBuilding SceneGift SceneOperation SceneRoamer SceneUnit UnitTools
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "progression/seasons/SeasonSkinController.h"
+#include "state/records/PlayerBuilding.h"
+#include "state/records/PlayerOperation.h"
+#include "state/records/PlayerRoamer.h"
+#include "state/records/PlayerUnit.h"
+#include "ui/kit/VuskImage.h"
+#include "ui/kit/VuskText.h"
+#include "ui/labels/RoamerLabel.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/buildings/SceneBuilding.h"
+#include "world/gifts/SceneGift.h"
+#include "world/operations/SceneOperation.h"
+#include "world/roamers/SceneRoamer.h"
+#include "world/units/SceneUnit.h"
+#include "world/units/UnitTools.h"
 
 namespace vusk {
 
@@ -17,7 +33,7 @@ bool BuildingBorderMarker::ExtraVisibilityConditions() const {
 }
 
 SceneObject* BuildingBorderMarker::FindSceneObject() const {
-    return buildingTools->FindSceneBuilding(*RecordAs<PlayerBuilding>(Record()));
+    return buildingTools->FindSceneBuilding(RecordAs<PlayerBuilding>(Record()));
 }
 
 void UnitBorderMarker::Initialize(const MarkerRecord& newRecord) {

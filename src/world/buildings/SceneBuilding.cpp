@@ -8,6 +8,7 @@
 #include "platform/slippy_map/SlippyMap.h"
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/labels/LabelFactory.h"
+#include "ui/labels/BuildingLabel.h"
 #include "world/buildings/SceneBuildingCollider.h"
 
 namespace vusk {

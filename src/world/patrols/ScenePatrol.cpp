@@ -13,11 +13,7 @@ constexpr float PreviewAlpha = 0.5F;
 }  // namespace
 
 void ScenePatrol::Start() {
-    LabelFactory* factory = GetLabelFactory();
-    if (PatrolLabel* flag = factory ? factory->Create(playerPatrol) : nullptr) {
-        SetLabel(flag);
-        flag->SetPlayerPatrol(playerPatrol);
-    }
+    if (LabelFactory* factory = GetLabelFactory()) SetLabel(factory->Create(playerPatrol));
     const UnitTypeConfig* config = gameConfig->unitsConfig.FindConfig(playerPatrol->buildingType);
     if (isPatrolPreview && config)
         DrawCircle(PreviewRadiusMeters, config->pathColor.WithAlpha(PreviewAlpha));

@@ -127,7 +127,6 @@ void SceneRoamer::Inspect() {
     playerRoamer->interactable = false;
     StartCountdown();
     playerRoamer->idleCountdown = -1;
-    if (auto* roamerLabel = dynamic_cast<RoamerLabel*>(Label())) roamerLabel->ForceUpdateUI();
 }
 
 }  // namespace vusk

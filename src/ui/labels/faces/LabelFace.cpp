@@ -3,7 +3,10 @@
 #include <QLineF>
 #include <numbers>
 
-INC Stage VuskText AbstractVuskLabel VuskLabelShadow
+#include "platform/toolkit/Stage.h"
+#include "ui/kit/VuskText.h"
+#include "ui/labels/AbstractVuskLabel.h"
+#include "ui/labels/faces/VuskLabelShadow.h"
 
 namespace vusk {
 

@@ -1,6 +1,18 @@
 #include "ui/labels/faces/LabelFaces.h"
 
-INC POIController PaintedShapes Stage PlayerRoamer VuskImage VuskText BuildingLabel GiftLabel HotspotLabel POILabel PatrolLabel RoamerLabel UnitLabel
+#include "map/poi/POIController.h"
+#include "platform/toolkit/PaintedShapes.h"
+#include "platform/toolkit/Stage.h"
+#include "state/records/PlayerRoamer.h"
+#include "ui/kit/VuskImage.h"
+#include "ui/kit/VuskText.h"
+#include "ui/labels/BuildingLabel.h"
+#include "ui/labels/GiftLabel.h"
+#include "ui/labels/HotspotLabel.h"
+#include "ui/labels/POILabel.h"
+#include "ui/labels/PatrolLabel.h"
+#include "ui/labels/RoamerLabel.h"
+#include "ui/labels/UnitLabel.h"
 
 namespace vusk {
 

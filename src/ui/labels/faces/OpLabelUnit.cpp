@@ -1,6 +1,7 @@
 #include "ui/labels/faces/OpLabelUnit.h"
 
-INC GameConfig Colors
+#include "foundation/config/GameConfig.h"
+#include "platform/toolkit/Colors.h"
 
 namespace vusk {
 namespace {

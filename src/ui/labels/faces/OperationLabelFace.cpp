@@ -1,6 +1,13 @@
 #include "ui/labels/faces/OperationLabelFace.h"
 
-INC MapStyleController Time PaintedShapes Stage PlayerOperation VuskText OperationLabel OpLabelUnit
+#include "map/view/MapStyleController.h"
+#include "platform/engine/Time.h"
+#include "platform/toolkit/PaintedShapes.h"
+#include "platform/toolkit/Stage.h"
+#include "state/records/PlayerOperation.h"
+#include "ui/kit/VuskText.h"
+#include "ui/labels/OperationLabel.h"
+#include "ui/labels/faces/OpLabelUnit.h"
 
 namespace vusk {
 namespace {

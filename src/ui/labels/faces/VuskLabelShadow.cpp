@@ -2,7 +2,7 @@
 
 #include <QMatrix4x4>
 
-INC AnimationCurve
+#include "platform/engine/AnimationCurve.h"
 
 namespace vusk {
 namespace {
