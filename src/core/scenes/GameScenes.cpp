@@ -23,7 +23,8 @@ std::vector<SceneDefinition> GameScenes() {
              scene.Spawn<CheckDiskOnlineMap>();
          }},
 
-        {"Canvases", [](Scene& scene) { scene.Spawn<LabelFactory>(scene.Spawn<LabelSpawnRoots>()); }},
+        {"Canvases",
+         [](Scene& scene) { scene.Spawn<LabelFactory>(scene.Spawn<LabelSpawnRoots>()); }},
 
         {"Commands",
          [](Scene& scene) {

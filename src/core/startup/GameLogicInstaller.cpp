@@ -67,6 +67,7 @@
 #include "state/saving/SaveGameVersionController.h"
 #include "tutorial/TutorialInteractionController.h"
 #include "ui/animations/AnimationCanvas.h"
+#include "ui/markers/BorderMarkerCanvas.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/bonuses/ComboController.h"
 #include "world/bonuses/EmergencyBonusController.h"
@@ -85,7 +86,6 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "ui/markers/BorderMarkerCanvas.h"
 
 namespace vusk {
 

@@ -79,8 +79,12 @@ void MainViewModes::Reset(MainViewMode mode, BuildingType spawnBuildingType) con
                                              spawnBuildingType);
 }
 
-void MainViewModes::ArrangeLabels(MainViewMode /*mode*/) {
-    // Placeholder: the labels are neither sorted by the mode nor hidden for a relocation.
+void MainViewModes::ArrangeLabels(MainViewMode mode) {
+    const LabelFactory* factory = objects->GetLabelFactory();
+    if (!factory) return;
+    factory->SpawnRoots().Sort(mode);
+    factory->SpawnRoots().SetActive(mode != MainViewMode::RequestNewPlayArea ||
+                                    !view.IsHomebaseRelocation());
 }
 
 void MainViewModes::SetAllObjectsUnselectable() const {

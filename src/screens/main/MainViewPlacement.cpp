@@ -24,7 +24,7 @@
 #include "tutorial/TutorialTasks.h"
 #include "ui/VuskSelection.h"
 #include "ui/animations/AnimationCanvas.h"
-#include "ui/labels/AbstractVuskLabel.h"
+#include "ui/labels/BuildingLabel.h"
 #include "ui/labels/LabelFactory.h"
 #include "world/buildings/BuildingTools.h"
 #include "world/buildings/SceneBuilding.h"
@@ -141,9 +141,11 @@ void MainViewPlacement::ShowPreview(Vector2d coords) {
     preview->coords = coords;
     preview->buildingType = spawnBuildingType;
     preview->guid = BuildingTools::NewGuid();
-    if (LabelFactory* factory = sceneObjects->GetLabelFactory())
+    if (LabelFactory* factory = sceneObjects->GetLabelFactory()) {
         labelBuildingPositionPreview = factory->Create(preview);
-    // Placeholder: the label is not pinned to the site and marked as a preview.
+        labelBuildingPositionPreview->SetStaticCoords(coords);
+        labelBuildingPositionPreview->SetIsSpawnPreview(true);
+    }
     view.OnSpawnBuildingPreview(spawnBuildingType, coords);
 }
 

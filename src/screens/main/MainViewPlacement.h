@@ -15,7 +15,7 @@ namespace vusk {
 class AchievementController;
 class AnimationCanvas;
 class AudioController;
-class AbstractVuskLabel;
+class BuildingLabel;
 class BuildingTools;
 class GameConfig;
 class GameController;
@@ -96,7 +96,7 @@ private:
     MainView& view;
     BuildingSiteRules rules;
     BuildingType spawnBuildingType = BuildingType::Hospital;
-    Handle<AbstractVuskLabel> labelBuildingPositionPreview;
+    Handle<BuildingLabel> labelBuildingPositionPreview;
     bool isSearchingBuildingFeatures = false;
     bool isSearchWanted = false;
 };

@@ -16,7 +16,8 @@
 
 namespace vusk {
 
-LabelFactory::LabelFactory(LabelSpawnRoots& roots) : labelSpawnRoots(roots), drawCanvas(std::make_unique<LabelCanvas>(roots)) {}
+LabelFactory::LabelFactory(LabelSpawnRoots& roots)
+    : labelSpawnRoots(roots), drawCanvas(std::make_unique<LabelCanvas>(roots)) {}
 LabelFactory::~LabelFactory() = default;
 
 void LabelFactory::Awake() {

@@ -27,7 +27,13 @@ void POILabel::Awake() {
 
 void POILabel::SetIsSelected(bool value) {
     AbstractVuskLabel::SetIsSelected(value);
-    if (!playerPOI->name.empty()) isBubbleEnabled = value;
+    if (!playerPOI->name.empty()) SetIsBubbleEnabled(value);
+}
+
+void POILabel::SetIsBubbleEnabled(bool value) {
+    // Places lie under all other labels, which would cover the name.
+    if (std::exchange(isBubbleEnabled, value) != value)
+        SetRoot(value ? LabelRoot::Foreground : LabelRoot::POIs);
 }
 
 void POILabel::UpdateUI() {

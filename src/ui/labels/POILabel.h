@@ -19,7 +19,7 @@ public:
 
     void SetIsSelected(bool value) override;
     bool IsBubbleEnabled() const { return isBubbleEnabled; }
-    void SetIsBubbleEnabled(bool value) { isBubbleEnabled = value; }
+    void SetIsBubbleEnabled(bool value);
     /// Has it worked out anew whether it is shown, when that is next asked.
     void UpdateVisibility() { isVisible.reset(); }
     /// Takes the picture of the point's type.

@@ -88,7 +88,8 @@ SceneObject* RoamerBorderMarker::FindSceneObject() const {
 }
 
 void RoamerBorderMarker::Update() {
-    if (const auto* skin = seasonSkinController->GetIceCreamTruckData()) icon->SetSprite(skin->icon);
+    if (const auto* skin = seasonSkinController->GetIceCreamTruckData())
+        icon->SetSprite(skin->icon);
 
     const auto* roamer = RecordAs<PlayerRoamer>(Record());
     const auto countdown = roamer ? RoamerLabel::CountdownOf(*roamer) : std::nullopt;

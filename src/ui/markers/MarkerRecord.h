@@ -12,10 +12,9 @@ struct PlayerRoamer;
 struct PlayerUnit;
 
 /// What a marker at the screen's edge stands for.
-using MarkerRecord =
-    std::variant<std::monostate, std::shared_ptr<PlayerBuilding>, std::shared_ptr<PlayerUnit>,
-                 std::shared_ptr<PlayerOperation>, std::shared_ptr<PlayerGift>,
-                 std::shared_ptr<PlayerRoamer>>;
+using MarkerRecord = std::variant<std::monostate, std::shared_ptr<PlayerBuilding>,
+                                  std::shared_ptr<PlayerUnit>, std::shared_ptr<PlayerOperation>,
+                                  std::shared_ptr<PlayerGift>, std::shared_ptr<PlayerRoamer>>;
 
 /// Null when it is of another type.
 template <class Record>

@@ -7,8 +7,8 @@
 #include "platform/slippy_map/GroundPainter.h"
 #include "platform/slippy_map/SlippyMap.h"
 #include "ui/animations/AnimationCanvas.h"
-#include "ui/labels/LabelFactory.h"
 #include "ui/labels/BuildingLabel.h"
+#include "ui/labels/LabelFactory.h"
 #include "world/buildings/SceneBuildingCollider.h"
 
 namespace vusk {

@@ -3,8 +3,8 @@
 #include "map/grid/GridController.h"
 #include "screens/popups/PopupGift.h"
 #include "services/tracking/ITracking.h"
-#include "ui/labels/LabelFactory.h"
 #include "ui/labels/GiftLabel.h"
+#include "ui/labels/LabelFactory.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {

@@ -14,8 +14,8 @@
 #include "screens/panels/hotspot/HotspotCommands.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "ui/animations/AnimationCanvas.h"
-#include "ui/labels/LabelFactory.h"
 #include "ui/labels/HotspotLabel.h"
+#include "ui/labels/LabelFactory.h"
 #include "world/hotspots/HotspotsController.h"
 
 namespace vusk {

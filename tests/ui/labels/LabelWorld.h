@@ -7,6 +7,8 @@
 #include "foundation/config/GameConfig.h"
 #include "map/view/IVuskMap.h"
 #include "platform/toolkit/Items.h"
+#include "platform/toolkit/Stage.h"
+#include "platform/toolkit/Widget.h"
 #include "state/SaveGame.h"
 #include "tests/support/TestWorld.h"
 #include "world/buildings/SceneBuilding.h"
@@ -20,13 +22,17 @@
 
 namespace vusk::test {
 
-/// A played town with a fire station and its engine, seen from above its centre.
+/// A played town with a fire station and its engine, seen from above its centre with no screen in
+/// the way.
 class LabelWorld : public testing::Test, public TestWorld {
 protected:
     using TestWorld::Run;
 
     void SetUp() override {
         Begin();
+        for (const Layer layer : {Layer::Views, Layer::Overlays, Layer::Loading, Layer::Popups})
+            SetCulled(GetStage().GetLayer(layer), true);
+        Run(4);  // The camera flies in.
         AddUnit(AddBuilding(BuildingType::Firestation));
         LookAt(At(0, 0));
     }

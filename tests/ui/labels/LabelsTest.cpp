@@ -5,6 +5,7 @@
 #include "platform/toolkit/Stage.h"
 #include "screens/main/MainViewMode.h"
 #include "tests/support/LogCapture.h"
+#include "tests/ui/labels/LabelWorld.h"
 #include "ui/labels/BuildingLabel.h"
 #include "ui/labels/LabelFactory.h"
 #include "ui/labels/OperationLabel.h"
@@ -13,7 +14,6 @@
 #include "ui/labels/RoamerLabel.h"
 #include "ui/labels/UnitLabel.h"
 #include "ui/labels/faces/LabelFace.h"
-#include "tests/ui/labels/LabelWorld.h"
 
 namespace vusk::test {
 namespace {
@@ -42,10 +42,11 @@ TEST_F(LabelsTest, ATapClicksAndADragPansTheMapWithTheLabelUnderTheFinger) {
     Drag(from, to);
     EXPECT_LT(QLineF(CanvasCentreOf(*FindLabel(Building())), to).length(), 3);
     EXPECT_EQ(taps, 1);
-    EXPECT_TRUE(LogCapture::Contains("Click not registered due to drag: "));
 
-    Building().Label()->OnPointerClick(1, 0);
-    EXPECT_EQ(taps, 1) << "a second finger";
+    Building().Label()->OnPointerClick(1, 0);  // A second finger.
+    Building().Label()->OnPointerClick(0, Fingers::DragThreshold + 1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(LogCapture::Contains("Click not registered due to drag: "));
     Building().Label()->OnPointerClick(0, Fingers::DragThreshold);
     EXPECT_EQ(taps, 2);
 }

@@ -1,5 +1,5 @@
-#include "ui/markers/BorderMarkers.h"
 #include "tests/ui/labels/LabelWorld.h"
+#include "ui/markers/BorderMarkers.h"
 
 namespace vusk::test {
 namespace {
@@ -26,11 +26,12 @@ TEST_F(BorderMarkersTest, AMarkerSitsAtTheEdgeBeyondWhichItsObjectLies) {
              Case{At(-3000, 0), CardinalDirection::West, 75, {}},
              Case{At(3000, 0), CardinalDirection::East, 1005, {}},
              Case{At(0, 5000), CardinalDirection::North, {}, 75},
-             Case{At(0, -1000), CardinalDirection::South, {}, 1845},
+             Case{At(0, -1600), CardinalDirection::South, {}, 1845},
              // Behind the camera.
              Case{At(-30000, -20000), CardinalDirection::West, 75, 1845},
          }) {
-        gift.SetCoords(expected.coords);
+        SCOPED_TRACE(fmt::format("{}", expected.coords));
+        gift.playerGift->coords = expected.coords;
         const auto markers = Shown();
         ASSERT_EQ(markers.size(), 1U);
         const QPointF centre = CanvasCentreOf(*markers[0]);

@@ -40,6 +40,7 @@ protected:
 };
 
 TEST_F(SceneBuildingTest, ItsLockedAreaRefusesTapsWhileItIsShown) {
+    world.Building().SetTransparent(true, true);  // Or its label would take the taps.
     EXPECT_FALSE(IsRefused(50));
     world.Building().SetIsLockedAreaVisible(true);
     world.Run(0.5);

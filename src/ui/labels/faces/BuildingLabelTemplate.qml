@@ -59,11 +59,11 @@ BuildingLabelFace {
     }
     RadialFill {
         id: progress
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 14
-        width: 120
-        height: 120
-        thickness: 14
+        x: -24
+        y: 84
+        width: 88
+        height: 88
+        thickness: 11
         color: Theme.gold
         trackColor: Theme.ink
 
@@ -76,13 +76,13 @@ BuildingLabelFace {
         }
         VuskImage {
             anchors.fill: parent
-            anchors.margins: 26
+            anchors.margins: 18
             sprite: "world/construction"
         }
         LabelTag {
             id: timeLeft
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 16
+            x: parent.width - 6
+            y: parent.height - height + 6
         }
     }
     LabelFlash { id: flash }

@@ -21,10 +21,10 @@ constexpr double WorkSwayRadiansPerSecond = 7;
 
 std::string_view SpriteOf(OperationLabel::Marker marker) {
     switch (marker) {
-        case OperationLabel::Marker::NotAnalyzed: return "labels/marker_new";
-        case OperationLabel::Marker::Progression: return "labels/marker_star";
-        case OperationLabel::Marker::Prio: return "labels/marker_prio";
-        case OperationLabel::Marker::None: break;
+    case OperationLabel::Marker::NotAnalyzed: return "labels/marker_new";
+    case OperationLabel::Marker::Progression: return "labels/marker_star";
+    case OperationLabel::Marker::Prio: return "labels/marker_prio";
+    case OperationLabel::Marker::None: break;
     }
     return {};
 }
@@ -59,7 +59,8 @@ void OperationLabelFace::ShowRings(const OperationLabel& operation) {
         ring->SetTint(color);
         ring->SetAmount(amount);
     };
-    if (record.state == PlayerOperationState::Working) fill(colorProgress, record.normalizedProgress);
+    if (record.state == PlayerOperationState::Working)
+        fill(colorProgress, record.normalizedProgress);
     else if (record.isPrio) fill(colorPrio, operation.DespawnShareLeft());
     else if (const auto extra = operation.GetEmergencyBonus())
         fill(colorEmergencyBonus, extra->shareLeft);
