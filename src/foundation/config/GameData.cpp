@@ -70,6 +70,8 @@ void MapAssetDefaults(TableRow& column, GameData& data) {
     column("defaultTaskSprite", data.masteryTaskSprites.defaultSprite);
     column("defaultTitleSprite", data.playerTitlesConfig.defaultSprite);
     column("lockedTitleSprite", data.playerTitlesConfig.lockedSprite);
+    column("avatarEmptyElement", data.avatarsConfig.spriteEmptyElement);
+    column("avatarEmptyMenuDisplay", data.avatarsConfig.spriteEmptyMenuDisplay);
 }
 
 void AddTaskUnitSprite(TableRow& column, MasteryTaskSprites& taskSprites) {
@@ -94,6 +96,7 @@ Result<> LoadAssets(const std::filesystem::path& folder, GameData& data) {
     read("POIConfig", data.poiConfig.pointsOfInterest);
     read("ComboConfigs", data.comboConfigs.comboConfigs);
     read("PlayerStatsConfig", data.playerStatsConfig.configs);
+    read("AvatarPieces", [&data](TableRow& column) { data.avatarsConfig.ReadPiece(column); });
     read("MasteryTaskSprites", data.masteryTaskSprites.sprites);
     read("MasteryTaskUnitSprites",
          [&data](TableRow& column) { AddTaskUnitSprite(column, data.masteryTaskSprites); });

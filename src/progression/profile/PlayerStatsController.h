@@ -1,24 +1,72 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
+#include "foundation/util/PortableRandom.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Inject.h"
+#include "platform/engine/Routine.h"
+#include "progression/profile/PlayerProfileStat.h"
 
 namespace vusk {
 
+class CoroutineRunner;
+class GameConfig;
+class GridController;
+class HotspotsController;
+class IGameSettings;
+class ISaveGameManager;
+class OperationsController;
+class SaveGame;
+class SpawnController;
+class UnitTools;
+enum class BuildingType;
+struct OperationsData;
+struct PlayerOperation;
 struct PlayerUnit;
 struct UnitsData;
 
-/// Counts and announces what the player does.
-/// Placeholder: it counts nothing yet.
-class PlayerStatsController {
+/// Keeps the statistics of the player's career up to date. Screens also report here what the player
+/// does, for those who count such actions.
+class PlayerStatsController : public Owner {
 public:
-    void CollectOpReward() { OnCollectOpReward(); }
-    void IncrementDistance(double pathLengthMeters, bool isAirUnit, const PlayerUnit& playerUnit) {
-        OnIncrementDistance(pathLengthMeters, isAirUnit, playerUnit);
-    }
-    void PurchaseUnit(const UnitsData& /*unitsData*/) {}
+    void Initialize();
 
-    Event<> OnCollectOpReward;
+    void IncrementDistance(double pathLengthMeters, bool isAirUnit, const PlayerUnit& playerUnit);
+    void PurchaseUnit(const UnitsData& /*unitsData*/) { OnPurchaseUnit(); }
+    void CollectLoginBonus() { OnCollectLoginBonus(); }
+    void CollectOpReward() { OnCollectOpReward(); }
+    void AfterRelocateBuilding() { OnAfterRelocateBuilding(); }
+    void AfterUnitNameChanged() { OnAfterUnitNameChanged(); }
+
+    /// Metres, and whether they are flown.
     Event<double, bool, const PlayerUnit&> OnIncrementDistance;
+    Event<> OnPurchaseUnit;
+    Event<> OnCollectLoginBonus;
+    Event<> OnCollectOpReward;
+    Event<> OnAfterRelocateBuilding;
+    Event<> OnAfterUnitNameChanged;
+
+private:
+    void CountOperation(const std::shared_ptr<PlayerOperation>& operation);
+    /// How many lives, fires, arrests or repairs an operation stands for.
+    int DrawOutcome(const OperationsData& row, BuildingType buildingType, double parameter);
+    void MeasurePlayArea();
+    Routine CountFleetNextFrame();
+    void Add(PlayerProfileStat stat, double amount);
+
+    Inject<CoroutineRunner> coroutineRunner;
+    Inject<GameConfig> gameConfig;
+    Inject<GridController> gridController;
+    Inject<HotspotsController> hotspotsController;
+    Inject<IGameSettings> gameSettings;
+    Inject<ISaveGameManager> saveGameManager;
+    Inject<OperationsController> operationsController;
+    Inject<SpawnController> spawnController;
+    Inject<UnitTools> unitTools;
+    std::shared_ptr<SaveGame> saveGame;
+    PortableRandom random;
 };
 
 }  // namespace vusk
