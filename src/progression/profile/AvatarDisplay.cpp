@@ -23,7 +23,8 @@ void AvatarDisplay::OnEnable() {
 
 void AvatarDisplay::FixedUpdate() {
     if (isOwnAvatar && hasVIPTimeLeftDisplay && isVIP)
-        textVIPTimeLeft->SetText(VuskExtensions::ToTimeUtcLeftStringShort(gameController->VIPEndTime()));
+        textVIPTimeLeft->SetText(
+            VuskExtensions::ToTimeUtcLeftStringShort(gameController->VIPEndTime()));
 }
 
 void AvatarDisplay::Follow(const std::shared_ptr<SaveGame>& loaded) {

@@ -18,7 +18,8 @@ std::optional<int> NumberOf(const std::string& itemId) {
 std::string SpriteOrDefault(const AvatarLayerConfig& config, const AvatarPiece* piece,
                             std::string_view id) {
     if (piece && !piece->sprite.empty()) return piece->sprite;
-    Log::Warning("Sprite not found for part with id {}. Returning first valid start-sprite as fallback", id);
+    Log::Warning(
+        "Sprite not found for part with id {}. Returning first valid start-sprite as fallback", id);
     return config.FindDefaultSprite();
 }
 
@@ -31,7 +32,8 @@ int AvatarPiece::GetNumericId() const {
 
 std::string AvatarLayerConfig::FindSprite(int numericPartId) const {
     const auto found = std::ranges::find(parts, numericPartId, &AvatarPiece::GetNumericId);
-    return SpriteOrDefault(*this, found == parts.end() ? nullptr : &*found, std::to_string(numericPartId));
+    return SpriteOrDefault(*this, found == parts.end() ? nullptr : &*found,
+                           std::to_string(numericPartId));
 }
 
 std::string AvatarLayerConfig::FindSprite(std::string_view partId) const {

@@ -25,7 +25,8 @@ struct ServiceStat {
 
 constexpr ServiceStat ServiceStats[] = {
     {PlayerProfileStat::LivesSavedCount, BuildingType::Hospital, "statsParamLivesSaved", 0.1},
-    {PlayerProfileStat::FiresResolvedCount, BuildingType::Firestation, "statsParamFiresResolved", 0.25},
+    {PlayerProfileStat::FiresResolvedCount, BuildingType::Firestation, "statsParamFiresResolved",
+     0.25},
     {PlayerProfileStat::ArrestsCount, BuildingType::Policestation, "statsParamArrests", 0.05},
     {PlayerProfileStat::RepairsCount, BuildingType::Workshop, "statsParamRepairs", 0.05},
 };
@@ -38,7 +39,8 @@ constexpr double LuckShare = 0.5;
 void PlayerStatsController::Initialize() {
     saveGameManager->OnSaveGameLoaded.Subscribe(
         this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
-    operationsController->OnOperationFinished.Subscribe(this, &PlayerStatsController::CountOperation);
+    operationsController->OnOperationFinished.Subscribe(this,
+                                                        &PlayerStatsController::CountOperation);
     hotspotsController->OnHotspotSolved.Subscribe(
         this, [this] { Add(PlayerProfileStat::HotspotsResolvedCount, 1); });
     gridController->OnAfterBuildGrid.Subscribe(this, &PlayerStatsController::MeasurePlayArea);
@@ -60,7 +62,8 @@ void PlayerStatsController::CountOperation(const std::shared_ptr<PlayerOperation
     if (!saveGame) return;
     if (const OperationsData* row = operation->Data2())
         for (const auto& [stat, buildingType, key, defaultParameter] : ServiceStats)
-            Add(stat, DrawOutcome(*row, buildingType, gameSettings->GetDouble(key, defaultParameter, true)));
+            Add(stat, DrawOutcome(*row, buildingType,
+                                  gameSettings->GetDouble(key, defaultParameter, true)));
     Add(PlayerProfileStat::OpsResolvedCount, 1);
 }
 
@@ -77,12 +80,14 @@ int PlayerStatsController::DrawOutcome(const OperationsData& row, BuildingType b
 
 void PlayerStatsController::MeasurePlayArea() {
     if (saveGame)
-        saveGame->playerStats.Set(PlayerProfileStat::SizeOfPlayArea, gridController->FindPlayAreaSize());
+        saveGame->playerStats.Set(PlayerProfileStat::SizeOfPlayArea,
+                                  gridController->FindPlayAreaSize());
 }
 
 Routine PlayerStatsController::CountFleetNextFrame() {
     co_await Frames{1};
-    if (saveGame) saveGame->playerStats.Set(PlayerProfileStat::FleetSize, unitTools->GetTotalUnitCount());
+    if (saveGame)
+        saveGame->playerStats.Set(PlayerProfileStat::FleetSize, unitTools->GetTotalUnitCount());
 }
 
 void PlayerStatsController::Add(PlayerProfileStat stat, double amount) {

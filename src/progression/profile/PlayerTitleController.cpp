@@ -24,7 +24,8 @@ bool PlayerTitleController::IsValidTitleId(std::string_view item) const {
 }
 
 bool PlayerTitleController::IsUnlocked(int index) const {
-    return index == 0 || (saveGame && saveGame->inventory.HasDurableItem(GetInventoryItemName(index)));
+    return index == 0 ||
+           (saveGame && saveGame->inventory.HasDurableItem(GetInventoryItemName(index)));
 }
 
 int PlayerTitleController::LocalPlayerTitlesIndex() const {
@@ -35,8 +36,10 @@ std::string PlayerTitleController::GetLocalPlayerTitle(QQuickItem* textTitle) co
     return GetPlayerTitle(LocalPlayerTitlesIndex(), textTitle);
 }
 
-std::string PlayerTitleController::GetPlayerTitle(std::optional<int> index, QQuickItem* textTitle) const {
-    return VuskExtensions::Localize(gameConfig->FindTitleData(index.value_or(0)).title, "Titles", textTitle);
+std::string PlayerTitleController::GetPlayerTitle(std::optional<int> index,
+                                                  QQuickItem* textTitle) const {
+    return VuskExtensions::Localize(gameConfig->FindTitleData(index.value_or(0)).title, "Titles",
+                                    textTitle);
 }
 
 void PlayerTitleController::ChangePlayerTitle(int titleIndex) {
