@@ -1,0 +1,99 @@
+#include "map/areas/PlayAreasController.h"
+#include "map/geo/MapMath.h"
+#include "tests/screens/main/MainViewFixture.h"
+
+namespace vusk::test {
+namespace {
+
+class MainViewAreasTest : public MainViewFixture {
+protected:
+    void Request(int count, bool isRelocation) {
+        Get<PlayAreasController>().RequestPlayAreaLocation(count, isRelocation, [this](const auto& found) { places = found; }, [this] { ++errors; });
+    }
+
+    void Propose(Vector2d coords) {
+        TapMap(coords);
+        TapTerm("Common/Confirm");
+    }
+
+    std::vector<VuskLocationWithFeatures> places;
+    int errors = 0;
+};
+
+TEST_F(MainViewAreasTest, ANewAreaMustLieOnAFreeRoadAtHome) {
+    Request(1, false);
+    Wait();
+    TapTerm("Common/Confirm");
+    EXPECT_TRUE(LogCapture::Contains("User did not set spawn position"));
+
+    Propose(At(200, 200));
+    geocoder.Answer();
+    Propose(At(5000, 0));
+    geocoder.Answer(HeldGeocoder::Town(""));
+    TapTerm("Common/Confirm");
+    geocoder.Answer(HeldGeocoder::Town("DE"));
+    TapTerm("Common/Confirm");
+    geocoder.Answer(HeldGeocoder::Town(), {0.0021, 0});
+    View().OnClickSceneObject(&Building());
+    EXPECT_EQ(CurrentMode(), Mode::RequestNewPlayArea);
+    EXPECT_TRUE(places.empty());
+
+    TapTerm("Common/Confirm");
+    geocoder.Answer();
+    ASSERT_EQ(places.size(), 1);
+    EXPECT_LT(MapMath::Distance(places[0].Coords(), At(5000, 0)), 3);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(Saved().buildings.size(), 1);
+    EXPECT_FALSE(Get<PlayAreasController>().IsAreaSpawnMode());
+}
+
+TEST_F(MainViewAreasTest, ARelocationMovesNothingBeforeItsLastPlace) {
+    Request(2, true);
+    Propose(At(600, 0));
+    Screenshot("main-new-area");
+    geocoder.Answer();
+    EXPECT_TRUE(Sees("area 2 of 2"));
+    Propose(At(6000, 0));
+    geocoder.Answer(HeldGeocoder::Town("FR"));
+    EXPECT_EQ(Saved().buildings.size(), 1);
+
+    TapTerm("Common/Confirm");
+    geocoder.Answer();
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(Hub().StartLocation(), places[0].Coords());
+    EXPECT_TRUE(Saved().buildings.empty());
+    EXPECT_EQ(Saved().unplacedPurchases.size(), 2);
+}
+
+TEST_F(MainViewAreasTest, ALateAnswerDoesNotFinishACancelledRelocationNorTheNext) {
+    Request(1, true);
+    Propose(At(600, 0));
+    TapTerm("Common/Cancel");
+    Request(1, true);
+    geocoder.Answer();
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(places.empty());
+    EXPECT_EQ(Saved().buildings.size(), 1);
+
+    Propose(At(600, 0));
+    EXPECT_EQ(geocoder.waiting.size(), 1) << "The accept button works again.";
+    Tap(FindItem("settings"));
+    Step(2);
+    EXPECT_EQ(errors, 2);
+    EXPECT_FALSE(Get<PlayAreasController>().IsAreaSpawnMode());
+}
+
+TEST_F(MainViewAreasTest, ANewStartTakesUpTheBuildingsOnlyAfterTheTutorial) {
+    for (const bool isTutorialFinished : {false, true}) {
+        Saved().isTutorial3Finished = isTutorialFinished;
+        View().ChangeViewMode(Mode::ConfirmStartLocation);
+        Propose(At(600, 0));
+        geocoder.Answer(HeldGeocoder::Town(), At(0, 50) - At(0, 0));
+        EXPECT_LT(MapMath::Distance(Hub().StartLocation(), At(600, 50)), 3);
+        EXPECT_EQ(Saved().buildings.empty(), isTutorialFinished);
+        EXPECT_EQ(CurrentMode(), Mode::Normal);
+    }
+}
+
+}  // namespace
+}  // namespace vusk::test
