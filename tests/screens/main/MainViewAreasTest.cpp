@@ -8,7 +8,9 @@ namespace {
 class MainViewAreasTest : public MainViewFixture {
 protected:
     void Request(int count, bool isRelocation) {
-        Get<PlayAreasController>().RequestPlayAreaLocation(count, isRelocation, [this](const auto& found) { places = found; }, [this] { ++errors; });
+        Get<PlayAreasController>().RequestPlayAreaLocation(
+            count, isRelocation, [this](const auto& found) { places = found; },
+            [this] { ++errors; });
     }
 
     void Propose(Vector2d coords) {

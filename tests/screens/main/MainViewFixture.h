@@ -25,7 +25,8 @@ struct HeldGeocoder : IReverseGeocodingService {
         return {"Alderbridge", "Old Town", "england", "united kingdom", std::move(code)};
     }
 
-    void SearchForFeaturesAsync(Vector2d coords, Callback callback, bool /*forceEnglishLanguage*/) override {
+    void SearchForFeaturesAsync(Vector2d coords, Callback callback,
+                                bool /*forceEnglishLanguage*/) override {
         waiting.emplace_back(coords, std::move(callback));
     }
 
@@ -46,7 +47,9 @@ protected:
     using Mode = MainViewMode;
 
     MainViewFixture() {
-        rebind = [this](ServiceContainer& services) { services.BindInstance<IReverseGeocodingService>(geocoder); };
+        rebind = [this](ServiceContainer& services) {
+            services.BindInstance<IReverseGeocodingService>(geocoder);
+        };
         Begin();
         AddUnit(AddBuilding(BuildingType::Firestation));
         Get<OperationsController>().SetNextSpawnTimeNow(0, 1e6F);
@@ -67,13 +70,15 @@ protected:
         Get<SlippyMap>().SetCenter(coords);
         Get<SlippyMap>().SetZoom(17);
         Step(2);
-        const Vector2d point = Get<MapCamera>().WorldToCanvas(Get<IVuskMap>().GeoToWorldPosition(coords)).value();
+        const Vector2d point =
+            Get<MapCamera>().WorldToCanvas(Get<IVuskMap>().GeoToWorldPosition(coords)).value();
         Tap(QPointF(point.x, point.y));
         Wait();
     }
 
     void BuyBuilding(BuildingType type) {
-        View().RequestSpawnBuilding(Get<ShopController>().AddToInventory(type, InventoryAddReason::Purchase, 0));
+        View().RequestSpawnBuilding(
+            Get<ShopController>().AddToInventory(type, InventoryAddReason::Purchase, 0));
     }
 
     HeldGeocoder geocoder;

@@ -27,7 +27,8 @@ TEST_F(MainViewPlacementTest, ABuildingIsPreviewedAndPlacedOnce) {
     Screenshot("main-confirm-building");
     TapTerm("Common/Confirm");
     // The second half of a double tap finds the panel still there.
-    for (auto* button : FindAllBelow<VuskButton>(View().Commands().VerifyPlacement())) button->InvokeClick();
+    for (auto* button : FindAllBelow<VuskButton>(View().Commands().VerifyPlacement()))
+        button->InvokeClick();
 
     ASSERT_EQ(Saved().buildings.size(), 2);
     const PlayerBuilding& hospital = *Saved().buildings.back();
@@ -36,7 +37,8 @@ TEST_F(MainViewPlacementTest, ABuildingIsPreviewedAndPlacedOnce) {
     EXPECT_EQ(hospital.streetName, "Mill Lane");
     EXPECT_EQ(hospital.cityName, "Old Town");
     EXPECT_EQ(hospital.fullCityName, "Alderbridge");
-    EXPECT_EQ((hospital.purchaseTimeFinishUtc - hospital.purchaseTimeStartUtc).TotalSeconds(), hospital.purchaseDuration);
+    EXPECT_EQ((hospital.purchaseTimeFinishUtc - hospital.purchaseTimeStartUtc).TotalSeconds(),
+              hospital.purchaseDuration);
     EXPECT_TRUE(Saved().unplacedPurchases.empty());
     EXPECT_EQ(CurrentMode(), Mode::Normal);
     EXPECT_EQ(LogCapture::Count("success: "), 1);
@@ -50,7 +52,8 @@ TEST_F(MainViewPlacementTest, ARefusedSiteKeepsThePurchase) {
         const char* country;
         const char* error;
     } cases[] = {
-        {BuildingType::Firestation, At(150, 0), At(150, 0), "DE", "too close to building of same type"},
+        {BuildingType::Firestation, At(150, 0), At(150, 0), "DE",
+         "too close to building of same type"},
         {BuildingType::Hospital, At(150, 0), At(150, 300), "DE", "invalid territory"},
         {BuildingType::Hospital, At(150, 0), At(150, 230), "gb", "too far away from requested"},
         {BuildingType::Hospital, At(0, 150), At(0, 45), "GB", "already exists at close position"},
@@ -128,7 +131,8 @@ TEST_F(MainViewPlacementTest, ARelocatedStationBringsItsEngineAlong) {
 }
 
 TEST_F(MainViewPlacementTest, AUnitMovesOnlyIntoABuildingWithRoom) {
-    const auto purchase = Get<ShopController>().AddToInventory(*Unit().playerUnit->Data2(), InventoryAddReason::Purchase, 0);
+    const auto purchase = Get<ShopController>().AddToInventory(*Unit().playerUnit->Data2(),
+                                                               InventoryAddReason::Purchase, 0);
     View().RequestSpawnUnit(purchase);
     View().OnClickSceneObject(&Building());
     EXPECT_EQ(Saved().units.size(), 1);

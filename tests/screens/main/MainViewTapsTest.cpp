@@ -30,7 +30,36 @@ TEST_F(MainViewTapsTest, OnlyARealOrForcedSwitchIsAnnounced) {
     TapMap(At(200, 200));
     View().OnClickSceneObject(&Unit());
     TapMap(At(200, 200));
-    EXPECT_THAT(announced, testing::ElementsAre(Mode::BuildingCommands, Mode::BuildingCommands, Mode::Normal, Mode::UnitCommands, Mode::Normal));
+    EXPECT_THAT(announced, testing::ElementsAre(Mode::BuildingCommands, Mode::BuildingCommands,
+                                                Mode::Normal, Mode::UnitCommands, Mode::Normal));
+}
+
+TEST_F(MainViewTapsTest, EachModeLeavesOnlyItsTargetsSelectable) {
+    SceneUnit& ambulance = AddUnit(AddBuilding(BuildingType::Hospital, At(0, 150)));
+    SceneOperation& fire = AddOperation(At(120, -80));
+    SceneOperation& otherFire = AddOperation(At(-120, -80));
+    Step(5);
+    SceneObject *engine = &Unit(0), *station = &Building(0), *hospital = &Building(1);
+    const std::vector<SceneObject*> all{engine, &ambulance, station, hospital, &fire, &otherFire};
+    const auto expectSelectable = [&](const std::vector<SceneObject*>& expected) {
+        auto selectable = all;
+        std::erase_if(selectable, std::not_fn(&SceneObject::IsSelectable));
+        EXPECT_EQ(selectable, expected) << EnumName(CurrentMode());
+    };
+
+    View().SelectUnit(&Unit(0));
+    expectSelectable({engine, station, &fire, &otherFire});
+    View().SelectUnit(&ambulance);
+    expectSelectable({&ambulance, hospital});
+    View().ChangeToNormal();
+    expectSelectable(all);
+    View().SelectUnitForOperation(&fire, "Rüstwagen");
+    expectSelectable({engine, station, &fire});
+    View().RequestSpawnUnit(Get<ShopController>().AddToInventory(*ambulance.playerUnit->Data2(),
+                                                                 InventoryAddReason::Purchase, 0));
+    expectSelectable({station, hospital});
+    View().ChangeViewMode(Mode::HotspotCommands);
+    expectSelectable({});
 }
 
 TEST_F(MainViewTapsTest, ATapOnAStationSendsItsIdleUnitForTheChosenSlot) {
@@ -66,7 +95,8 @@ TEST_F(MainViewTapsTest, ASelectedUnitGoesOnlyWhereItIsStillNeeded) {
         View().OnClickSceneObject(unit);
         View().OnClickSceneObject(&fire);
     }
-    EXPECT_THAT(Get<OperationsController>().FindAssignedUnits(*fire.playerOperation), testing::ElementsAre(Unit().playerUnit));
+    EXPECT_THAT(Get<OperationsController>().FindAssignedUnits(*fire.playerOperation),
+                testing::ElementsAre(Unit().playerUnit));
 }
 
 TEST_F(MainViewTapsTest, ASelectedUnitMovesHouseOnlyToItsOwnKind) {

@@ -17,7 +17,8 @@ TEST_F(MainViewTest, AReturningPlayerArrivesAboveTheFirstBuilding) {
     Restart();
     WaitForMap();
     Wait(1);
-    EXPECT_LT(MapMath::Distance(FindInScene<AbstractMapController>()->GetPosition(), At(100, 50)), 3);
+    EXPECT_LT(MapMath::Distance(FindInScene<AbstractMapController>()->GetPosition(), At(100, 50)),
+              3);
     EXPECT_FLOAT_EQ(Get<IVuskMap>().Zoom(), 16);
     Screenshot("main-map");
 
@@ -28,7 +29,9 @@ TEST_F(MainViewTest, AReturningPlayerArrivesAboveTheFirstBuilding) {
 }
 
 TEST_F(MainViewTest, EachButtonLeadsToItsViewAndTheBackKeyReturns) {
-    const auto caption = [this](const char* term) { return FindText(Localization::Translate(term)); };
+    const auto caption = [this](const char* term) {
+        return FindText(Localization::Translate(term));
+    };
     const std::pair<QQuickItem*, std::string_view> buttons[] = {
         {FindItem("profile"), ViewNodes::Avatar},
         {FindItem("settings"), ViewNodes::Settings},
