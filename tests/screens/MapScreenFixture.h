@@ -13,6 +13,7 @@
 #include "state/records/PlayerOperation.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
+#include "ui/labels/AbstractVuskLabel.h"
 #include "world/buildings/SceneBuilding.h"
 #include "world/operations/OperationsController.h"
 #include "world/operations/SceneOperation.h"
@@ -59,6 +60,12 @@ protected:
 
     void Inspect(const Operation& op) {
         game.Hub().FindSceneOperation(op.get())->Inspect();
+        game.Run(1.5);
+    }
+
+    void TapOnMap(const SceneObject& object) {
+        const Vector2d point = object.Label()->AnchoredPosition();
+        game.Tap(QPointF(point.x, point.y - 40));
         game.Run(1.5);
     }
 

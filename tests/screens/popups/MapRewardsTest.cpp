@@ -3,6 +3,7 @@
 #include "screens/popups/PopupCollectOpReward.h"
 #include "screens/popups/PopupGift.h"
 #include "screens/widgets/ButtonPrioCall.h"
+#include "services/ads/InterstitialsController2.h"
 #include "state/records/PlayerGift.h"
 #include "state/records/PlayerHotspot.h"
 #include "tests/screens/MapScreenFixture.h"
@@ -42,9 +43,8 @@ protected:
         gift->spawnTimeUtc = VuskDateTime::UtcNow();
         game.Get<GiftController>().CreateGift(gift);
         game.Run(0.5);
-        PopupGift& popup = *Popups().ShowPopupGift(*game.Hub().FindSceneGift(gift.get()));
-        game.Run(1);
-        return popup;
+        TapOnMap(*game.Hub().FindSceneGift(gift.get()));
+        return *Shown<PopupGift>().at(0);
     }
 
     SceneHotspot& AddHotspot(int finishedOps) {
@@ -74,6 +74,23 @@ TEST_F(MapRewardsTest, TheReusedRewardPopupSplitsEachOperationsPay) {
     EXPECT_EQ(Balance(Coins), coins + 290);
 }
 
+TEST_F(MapRewardsTest, TheOperationStaysMarkedAndUnpaidWhileAnAdRuns) {
+    const std::int64_t coins = Balance(Coins);
+    const Operation op = Finished({}).playerOperation;
+    game.Run(5);  // The ad loads.
+    game.Get<InterstitialsController2>().SetCountersToLimits();
+    Inspect(op);
+    game.TapText("Collect");
+    game.Run(2);
+    EXPECT_EQ(game.Saved().guidAutoCollectOp, op->guid);
+    EXPECT_EQ(Balance(Coins), coins);
+
+    game.TapText("Skip");
+    game.Run(2);
+    EXPECT_EQ(game.Saved().guidAutoCollectOp, "");
+    EXPECT_EQ(Balance(Coins), coins + 120);
+}
+
 TEST_F(MapRewardsTest, AnInterruptedCollectionWaitsForItsTurn) {
     const std::int64_t coins = Balance(Coins);
     SceneOperation& operation = Finished({});
@@ -87,6 +104,15 @@ TEST_F(MapRewardsTest, AnInterruptedCollectionWaitsForItsTurn) {
     game.Run(2);
     EXPECT_EQ(Balance(Coins), coins + 120);
     EXPECT_EQ(game.Saved().guidAutoCollectOp, "");
+}
+
+TEST_F(MapRewardsTest, ACollectionCutShortByQuittingIsFinishedAtTheNextStart) {
+    const std::int64_t coins = Balance(Coins);
+    game.Saved().guidAutoCollectOp = Finished({}).playerOperation->guid;
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().guidAutoCollectOp == ""; }));
+    game.Run(2);
+    EXPECT_EQ(Balance(Coins), coins + 120);
 }
 
 TEST_F(MapRewardsTest, AnOperationThatIsGoneMeanwhileClearsTheMarkAndPaysNothing) {
@@ -121,8 +147,7 @@ TEST_F(MapRewardsTest, AGiftPaysOnceAndIsGoneEitherWay) {
 TEST_F(MapRewardsTest, AHotspotShowsItsProgressAndPaysWhenComplete) {
     SceneHotspot& hotspot = AddHotspot(17);
     const auto record = hotspot.playerHotspot;
-    hotspot.Inspect();
-    game.Run(1.5);
+    TapOnMap(hotspot);
     EXPECT_EQ(Mode(), MainViewMode::HotspotCommands);
     EXPECT_TRUE(game.FindText("17/50"));
     EXPECT_EQ(Shown<HotspotBuildingDisplay>().size(), record->data->buildingtype.size());
@@ -155,8 +180,12 @@ TEST_F(MapRewardsTest, APriorityCallRingsOnUntilItIsAnswered) {
 
     game.Tap(Shown<ButtonPrioCall>().at(0));
     game.Run(0.5);
-    game.TapText("Regular operation");
-    game.Run(0.5);
+    DoubleTap("Priority operation");
+    game.TapText("Watch to the end");
+    game.Run(10);
+    EXPECT_EQ(std::ranges::count(game.Get<OperationsController>().FindAllOperations(false), true,
+                                 &PlayerOperation::isPrio),
+              1);
     EXPECT_FALSE(calls.HasActivePrioCall());
     EXPECT_TRUE(Shown<ButtonPrioCall>().empty());
 }

@@ -59,13 +59,12 @@ void OperationBriefingUnit::OnPointerClick(const PointerEvent& event) {
 
 bool OperationBriefingUnit::IsHeldBackByTutorial(BuildingType buildingType) const {
     using enum UserInteraction;
-    const auto allows = [this](UserInteraction interaction) {
-        return !tutorialInteractionController->IsLocked(interaction);
-    };
-    return !(allows(OpPopupSelectUnit) ||
-             (buildingType == BuildingType::Hospital && allows(OpPopupSelectAmbulance)) ||
-             (buildingType == BuildingType::Firestation && allows(OpPopupSelectFiretruck)) ||
-             (!IsAssigned() && allows(OpPopupSelectUnassignedUnit)));
+    const std::vector<UserInteractionCondition> exceptions{
+        {OpPopupSelectAmbulance, [=] { return buildingType == BuildingType::Hospital; }},
+        {OpPopupSelectFiretruck, [=] { return buildingType == BuildingType::Firestation; }}};
+    if (!tutorialInteractionController->IsLockedWithCondition(OpPopupSelectUnit, exceptions))
+        return false;
+    return IsAssigned() || tutorialInteractionController->IsLocked(OpPopupSelectUnassignedUnit);
 }
 
 }  // namespace vusk
