@@ -1,7 +1,7 @@
 #include "core/hub/HubDuties.h"
 
 #include "backend/account/IPlayerManager.h"
-#include "backend/shop/PopupSpecialShopOffer.h"
+#include "backend/shop/promotions/PopupSpecialShopOffer.h"
 #include "backend/store/IShop.h"
 #include "core/audio/AudioController.h"
 #include "core/hub/GameController.h"

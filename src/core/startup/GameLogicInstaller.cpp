@@ -86,6 +86,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "screens/news/PopupInfoScreenController.h"
 
 namespace vusk {
 
@@ -96,7 +97,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<OperationCanvasController>();
     services.Bind<HotspotCanvasController>();
     services.Bind<HotspotsController>();
-    // Placeholder: PopupInfoScreenController
+    services.Bind<PopupInfoScreenController>();
     services.Bind<ProgressionOpsController>();
     services.Bind<VuskRoutingService>();
     services.BindFactory<AnimationCanvas>(&AnimationCanvas::Create);

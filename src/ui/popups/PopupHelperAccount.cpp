@@ -1,6 +1,10 @@
 #include "screens/gates/PopupAccountAwaitingDeletion.h"
 #include "ui/popups/PopupHelper.h"
 
+#include "backend/shop/promotions/PromotionPopups.h"
+#include "screens/gates/PopupOptionalUserAccount.h"
+#include "screens/gates/PopupSignIntoGooglePlay.h"
+
 namespace vusk {
 
 PopupWelcomeToVusk* PopupHelper::ShowWelcomeToVusk() {
@@ -16,7 +20,7 @@ PopupLegalText* PopupHelper::ShowPopupLegalText(LegalTextType /*type*/) {
 }
 
 PopupOptionalUserAccount* PopupHelper::ShowOptionalUserAccount() {
-    return NotBuilt("PopupOptionalUserAccount");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupOptionalUserAccount>("PopupOptionalUserAccount");
 }
 
 PopupConfirmAccountDeletion* PopupHelper::ShowConfirmAccountDeletion() {
@@ -28,7 +32,7 @@ PopupAccountAwaitingDeletion* PopupHelper::ShowAccountAwaitingDeletion() {
 }
 
 PopupSignIntoGooglePlay* PopupHelper::ShowSignIntoGooglePlay() {
-    return NotBuilt("PopupSignIntoGooglePlay");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSignIntoGooglePlay>("PopupSignIntoGooglePlay");
 }
 
 PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view /*title*/,
@@ -38,7 +42,7 @@ PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view /*title*/,
 }
 
 PopupNewAreaAvailable* PopupHelper::ShowNewAreaAvailable() {
-    return NotBuilt("PopupInfoNewAreaAvailable");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupNewAreaAvailable>("PopupInfoNewAreaAvailable");
 }
 
 }  // namespace vusk

@@ -2,6 +2,10 @@
 #include "screens/popups/PopupPayWithEmeralds.h"
 #include "ui/popups/PopupGenericNotice.h"
 #include "ui/popups/PopupHelper.h"
+
+#include "backend/shop/promotions/PopupPromotionRandomAvatar.h"
+#include "backend/shop/promotions/PopupSpecialShopOffer.h"
+#include "backend/shop/promotions/PromotionPopups.h"
 #include "ui/popups/PopupResourcesHelpscreen.h"
 
 namespace vusk {
@@ -25,23 +29,23 @@ PopupResourcesHelpscreen* PopupHelper::ShowResourcesHelp() {
 }
 
 PopupSpecialShopOffer* PopupHelper::ShowPopupSpecialShopOffer() {
-    return NotBuilt("PopupSpecialShopOffer");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSpecialShopOffer>("PopupSpecialShopOffer");
 }
 
 PopupCrosspromotionTALQ* PopupHelper::ShowCrosspromotionTALQ() {
-    return NotBuilt("PopupCrosspromotionTALQ");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupCrosspromotionTALQ>("PopupCrosspromotionTALQ");
 }
 
 PopupCrosspromotionZERD* PopupHelper::ShowCrosspromotionZERD() {
-    return NotBuilt("PopupCrosspromotionZERD");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupCrosspromotionZERD>("PopupCrosspromotionZERD");
 }
 
 PopupPromotionRandomAvatar* PopupHelper::ShowPromotionRandomAvatar() {
-    return NotBuilt("PopupPromotionRandomAvatar");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupPromotionRandomAvatar>("PopupPromotionRandomAvatar");
 }
 
 PopupPromotionVIP* PopupHelper::ShowPromotionVIP() {
-    return NotBuilt("PopupPromotionVIPTicket");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupPromotionVIP>("PopupPromotionVIPTicket");
 }
 
 }  // namespace vusk
