@@ -35,10 +35,10 @@ constexpr double Top = 1;
 
 double ScrollPositionOf(BuildingType buildingType) {
     switch (buildingType) {
-        case BuildingType::Hospital: return 0.7;
-        case BuildingType::Policestation: return 0.4;
-        case BuildingType::Workshop: return 0.1;
-        default: return Top;
+    case BuildingType::Hospital: return 0.7;
+    case BuildingType::Policestation: return 0.4;
+    case BuildingType::Workshop: return 0.1;
+    default: return Top;
     }
 }
 
@@ -62,7 +62,8 @@ void ShopView::Awake() {
 }
 
 void ShopView::OnEnable() {
-    if (gameController->IsGameLoaded()) TutorialTasks::Complete(Tutorial3Task::_4_OpenShopForFirstBuilding);
+    if (gameController->IsGameLoaded())
+        TutorialTasks::Complete(Tutorial3Task::_4_OpenShopForFirstBuilding);
 }
 
 void ShopView::OnHide() {
@@ -77,11 +78,11 @@ void ShopView::ChangeToTab(ShopItemCategory category) {
 
 ShopTabContent& ShopView::GetShopContent(ShopItemCategory category) const {
     switch (category) {
-        case ShopItemCategory::Bundles: return *contentBundles;
-        case ShopItemCategory::Buildings: return *contentBuildings;
-        case ShopItemCategory::Units: return *contentUnits;
-        case ShopItemCategory::Avatar: return *contentAvatars;
-        case ShopItemCategory::Currencies: return *contentCurrencies;
+    case ShopItemCategory::Bundles: return *contentBundles;
+    case ShopItemCategory::Buildings: return *contentBuildings;
+    case ShopItemCategory::Units: return *contentUnits;
+    case ShopItemCategory::Avatar: return *contentAvatars;
+    case ShopItemCategory::Currencies: return *contentCurrencies;
     }
     Log::Error("Not implemented for category {}", category);
     return *contentBundles;
@@ -94,15 +95,16 @@ std::array<ShopContentBackendItems*, 3> ShopView::StoreTabs() const {
 void ShopView::OnTabOpened(int index, bool fromUserTap) {
     UpdateUICategoryTitle();
     const auto category = static_cast<ShopItemCategory>(index);
-    if (fromUserTap && (category == ShopItemCategory::Bundles || category == ShopItemCategory::Currencies))
+    if (fromUserTap &&
+        (category == ShopItemCategory::Bundles || category == ShopItemCategory::Currencies))
         OfferAccountOnce();
     unlockHintsController->CommitSeenUnlocks();
 }
 
 void ShopView::OfferAccountOnce() {
     const auto& saveGame = gameController->GetSaveGame();
-    if (playerManager->IsSignedInWithApple() || playerManager->IsSignedInWithGoogle() || !saveGame ||
-        std::exchange(saveGame->isOptionalRegistrationHintShown, true))
+    if (playerManager->IsSignedInWithApple() || playerManager->IsSignedInWithGoogle() ||
+        !saveGame || std::exchange(saveGame->isOptionalRegistrationHintShown, true))
         return;
     if (auto* popup = popupHelper->ShowOptionalUserAccount())
         popup->SetCallback(Guard(this, [this](bool wantsAccount) {
@@ -112,7 +114,8 @@ void ShopView::OfferAccountOnce() {
 
 void ShopView::UpdateUICategoryTitle() {
     if (!gameController->IsGameLoaded()) return;
-    if (contentBuildings->IsBuildNewArea()) return textTitle->SetText(Localization::Translate("Shop/Buy a new area"));
+    if (contentBuildings->IsBuildNewArea())
+        return textTitle->SetText(Localization::Translate("Shop/Buy a new area"));
 
     const int index = tabMenu->TabIndex();
     const QString term = categoryTitles.value(index);
@@ -125,12 +128,14 @@ std::string ShopView::FindCountSuffix(ShopItemCategory category) const {
         const int units = unitTools->GetTotalUnitCount();
         const int capacity = buildingUpgradeTools->GetTotalBuildingCapacity();
         if (capacity < units)
-            Log::Warning("Capping units for display. This should only happen when a building is "
-                         "currently in inventory for relocation.");
+            Log::Warning(
+                "Capping units for display. This should only happen when a building is "
+                "currently in inventory for relocation.");
         return fmt::format(" ({}/{})", std::min(units, capacity), capacity);
     }
     if (category == ShopItemCategory::Buildings) {
-        const int count = buildingTools->GetTotalBuildingCount(shopController->SelectedPlayArea(), true);
+        const int count =
+            buildingTools->GetTotalBuildingCount(shopController->SelectedPlayArea(), true);
         if (count == buildingTools->GetMaxBuildingCount()) return fmt::format(" ({0}/{0})", count);
     }
     return {};
@@ -148,7 +153,8 @@ void ShopView::ScrollToUnit(const UnitsData* unitsData) {
     if (!unitsData) return Log::Error("unitsData == null. Cannot scroll to unit.");
     const int count = contentUnits->FindItemCount();
     if (count <= 0) return Log::Error("itemsCount <= 0. Cannot scroll to unit.");
-    contentUnits->ScrollTo(ScrollPositionOfRow(contentUnits->FindItemIndex(unitsData->unitname), count));
+    contentUnits->ScrollTo(
+        ScrollPositionOfRow(contentUnits->FindItemIndex(unitsData->unitname), count));
 }
 
 void ShopView::ShowUpgradeUnit(const UnitsData& data, int playArea) {
@@ -162,7 +168,8 @@ bool ShopView::IsVisibleInScrollView(const ShopItem& shopItem) const {
 
 void ShopView::TrackShopItemPurchase(const ShopItem& shopItem) {
     const auto track = [this, category = shopItem.Category(), id = shopItem.Id()] {
-        trackingController->TrackShopItemClick(id, GetShopContent(category).FindItemIndex(id), "", shopController->CurrentPageViewId());
+        trackingController->TrackShopItemClick(id, GetShopContent(category).FindItemIndex(id), "",
+                                               shopController->CurrentPageViewId());
     };
     CommonExtensions::InvokeDelayedByFrames(*coroutineRunner, Guard(this, track));
 }

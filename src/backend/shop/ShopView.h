@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QStringList>
+#include <array>
+
 #include "backend/shop/ShopItemCategory.h"
 #include "state/records/BuildingType.h"
 #include "ui/views/VuskView.h"
-
-#include <array>
-#include <QStringList>
 
 namespace vusk {
 
@@ -40,7 +40,8 @@ class ShopView : public VuskView {
 
 public:
     /// What the shop offers, in the order in which it lists buildings and their units.
-    static constexpr std::array BuildingTypes{BuildingType::Firestation, BuildingType::Hospital, BuildingType::Policestation, BuildingType::Workshop};
+    static constexpr std::array BuildingTypes{BuildingType::Firestation, BuildingType::Hospital,
+                                              BuildingType::Policestation, BuildingType::Workshop};
 
     /// Counts as a tap on the tab.
     void ChangeToTab(ShopItemCategory category);
@@ -48,8 +49,12 @@ public:
     ShopTabContent& GetShopContent(ShopItemCategory category) const;
     ShopContentBuildings& ContentBuildings() const { return *contentBuildings; }
 
-    void ScrollUnitsTo(BuildingType buildingType) { ScrollTo(ShopItemCategory::Units, buildingType); }
-    void ScrollBuildingsTo(BuildingType buildingType) { ScrollTo(ShopItemCategory::Buildings, buildingType); }
+    void ScrollUnitsTo(BuildingType buildingType) {
+        ScrollTo(ShopItemCategory::Units, buildingType);
+    }
+    void ScrollBuildingsTo(BuildingType buildingType) {
+        ScrollTo(ShopItemCategory::Buildings, buildingType);
+    }
     void ScrollTo(ShopItemCategory category, BuildingType buildingType);
     void ScrollToUnit(const UnitsData* unitsData);
     /// Also while the shop is closed.

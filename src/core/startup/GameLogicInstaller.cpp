@@ -42,6 +42,7 @@
 #include "progression/profile/PlayerStatsController.h"
 #include "progression/profile/PlayerTitleController.h"
 #include "progression/seasons/SeasonSkinController.h"
+#include "screens/news/PopupInfoScreenController.h"
 #include "screens/news/PopupTitleNewsController.h"
 #include "screens/panels/hotspot/HotspotCanvasController.h"
 #include "screens/panels/operation/OperationCanvasController.h"
@@ -86,7 +87,6 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "screens/news/PopupInfoScreenController.h"
 
 namespace vusk {
 

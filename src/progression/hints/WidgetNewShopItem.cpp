@@ -1,9 +1,5 @@
 #include "progression/hints/WidgetNewShopItem.h"
 
-namespace vusk {
-
-
-
-}  // namespace vusk
+namespace vusk {}  // namespace vusk
 
 #include "moc_WidgetNewShopItem.cpp"

@@ -1,9 +1,5 @@
 #include "screens/gates/PopupOptionalUserAccount.h"
 
-namespace vusk {
-
-
-
-}  // namespace vusk
+namespace vusk {}  // namespace vusk
 
 #include "moc_PopupOptionalUserAccount.cpp"

@@ -1,9 +1,5 @@
 #include "screens/gates/PopupSignIntoGooglePlay.h"
 
-namespace vusk {
-
-
-
-}  // namespace vusk
+namespace vusk {}  // namespace vusk
 
 #include "moc_PopupSignIntoGooglePlay.cpp"

@@ -1,10 +1,10 @@
 #include "screens/managers/ManagerAreaNavigation.h"
 
+#include <algorithm>
+
 #include "map/areas/PlayAreasController.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskText.h"
-
-#include <algorithm>
 
 namespace vusk {
 

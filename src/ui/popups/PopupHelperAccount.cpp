@@ -1,9 +1,8 @@
-#include "screens/gates/PopupAccountAwaitingDeletion.h"
-#include "ui/popups/PopupHelper.h"
-
 #include "backend/shop/promotions/PromotionPopups.h"
+#include "screens/gates/PopupAccountAwaitingDeletion.h"
 #include "screens/gates/PopupOptionalUserAccount.h"
 #include "screens/gates/PopupSignIntoGooglePlay.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 

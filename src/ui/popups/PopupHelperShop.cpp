@@ -1,11 +1,10 @@
+#include "backend/shop/promotions/PopupPromotionRandomAvatar.h"
+#include "backend/shop/promotions/PopupSpecialShopOffer.h"
+#include "backend/shop/promotions/PromotionPopups.h"
 #include "screens/popups/PopupConfirmPurchase.h"
 #include "screens/popups/PopupPayWithEmeralds.h"
 #include "ui/popups/PopupGenericNotice.h"
 #include "ui/popups/PopupHelper.h"
-
-#include "backend/shop/promotions/PopupPromotionRandomAvatar.h"
-#include "backend/shop/promotions/PopupSpecialShopOffer.h"
-#include "backend/shop/promotions/PromotionPopups.h"
 #include "ui/popups/PopupResourcesHelpscreen.h"
 
 namespace vusk {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QImage>
+
 #include "backend/shop/HowShopWasEntered.h"
 #include "backend/shop/ShopController.h"
 #include "backend/shop/ShopView.h"
@@ -15,10 +19,6 @@
 #include "ui/kit/VuskButton.h"
 #include "ui/popups/PopupHelper.h"
 
-#include <gtest/gtest.h>
-
-#include <QImage>
-
 namespace vusk::test {
 
 /// A played profile whose store has loaded, and the steps of a visit to the shop.
@@ -28,16 +28,21 @@ protected:
         world.Begin();
         world.Saved().isOptionalRegistrationHintShown = true;
         ASSERT_TRUE(world.RunUntil([&] { return world.Get<IShop>().IsInitialized(); }));
+        WaitForTheMap();
     }
 
     ShopController& Shop() { return world.Get<ShopController>(); }
     MainView& Main() { return *world.Hub().GetMainView(); }
-    std::int64_t Balance(CurrencyType currency) { return world.Saved().inventory.GetCurrencyAmount(currency); }
+    std::int64_t Balance(CurrencyType currency) {
+        return world.Saved().inventory.GetCurrencyAmount(currency);
+    }
     bool IsPopupOpen() { return world.Get<PopupHelper>().IsAnyPopupVisible(); }
 
     /// On the device and on the backend.
     void Give(CurrencyType currency, int amount) {
-        (*world.server)->Admin().GrantCurrency(world.PlayerId(), VUSKCurrencies::GetString(currency), amount);
+        (*world.server)
+            ->Admin()
+            .GrantCurrency(world.PlayerId(), VUSKCurrencies::GetString(currency), amount);
         world.Saved().inventory.CollectVirtualCurrency(currency, amount);
     }
 
@@ -47,6 +52,7 @@ protected:
     }
 
     void Settle() { world.Run(0.6); }
+    void WaitForTheMap() { world.Run(3); }
 
     ShopItem& Row(const std::string& id) {
         for (ShopItem* row : FindAllBelow<ShopItem>(*Main().GetShopView()))

@@ -144,7 +144,8 @@ TEST_F(ShopTest, ARelocatedBuildingIsPlacedFirstAndBringsOnlyItsOwnUnits) {
     const UnitsData& truck = *world.Get<GameConfig>().FindUnitData("Rüstwagen");
     Shop().AddToInventory(truck, InventoryAddReason::Purchase, 0);
     const auto moved = Shop().AddToInventory(truck, InventoryAddReason::BuildingRelocate, 0);
-    const auto building = Shop().AddToInventory(BuildingType::Firestation, InventoryAddReason::BuildingRelocate, 0);
+    const auto building =
+        Shop().AddToInventory(BuildingType::Firestation, InventoryAddReason::BuildingRelocate, 0);
     const auto homeless = Shop().AddToInventory(truck, InventoryAddReason::Purchase, 7);
 
     EXPECT_EQ(Shop().GetUnplacedPurchase(0), building);
@@ -173,6 +174,7 @@ TEST_F(ShopTest, TheNewAreaPageLiesBetweenTheLastAreaAndTheFirst) {
 }
 
 TEST_F(ShopTest, TheDailyBundleIsClaimedOnceADay) {
+    world.Hub().ConfirmLegalPolicies();  // No ad loads before that.
     Open(Bundles);
     ASSERT_TRUE(world.RunUntil([&] { return ButtonOf("dailyfreebundle001")->IsInteractable(); }));
     world.Screenshot("shop-bundles");
@@ -212,6 +214,7 @@ TEST_F(ShopTest, ABundleAndVIPOutlastARestart) {
         EXPECT_TRUE(world.Saved().inventory.HasDurableItem("Avatar.Headgear.024"));
         EXPECT_FALSE(Row("starter002").IsActive());
         world.Restart();
+        WaitForTheMap();
         Open(Bundles);
     }
 }

@@ -8,11 +8,19 @@ Item {
 
     required property var row
     readonly property alias button: button
+    readonly property alias price: price
 
     Layout.fillWidth: true
     implicitHeight: button.implicitHeight
 
-    PrimaryButton { id: button; objectName: "buy"; anchors.fill: parent; padding: Theme.gap }
+    PrimaryButton {
+        id: button
+        objectName: "buy"
+        anchors.fill: parent
+        padding: Theme.gap
+
+        TitleText { id: price; visible: markup !== ""; size: Theme.textLarge; color: button.ink }
+    }
     Spinner { visible: root.row.isPurchaseInProgress; anchors.centerIn: parent }
     Chip { visible: root.row.isOneTimeAndPurchased; anchors.centerIn: parent; term: "Shop/Purchased"; icon: "check" }
 }

@@ -12,6 +12,7 @@ Slab {
     readonly property alias name: name
     readonly property alias amount: amount
     readonly property alias button: purchase.button
+    readonly property alias price: purchase.price
 
     width: parent.width
     height: parent.height

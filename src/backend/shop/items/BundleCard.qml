@@ -12,6 +12,7 @@ Slab {
     readonly property alias name: name
     readonly property alias description: description
     readonly property alias button: purchase.button
+    readonly property alias price: purchase.price
     readonly property alias badge: badge
 
     width: parent.width

@@ -1,5 +1,7 @@
 #include "backend/shop/items/ShopItem.h"
 
+#include <algorithm>
+
 #include "backend/shop/ShopController.h"
 #include "backend/shop/ShopView.h"
 #include "core/audio/AudioController.h"
@@ -14,13 +16,12 @@
 #include "ui/kit/VuskImage.h"
 #include "ui/kit/VuskText.h"
 
-#include <algorithm>
-
 namespace vusk {
 
 void ShopItem::Awake() {
     if (!buttonBuyNew)
-        return Log::Error("buttonBuyNew == null. Make sure that all shop items have a buy button assigned.");
+        return Log::Error(
+            "buttonBuyNew == null. Make sure that all shop items have a buy button assigned.");
     buttonBuyNew->AddOnClickListener(this, &ShopItem::OnButtonBuy);
 }
 
@@ -29,7 +30,8 @@ void ShopItem::FixedUpdate() {
     const ShopView* view = FindShopView();
     const bool isInView = view && view->IsVisibleInScrollView(*this);
     if (isInView && !wasVisibleLastFrame)
-        unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::Shop, std::string(EnumName(Category())), Id());
+        unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::Shop,
+                                               std::string(EnumName(Category())), Id());
     wasVisibleLastFrame = isInView;
 }
 
@@ -38,7 +40,9 @@ void ShopItem::UpdateUI() {
     const std::optional<Costs> price = CurrentCosts();
     if (ticketsCostDisplay) ticketsCostDisplay->SetAllRewards(price.value_or(Costs{}).Values());
     if (coinsCostDisplay && price) coinsCostDisplay->SetAmount(price->Coins());
-    Publish(isFree, price && std::ranges::none_of(price->Values(), [](const auto& cost) { return cost.second > 0; }));
+    Publish(isFree, price && std::ranges::none_of(price->Values(), [](const auto& cost) {
+                        return cost.second > 0;
+                    }));
 }
 
 QQuickItem* ShopItem::TransformSnapTarget() {
@@ -61,8 +65,10 @@ bool ShopItem::CanAfford(const std::optional<Costs>& price) const {
     return price && gameController->CanAfford(*price);
 }
 
-void ShopItem::Purchase(const Costs& price, bool isUpgrade, std::function<void()> onSuccess, std::function<void()> onGoToShop) {
-    shopController->Purchase(price, Id(), isUpgrade, Guard(this, std::move(onSuccess)), std::move(onGoToShop), Category(), GetItemSprite(), GetItemColor());
+void ShopItem::Purchase(const Costs& price, bool isUpgrade, std::function<void()> onSuccess,
+                        std::function<void()> onGoToShop) {
+    shopController->Purchase(price, Id(), isUpgrade, Guard(this, std::move(onSuccess)),
+                             std::move(onGoToShop), Category(), GetItemSprite(), GetItemColor());
 }
 
 void ShopItem::TrackClick() {

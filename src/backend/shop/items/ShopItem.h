@@ -60,10 +60,13 @@ protected:
     virtual Color GetItemColor() const { return {1, 1, 1, 1}; }
 
     std::optional<Costs> CurrentCosts() const { return costs ? costs() : std::nullopt; }
-    std::optional<Costs> CurrentUpgradeCosts() const { return upgradeCosts ? upgradeCosts() : std::nullopt; }
+    std::optional<Costs> CurrentUpgradeCosts() const {
+        return upgradeCosts ? upgradeCosts() : std::nullopt;
+    }
     bool CanAfford(const std::optional<Costs>& price) const;
     /// `onSuccess` is dropped with the row.
-    void Purchase(const Costs& price, bool isUpgrade, std::function<void()> onSuccess, std::function<void()> onGoToShop = {});
+    void Purchase(const Costs& price, bool isUpgrade, std::function<void()> onSuccess,
+                  std::function<void()> onGoToShop = {});
     void TrackClick();
     void SetBuyButtonShown(bool value);
     void SetBuyButtonInteractable(bool value);

@@ -9,7 +9,7 @@ ShopItemAvatar {
     textName: tile.name
     image: tile.picture
     buttonBuyNew: tile.button
-    textPrice: tile.button.label
+    textPrice: tile.price
     widgetNewItem: badge
 
     ArticleTile { id: tile; row: root; button.color: Theme.paper }

@@ -1,5 +1,11 @@
 #include "backend/shop/items/ShopItemBackendItem.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "backend/shop/HowShopWasEntered.h"
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
@@ -7,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Time.h"
+#include "progression/hints/WidgetNewShopItem.h"
 #include "screens/main/MainView.h"
 #include "screens/popups/PopupConfirmPurchase.h"
 #include "screens/popups/PopupPayWithEmeralds.h"
@@ -18,12 +25,6 @@
 #include "ui/kit/VuskImage.h"
 #include "ui/kit/VuskText.h"
 #include "ui/popups/PopupHelper.h"
-#include "progression/hints/WidgetNewShopItem.h"
-
-#include <nlohmann/json.hpp>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace vusk {
 
@@ -61,7 +62,8 @@ bool ShopItemBackendItem::CanAfford(const std::optional<Price>& price) const {
     using Limits = std::numeric_limits<std::int64_t>;
     if (!price || price->currencyType == CurrencyType::RealMoney) return true;
     if (price->amount >= static_cast<double>(Limits::max())) Log::Error("Price exceeds max value.");
-    else if (price->amount < static_cast<double>(Limits::min())) Log::Error("Price is below min value.");
+    else if (price->amount < static_cast<double>(Limits::min()))
+        Log::Error("Price is below min value.");
     else return gameController->CanAfford(price->currencyType, WholeAmount(*price));
     return false;
 }
@@ -77,7 +79,8 @@ std::string ShopItemBackendItem::GetItemSprite() const {
 }
 
 void ShopItemBackendItem::UpdateCosts() {
-    if (textPrice) textPrice->SetMarkup(item.price ? item.price->GetPriceString(CanAfford(item.price)) : "");
+    if (textPrice)
+        textPrice->SetMarkup(item.price ? item.price->GetPriceString(CanAfford(item.price)) : "");
 }
 
 void ShopItemBackendItem::UpdateUI() {
@@ -87,7 +90,8 @@ void ShopItemBackendItem::UpdateUI() {
     if (textDescription) textDescription->SetTerm("Shop/" + item.id + "_desc");
     UpdateCosts();
     const auto& currencies = item.bundledVirtualCurrencies;
-    if (textAmount) textAmount->SetText(currencies.empty() ? "" : std::to_string(currencies.begin()->second));
+    if (textAmount)
+        textAmount->SetText(currencies.empty() ? "" : std::to_string(currencies.begin()->second));
     image->SetSprite(GetItemSprite());
 
     SetBuyButtonInteractable(HasPrice() && !isPurchaseLocked);
@@ -118,8 +122,11 @@ void ShopItemBackendItem::OnButtonBuy() {
 
     if (!item.price) EndPurchase(false, item.id);
     else if (currency == CurrencyType::RealMoney)
-        shop->PurchaseVirtualCurrency(item.id, EvenIfDestroyed([this](bool success) { OnMoneyPurchaseCompleted(success, item.id); }));
-    else if (currency == CurrencyType::EMeralds && !CanAfford(item.price)) OfferEmeralds(WholeAmount(*item.price));
+        shop->PurchaseVirtualCurrency(item.id, EvenIfDestroyed([this](bool success) {
+                                          OnMoneyPurchaseCompleted(success, item.id);
+                                      }));
+    else if (currency == CurrencyType::EMeralds && !CanAfford(item.price))
+        OfferEmeralds(WholeAmount(*item.price));
     else AskToConfirm(currency, WholeAmount(*item.price));
 }
 
@@ -127,7 +134,9 @@ void ShopItemBackendItem::OnButtonBuy() {
 ShopItemBackendItem::Completion ShopItemBackendItem::EvenIfDestroyed(Completion completion) {
     return [row = GetLifetime(), completion = std::move(completion)](bool success) {
         if (row.IsAlive()) completion(success);
-        else if (success) Inject<PlayFabInventoryManager>()->LoadInventory(Inject<GameController>()->GetSaveGame());
+        else if (success)
+            Inject<PlayFabInventoryManager>()->LoadInventory(
+                Inject<GameController>()->GetSaveGame());
     };
 }
 
@@ -135,7 +144,8 @@ void ShopItemBackendItem::OfferEmeralds(std::int64_t amount) {
     Log::Warning("Cannot afford to pay with emeralds.");
     if (auto* popup = popupHelper->ShowPayWithEmeralds()) {
         const auto goToShop = [] {
-            Inject<GameController>()->GetMainView()->OpenShop(ShopItemCategory::Currencies, HowShopWasEntered::CannotAffordBackendItem);
+            Inject<GameController>()->GetMainView()->OpenShop(
+                ShopItemCategory::Currencies, HowShopWasEntered::CannotAffordBackendItem);
         };
         popup->SetAmount(amount);
         popup->SetCallback({}, goToShop, {});
@@ -176,7 +186,8 @@ void ShopItemBackendItem::OnMoneyPurchaseCompleted(bool success, const std::stri
     const bool isFirst = !std::exchange(saveGame.isFirstRealPurchase, true);
     OnAfterPurchase();
     if (isFirst)
-        tracking->TrackEvent("FirstRealPurchase", {{"SessionCount", saveGame.sessionCount}, {"TotalGameTime", saveGame.totalGameTime}});
+        tracking->TrackEvent("FirstRealPurchase", {{"SessionCount", saveGame.sessionCount},
+                                                   {"TotalGameTime", saveGame.totalGameTime}});
 }
 
 void ShopItemBackendItem::AddToLocalInventory() {
@@ -185,11 +196,13 @@ void ShopItemBackendItem::AddToLocalInventory() {
     Inventory& inventory = gameController->GetSaveGame()->inventory;
     for (const auto& [code, amount] : item.bundledVirtualCurrencies) {
         inventory.CollectVirtualCurrency(VUSKCurrencies::GetCurrencyType(code), amount);
-        trackingController->TrackResourceChange(code, std::string(EnumName(item.shopItemtype)), item.id, amount);
+        trackingController->TrackResourceChange(code, std::string(EnumName(item.shopItemtype)),
+                                                item.id, amount);
     }
     if (!item.bundledItems.empty()) CollectBundledItems();
     if (GetCurrencyType() == CurrencyType::RealMoney)
-        inventory.mostRecentRMPurchase = std::max(inventory.mostRecentRMPurchase, Time::DeviceUtc());
+        inventory.mostRecentRMPurchase =
+            std::max(inventory.mostRecentRMPurchase, Time::DeviceUtc());
 }
 
 void ShopItemBackendItem::CollectBundledItems() {

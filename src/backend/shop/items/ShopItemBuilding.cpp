@@ -6,8 +6,8 @@
 #include "screens/popups/PopupInspectBuilding.h"
 #include "state/records/BuildingType.h"
 #include "tutorial/Tutorial3Controller.h"
-#include "tutorial/TutorialTasks.h"
 #include "tutorial/TutorialInteractionController.h"
+#include "tutorial/TutorialTasks.h"
 #include "ui/kit/VuskImage.h"
 #include "ui/kit/VuskText.h"
 #include "ui/popups/PopupHelper.h"
@@ -48,18 +48,25 @@ void ShopItemBuilding::UpdateUI() {
     ShowUpgradeState(buildingTools->HasBuilding(buildingType) && !HasMaxUpgradeLevel(),
                      buildingUpgradeTools->IsUpgradeInProgress(buildingType));
     const auto isFirestation = [this] { return buildingType == BuildingType::Firestation; };
-    ApplyTutorialLocks(tutorialInteractionController->IsLocked(UserInteraction::ShopInspectBuilding),
-                       tutorialInteractionController->IsLockedWithCondition(UserInteraction::ShopUpgradeBuilding, {{UserInteraction::ShopUpgradeFirestation, isFirestation}}));
+    ApplyTutorialLocks(
+        tutorialInteractionController->IsLocked(UserInteraction::ShopInspectBuilding),
+        tutorialInteractionController->IsLockedWithCondition(
+            UserInteraction::ShopUpgradeBuilding,
+            {{UserInteraction::ShopUpgradeFirestation, isFirestation}}));
     SetIsBaseRequirementsMet(HasAllTickets());
 }
 
 bool ShopItemBuilding::IsBuyAllowed() const {
-    if (!tutorialInteractionController->IsLocked(UserInteraction::ShopPurchaseBuilding)) return true;
-    return buildingType == BuildingType::Firestation && TutorialTasks::IsActive(Tutorial3Task::_4_PurchaseFirstBuilding) && CanAfford(CurrentCosts());
+    if (!tutorialInteractionController->IsLocked(UserInteraction::ShopPurchaseBuilding))
+        return true;
+    return buildingType == BuildingType::Firestation &&
+           TutorialTasks::IsActive(Tutorial3Task::_4_PurchaseFirstBuilding) &&
+           CanAfford(CurrentCosts());
 }
 
 void ShopItemBuilding::ShowPopupInspect() {
-    if (auto* popup = popupHelper->ShowInspectBuilding(buildingType)) popup->SetCosts(CurrentCosts());
+    if (auto* popup = popupHelper->ShowInspectBuilding(buildingType))
+        popup->SetCosts(CurrentCosts());
 }
 
 void ShopItemBuilding::OnButtonBuy() {

@@ -14,7 +14,7 @@ ShopItemBundle {
     textDescription: card.description
     image: card.picture
     buttonBuyNew: card.button
-    textPrice: card.button.label
+    textPrice: card.price
     widgetNewItem: card.badge
 
     BundleCard { id: card; row: root; accent: root.isVIP ? Theme.premium : Theme.gold }

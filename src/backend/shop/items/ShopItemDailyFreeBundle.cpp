@@ -39,13 +39,15 @@ void ShopItemDailyFreeBundle::UpdateButton() {
     Publish(isAdLoading, !ads || !ads->HasPreloadedRewardedAd());
     // A claimed row stays on the screen while it shrinks away.
     const auto& saveGame = gameController->GetSaveGame();
-    SetBuyButtonInteractable(!isAdLoading && !isPurchaseLocked && saveGame && saveGame->hasUnclaimedDailyFreeBundle);
+    SetBuyButtonInteractable(!isAdLoading && !isPurchaseLocked && saveGame &&
+                             saveGame->hasUnclaimedDailyFreeBundle);
 }
 
 void ShopItemDailyFreeBundle::OnButtonBuy() {
     TrackClick();
     SetPurchaseInProgress(true);
-    gameController->ShowVideoAd(RewardedAdTrigger::DailyFreeBundle, Guard(this, [this](bool success) { OnVideoAdEnded(success); }));
+    gameController->ShowVideoAd(RewardedAdTrigger::DailyFreeBundle,
+                                Guard(this, [this](bool success) { OnVideoAdEnded(success); }));
     unlockHintsController->CommitSeenUnlocks();
 }
 
@@ -55,7 +57,8 @@ void ShopItemDailyFreeBundle::OnVideoAdEnded(bool success) {
     SetPurchaseInProgress(false);
     if (success) {
         rewardsController->CollectDailyFreeBundle();
-        animationCanvas->Currency({{CurrencyType::EMeralds, gameConfig->DailyFreeBundleEMeralds()}}, animationCanvas->GetAnchoredPosition(*image), false);
+        animationCanvas->Currency({{CurrencyType::EMeralds, gameConfig->DailyFreeBundleEMeralds()}},
+                                  animationCanvas->GetAnchoredPosition(*image), false);
     }
     OnAfterShowVideoAd();
 }

@@ -6,6 +6,7 @@
 #include "platform/toolkit/Colors.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
+#include "progression/hints/WidgetNewShopItem.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "screens/popups/PopupInspectUnit.h"
 #include "screens/popups/PopupUpgradeUnit.h"
@@ -20,7 +21,6 @@
 #include "world/buildings/BuildingUpgradeTools.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "progression/hints/WidgetNewShopItem.h"
 
 namespace vusk {
 
@@ -108,7 +108,8 @@ void ShopItemUnit::ShowRequirements() {
 
 void ShopItemUnit::ShowPopupInspect() {
     if (!data) return;
-    if (auto* popup = popupHelper->ShowInspectUnit(*data, SelectedPlayArea())) popup->SetCosts(CurrentCosts());
+    if (auto* popup = popupHelper->ShowInspectUnit(*data, SelectedPlayArea()))
+        popup->SetCosts(CurrentCosts());
 }
 
 void ShopItemUnit::ShowPopupUpgrade(int playArea) {
@@ -127,12 +128,14 @@ void ShopItemUnit::OnButtonBuy() {
     const auto price = data ? unitTools->GetNewUnitCosts(*data, SelectedPlayArea()) : std::nullopt;
     if (!price) return;
     Purchase(*price, false, [this] {
-        const auto purchase = shopController->AddToInventory(*data, InventoryAddReason::Purchase, SelectedPlayArea());
+        const auto purchase =
+            shopController->AddToInventory(*data, InventoryAddReason::Purchase, SelectedPlayArea());
         purchase->guid = UnitTools::NewGuid();
         shopController->RequestPlacePurchase(SelectedPlayArea());
         navigationGraph->GoBack();
         OnAfterPurchase();
-        trackingController->TrackNewUnit(data->unitname, purchase->guid, UpgradePhase::UpgradeStarted, 0);
+        trackingController->TrackNewUnit(data->unitname, purchase->guid,
+                                         UpgradePhase::UpgradeStarted, 0);
         playerStatsController->PurchaseUnit(*data);
     });
 }
@@ -141,7 +144,9 @@ void ShopItemUnit::BuyUpgrade(int playArea) {
     Purchase(unitUpgradeTools->GetUnitUpgradeCosts(*data, playArea), true, [this, playArea] {
         unitUpgradeTools->UpgradeUnit(*data, playArea);
         OnAfterPurchase();
-        trackingController->TrackUnitUpgrade(*data, TrackingController::GenerateTrackingId(data, playArea), UpgradePhase::UpgradeStarted, 0);
+        trackingController->TrackUnitUpgrade(*data,
+                                             TrackingController::GenerateTrackingId(data, playArea),
+                                             UpgradePhase::UpgradeStarted, 0);
     });
 }
 

@@ -10,7 +10,7 @@ ShopItemVirtualCurrency {
     textAmount: tile.amount
     image: tile.picture
     buttonBuyNew: tile.button
-    textPrice: tile.button.label
+    textPrice: tile.price
     switchButtonSprites: look
 
     SwitchButtonSprites { id: look }

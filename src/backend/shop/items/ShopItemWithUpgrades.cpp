@@ -14,7 +14,8 @@ void ShopItemWithUpgrades::Awake() {
     buttonUpgradeCannotAfford->SetActive(false);
     for (VuskButton* button : {buttonUpgrade, buttonUpgradeCannotAfford})
         button->AddOnClickListener(this, [this] { ShowPopupUpgrade(SelectedPlayArea()); });
-    if (buttonInspect) buttonInspect->AddOnClickListener(this, &ShopItemWithUpgrades::ShowPopupInspect);
+    if (buttonInspect)
+        buttonInspect->AddOnClickListener(this, &ShopItemWithUpgrades::ShowPopupInspect);
 }
 
 void ShopItemWithUpgrades::FixedUpdate() {
@@ -61,7 +62,8 @@ void ShopItemWithUpgrades::ShowService(BuildingType type) {
 
 void ShopItemWithUpgrades::ShowUpgradeState(bool canUpgrade, bool isInProgress) {
     buttonUpgrade->SetActive(canUpgrade);
-    buttonUpgradeCannotAfford->SetActive(canUpgrade && (isInProgress || !CanAfford(CurrentUpgradeCosts())));
+    buttonUpgradeCannotAfford->SetActive(canUpgrade &&
+                                         (isInProgress || !CanAfford(CurrentUpgradeCosts())));
     Publish(isUpgradeInProgress, isInProgress);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/shop/items/ShopItem.h"
-
 #include <QColor>
+
+#include "backend/shop/items/ShopItem.h"
 
 namespace vusk {
 

@@ -19,7 +19,7 @@ PopupPromotionRandomAvatar {
             textName: name
             image: picture
             buttonBuyNew: purchase.button
-            textPrice: purchase.button.label
+            textPrice: purchase.price
 
             ColumnLayout {
                 id: column

@@ -20,7 +20,7 @@ PopupSpecialShopOffer {
             textDescription: description
             image: picture
             buttonBuyNew: purchase.button
-            textPrice: purchase.button.label
+            textPrice: purchase.price
 
             ColumnLayout {
                 id: column

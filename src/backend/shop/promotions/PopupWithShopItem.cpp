@@ -28,7 +28,8 @@ void PopupWithShopItem::RemoveInfoScreenCallbacks() {
 }
 
 void PopupWithShopItem::HideAndUnsubscribe() {
-    if (auto* shopView = FindInScene<ShopView>(Inactive::Include)) MarkAsBought(*shopView, shopItem->Id());
+    if (auto* shopView = FindInScene<ShopView>(Inactive::Include))
+        MarkAsBought(*shopView, shopItem->Id());
     RemoveInfoScreenCallbacks();
     Hide();
 }

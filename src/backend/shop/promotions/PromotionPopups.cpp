@@ -28,11 +28,13 @@ void PopupPromotion::Awake() {
 }
 
 void PopupPromotionVIP::GoToShop() {
-    gameController->GetMainView()->OpenShop(ShopItemCategory::Bundles, HowShopWasEntered::SpecialOfferPopup);
+    gameController->GetMainView()->OpenShop(ShopItemCategory::Bundles,
+                                            HowShopWasEntered::SpecialOfferPopup);
 }
 
 void PopupNewAreaAvailable::GoToShop() {
-    if (auto* areas = FindInScene<ManagerContentAreas>(Inactive::Include)) areas->OnButtonPurchaseNewArea();
+    if (auto* areas = FindInScene<ManagerContentAreas>(Inactive::Include))
+        areas->OnButtonPurchaseNewArea();
 }
 
 void PopupCrosspromotion::Awake() {
@@ -41,7 +43,8 @@ void PopupCrosspromotion::Awake() {
         buttonTrailer->SetButtonInteractable(false);
         ShowTrailer();
     });
-    infoScreenController->OnTrailerReloaded.Subscribe(this, [this] { buttonTrailer->SetButtonInteractable(true); });
+    infoScreenController->OnTrailerReloaded.Subscribe(
+        this, [this] { buttonTrailer->SetButtonInteractable(true); });
 }
 
 void PopupCrosspromotionTALQ::GoToShop() {

@@ -1,5 +1,7 @@
 #include "backend/shop/tabs/ShopContentBackendItems.h"
 
+#include <algorithm>
+
 #include "backend/shop/items/ShopItemBackendItem.h"
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
@@ -7,11 +9,9 @@
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
+#include "screens/gates/PopupSignIntoGooglePlay.h"
 #include "state/SaveGame.h"
 #include "ui/popups/PopupHelper.h"
-#include "screens/gates/PopupSignIntoGooglePlay.h"
-
-#include <algorithm>
 
 namespace vusk {
 
@@ -45,7 +45,8 @@ void ShopContentBackendItems::OnEnter() {
 std::vector<Item> ShopContentBackendItems::FindStoreItems() const {
     std::vector<Item> items = shop->GetStoreItems(StoreConstants::StoreIdBundles);
     std::erase_if(items, [this](const Item& item) {
-        return gameConfig->FindCategory(item.id) != ItemCategory() || !gameConfig->IsItemInDatabase(item.id);
+        return gameConfig->FindCategory(item.id) != ItemCategory() ||
+               !gameConfig->IsItemInDatabase(item.id);
     });
     return items;
 }
@@ -57,17 +58,21 @@ void ShopContentBackendItems::EnsureRows() {
 void ShopContentBackendItems::CreateShopItems() {
     const Inventory& inventory = gameController->GetSaveGame()->inventory;
     for (const Item& item : FindStoreItems()) {
-        CreateAndAddRow(*rowTemplate, item, !item.isConsumable && inventory.HasDurableItem(item.id));
+        CreateAndAddRow(*rowTemplate, item,
+                        !item.isConsumable && inventory.HasDurableItem(item.id));
         hasStoreRows = true;
     }
 }
 
-ShopItemBackendItem* ShopContentBackendItems::CreateAndAddRow(QQmlComponent& component, const Item& item, bool isOneTimeAndPurchased) {
+ShopItemBackendItem* ShopContentBackendItems::CreateAndAddRow(QQmlComponent& component,
+                                                              const Item& item,
+                                                              bool isOneTimeAndPurchased) {
     auto* row = CreateRow<ShopItemBackendItem>(component);
     if (!row) return nullptr;
     row->setObjectName(QString::fromStdString(item.id));
     row->SetItem(item);
-    row->OnPurchaseProgressChanged.Subscribe(this, &ShopContentBackendItems::OnPurchaseProgressChanged);
+    row->OnPurchaseProgressChanged.Subscribe(this,
+                                             &ShopContentBackendItems::OnPurchaseProgressChanged);
     row->OnItemPurchased.Subscribe(this, &ShopContentBackendItems::UpdateUI);
     row->SetIsOneTimeAndPurchased(isOneTimeAndPurchased);
     shopItems.push_back(row);
@@ -90,7 +95,8 @@ void ShopContentBackendItems::UpdateUI() {
     hasItemsWithPrice = std::ranges::any_of(shopItems, &ShopItemBackendItem::HasPrice);
     Publish(isLoading, !hasItemsWithPrice);
     if (!hasItemsWithPrice)
-        InvokeDelayedBySeconds(*coroutineRunner, Guard(this, [this] { ShowSignIntoGooglePlay(); }), SecondsUntilSignInHint);
+        InvokeDelayedBySeconds(*coroutineRunner, Guard(this, [this] { ShowSignIntoGooglePlay(); }),
+                               SecondsUntilSignInHint);
 }
 
 void ShopContentBackendItems::ShowSignIntoGooglePlay() {
@@ -102,10 +108,12 @@ void ShopContentBackendItems::ShowSignIntoGooglePlay() {
 void ShopContentBackendItems::OnAppResume() {
     if (hasItemsWithPrice) return;
     Publish(isLoading, true);
-    InvokeDelayedBySeconds(*coroutineRunner, Guard(this, [this] { UpdateUI(); }), SecondsUntilRetry);
+    InvokeDelayedBySeconds(*coroutineRunner, Guard(this, [this] { UpdateUI(); }),
+                           SecondsUntilRetry);
 }
 
-void ShopContentBackendItems::OnPurchaseProgressChanged(ShopItemBackendItem& /*row*/, bool isInProgress) {
+void ShopContentBackendItems::OnPurchaseProgressChanged(ShopItemBackendItem& /*row*/,
+                                                        bool isInProgress) {
     PerGame<SharedState>().isAnyPurchaseInProgress = isInProgress;
     OnPurchaseInProgressChanged();
 }
@@ -132,12 +140,15 @@ void ShopContentCurrencies::UpdateUI() {
     ShopContentBackendItems::UpdateUI();
 
     std::vector<ShopItemBackendItem*> packs = shopItems;
-    std::erase_if(packs, [this](const auto* row) { return !gameConfig->IsRealMoneyPurchase(row->Id()); });
-    if (const auto removed = std::erase_if(packs, [](const auto* row) { return !row->GetItem().price; }))
+    std::erase_if(packs,
+                  [this](const auto* row) { return !gameConfig->IsRealMoneyPurchase(row->Id()); });
+    if (const auto removed =
+            std::erase_if(packs, [](const auto* row) { return !row->GetItem().price; }))
         Log::Info("Removed {} items from realMoneyItems. Count: {}", removed, packs.size());
     if (packs.size() < 3) return;
 
-    std::ranges::sort(packs, std::greater{}, [](const auto* row) { return row->GetItem().price->amount; });
+    std::ranges::sort(packs, std::greater{},
+                      [](const auto* row) { return row->GetItem().price->amount; });
     packs[1]->SetIsBestDeal(true);
     packs[2]->SetIsMostPopular(true);
 }

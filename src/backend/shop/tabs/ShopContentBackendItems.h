@@ -34,7 +34,8 @@ protected:
     /// Runs with every refresh until the store has given a row.
     virtual void CreateShopItems();
     /// Null when the template is broken.
-    ShopItemBackendItem* CreateAndAddRow(QQmlComponent& component, const Item& item, bool isOneTimeAndPurchased);
+    ShopItemBackendItem* CreateAndAddRow(QQmlComponent& component, const Item& item,
+                                         bool isOneTimeAndPurchased);
 
     std::vector<ShopItemBackendItem*> shopItems;
 

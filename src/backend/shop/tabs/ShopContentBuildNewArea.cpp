@@ -34,7 +34,9 @@ void ShopContentBuildNewArea::SetSelectedBuilding(std::optional<BuildingType> va
     selectedBuilding = value;
     for (auto* button : FindAllBelow<NewAreaBuildingButton>(*this))
         button->setOpacity(!value || button->GetBuildingType() == value ? 1 : UnselectedOpacity);
-    textSelectedBuilding->SetParameterValue("BUILDING", value ? Localization::Translate(EnumName(*value)) : Localization::Translate("Shop/None"));
+    textSelectedBuilding->SetParameterValue(
+        "BUILDING",
+        value ? Localization::Translate(EnumName(*value)) : Localization::Translate("Shop/None"));
     OnSelectedBuildingChanged();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Event.h"
 #include "platform/engine/Inject.h"
 #include "platform/toolkit/Widget.h"
-
-#include <optional>
 
 namespace vusk {
 

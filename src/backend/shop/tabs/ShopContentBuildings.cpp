@@ -28,7 +28,8 @@ void ShopContentBuildings::OnTabMenuAwake() {
     DestroyChildren(*layoutGroup);
     for (const BuildingType buildingType : ShopView::BuildingTypes) AddRow(buildingType);
     buttonBuyNewArea->AddOnClickListener(this, &ShopContentBuildings::OnButtonBuyNewArea);
-    contentBuildNewArea->OnSelectedBuildingChanged.Subscribe(this, &ShopContentBuildings::OnSelectedBuildingChanged);
+    contentBuildNewArea->OnSelectedBuildingChanged.Subscribe(
+        this, &ShopContentBuildings::OnSelectedBuildingChanged);
 }
 
 void ShopContentBuildings::AddRow(BuildingType buildingType) {
@@ -37,7 +38,9 @@ void ShopContentBuildings::AddRow(BuildingType buildingType) {
     auto* row = CreateRow<ShopItemBuilding>(*rowTemplate);
     if (!row) return;
     row->SetBuildingType(buildingType);
-    row->SetCosts([this, buildingType] { return buildingTools->GetNextBuildingCosts(buildingType, SelectedPlayArea()); });
+    row->SetCosts([this, buildingType] {
+        return buildingTools->GetNextBuildingCosts(buildingType, SelectedPlayArea());
+    });
     row->OnItemPurchased.Subscribe(this, &ShopContentBuildings::OnItemPurchased);
     shopItems.push_back(row);
 
@@ -117,10 +120,13 @@ void ShopContentBuildings::OnSelectedBuildingChanged() {
 
 void ShopContentBuildings::OnButtonBuyNewArea() {
     const auto onSuccess = [this](const std::vector<VuskLocationWithFeatures>& locations) {
-        shopController->PurchaseNonShopItem(playAreasController->GetNewPlayAreaCost(),
-            Guard(this, [this, place = locations.front()] { FoundArea(place); }), "NewArea", "NewArea");
+        shopController->PurchaseNonShopItem(
+            playAreasController->GetNewPlayAreaCost(),
+            Guard(this, [this, place = locations.front()] { FoundArea(place); }), "NewArea",
+            "NewArea");
     };
-    playAreasController->RequestPlayAreaLocation(1, false, Guard(this, onSuccess), [] { Log::Error("Failed to place new area."); });
+    playAreasController->RequestPlayAreaLocation(1, false, Guard(this, onSuccess),
+                                                 [] { Log::Error("Failed to place new area."); });
 }
 
 void ShopContentBuildings::FoundArea(const VuskLocationWithFeatures& place) {

@@ -11,7 +11,8 @@ class VuskButtonWithCost;
 struct VuskLocationWithFeatures;
 enum class BuildingType;
 
-/// The tab of buildings. The page that sells a new area lies after the last area and before the first.
+/// The tab of buildings. The page that sells a new area lies after the last area and before the
+/// first.
 class ShopContentBuildings : public ShopTabAreaContent {
     Q_OBJECT
     QML_ELEMENT

@@ -16,23 +16,25 @@ ShopContentBuildings {
     component Choice: NewAreaBuildingButton {
         id: choice
 
+        property string type
         property color color
 
         Layout.fillWidth: true
         implicitHeight: 290
+        buildingType: type
         button: tap
         imageBuilding: picture
 
         Slab {
             anchors.fill: parent
             color: Theme.pale(choice.color)
-            lipColor: choice.color
+            lipColor: Theme.line
             pressed: tap.pressed
 
             Icon { id: picture; x: (parent.width - width) / 2; y: 14; size: 190 }
-            TitleText { x: Theme.gapSmall; y: 206; width: parent.width - 2 * x; size: Theme.textBody; term: choice.buildingType }
+            TitleText { x: Theme.gapSmall; y: 206; width: parent.width - 2 * x; size: Theme.textBody; term: choice.type }
         }
-        VuskButton { id: tap; objectName: "choose" + choice.buildingType; anchors.fill: parent }
+        VuskButton { id: tap; objectName: "choose" + choice.type; anchors.fill: parent }
     }
 
     ManagerAreaNavigationTemplate { id: navigation; x: Theme.gap; y: 8; width: parent.width - 2 * x }
@@ -64,10 +66,10 @@ ShopContentBuildings {
                 columnSpacing: Theme.gap
                 rowSpacing: Theme.gap
 
-                Choice { buildingType: "Firestation"; color: Theme.fire }
-                Choice { buildingType: "Hospital"; color: Theme.rescue }
-                Choice { buildingType: "Policestation"; color: Theme.police }
-                Choice { buildingType: "Workshop"; color: Theme.workshop }
+                Choice { type: "Firestation"; color: Theme.fire }
+                Choice { type: "Hospital"; color: Theme.rescue }
+                Choice { type: "Policestation"; color: Theme.police }
+                Choice { type: "Workshop"; color: Theme.workshop }
             }
             TitleText { id: selected; size: Theme.textBody; term: "Shop/FirstBuilding" }
             PriceButton { id: buy; term: "Shop/ChoosePlace"; currency: "currencies/coins"; color: Theme.good }

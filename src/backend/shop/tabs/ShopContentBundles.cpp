@@ -24,8 +24,11 @@ void ShopContentBundles::CreateShopItems() {
     if (!dailyFreeBundle) {
         Item item;
         item.id = ShopController::DailyFreeBundleId;
-        dailyFreeBundle = qobject_cast<ShopItemDailyFreeBundle*>(CreateAndAddRow(*dailyRowTemplate, item, false));
-        if (dailyFreeBundle) dailyFreeBundle->OnAfterShowVideoAd.Subscribe(this, &ShopContentBundles::UpdateDailyRow);
+        dailyFreeBundle =
+            qobject_cast<ShopItemDailyFreeBundle*>(CreateAndAddRow(*dailyRowTemplate, item, false));
+        if (dailyFreeBundle)
+            dailyFreeBundle->OnAfterShowVideoAd.Subscribe(this,
+                                                          &ShopContentBundles::UpdateDailyRow);
         UpdateDailyRow();
     }
     ShopContentBackendItems::CreateShopItems();
@@ -40,7 +43,8 @@ void ShopContentBundles::OnEnter() {
 void ShopContentBundles::UpdateDailyRow() {
     if (!dailyFreeBundle) return;
     const bool isUnclaimed = HasUnclaimedDailyFreeBundle();
-    Log::Info("Daily free bundle unclaimed on entering: {}, now: {}", wasUnclaimedOnEnter, isUnclaimed);
+    Log::Info("Daily free bundle unclaimed on entering: {}, now: {}", wasUnclaimedOnEnter,
+              isUnclaimed);
     collapse.Complete();
     dailyFreeBundle->setScale(1);
     if (wasUnclaimedOnEnter && !isUnclaimed) CollapseDailyRow();
@@ -49,17 +53,21 @@ void ShopContentBundles::UpdateDailyRow() {
 
 void ShopContentBundles::CollapseDailyRow() {
     const auto requestFrames = [this](bool value) {
-        frameRateController->RequestAnimationUpdateRate(this, value, FrameRateRequest::HighFrameRate);
+        frameRateController->RequestAnimationUpdateRate(this, value,
+                                                        FrameRateRequest::HighFrameRate);
     };
     requestFrames(true);
 
-    // The layout leaves the rows alone until the daily one is hidden, which puts them where they are.
-    Tween tween = Tween::To(1, 0, CollapseSeconds, [this](double scale) { dailyFreeBundle->setScale(scale); });
+    // The layout leaves the rows alone until the daily one is hidden, which puts them where they
+    // are.
+    Tween tween = Tween::To(1, 0, CollapseSeconds,
+                            [this](double scale) { dailyFreeBundle->setScale(scale); });
     std::optional<double> distance;
     for (ShopItemBackendItem* row : shopItems) {
         if (row == dailyFreeBundle || !row->IsActiveSelf()) continue;
         if (!distance) distance = row->y() - dailyFreeBundle->y();
-        tween.With(Tween::To(row->y(), row->y() - *distance, CollapseSeconds, [row](double y) { row->setY(y); }));
+        tween.With(Tween::To(row->y(), row->y() - *distance, CollapseSeconds,
+                             [row](double y) { row->setY(y); }));
     }
     tween.OnComplete([this, requestFrames] {
         dailyFreeBundle->SetActive(false);

@@ -1,5 +1,7 @@
 #include "backend/shop/tabs/ShopContentUnits.h"
 
+#include <algorithm>
+
 #include "backend/shop/ShopView.h"
 #include "backend/shop/items/ShopItemUnit.h"
 #include "core/hub/GameController.h"
@@ -9,8 +11,6 @@
 #include "tutorial/TutorialTasks.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-
-#include <algorithm>
 
 namespace vusk {
 
@@ -31,7 +31,8 @@ void ShopContentUnits::AddRow(const UnitsData& data) {
     if (!row) return;
     row->SetData(data);
     row->SetCosts([this, &data] { return unitTools->GetNewUnitCosts(data, SelectedPlayArea()); });
-    row->SetUpgradeCosts([this, &data] { return unitUpgradeTools->GetUnitUpgradeCosts(data, SelectedPlayArea()); });
+    row->SetUpgradeCosts(
+        [this, &data] { return unitUpgradeTools->GetUnitUpgradeCosts(data, SelectedPlayArea()); });
     row->OnItemPurchased.Subscribe(this, &ShopContentUnits::OnItemPurchased);
     shopItems.push_back(row);
 

@@ -1,5 +1,8 @@
 #include "backend/shop/tabs/ShopTabContent.h"
 
+#include <QQmlComponent>
+#include <algorithm>
+
 #include "backend/shop/ShopController.h"
 #include "backend/shop/items/ShopItem.h"
 #include "core/hub/GameController.h"
@@ -7,18 +10,17 @@
 #include "foundation/util/CommonExtensions.h"
 #include "services/tracking/TrackingController.h"
 
-#include <QQmlComponent>
-#include <algorithm>
-
 namespace vusk {
 
 void ShopTabContent::OnEnter() {
     if (gameController->IsGameLoaded())
-        CommonExtensions::InvokeDelayedByFrames(*coroutineRunner, Guard(this, [this] { TrackPageOpen(); }));
+        CommonExtensions::InvokeDelayedByFrames(*coroutineRunner,
+                                                Guard(this, [this] { TrackPageOpen(); }));
 }
 
 void ShopTabContent::TrackPageOpen() {
-    trackingController->TrackShopPageOpen(ItemCategory(), FindItemIds(), "", shopController->GeneratePageViewId());
+    trackingController->TrackShopPageOpen(ItemCategory(), FindItemIds(), "",
+                                          shopController->GeneratePageViewId());
 }
 
 int ShopTabContent::FindItemIndex(const std::string& shopItemId) const {
