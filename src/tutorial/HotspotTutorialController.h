@@ -21,6 +21,8 @@ class HotspotTutorialController {
 public:
     static HotspotTutorialController* Instance() { return nullptr; }
     bool IsTutorialRunning() const { return false; }
+    void TryStartTutorial() {}
+    bool IsActive(HotspotTutorialTask /*task*/) const { return false; }
     bool CompleteTask(HotspotTutorialTask /*task*/) { return false; }
 };
 

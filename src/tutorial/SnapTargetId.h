@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/base/NamedEnum.h"
+
 namespace vusk {
 
 /// What a tutorial's arrow can point at.
-enum class SnapTargetId {
+// clang-format off
+NAMED_ENUM(SnapTargetId,
     Unassigned = -1,
     ShopItemFirestation = 0,
     Hotspot = 1,
@@ -62,6 +65,12 @@ enum class SnapTargetId {
     BuildingCommandsLockedSlot = 304,
     OpenManagersCommand = 400,
     AreaManagerPurchaseArea = 401,
-};
+    HomeButton = 500,
+    BuildingCommandsUpgradeButton = 501,
+    PurchaseUpgradeButton = 502,
+    CollectRewardButton = 503,
+    AcceptPatrolButton = 504,
+    PlacementSite = 505);
+// clang-format on
 
 }  // namespace vusk

@@ -87,6 +87,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "progression/leagues/LeagueEndController.h"
 
 namespace vusk {
 
@@ -160,7 +161,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<NotificationsLocalizer, INotificationsLocalizer>();
     services.Bind<RateAppControllerSimple>();
     services.Bind<PopupTitleNewsController>();
-    // Placeholder: LeagueEndController
+    services.Bind<LeagueEndController>();
     // Placeholder: LegalTextsController
     services.Bind<ABTestController, IABTestController>();
     services.Bind<VUSKGlobalLocaParams>();

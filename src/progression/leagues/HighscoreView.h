@@ -9,6 +9,9 @@ namespace vusk {
 class HighscoreView : public VuskView {
     Q_OBJECT
     QML_ELEMENT
+
+public:
+    Event<> OnUpdateLeagueRankingUI;
 };
 
 }  // namespace vusk

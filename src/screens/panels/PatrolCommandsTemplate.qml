@@ -1,14 +1,16 @@
 import QtQuick
-import QtQuick.Layouts
 import Vusk
 
 PatrolCommands {
+    id: root
+
     isAnimatedFadeIn: true
     isAnimatedFadeOut: true
     buttonAcceptCommand: accept
     buttonCancelCommand: cancel
 
     Sheet {
+        visible: !root.areButtonsHidden
         padding: Theme.gap
 
         ButtonRow {

@@ -4,6 +4,8 @@ import Vusk
 PlayAreaCommands {
     isAnimatedFadeIn: true
     isAnimatedFadeOut: true
+    buttonHome: home
+    highscoreBadge: badge
 
     component DockButton: ViewButton {
         id: button
@@ -30,6 +32,13 @@ PlayAreaCommands {
         }
         DockButton { opens: ViewButton.Manager; sprite: "world/siren"; term: "MainView/Manager" }
         DockButton { opens: ViewButton.Mastery; sprite: "rewards/medal"; term: "MainView/Mastery" }
-        DockButton { opens: ViewButton.Highscores; sprite: "rewards/trophy"; term: "MainView/League" }
+
+        DockButton {
+            opens: ViewButton.Highscores
+            sprite: "rewards/trophy"
+            term: "MainView/League"
+
+            HighscoreBadgeTemplate { id: badge; anchors { right: parent.right; top: parent.top; margins: -12 } }
+        }
     }
 }

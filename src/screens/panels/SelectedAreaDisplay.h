@@ -1,14 +1,36 @@
 #pragma once
 
+
+#include "platform/engine/Inject.h"
+#include "platform/engine/Tween.h"
 #include "platform/toolkit/Widget.h"
 
 namespace vusk {
 
-/// Names the selected area for a moment when it changes.
-/// Placeholder: it shows nothing yet.
+class GameController;
+class PlayAreasController;
+class TutorialInteractionController;
+class VuskText;
+
+/// Shows the name of the selected area for a moment when the area or its name changes.
 class SelectedAreaDisplay : public Widget {
     Q_OBJECT
     QML_ELEMENT
+
+private:
+    void Start() override;
+    void OnPlayAreaChanged(int area);
+    void ShowName(const std::string& name);
+    Tween Fade(double from, double to);
+
+    Inject<GameController> gameController;
+    Inject<PlayAreasController> playAreasController;
+    Inject<TutorialInteractionController> tutorialGate;
+
+    TEMPLATE_FIELD(VuskText*, selectedAreaText);
+    TEMPLATE_FIELD(QQuickItem*, selectedAreaCanvasGroup);
+
+    TweenHandle fade;
 };
 
 }  // namespace vusk

@@ -1,5 +1,7 @@
 #include "screens/panels/VerifyPlacementCommands.h"
 
+#include "tutorial/SnapTargetId.h"
+#include "tutorial/UISnapTarget.h"
 #include "ui/kit/VuskButton.h"
 
 namespace vusk {
@@ -7,6 +9,7 @@ namespace vusk {
 void VerifyPlacementCommands::Awake() {
     buttonAccept->AddOnClickListener(this, [this] { Answer(true); });
     buttonCancel->AddOnClickListener(this, [this] { Answer(false); });
+    UISnapTarget::AddTo(*buttonAccept, SnapTargetId::ConfirmPlacement);
 }
 
 void VerifyPlacementCommands::Answer(bool isAccepted) const {

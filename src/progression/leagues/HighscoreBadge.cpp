@@ -1,0 +1,3 @@
+#include "progression/leagues/HighscoreBadge.h"
+
+#include "moc_HighscoreBadge.cpp"
