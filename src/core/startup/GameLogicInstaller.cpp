@@ -38,6 +38,7 @@
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
 #include "progression/leagues/HighscoreController.h"
+#include "progression/leagues/LeagueEndController.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "progression/profile/PlayerTitleController.h"
@@ -87,7 +88,6 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "progression/leagues/LeagueEndController.h"
 
 namespace vusk {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/panels/AbstractMainViewCommands.h"
 
 namespace vusk {

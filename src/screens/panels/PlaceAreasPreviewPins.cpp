@@ -15,7 +15,8 @@ void PlaceAreasPreviewPins::Start() {
 }
 
 void PlaceAreasPreviewPins::Update() {
-    const MainView* mainView = playAreasController->IsAreaSpawnMode() ? gameController->GetMainView() : nullptr;
+    const MainView* mainView =
+        playAreasController->IsAreaSpawnMode() ? gameController->GetMainView() : nullptr;
     for (std::size_t i = 0; i < pins.size(); ++i) {
         const bool isShown = mainView && i < mainView->AreaLocations().size();
         pins[i]->setVisible(isShown);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/Inject.h"
 #include "platform/toolkit/Widget.h"
 

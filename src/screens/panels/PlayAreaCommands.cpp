@@ -4,28 +4,30 @@
 #include "map/areas/PlayAreasController.h"
 #include "map/view/IVuskMap.h"
 #include "platform/base/Log.h"
+#include "progression/leagues/HighscoreBadge.h"
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/HighscoreView.h"
+#include "progression/leagues/LeagueEndController.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "state/saving/ISaveGameManager.h"
-#include "tutorial/TutorialInteractionController.h"
 #include "tutorial/TutorialControls.h"
+#include "tutorial/TutorialInteractionController.h"
 #include "tutorial/TutorialTasks.h"
 #include "ui/kit/VuskButton.h"
-#include "progression/leagues/LeagueEndController.h"
-#include "progression/leagues/HighscoreBadge.h"
 
 namespace vusk {
 
 void PlayAreaCommands::Awake() {
-    TutorialControls::Bind(*buttonHome, UserInteraction::FocusHomeBase, this, [this] { OnButtonHome(); });
+    TutorialControls::Bind(*buttonHome, UserInteraction::FocusHomeBase, this,
+                           [this] { OnButtonHome(); });
     UISnapTarget::AddTo(*buttonHome, SnapTargetId::HomeButton);
 }
 
 void PlayAreaCommands::Start() {
     const auto refresh = [this] { UpdateUILeagueRanking(); };
     // A tween begins with the next frame, and runs even while the panel is hidden.
-    saveGameManager->OnSaveGameLoaded.Subscribe(this, [this, refresh] { Tween::Call(refresh).Play(this); });
+    saveGameManager->OnSaveGameLoaded.Subscribe(
+        this, [this, refresh] { Tween::Call(refresh).Play(this); });
     tutorialGate->OnActivateStep.Subscribe(this, refresh);
     leagueEndController->OnShowLeagueEndPopup.Subscribe(this, refresh);
     playerStatsController->OnCollectOpReward.Subscribe(this, refresh);

@@ -53,11 +53,13 @@ void PurchaseCommands::OnButtonShop() {
     if (buttonShop->IsLocked()) return;
     tracking->TrackEvent("OpenShop", {{"How", EnumName(HowShopWasEntered::MainButton)}});
     ShopView* shop = GetMainView()->GetShopView();
-    if (shop && unlockHintsController->HasDailyFreeBundleHint()) shop->ChangeToTab(ShopItemCategory::Bundles);
+    if (shop && unlockHintsController->HasDailyFreeBundleHint())
+        shop->ChangeToTab(ShopItemCategory::Bundles);
 }
 
 std::shared_ptr<UnplacedPurchase> PurchaseCommands::FindNextPurchase() const {
-    auto purchases = shopController->FindUnplacedPurchases(playAreasController->CurrentSelectedPlayArea());
+    auto purchases =
+        shopController->FindUnplacedPurchases(playAreasController->CurrentSelectedPlayArea());
     std::ranges::copy(shopController->FindPurchasesWithoutArea(), std::back_inserter(purchases));
     const auto& beingPlaced = VuskSelection::Current().spawnPurchase;
     if (gameController->IsBuildingSpawnMode() && std::ranges::count(purchases, beingPlaced) == 0)
@@ -73,7 +75,8 @@ void PurchaseCommands::UpdateUI() {
     if (next && next->itemCategory == ShopItemCategory::Units) {
         buildingOrUnitIcon->SetUnit(next->itemId);
     } else if (next && next->itemCategory == ShopItemCategory::Buildings) {
-        if (const auto type = next->GetBuildingType()) buildingOrUnitIcon->SetBuilding(*type, false);
+        if (const auto type = next->GetBuildingType())
+            buildingOrUnitIcon->SetBuilding(*type, false);
     }
 
     const MainViewMode mode = GetMainView()->GetMainViewMode();
@@ -84,7 +87,11 @@ void PurchaseCommands::UpdateUI() {
 }
 
 Tween PurchaseCommands::ScaleInventory(const AnimationCurve& curve, double seconds) {
-    return Tween::To(0, 1, seconds, [this, curve](double progress) { buttonPlacePurchase->setScale(curve.Evaluate(progress)); }).Eased(Ease::Linear);
+    return Tween::To(0, 1, seconds,
+                     [this, curve](double progress) {
+                         buttonPlacePurchase->setScale(curve.Evaluate(progress));
+                     })
+        .Eased(Ease::Linear);
 }
 
 void PurchaseCommands::HighlightInventory() {

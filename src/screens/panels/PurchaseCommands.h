@@ -16,8 +16,8 @@ class ViewButton;
 class VuskButton;
 struct UnplacedPurchase;
 
-/// The shop button, and the inventory button, which shows the selected area's next unplaced purchase
-/// and starts placing it.
+/// The shop button, and the inventory button, which shows the selected area's next unplaced
+/// purchase and starts placing it.
 class PurchaseCommands : public AbstractMainViewCommands {
     Q_OBJECT
     QML_ELEMENT

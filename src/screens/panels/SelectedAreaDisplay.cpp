@@ -16,16 +16,20 @@ constexpr double ShowSeconds = 2.5;
 }  // namespace
 
 void SelectedAreaDisplay::Start() {
-    playAreasController->OnAreaNameChanged.Subscribe(this, [this](int area, const std::string& name) {
-        if (area == playAreasController->CurrentSelectedPlayArea()) ShowName(name);
-    });
+    playAreasController->OnAreaNameChanged.Subscribe(
+        this, [this](int area, const std::string& name) {
+            if (area == playAreasController->CurrentSelectedPlayArea()) ShowName(name);
+        });
     playAreasController->OnPlayAreaChanged.Subscribe(this, &SelectedAreaDisplay::OnPlayAreaChanged);
 }
 
 void SelectedAreaDisplay::OnPlayAreaChanged(int area) {
     const MainView* mainView = gameController->GetMainView();
     if (mainView && mainView->IsInSubmenu()) return;
-    ShowName(area == PlayAreasController::NoArea ? "" : playAreasController->GetAreaDisplayName(playAreasController->LastValidSelectedPlayArea()));
+    ShowName(area == PlayAreasController::NoArea
+                 ? ""
+                 : playAreasController->GetAreaDisplayName(
+                       playAreasController->LastValidSelectedPlayArea()));
 }
 
 void SelectedAreaDisplay::ShowName(const std::string& name) {
@@ -37,12 +41,16 @@ void SelectedAreaDisplay::ShowName(const std::string& name) {
         fade = Fade(opacity, 0).Play(this);
     } else {
         selectedAreaText->SetText(name);
-        fade = Fade(opacity, 1).Then(Tween::Wait(ShowSeconds - FadeSeconds)).Then(Fade(1, 0)).Play(this);
+        fade = Fade(opacity, 1)
+                   .Then(Tween::Wait(ShowSeconds - FadeSeconds))
+                   .Then(Fade(1, 0))
+                   .Play(this);
     }
 }
 
 Tween SelectedAreaDisplay::Fade(double from, double to) {
-    return Tween::To(from, to, FadeSeconds, [this](double opacity) { selectedAreaCanvasGroup->setOpacity(opacity); });
+    return Tween::To(from, to, FadeSeconds,
+                     [this](double opacity) { selectedAreaCanvasGroup->setOpacity(opacity); });
 }
 
 }  // namespace vusk

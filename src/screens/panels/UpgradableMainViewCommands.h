@@ -12,7 +12,8 @@ class StatDisplayWithTime;
 class VuskButton;
 struct PlayerObjectUpgrade;
 
-/// The panel of a selected building or unit: it offers the next upgrade, or follows the running one.
+/// The panel of a selected building or unit: it offers the next upgrade, or follows the running
+/// one.
 class UpgradableMainViewCommands : public AbstractMainViewCommands {
     Q_OBJECT
     QML_ANONYMOUS

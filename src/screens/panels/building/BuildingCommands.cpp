@@ -7,6 +7,7 @@
 #include "screens/main/MainViewMode.h"
 #include "screens/panels/building/BuildingSelectionDisplay.h"
 #include "screens/panels/building/BuildingSelectionUnit.h"
+#include "screens/popups/PopupConfirmRelocateBuilding.h"
 #include "state/saving/ISaveGameManager.h"
 #include "tutorial/TutorialControls.h"
 #include "tutorial/TutorialInteractionController.h"
@@ -18,7 +19,6 @@
 #include "world/buildings/BuildingTools.h"
 #include "world/buildings/BuildingUpgradeTools.h"
 #include "world/buildings/SceneBuilding.h"
-#include "screens/popups/PopupConfirmRelocateBuilding.h"
 
 namespace vusk {
 namespace {
@@ -38,16 +38,18 @@ bool IsBuilt() {
 
 void BuildingCommands::Awake() {
     using TutorialControls::Bind;
-    Bind(*buttonRelocate, UserInteraction::BuildingCommandsRelocate, this, [this] { OnButtonRelocate(); });
+    Bind(*buttonRelocate, UserInteraction::BuildingCommandsRelocate, this,
+         [this] { OnButtonRelocate(); });
     for (VuskButton* button : {buttonUpgrade, buttonUpgradeSpeedUp}) {
-        Bind(*button, UserInteraction::BuildingCommandsUpgrade, this, [this] { OnButtonLevelUp(); });
+        Bind(*button, UserInteraction::BuildingCommandsUpgrade, this,
+             [this] { OnButtonLevelUp(); });
         UISnapTarget::AddTo(*button, SnapTargetId::BuildingCommandsUpgradeButton);
     }
-    Bind(*buttonClose, UserInteraction::BuildingCommandsClose, this, [this] { GetMainView()->ChangeToNormal(); });
+    Bind(*buttonClose, UserInteraction::BuildingCommandsClose, this,
+         [this] { GetMainView()->ChangeToNormal(); });
     if (!buttonSell) return;
-    Bind(*buttonSell, UserInteraction::BuildingCommandsSell, this, [this] {
-        buildingTools->RequestSell(VuskSelection::Current().selectedBuilding.Get());
-    });
+    Bind(*buttonSell, UserInteraction::BuildingCommandsSell, this,
+         [this] { buildingTools->RequestSell(VuskSelection::Current().selectedBuilding.Get()); });
     buttonSell->SetActive(false);
 }
 
@@ -100,7 +102,8 @@ void BuildingCommands::ShowLots(const PlayerBuilding& building, int level) {
 
 void BuildingCommands::UpdateButtons() {
     if (showsConstruction && IsBuilt()) UpdateUI();
-    if (buttonSell && !tutorialGate->IsAnyTutorialRunning()) buttonSell->SetButtonInteractable(IsBuilt());
+    if (buttonSell && !tutorialGate->IsAnyTutorialRunning())
+        buttonSell->SetButtonInteractable(IsBuilt());
 }
 
 void BuildingCommands::OnButtonLevelUp() {
@@ -109,7 +112,8 @@ void BuildingCommands::OnButtonLevelUp() {
 
 void BuildingCommands::OnButtonRelocate() {
     if (!Selected()) return;
-    if (buildingTools->FindBuildings(Selected()->playArea).size() < 2) return animationCanvas->TextCannotRelocateLastBuilding();
+    if (buildingTools->FindBuildings(Selected()->playArea).size() < 2)
+        return animationCanvas->TextCannotRelocateLastBuilding();
     if (!IsBuilt()) return Log::Warning("Building not built. Cannot move.");
 
     auto* popup = popupHelper->ShowConfirmRelocateBuilding();

@@ -2,21 +2,22 @@
 
 #include "map/location/LocationHelper.h"
 #include "platform/base/Text.h"
+#include "screens/naming/PopupSetBuildingName.h"
 #include "screens/stats/GearLook.h"
 #include "state/records/PlayerBuilding.h"
 #include "tutorial/TutorialControls.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskImage.h"
 #include "ui/popups/PopupHelper.h"
-#include "screens/naming/PopupSetBuildingName.h"
 
 namespace vusk {
 
 void BuildingSelectionDisplay::Awake() {
-    TutorialControls::Bind(*buttonSetBuildingName, UserInteraction::BuildingCommandsSetName, this, [this] {
-        if (auto* popup = popupHelper->ShowSetBuildingName())
-            popup->OnNameChanged.Subscribe(this, &BuildingSelectionDisplay::UpdateUI);
-    });
+    TutorialControls::Bind(
+        *buttonSetBuildingName, UserInteraction::BuildingCommandsSetName, this, [this] {
+            if (auto* popup = popupHelper->ShowSetBuildingName())
+                popup->OnNameChanged.Subscribe(this, &BuildingSelectionDisplay::UpdateUI);
+        });
 }
 
 void BuildingSelectionDisplay::SetPlayerBuilding(std::shared_ptr<PlayerBuilding> value) {
@@ -37,7 +38,9 @@ std::string BuildingSelectionDisplay::Address() const {
     const std::string city = playerBuilding->cityName.value_or("");
     const std::string street = playerBuilding->streetName.value_or("");
     if (street.empty()) return city;
-    const std::string address{Text::Trim(city.empty() ? locationHelper->VerifyStreetDisplayName(street, playerBuilding.get()) : city + ", " + street)};
+    const std::string address{Text::Trim(
+        city.empty() ? locationHelper->VerifyStreetDisplayName(street, playerBuilding.get())
+                     : city + ", " + street)};
     return address.empty() ? city : address;
 }
 

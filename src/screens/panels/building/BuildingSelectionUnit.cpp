@@ -42,7 +42,8 @@ std::shared_ptr<PlayerBuilding> SelectedBuilding() {
 
 Routine ScrollShopTo(BuildingType buildingType) {
     co_await Frames{2};  // The tab needs its rows first.
-    if (auto* shop = Inject<GameController>()->GetMainView()->GetShopView()) shop->ScrollUnitsTo(buildingType);
+    if (auto* shop = Inject<GameController>()->GetMainView()->GetShopView())
+        shop->ScrollUnitsTo(buildingType);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void BuildingSelectionUnit::Awake() {
     UISnapTarget::AddTo(*goFreeParking, SnapTargetId::BuildingCommandsFreeParking);
     UISnapTarget::AddTo(*goLocked, SnapTargetId::BuildingCommandsLockedSlot);
     UISnapTarget::AddTo(*snapTargetUpgradeSlot, SnapTargetId::BuildingCommandsUpgradeSlot);
-    UISnapTarget::AddTo(*snapTargetUnitNotAssigned, SnapTargetId::UnitInBuildingCommandsNotAssignedToOp);
+    UISnapTarget::AddTo(*snapTargetUnitNotAssigned,
+                        SnapTargetId::UnitInBuildingCommandsNotAssignedToOp);
     UISnapTarget::AddTo(*snapTargetBuildUnit, SnapTargetId::BuildingCommandsBuildUnitSlot);
 }
 
@@ -75,7 +77,8 @@ void BuildingSelectionUnit::ShowLocked(bool isNext) {
 void BuildingSelectionUnit::FixedUpdate() {
     const PlayerUnit* unit = sceneUnit ? sceneUnit->playerUnit.get() : nullptr;
     snapTargetUnitNotAssigned->setVisible(unit && !VuskExtensions::IsAtOpOrOnTheWay(unit));
-    const bool hasChangedState = unit && std::exchange(unitStateLastFrame, unit->state) != unit->state;
+    const bool hasChangedState =
+        unit && std::exchange(unitStateLastFrame, unit->state) != unit->state;
     if (hasChangedState || IsVisibleSelf(*goBuildDuration)) UpdateUI();
 }
 
@@ -107,7 +110,8 @@ void BuildingSelectionUnit::ShowUnit(const PlayerBuilding& building) {
     imageIcon->SetSprite(GearLook::Sprite(data));
     if (!data) return;
     GearLook::Tint(*imageFrame, data->buildingtype);
-    textLevel->SetText(std::to_string(unitUpgradeTools->GetUnitLevel(*data, building.playArea) + 1));
+    textLevel->SetText(
+        std::to_string(unitUpgradeTools->GetUnitLevel(*data, building.playArea) + 1));
 }
 
 void BuildingSelectionUnit::ShowWait(const PlayerBuilding& building) {
@@ -115,14 +119,16 @@ void BuildingSelectionUnit::ShowWait(const PlayerBuilding& building) {
     const bool isUpgrade = !isConstruction && IsUpgradingBuilding(building);
     const IPurchaseTime* wait = nullptr;
     if (isConstruction) wait = isUnlocked ? &building : nullptr;
-    else if (isUpgrade) wait = isNextUnlockedSlot ? buildingUpgradeTools->GetUpgradeData(building).get() : nullptr;
+    else if (isUpgrade)
+        wait = isNextUnlockedSlot ? buildingUpgradeTools->GetUpgradeData(building).get() : nullptr;
     else if (IsBuildingUnit()) wait = sceneUnit->playerUnit.get();
 
     goBuildDuration->setVisible(wait != nullptr);
     if (wait) ShowTimeLeft(*wait);
     snapTargetUpgradeSlot->setVisible(isUpgrade && isNextUnlockedSlot);
 
-    const bool isAway = !wait && sceneUnit && sceneUnit->playerUnit->state != PlayerUnitState::IdleAtBuilding;
+    const bool isAway =
+        !wait && sceneUnit && sceneUnit->playerUnit->state != PlayerUnitState::IdleAtBuilding;
     goUnitIsAway->setVisible(isAway);
     if (!isAway) return;
     goAwayPatrol->setVisible(sceneUnit->IsPatrolling());
@@ -130,7 +136,8 @@ void BuildingSelectionUnit::ShowWait(const PlayerBuilding& building) {
 }
 
 void BuildingSelectionUnit::ShowTimeLeft(const IPurchaseTime& wait) {
-    textUpgradeDuration->SetMarkup(VuskExtensions::ToUpgradeTimeUtcLeftStringShort(wait.PurchaseTimeFinishUtc()));
+    textUpgradeDuration->SetMarkup(
+        VuskExtensions::ToUpgradeTimeUtcLeftStringShort(wait.PurchaseTimeFinishUtc()));
     imageBuildTime->SetAmount(1 - VuskExtensions::GetBuildProgressFloat(wait));
 }
 
@@ -142,7 +149,8 @@ void BuildingSelectionUnit::OnTap() {
 
     if (BuildingTools::IsBuildingBuilding() && !tutorialGate->IsAnyTutorialRunning()) {
         popupHelper->ShowInspectBuilding(building);
-    } else if (isNextUnlockedSlot && IsUpgradingBuilding(*building) && !tutorialGate->IsLocked(UserInteraction::BuildingCommandsUpgradeSlot)) {
+    } else if (isNextUnlockedSlot && IsUpgradingBuilding(*building) &&
+               !tutorialGate->IsLocked(UserInteraction::BuildingCommandsUpgradeSlot)) {
         gameController->GetMainView()->ChangeViewMode(MainViewMode::BuildingUpgradeCommands);
     } else if (IsBuildingUnit()) {
         const auto unit = sceneUnit->playerUnit;
@@ -157,7 +165,8 @@ void BuildingSelectionUnit::OnTap() {
 
 bool BuildingSelectionUnit::IsTapLocked() const {
     if (!tutorialGate->IsLocked(UserInteraction::BuildingCommandsSelectUnit)) return false;
-    if (IsFreeParking()) return tutorialGate->IsLocked(UserInteraction::BuildingCommandsClickFreeParkingLot);
+    if (IsFreeParking())
+        return tutorialGate->IsLocked(UserInteraction::BuildingCommandsClickFreeParkingLot);
     if (sceneUnit && VuskExtensions::IsAtOpOrOnTheWay(sceneUnit->playerUnit.get())) return true;
     return tutorialGate->IsLocked(UserInteraction::BuildingCommandsSelectUnassignedUnit);
 }
@@ -171,14 +180,16 @@ void BuildingSelectionUnit::SelectUnit() {
 void BuildingSelectionUnit::OpenShopFor(const PlayerBuilding& building) {
     TutorialTasks::Complete(Tutorial3Task::_6_SelectDepotSlotForSecondUnit);
     playAreasController->SetCurrentSelectedPlayArea(building.playArea);
-    gameController->GetMainView()->OpenShop(ShopItemCategory::Units, HowShopWasEntered::EmptyParkingLot);
+    gameController->GetMainView()->OpenShop(ShopItemCategory::Units,
+                                            HowShopWasEntered::EmptyParkingLot);
     coroutineRunner->StartRoutine(ScrollShopTo(building.buildingType));
 }
 
 void DummyBuildingSelectionUnit::Awake() {
     ComponentWithPressState::Awake();
     OnClick.Subscribe(this, [this] {
-        animationCanvas->TextMessage(Localization::Translate(messageNotAvailableYet.toStdString()), AnimationCanvas::TextMessageType::Default);
+        animationCanvas->TextMessage(Localization::Translate(messageNotAvailableYet.toStdString()),
+                                     AnimationCanvas::TextMessageType::Default);
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/Inject.h"
 #include "ui/kit/ComponentWithPressState.h"
 

@@ -39,15 +39,18 @@ std::shared_ptr<PlayerBuilding> Selected() {
 }  // namespace
 
 void BuildingUpgradeCommands::Initialize() {
-    TutorialControls::Bind(*buttonUpgrade, UserInteraction::BuildingUpgradeCommandsUpgrade, this, [this] { Buy(); });
-    TutorialControls::Bind(*buttonClose, UserInteraction::BuildingUpgradeCommandsClose, this, [this] { OnButtonClose(); });
+    TutorialControls::Bind(*buttonUpgrade, UserInteraction::BuildingUpgradeCommandsUpgrade, this,
+                           [this] { Buy(); });
+    TutorialControls::Bind(*buttonClose, UserInteraction::BuildingUpgradeCommandsClose, this,
+                           [this] { OnButtonClose(); });
     UISnapTarget::AddTo(*buttonUpgrade, SnapTargetId::PurchaseUpgradeButton);
     finishBuildButtons->OnHideParentContainer.Subscribe(this, [this] { OnButtonClose(); });
 }
 
 void BuildingUpgradeCommands::OnSetActive(bool value) {
     if (!value) return;
-    TutorialTasks::Complete({Tutorial3Task::_5_SelectUpgradeCommandForFirstUpgrade, Tutorial3Task::_5_SelectUpgradeCommandForFinishUpgrade});
+    TutorialTasks::Complete({Tutorial3Task::_5_SelectUpgradeCommandForFirstUpgrade,
+                             Tutorial3Task::_5_SelectUpgradeCommandForFinishUpgrade});
     UpdateUI();
 }
 
@@ -61,7 +64,8 @@ void BuildingUpgradeCommands::FixedUpdate() {
     if (!IsActive() || !building) return;
     if (!gameController->IsMainTutorialFinished()) UpdateUIButtonBuyUpgrade();
     // An upgrade that ends by itself leaves nothing to do here, just as one that is finished early.
-    else if (isUpgradeInProgress && !buildingUpgradeTools->IsUpgradeInProgress(building.get())) OnButtonClose();
+    else if (isUpgradeInProgress && !buildingUpgradeTools->IsUpgradeInProgress(building.get()))
+        OnButtonClose();
 }
 
 void BuildingUpgradeCommands::UpdateUI() {
@@ -79,19 +83,23 @@ void BuildingUpgradeCommands::UpdateUI() {
     const int level = buildingUpgradeTools->GetBuildingLevel(*building);
     ShowUnlockedUnit(*building, level + 1);
     ShowTime(*building);
-    for (LevelStars* stars : {levelStars, nextLevelStars}) stars->SetBuildingType(building->buildingType);
+    for (LevelStars* stars : {levelStars, nextLevelStars})
+        stars->SetBuildingType(building->buildingType);
     levelStars->SetCount(level + 1);
     nextLevelStars->SetCount(level + 2);
 }
 
 void BuildingUpgradeCommands::UpdateUIButtonBuyUpgrade() {
-    buttonUpgrade->SetButtonInteractable(!buildingUpgradeTools->IsUpgradeInProgress(Selected().get()) &&
+    buttonUpgrade->SetButtonInteractable(
+        !buildingUpgradeTools->IsUpgradeInProgress(Selected().get()) &&
         (gameController->IsMainTutorialFinished() || (costs && gameController->CanAfford(*costs))));
 }
 
 void BuildingUpgradeCommands::ShowUnlockedUnit(const PlayerBuilding& building, int nextLevel) {
     const UnlockLevel tier = BuildingUpgradeTools::GetBuildingUnlockLevel(nextLevel);
-    const UnitsData* unit = tier == UnlockLevel::None ? nullptr : gameConfig->FindUnitsData(building.buildingType, tier);
+    const UnitsData* unit = tier == UnlockLevel::None
+                                ? nullptr
+                                : gameConfig->FindUnitsData(building.buildingType, tier);
     unitWithFrame->SetData(unit);
     Publish(unlocksUnit, unit && !unitTools->IsUnlocked(*unit, building.playArea));
     unitWithFrame->SetActive(unlocksUnit);
@@ -105,10 +113,12 @@ void BuildingUpgradeCommands::ShowTime(const PlayerBuilding& building) {
         finishBuildButtons->SetPurchaseTime(time);
         finishBuildButtons->SetGearId(GearId::Building(&building));
     } else {
-        time = std::make_shared<FixedPurchaseTime>(buildingUpgradeTools->GetBuildingUpgradeDuration(building));
+        time = std::make_shared<FixedPurchaseTime>(
+            buildingUpgradeTools->GetBuildingUpgradeDuration(building));
     }
     statsBuildTimeLeft->SetIsUpgradeInProgress(isUpgradeInProgress);
-    textUpgradeDuration->SetMarkup(VuskExtensions::ToUpgradeTimeUtcLeftStringShort(time->PurchaseTimeFinishUtc(), VuskExtensions::ClockSymbolStyle::Grey));
+    textUpgradeDuration->SetMarkup(VuskExtensions::ToUpgradeTimeUtcLeftStringShort(
+        time->PurchaseTimeFinishUtc(), VuskExtensions::ClockSymbolStyle::Grey));
 }
 
 void BuildingUpgradeCommands::Buy() {
@@ -116,7 +126,8 @@ void BuildingUpgradeCommands::Buy() {
     // A second tap, while the panel slides away, must not buy again.
     if (!building || !IsActive()) return;
     GetMainView()->ChangeToNormal();
-    shopController->Purchase(buildingUpgradeTools->GetBuildingUpgradeCosts(building.get()),
+    shopController->Purchase(
+        buildingUpgradeTools->GetBuildingUpgradeCosts(building.get()),
         EnumName(building->buildingType), true, Guard(this, [this] { StartUpgrade(); }), [] {},
         ShopItemCategory::Buildings, GearLook::Sprite(building->buildingType), Color{1, 1, 1, 1});
 }

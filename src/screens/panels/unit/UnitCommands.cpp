@@ -36,21 +36,25 @@ const UnitsData* SelectedType() {
 
 void UnitCommands::Awake() {
     using TutorialControls::Bind;
-    Bind(*buttonPatrol, UserInteraction::UnitCommandsPatrolMode, this, [this] { OnButtonPatrol(); });
+    Bind(*buttonPatrol, UserInteraction::UnitCommandsPatrolMode, this,
+         [this] { OnButtonPatrol(); });
     UISnapTarget::AddTo(*buttonPatrol, SnapTargetId::PatrolModeCommand);
     Bind(*buttonToDepot, UserInteraction::UnitCommandsSendUnit, this, [] {
         if (Selected()) Selected()->MoveToBuilding();
     });
     for (VuskButton* button : {buttonUpgrade, buttonUpgradeSpeedUp})
         Bind(*button, UserInteraction::UnitCommandsUpgrade, this, [this] { OnButtonLevelUp(); });
-    Bind(*buttonClose, UserInteraction::UnitCommandsClose, this, [this] { GetMainView()->ChangeToNormal(); });
+    Bind(*buttonClose, UserInteraction::UnitCommandsClose, this,
+         [this] { GetMainView()->ChangeToNormal(); });
     if (buttonSellUnit)
-        Bind(*buttonSellUnit, UserInteraction::UnitCommandsSell, this, [this] { unitTools->RequestSell(Selected()); });
+        Bind(*buttonSellUnit, UserInteraction::UnitCommandsSell, this,
+             [this] { unitTools->RequestSell(Selected()); });
 }
 
 void UnitCommands::OnEnable() {
     UpgradableMainViewCommands::OnEnable();
-    unitUpgradeTools->OnAfterUpgradeUnit.Subscribe(this, [this] { StartRoutine(UpdateUINextFrame()); });
+    unitUpgradeTools->OnAfterUpgradeUnit.Subscribe(this,
+                                                   [this] { StartRoutine(UpdateUINextFrame()); });
 }
 
 void UnitCommands::OnDisable() {
@@ -67,11 +71,13 @@ void UnitCommands::Update() {
 }
 
 bool UnitCommands::HasMaxBuildingUpgradeLevel() const {
-    return SelectedType() && unitUpgradeTools->HasMaxUnitUpgradeLevel(*SelectedType(), Selected()->PlayArea());
+    return SelectedType() &&
+           unitUpgradeTools->HasMaxUnitUpgradeLevel(*SelectedType(), Selected()->PlayArea());
 }
 
 bool UnitCommands::IsUpgradeInProgress() const {
-    return SelectedType() && unitUpgradeTools->IsUnitUpgradeInProgress(SelectedType(), Selected()->PlayArea());
+    return SelectedType() &&
+           unitUpgradeTools->IsUnitUpgradeInProgress(SelectedType(), Selected()->PlayArea());
 }
 
 std::shared_ptr<PlayerObjectUpgrade> UnitCommands::Upgrade() const {
@@ -114,7 +120,8 @@ void UnitCommands::UpdateButtons() {
 
 void UnitCommands::OnButtonPatrol() {
     if (!Selected()) return;
-    if (unitTools->IsUnitActivelyWorking(Selected())) return Log::Info("Unit is currently working, cannot set patrol.");
+    if (unitTools->IsUnitActivelyWorking(Selected()))
+        return Log::Info("Unit is currently working, cannot set patrol.");
     GetMainView()->ChangeToNormal();
     GetMainView()->SetIsPatrolRouteMode(true);
     TutorialTasks::Complete(HotspotTutorialTask::_2_SelectPatrolMode);

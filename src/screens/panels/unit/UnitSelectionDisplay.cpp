@@ -4,13 +4,13 @@
 #include "foundation/util/VuskExtensions.h"
 #include "platform/engine/Random.h"
 #include "progression/profile/PlayerStatsController.h"
+#include "screens/naming/PopupSetUnitName.h"
 #include "screens/stats/GearLook.h"
 #include "state/records/PlayerUnit.h"
 #include "tutorial/TutorialControls.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskImage.h"
 #include "ui/popups/PopupHelper.h"
-#include "screens/naming/PopupSetUnitName.h"
 
 namespace vusk {
 namespace {
@@ -40,7 +40,9 @@ void UnitSelectionDisplay::OnNameChanged() {
 void UnitSelectionDisplay::UpdateUI() {
     if (!playerUnit) return;
     if (playerUnit->callName.value_or("").empty())
-        playerUnit->callName = fmt::format("{0}{1}", VuskExtensions::Localize(playerUnit->Unitshortname(), "Units"), Random::Range(FirstCallNumber, LastCallNumber + 1));
+        playerUnit->callName =
+            fmt::format("{0}{1}", VuskExtensions::Localize(playerUnit->Unitshortname(), "Units"),
+                        Random::Range(FirstCallNumber, LastCallNumber + 1));
     SetSelectionName(*playerUnit->callName);
     SetSelectionDescription(VuskExtensions::Localize(playerUnit->Unitname(), "Units"));
     const UnitsData* data = playerUnit->GetData();
