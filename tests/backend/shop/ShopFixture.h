@@ -28,7 +28,7 @@ protected:
         world.Begin();
         world.Saved().isOptionalRegistrationHintShown = true;
         ASSERT_TRUE(world.RunUntil([&] { return world.Get<IShop>().IsInitialized(); }));
-        WaitForTheMap();
+        world.WaitForMap();
     }
 
     ShopController& Shop() { return world.Get<ShopController>(); }
@@ -52,7 +52,6 @@ protected:
     }
 
     void Settle() { world.Run(0.6); }
-    void WaitForTheMap() { world.Run(3); }
 
     ShopItem& Row(const std::string& id) {
         for (ShopItem* row : FindAllBelow<ShopItem>(*Main().GetShopView()))

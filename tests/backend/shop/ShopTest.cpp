@@ -87,6 +87,9 @@ TEST_F(ShopTest, EveryUnitCanBeScrolledIntoView) {
     Main().OpenShop(Units, HowShopWasEntered::EmptyParkingLot);
     world.Step(2);
     ShopView& view = *Main().GetShopView();
+    view.ScrollUnitsTo(BuildingType::Hospital);  // As early as the map screen's panels ask.
+    Settle();
+    EXPECT_TRUE(view.IsVisibleInScrollView(Row("Rettungswagen")));
     for (const UnitsData& unit : world.Get<GameConfig>().units) {
         view.ScrollToUnit(&unit);
         world.Run(0.3);
@@ -214,7 +217,7 @@ TEST_F(ShopTest, ABundleAndVIPOutlastARestart) {
         EXPECT_TRUE(world.Saved().inventory.HasDurableItem("Avatar.Headgear.024"));
         EXPECT_FALSE(Row("starter002").IsActive());
         world.Restart();
-        WaitForTheMap();
+        world.WaitForMap();
         Open(Bundles);
     }
 }
@@ -237,6 +240,47 @@ TEST_F(ShopTest, AnAvatarBoughtInItsPromotionLeavesTheTab) {
     EXPECT_EQ(Balance(EMeralds), 40);
     EXPECT_EQ((*world.server)->Admin().Balance(world.PlayerId(), "EM"), 40);
     EXPECT_FALSE(Row("avatars001").IsActive());
+}
+
+TEST_F(ShopTest, AStoreThatLoadsLateIsStillListed) {
+    world.transport.Break("GetStoreItems", Fault::AnswerHeld, 1);
+    world.Restart();
+    world.WaitForMap();
+    Open(Bundles);
+    Open(Currencies);
+    world.Run(2);
+    world.Screenshot("shop-no-store");
+    TapText("OK");
+    EXPECT_FALSE(IsPopupOpen());
+
+    world.transport.ReleaseHeld();
+    Settle();
+    TapText("Bundles");
+    const auto ids = Main().GetShopView()->GetShopContent(Bundles).FindItemIds();
+    EXPECT_EQ(ids, (std::vector<std::string>{"dailyfreebundle001", "starter002", "vip001", "vip003",
+                                             "vip006", "bundle001"}));
+}
+
+TEST_F(ShopTest, AnOfferClosedBeforeTheBackendAnswersIsStillGranted) {
+    world.Get<PopupHelper>().ShowPopupSpecialShopOffer()->Offer(Article("starter002"));
+    Settle();
+    world.transport.Break("Receipt", Fault::AnswerHeld, 1);
+    Tap(world.FindItem("buy"));
+    TapText("Pay");
+    world.PressBack();
+    Settle();
+    ASSERT_FALSE(IsPopupOpen());
+    ASSERT_EQ(Balance(EMeralds), 0);
+    world.transport.ReleaseHeld();
+    Settle();
+    EXPECT_EQ(Balance(EMeralds), 250);
+}
+
+TEST_F(ShopTest, ASiblingGamesPromotionOpensItsPageOnce) {
+    world.Get<PopupHelper>().ShowCrosspromotionZERD();
+    Settle();
+    DoubleTap(world.FindText("Open its page"));
+    EXPECT_EQ(world.device.openedUrls, std::vector<std::string>{"https://vusk.example/zerd"});
 }
 
 TEST_F(ShopTest, AnAccountIsSuggestedOnce) {
