@@ -69,8 +69,7 @@ NAMED_ENUM(SnapTargetId,
     BuildingCommandsUpgradeButton = 501,
     PurchaseUpgradeButton = 502,
     CollectRewardButton = 503,
-    AcceptPatrolButton = 504,
-    PlacementSite = 505);
+    PlacementSite = 504);
 // clang-format on
 
 }  // namespace vusk

@@ -1,80 +1,78 @@
 #pragma once
 
-#include "platform/engine/Event.h"
+#include "tutorial/AbstractTutorialController.h"
+#include "tutorial/Tutorial3Task.h"
 
 namespace vusk {
 
-/// The hundreds are the chapter. Save games depend on the order.
-enum class Tutorial3Task {
-    _1_Welcome1 = 0,
-    _1_Welcome2 = 1,
-    _1_AskForGPS = 2,
-    _2_TouchToMoveMap = 200,
-    _2_TouchToZoom = 201,
-    _2_ConfirmDefaultStartLocation = 202,
-    _3_TapOnFirstOp = 300,
-    _3_SelectUnitForFirstOpInPopup = 301,
-    _3_SelectUnitForFirstOpInMap = 302,
-    _3_WaitForFirstOpFinished = 303,
-    _3_CollectRewardForFirstOp = 304,
-    _4_TapOnSecondOp = 400,
-    _4_CloseSecondOpPopup = 401,
-    _4_OpenShopForFirstBuilding = 402,
-    _4_PurchaseFirstBuilding = 403,
-    _4_PlaceFirstBuildingOnMap = 404,
-    _4_ConfirmPlaceFirstBuildingOnMap = 405,
-    _4_ClickFirstBuildingInInventory = 406,
-    _4_CollectExtraBonus = 407,
-    _5_PressHomeButton = 500,
-    _5_SelectDepotForFirstUpgrade = 501,
-    _5_SelectUpgradeCommandForFirstUpgrade = 502,
-    _5_PurchaseFirstUpgrade = 503,
-    _5_SelectDepotForFinishUpgrade = 504,
-    _5_SelectUpgradeCommandForFinishUpgrade = 505,
-    _5_ClickFinishUpgradeFirestation = 506,
-    _5_CollectExtraBonus = 507,
-    _6_SelectDepotForSecondUnit = 600,
-    _6_SelectDepotSlotForSecondUnit = 601,
-    _6_PurchaseSecondUnit = 602,
-    _6_AssignSecondUnitToDepot = 603,
-    _6_SelectDepotForFinishSecondUnit = 604,
-    _6_SelectDepotSlotForFinishSecondUnit = 605,
-    _6_FinishSecondUnitWithEmeralds = 606,
-    _7_TapOnSecondOp1 = 700,
-    _7_SelectUnit1ForSecondOperationInPopup = 701,
-    _7_SelectUnit1ForSecondOpInMap = 702,
-    _7_TapOnSecondOp2 = 703,
-    _7_SelectUnit2ForSecondOperationInPopup = 704,
-    _7_SelectUnit2ForSecondOpInMap = 705,
-    _7_WaitForSecondOpFinished = 706,
-    _7_CollectRewardForSecondOp = 707,
-    _7_CollectExtraBonus = 708,
-    _8_GoodLuck1 = 800,
-    _8_GoodLuck2 = 801,
-};
+class BuildingUpgradeTools;
+class CameraFollowUnit;
+class Fingers;
+class GameConfig;
+class LocationHelper;
+class OperationsController;
+class PlayAreasController;
+class ShopController;
+class TrackingController;
+class TutorialOperationsController;
 
-enum class UserInteraction;
-
-/// One step of a tutorial.
-/// Placeholder: it unlocks nothing yet.
-struct AbstractTutorialStep {
-    bool ContainsInteraction(UserInteraction /*interaction*/) const { return false; }
-};
-
-/// The main tutorial.
-/// Placeholder: there is no instance yet.
-class Tutorial3Controller {
+/// The main tutorial. It leads a new player from the welcome to a running game: the start location,
+/// a first operation, a fire station and its upgrade, a second vehicle, and an operation for both.
+class Tutorial3Controller final : public AbstractTutorialController<Tutorial3Controller, Tutorial3Task> {
 public:
-    static Tutorial3Controller* Instance() { return nullptr; }
-    bool HasFinishedFirstStep() const { return false; }
-    bool CompleteTask(Tutorial3Task /*task*/) { return false; }
-    bool IsStepFinished(Tutorial3Task /*task*/) const { return false; }
-    bool IsUnfinished() const { return false; }
-    const AbstractTutorialStep* GetActiveStep() const { return nullptr; }
-    bool IsTutorialRunning() const { return false; }
-    bool IsActive(Tutorial3Task /*task*/) const { return false; }
+    Tutorial3Controller();
 
-    Event<> OnTutorialFinished;
+    std::string TutorialName() const override { return "AppStartTutorial"; }
+    bool HasFinishedFirstStep() const;
+    /// Does nothing until the map screen has asked for the start.
+    void TryStartTutorial();
+    void AbortPlacement() override;
+
+private:
+    bool& FinishedFlag() const override;
+    int* SavedStepIndex() const override;
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override { StopFollowing(); }
+    void OnSaveGameLoaded(const std::shared_ptr<SaveGame>& loaded) override;
+    void OnAfterActivateStep(const TutorialStep& step) override;
+    void OnFinishStep(const TutorialStep& step, int stepIndex) override;
+    void OnFinishTutorial() override;
+
+    // What the game does at a step.
+    void React(Tutorial3Task task);
+    void Welcome();
+    void RequestFirstArea();
+    void ShowFirstOperation();
+    void GiveFirstUnit();
+    void OfferFirstUnit();
+    void ShowSecondOperation();
+    void FocusOperation();
+    void PlacePurchase();
+    void SuggestBuildingSite();
+    void FollowFiretruck();
+    void StopFollowing();
+    void SpawnRegularOps(int count);
+
+    // Steps that need no player.
+    void SkipFinishedWaits();
+    bool IsDoneAlready(Tutorial3Task task) const;
+    bool HasUnplacedPurchase() const;
+
+    Inject<AudioController> audio;
+    Inject<BuildingUpgradeTools> buildingUpgradeTools;
+    Inject<Fingers> fingers;
+    Inject<GameConfig> gameConfig;
+    Inject<LocationHelper> locationHelper;
+    Inject<OperationsController> operationsController;
+    Inject<PlayAreasController> playAreasController;
+    Inject<ShopController> shopController;
+    Inject<TrackingController> trackingController;
+    Inject<TutorialOperationsController> tutorialOperationsController;
+
+    Handle<CameraFollowUnit> cameraFollow;
+    bool isTutorialStartRequested = false;
 };
 
 }  // namespace vusk

@@ -20,6 +20,14 @@ void Complete(AreasTutorialTask task) {
     if (auto* tutorial = AreasTutorialController::Instance()) tutorial->CompleteTask(task);
 }
 
+void Complete(AvatarTutorialTask task) {
+    if (auto* tutorial = AvatarTutorialController::Instance()) tutorial->CompleteTask(task);
+}
+
+void Complete(MasteryTutorial2Task task) {
+    if (auto* tutorial = MasteryTutorial2Controller::Instance()) tutorial->CompleteTask(task);
+}
+
 bool IsActive(Tutorial3Task task) {
     const auto* tutorial = Tutorial3Controller::Instance();
     return tutorial && tutorial->IsActive(task);

@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "tutorial/AreasTutorialController.h"
+#include "tutorial/AvatarTutorialController.h"
+#include "tutorial/MasteryTutorial2Controller.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "tutorial/Tutorial3Controller.h"
 
@@ -15,6 +17,8 @@ void Complete(Tutorial3Task task);
 void Complete(std::initializer_list<Tutorial3Task> tasks);
 void Complete(HotspotTutorialTask task);
 void Complete(AreasTutorialTask task);
+void Complete(AvatarTutorialTask task);
+void Complete(MasteryTutorial2Task task);
 
 bool IsActive(Tutorial3Task task);
 bool IsFinished(Tutorial3Task task);

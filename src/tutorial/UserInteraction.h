@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/base/NamedEnum.h"
+
 namespace vusk {
 
 /// The actions that a tutorial step can lock. A step that unlocks `All` unlocks everything.
-enum class UserInteraction {
+// clang-format off
+NAMED_ENUM(UserInteraction,
     // General
     Custom = -1,
     All = 0,
@@ -135,7 +138,7 @@ enum class UserInteraction {
     ManagerChangeTabToAreas = 12006,
     ManagerJumpToArea = 12007,
     ManagerRenameArea = 12008,
-    ManagerBuyNewDepot = 12009,
-};
+    ManagerBuyNewDepot = 12009);
+// clang-format on
 
 }  // namespace vusk

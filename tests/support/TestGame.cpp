@@ -7,6 +7,10 @@
 #include "core/scenes/LoadingScreen.h"
 #include "core/scenes/MultiSceneController.h"
 #include "core/startup/Game.h"
+#include "platform/toolkit/SceneManager.h"
+#include "screens/gates/PopupTrackingTransparency.h"
+#include "screens/gates/PopupWelcomeToVusk.h"
+#include "ui/popups/PopupHelper.h"
 #include "platform/device/consent/SimulatedConsent.h"
 #include "server/backend/BackendAdmin.h"
 #include "ui/views/CanvasLoadingHint.h"
@@ -42,6 +46,15 @@ void TestGame::Launch() {
         .windowSize = windowSize,
         .bindDevice = rebind,
     });
+    if (!hasTutorials) Get<SceneManager>().Define({"Tutorials", [](Scene& /*scene*/) {}});
+}
+
+void TestGame::AfterFrame() {
+    ScreenDriver::AfterFrame();
+    if (hasTutorials) return;
+    for (VuskPopup* popup : Get<PopupHelper>().AllShownPopups())
+        if (qobject_cast<PopupWelcomeToVusk*>(popup) || qobject_cast<PopupTrackingTransparency*>(popup))
+            popup->Destroy();
 }
 
 void TestGame::Kill() {

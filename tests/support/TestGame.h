@@ -62,8 +62,14 @@ public:
     Settings settings;
     std::uint64_t seed = 1;
     QSize windowSize{540, 960};
+    /// Off, the tutorials are not loaded, and a new player's welcome and tracking popups are taken
+    /// away as they open.
+    bool hasTutorials = false;
     /// Replaces services at each launch.
     std::function<void(ServiceContainer&)> rebind;
+
+protected:
+    void AfterFrame() override;
 
 private:
     std::uint64_t launchCount = 0;

@@ -50,6 +50,7 @@ void TestWorld::Begin() {
     Hub().SetStartRegionName("england");
     Hub().SetStartTwoLetterCountryCode("GB");
     AddArea(At(0, 0));
+    hasTutorials = true;
     // Services that read the profile only when it is loaded must meet it as a returning player's.
     Restart();
 }

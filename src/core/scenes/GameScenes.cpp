@@ -5,6 +5,11 @@
 #include "map/areas/PlaceAreasGridPreview.h"
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
+#include "tutorial/AreasTutorialController.h"
+#include "tutorial/AvatarTutorialController.h"
+#include "tutorial/HotspotTutorialController.h"
+#include "tutorial/MasteryTutorial2Controller.h"
+#include "tutorial/Tutorial3Controller.h"
 #include "platform/toolkit/SceneManager.h"
 #include "ui/labels/LabelFactory.h"
 
@@ -41,6 +46,15 @@ std::vector<SceneDefinition> GameScenes() {
                  scene.Create(view, Layer::Views);
              scene.Create("LoadingOverlays", Layer::Overlays);
              scene.Spawn<PlaceAreasGridPreview>();
+         }},
+
+        {"Tutorials",
+         [](Scene& scene) {
+             scene.Spawn<Tutorial3Controller>();
+             scene.Spawn<MasteryTutorial2Controller>();
+             scene.Spawn<AvatarTutorialController>();
+             scene.Spawn<HotspotTutorialController>();
+             scene.Spawn<AreasTutorialController>();
          }},
     };
 }

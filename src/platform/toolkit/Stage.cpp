@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
+#include "platform/toolkit/BackKey.h"
 #include "platform/toolkit/Fingers.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/NavigationGraph.h"
@@ -171,6 +172,7 @@ QQuickItem* Stage::TapTargetAt(QPointF windowPosition) const {
 }
 
 void Stage::PressBack() {
+    if (!BackKey::IsEnabled()) return;
     if (Pressable* button = FindBackButton(*this, *canvas)) button->InvokeClick();
 }
 

@@ -2,16 +2,18 @@
 #include "screens/gates/PopupAccountAwaitingDeletion.h"
 #include "screens/gates/PopupOptionalUserAccount.h"
 #include "screens/gates/PopupSignIntoGooglePlay.h"
+#include "screens/gates/PopupWelcomeToVusk.h"
+#include "screens/gates/PopupTrackingTransparency.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 
 PopupWelcomeToVusk* PopupHelper::ShowWelcomeToVusk() {
-    return NotBuilt("PopupWelcomeToVusk");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupWelcomeToVusk>("PopupWelcomeToVusk");
 }
 
 PopupTrackingTransparency* PopupHelper::ShowTrackingTransparency() {
-    return NotBuilt("PopupTrackingTransparency");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupTrackingTransparency>("PopupTrackingTransparency");
 }
 
 PopupLegalText* PopupHelper::ShowPopupLegalText(LegalTextType /*type*/) {

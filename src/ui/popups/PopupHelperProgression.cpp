@@ -1,4 +1,5 @@
 #include "ui/popups/PopupConfirmOrCancel.h"
+#include "tutorial/PopupTutorialReward.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {
@@ -20,7 +21,7 @@ PopupSetUserName* PopupHelper::ShowSetUserName() {
 }
 
 PopupTutorialReward* PopupHelper::ShowTutorialReward() {
-    return NotBuilt("PopupGenericReward");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupTutorialReward>("PopupGenericReward");
 }
 
 PopupLeagueReward* PopupHelper::ShowPopupLeagueReward() {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vusk {
+
+enum class LegalTextType { Privacy, Terms };
+
+}  // namespace vusk

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/Vectors.h"
+#include "platform/engine/Inject.h"
+#include "platform/toolkit/Widget.h"
+#include "tutorial/SnapTargetId.h"
+
+namespace vusk {
+
+class IVuskMap;
+class MapCamera;
+
+/// Keeps its own place on the middle of a `UISnapTarget`. Without one it stays where it is.
+class UISnapTo : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SnapTargetId targetId = SnapTargetId::Unassigned;
+
+private:
+    void LateUpdate() override;
+
+    TEMPLATE_STATE(bool, hasTarget);
+    /// Empty for a map object, of which only the place is known.
+    TEMPLATE_STATE(QSizeF, targetSize);
+};
+
+/// Fades in a moment after it is shown, so that the screen it points at can settle first.
+class AnimatedTutorialArrow : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void OnEnable() override;
+
+    TEMPLATE_OPTION(double, startDelay, 0.5);
+};
+
+/// Shows an arrow only while a point lies in the horizontal band between two markers.
+class TutorialArrowClampArea : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void Update() override;
+
+    TEMPLATE_FIELD(QQuickItem*, rectReferencePoint);
+    TEMPLATE_FIELD(QQuickItem*, goArrow);
+    /// The lower edge.
+    TEMPLATE_FIELD(QQuickItem*, areaMin);
+    TEMPLATE_FIELD(QQuickItem*, areaMax);
+};
+
+/// Fades in on a place of the map that is good for the first building.
+class TutorialMapPlacementMarker : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Vector2d coords;
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    Inject<IVuskMap> vuskMap;
+    Inject<MapCamera> camera;
+};
+
+}  // namespace vusk
