@@ -6,7 +6,8 @@
 
 namespace vusk {
 
-AvatarTutorialController::AvatarTutorialController() : AbstractTutorialController(TutorialSteps::Avatar()) {}
+AvatarTutorialController::AvatarTutorialController()
+    : AbstractTutorialController(TutorialSteps::Avatar()) {}
 
 bool& AvatarTutorialController::FinishedFlag() const {
     return saveGame->isAvatarTutorialFinished;
@@ -15,7 +16,9 @@ bool& AvatarTutorialController::FinishedFlag() const {
 void AvatarTutorialController::TryStartTutorial() {
     if (!saveGame || IsFinished()) return;
     if (saveGame->isTutorial2Finished)
-        return Log::Error("Tried to start AvatarTutorial even though Tutorial2 was already finished. Not starting Tutorial.");
+        return Log::Error(
+            "Tried to start AvatarTutorial even though Tutorial2 was already finished. Not "
+            "starting Tutorial.");
     TryStartTutorialDelayed();
 }
 

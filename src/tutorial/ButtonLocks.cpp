@@ -15,7 +15,8 @@ void AbstractLock::Awake() {
         lockedInteraction = *parsed;
         return;
     }
-    Log::Error("The lock \"{}\" needs a button and a known interaction.", interaction.toStdString());
+    Log::Error("The lock \"{}\" needs a button and a known interaction.",
+               interaction.toStdString());
     SetBehaviourEnabled(false);
 }
 
@@ -45,7 +46,8 @@ void UIButtonLock::OnLockChanged(bool isLocked) {
 
 void HomeButtonLock::FixedUpdate() {
     const bool isLocked = !vuskMap->AllowUserControl() &&
-        (gameController->IsMainTutorialFinished() || tutorialInteractionController->IsLocked(UserInteraction::FocusHomeBase));
+                          (gameController->IsMainTutorialFinished() ||
+                           tutorialInteractionController->IsLocked(UserInteraction::FocusHomeBase));
     if (std::exchange(wasLockedLastFrame, isLocked) == isLocked) return;
     if (Pressable* button = FindAbove<Pressable>(*this)) button->SetInteractable(!isLocked);
 }

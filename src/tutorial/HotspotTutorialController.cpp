@@ -8,19 +8,20 @@
 #include "platform/base/Log.h"
 #include "screens/main/MainView.h"
 #include "state/SaveGame.h"
+#include "tutorial/TutorialSteps.h"
 #include "ui/VuskSelection.h"
 #include "world/buildings/SceneBuilding.h"
 #include "world/hotspots/SceneHotspot.h"
 #include "world/operations/TutorialOperationsController.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/units/SceneUnit.h"
-#include "tutorial/TutorialSteps.h"
 
 namespace vusk {
 
 using enum HotspotTutorialTask;
 
-HotspotTutorialController::HotspotTutorialController() : AbstractTutorialController(TutorialSteps::Hotspot()) {}
+HotspotTutorialController::HotspotTutorialController()
+    : AbstractTutorialController(TutorialSteps::Hotspot()) {}
 
 bool& HotspotTutorialController::FinishedFlag() const {
     return saveGame->isHotspotTutorialFinished;
@@ -33,7 +34,9 @@ int* HotspotTutorialController::SavedStepIndex() const {
 void HotspotTutorialController::TryStartTutorial() {
     if (!saveGame || IsFinished()) return;
     if (saveGame->isTutorial2Finished)
-        return Log::Error("Tried to start HotspotTutorial even though Tutorial2 was already finished. Not starting Tutorial.");
+        return Log::Error(
+            "Tried to start HotspotTutorial even though Tutorial2 was already finished. Not "
+            "starting Tutorial.");
     const auto unit = FindIdleUnit();
     if (!gameController->IsMainTutorialFinished() || !unit) return;
     idleUnit = unit;
@@ -52,7 +55,8 @@ std::shared_ptr<PlayerUnit> HotspotTutorialController::FindIdleUnit() const {
 
 SceneBuilding* HotspotTutorialController::IdleUnitFirestation() const {
     for (SceneBuilding* building : sceneObjects->AllSceneBuildings())
-        if (idleUnit && idleUnit->IsAssignedBuilding(building->playerBuilding.get())) return building;
+        if (idleUnit && idleUnit->IsAssignedBuilding(building->playerBuilding.get()))
+            return building;
     return SceneFirestation();
 }
 
@@ -61,7 +65,8 @@ void HotspotTutorialController::AbortPlacement() {
 }
 
 void HotspotTutorialController::OnEnable() {
-    gameController->OnUnitStateChanged.Subscribe(this, [this](SceneUnit& unit, PlayerUnitState /*state*/) { FollowIfPatrolling(unit); });
+    gameController->OnUnitStateChanged.Subscribe(
+        this, [this](SceneUnit& unit, PlayerUnitState /*state*/) { FollowIfPatrolling(unit); });
 }
 
 void HotspotTutorialController::OnDisable() {
@@ -75,29 +80,31 @@ void HotspotTutorialController::FixedUpdate() {
 
 void HotspotTutorialController::OnAfterActivateStep(const TutorialStep& step) {
     React(GetStepTask(step));
-    sceneObjects->SetToForeground(IdleUnitFirestation(), step.ContainsInteraction(UserInteraction::ClickMapFirestation));
+    sceneObjects->SetToForeground(IdleUnitFirestation(),
+                                  step.ContainsInteraction(UserInteraction::ClickMapFirestation));
 }
 
 void HotspotTutorialController::React(HotspotTutorialTask task) {
     switch (task) {
-        case _1_SpawnHotspot:
-            if (saveGame->hotspots.empty() && !hotspotSpawning.IsRunning())
-                hotspotSpawning = StartRoutine(SpawnHotspot());
-            return GetMainView().CancelPatrolRoute();
-        case _1_ClickHotspotInMap:
-            // A tutorial that is taken up again here was started from the patrol button.
-            GetMainView().CancelPatrolRoute();
-            return Focus(FirstHotspot());
-        case _2_OpenFirestationCommands:
-            GetMainView().CancelPatrolRoute();
-            if (SceneBuilding* station = IdleUnitFirestation()) station->AddSnapTarget(SnapTargetId::HotspotUnitBuilding);
-            return Focus(IdleUnitFirestation());
-        case _2_SelectPatrolMode:
-            if (SceneUnit* unit = VuskSelection::Current().selectedUnit; unit && unit->IsPatrolling())
-                unit->MoveToBuilding();
-            return;
-        case _2_SetPatrolPoint: return Focus(FirstHotspot());
-        default: return;
+    case _1_SpawnHotspot:
+        if (saveGame->hotspots.empty() && !hotspotSpawning.IsRunning())
+            hotspotSpawning = StartRoutine(SpawnHotspot());
+        return GetMainView().CancelPatrolRoute();
+    case _1_ClickHotspotInMap:
+        // A tutorial that is taken up again here was started from the patrol button.
+        GetMainView().CancelPatrolRoute();
+        return Focus(FirstHotspot());
+    case _2_OpenFirestationCommands:
+        GetMainView().CancelPatrolRoute();
+        if (SceneBuilding* station = IdleUnitFirestation())
+            station->AddSnapTarget(SnapTargetId::HotspotUnitBuilding);
+        return Focus(IdleUnitFirestation());
+    case _2_SelectPatrolMode:
+        if (SceneUnit* unit = VuskSelection::Current().selectedUnit; unit && unit->IsPatrolling())
+            unit->MoveToBuilding();
+        return;
+    case _2_SetPatrolPoint: return Focus(FirstHotspot());
+    default: return;
     }
 }
 

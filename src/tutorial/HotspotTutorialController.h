@@ -10,13 +10,15 @@ struct PlayerHotspot;
 struct PlayerUnit;
 
 /// The hundreds are the chapter. Save games depend on the order.
-NAMED_ENUM(HotspotTutorialTask, _1_SpawnHotspot = 0, _1_ClickHotspotInMap = 1, _1_CloseHotspotPopup = 2,
-    _2_OpenFirestationCommands = 100, _2_ClickFiretruckForPatrol = 101, _2_SelectPatrolMode = 102,
-    _2_SetPatrolPoint = 103, _2_FinalizePatrol = 104, _2_AfterFinalizePatrol = 105);
+NAMED_ENUM(HotspotTutorialTask, _1_SpawnHotspot = 0, _1_ClickHotspotInMap = 1,
+           _1_CloseHotspotPopup = 2, _2_OpenFirestationCommands = 100,
+           _2_ClickFiretruckForPatrol = 101, _2_SelectPatrolMode = 102, _2_SetPatrolPoint = 103,
+           _2_FinalizePatrol = 104, _2_AfterFinalizePatrol = 105);
 
-/// Shows a hotspot and has the player send a fire engine there on patrol. It starts at the first tap
-/// on a patrol button.
-class HotspotTutorialController final : public AbstractTutorialController<HotspotTutorialController, HotspotTutorialTask> {
+/// Shows a hotspot and has the player send a fire engine there on patrol. It starts at the first
+/// tap on a patrol button.
+class HotspotTutorialController final
+    : public AbstractTutorialController<HotspotTutorialController, HotspotTutorialTask> {
 public:
     HotspotTutorialController();
 

@@ -6,7 +6,8 @@
 
 namespace vusk {
 
-MasteryTutorial2Controller::MasteryTutorial2Controller() : AbstractTutorialController(TutorialSteps::Mastery()) {}
+MasteryTutorial2Controller::MasteryTutorial2Controller()
+    : AbstractTutorialController(TutorialSteps::Mastery()) {}
 
 bool& MasteryTutorial2Controller::FinishedFlag() const {
     return saveGame->isMasteryTutorial2Finished;
@@ -19,7 +20,9 @@ int* MasteryTutorial2Controller::SavedStepIndex() const {
 void MasteryTutorial2Controller::TryStartTutorial() {
     if (!saveGame || IsFinished()) return;
     if (saveGame->isMasteryTutorialFinished)
-        return Log::Error("Tried to start MasteryTutorial2 even though old MasteryTutorial was already finished. Not starting Tutorial.");
+        return Log::Error(
+            "Tried to start MasteryTutorial2 even though old MasteryTutorial was already finished. "
+            "Not starting Tutorial.");
     TryStartTutorialDelayed();
 }
 

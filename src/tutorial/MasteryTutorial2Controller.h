@@ -9,7 +9,8 @@ NAMED_ENUM(MasteryTutorial2Task, _1_LookAtActiveMasteryChallenges, _1_ClaimFirst
            _1_InfoUnlockMasteryRewards, _1_ClaimFirstMasteryReward);
 
 /// Has the player claim a first challenge and a first reward. It starts with the mastery screen.
-class MasteryTutorial2Controller final : public AbstractTutorialController<MasteryTutorial2Controller, MasteryTutorial2Task> {
+class MasteryTutorial2Controller final
+    : public AbstractTutorialController<MasteryTutorial2Controller, MasteryTutorial2Task> {
 public:
     MasteryTutorial2Controller();
 

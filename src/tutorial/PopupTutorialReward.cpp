@@ -2,9 +2,9 @@
 
 #include "backend/rewards/IRewardsController.h"
 #include "platform/base/Log.h"
+#include "tutorial/TutorialTasks.h"
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/currency/MoneyRewardDisplay.h"
-#include "tutorial/TutorialTasks.h"
 
 namespace vusk {
 
@@ -15,7 +15,8 @@ void PopupTutorialReward::Collect() {
     Hide();
     using enum Tutorial3Task;
     TutorialTasks::Complete({_4_CollectExtraBonus, _5_CollectExtraBonus, _7_CollectExtraBonus});
-    animationCanvas->AnimateReward(BonusData().Values(), animationCanvas->GetAnchoredPosition(*rewardDisplay));
+    animationCanvas->AnimateReward(BonusData().Values(),
+                                   animationCanvas->GetAnchoredPosition(*rewardDisplay));
 }
 
 }  // namespace vusk

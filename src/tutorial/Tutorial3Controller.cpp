@@ -7,8 +7,8 @@
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/IGameSettings.h"
-#include "foundation/util/CommonExtensions.h"
 #include "foundation/util/CalendarExtensions.h"
+#include "foundation/util/CommonExtensions.h"
 #include "map/areas/PlayAreasController.h"
 #include "map/geocoding/VuskLocationFeatures.h"
 #include "map/location/LocationHelper.h"
@@ -21,6 +21,8 @@
 #include "screens/popups/PopupInspectUnit.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
+#include "tutorial/TutorialSteps.h"
+#include "tutorial/overlay/TutorialOverlay.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/buildings/BuildingUpgradeTools.h"
 #include "world/buildings/SceneBuilding.h"
@@ -29,8 +31,6 @@
 #include "world/operations/TutorialOperationsController.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/units/SceneUnit.h"
-#include "tutorial/TutorialSteps.h"
-#include "tutorial/overlay/TutorialOverlay.h"
 
 namespace vusk {
 namespace {
@@ -75,7 +75,8 @@ void Tutorial3Controller::Awake() {
     vuskMap->OnChangeZoom.Subscribe(this, [this] { CompleteTask(_2_TouchToZoom); });
     shopController->OnRequestPlacePurchase.Subscribe(this, [this] {
         if (IsActive(_4_ClickFirstBuildingInInventory))
-            StepBack(StepIndex(_4_ClickFirstBuildingInInventory) - StepIndex(_4_PlaceFirstBuildingOnMap));
+            StepBack(StepIndex(_4_ClickFirstBuildingInInventory) -
+                     StepIndex(_4_PlaceFirstBuildingOnMap));
     });
 }
 
@@ -87,7 +88,9 @@ void Tutorial3Controller::OnSaveGameLoaded(const std::shared_ptr<SaveGame>& load
 void Tutorial3Controller::TryStartTutorial() {
     if (!isTutorialStartRequested || !IsUnfinished()) return;
     if (saveGame && saveGame->isTutorial2Finished)
-        return Log::Error("Tried to start Tutorial3 even though Tutorial2 was already finished. Not starting Tutorial3.");
+        return Log::Error(
+            "Tried to start Tutorial3 even though Tutorial2 was already finished. Not starting "
+            "Tutorial3.");
     TryStartTutorialDelayed();
 }
 
@@ -105,7 +108,8 @@ void Tutorial3Controller::OnFinishStep(const TutorialStep& step, int stepIndex) 
         truck->playerUnit->playerBuildingGuid = station->playerBuilding->guid;
         truck->MoveTo(station->playerBuilding.get());
     } else if (GetStepTask(step) == _3_WaitForFirstOpFinished && saveGame->tutorialOp) {
-        truck->MoveAwayFromTutorial(saveGame->tutorialOp->coords - OperationsController::TutorialUnitOffset);
+        truck->MoveAwayFromTutorial(saveGame->tutorialOp->coords -
+                                    OperationsController::TutorialUnitOffset);
     }
 }
 
@@ -116,7 +120,8 @@ void Tutorial3Controller::OnFinishTutorial() {
 
 void Tutorial3Controller::SpawnRegularOps(int count) {
     if (count <= 0) return;
-    operationsController->SpawnRegularOpWithRetry(Guard(this, [this, count](const auto& /*op*/) { SpawnRegularOps(count - 1); }));
+    operationsController->SpawnRegularOpWithRetry(
+        Guard(this, [this, count](const auto& /*op*/) { SpawnRegularOps(count - 1); }));
 }
 
 // What the game does at a step
@@ -125,41 +130,39 @@ void Tutorial3Controller::OnAfterActivateStep(const TutorialStep& step) {
     StopFollowing();
     if (step.HasCurrencyBonus()) ShowTutorialReward(step.currencyBonusId);
     React(GetStepTask(step));
-    sceneObjects->SetToForeground(FirstOperation(), step.ContainsInteraction(UserInteraction::ClickMapOp));
-    sceneObjects->SetToForeground(SceneFirestation(), step.ContainsInteraction(UserInteraction::ClickMapFirestation));
+    sceneObjects->SetToForeground(FirstOperation(),
+                                  step.ContainsInteraction(UserInteraction::ClickMapOp));
+    sceneObjects->SetToForeground(SceneFirestation(),
+                                  step.ContainsInteraction(UserInteraction::ClickMapFirestation));
 }
 
 void Tutorial3Controller::React(Tutorial3Task task) {
     switch (task) {
-        case _1_Welcome1: return Welcome();
-        case _1_AskForGPS: return locationHelper->QueryLocation();
-        case _2_TouchToMoveMap:
-            vuskMap->Focus(gameController->StartLocation(), true, true, StreetZoom);
-            return trackingController->TrackSelectHomeBase();
-        case _2_ConfirmDefaultStartLocation: return RequestFirstArea();
-        case _3_TapOnFirstOp: return ShowFirstOperation();
-        case _3_SelectUnitForFirstOpInMap: return OfferFirstUnit();
-        case _3_WaitForFirstOpFinished:
-        case _5_PressHomeButton: return FollowFiretruck();
-        case _3_CollectRewardForFirstOp: return Focus(FirstOperation());
-        case _4_TapOnSecondOp: return ShowSecondOperation();
-        case _4_PlaceFirstBuildingOnMap:
-            PlacePurchase();
-            return SuggestBuildingSite();
-        case _5_CollectExtraBonus: return GetMainView().ChangeToNormal();
-        case _6_AssignSecondUnitToDepot:
-            PlacePurchase();
-            return Focus(SceneFirestation());
-        case _5_SelectDepotForFirstUpgrade:
-        case _5_SelectDepotForFinishUpgrade:
-        case _6_SelectDepotForSecondUnit:
-        case _6_SelectDepotForFinishSecondUnit:
-        case _7_SelectUnit1ForSecondOpInMap:
-        case _7_SelectUnit2ForSecondOpInMap: return Focus(SceneFirestation());
-        case _7_TapOnSecondOp1:
-        case _7_TapOnSecondOp2:
-        case _7_CollectRewardForSecondOp: return FocusOperation();
-        default: return;
+    case _1_Welcome1: return Welcome();
+    case _1_AskForGPS: return locationHelper->QueryLocation();
+    case _2_TouchToMoveMap:
+        vuskMap->Focus(gameController->StartLocation(), true, true, StreetZoom);
+        return trackingController->TrackSelectHomeBase();
+    case _2_ConfirmDefaultStartLocation: return RequestFirstArea();
+    case _3_TapOnFirstOp: return ShowFirstOperation();
+    case _3_SelectUnitForFirstOpInMap: return OfferFirstUnit();
+    case _3_WaitForFirstOpFinished:
+    case _5_PressHomeButton: return FollowFiretruck();
+    case _3_CollectRewardForFirstOp: return Focus(FirstOperation());
+    case _4_TapOnSecondOp: return ShowSecondOperation();
+    case _4_PlaceFirstBuildingOnMap: PlacePurchase(); return SuggestBuildingSite();
+    case _5_CollectExtraBonus: return GetMainView().ChangeToNormal();
+    case _6_AssignSecondUnitToDepot: PlacePurchase(); return Focus(SceneFirestation());
+    case _5_SelectDepotForFirstUpgrade:
+    case _5_SelectDepotForFinishUpgrade:
+    case _6_SelectDepotForSecondUnit:
+    case _6_SelectDepotForFinishSecondUnit:
+    case _7_SelectUnit1ForSecondOpInMap:
+    case _7_SelectUnit2ForSecondOpInMap: return Focus(SceneFirestation());
+    case _7_TapOnSecondOp1:
+    case _7_TapOnSecondOp2:
+    case _7_CollectRewardForSecondOp: return FocusOperation();
+    default: return;
     }
 }
 
@@ -167,7 +170,8 @@ void Tutorial3Controller::Welcome() {
     audio->RequestMusic();
     locationHelper->FallbackToCurrentCultureLocation(true);
     saveGame->isMetricUnits = LocationHelper::CurrentCultureRegion().isMetric;
-    Log::Info("SetMetricOrImperial() - isMetricUnits: {}", saveGame->isMetricUnits ? "True" : "False");
+    Log::Info("SetMetricOrImperial() - isMetricUnits: {}",
+              saveGame->isMetricUnits ? "True" : "False");
 }
 
 void Tutorial3Controller::RequestFirstArea() {
@@ -193,9 +197,11 @@ void Tutorial3Controller::GiveFirstUnit() {
     const UnitsData* data = gameConfig->FindUnitData(TutorialUnits::Firetruck);
     if (!saveGame->units.empty() || op == saveGame->operations.end() || !data) return;
 
-    const auto unit = GetMainView().SpawnUnit((*op)->coords + OperationsController::TutorialUnitOffset, *data, nullptr);
+    const auto unit = GetMainView().SpawnUnit(
+        (*op)->coords + OperationsController::TutorialUnitOffset, *data, nullptr);
     unit->purchaseDuration = FirstUnitBuildSeconds;
-    unit->purchaseTimeStartUtc = unit->purchaseTimeFinishUtc = VuskExtensions::TruncateToSecond(VuskDateTime::UtcNow());
+    unit->purchaseTimeStartUtc = unit->purchaseTimeFinishUtc =
+        VuskExtensions::TruncateToSecond(VuskDateTime::UtcNow());
     if (SceneUnit* truck = SceneFiretruck()) truck->MoveToTutorial(**op);
 }
 
@@ -264,15 +270,20 @@ void Tutorial3Controller::Update() {
 
 /// What was built by itself need not be hurried along.
 void Tutorial3Controller::SkipFinishedWaits() {
-    if (saveGame->units.size() > 1 && saveGame->units[1]->IsBuilt() && !IsStepFinished(_6_FinishSecondUnitWithEmeralds)) {
-        for (const auto task : {_6_SelectDepotForFinishSecondUnit, _6_SelectDepotSlotForFinishSecondUnit, _6_FinishSecondUnitWithEmeralds})
+    if (saveGame->units.size() > 1 && saveGame->units[1]->IsBuilt() &&
+        !IsStepFinished(_6_FinishSecondUnitWithEmeralds)) {
+        for (const auto task :
+             {_6_SelectDepotForFinishSecondUnit, _6_SelectDepotSlotForFinishSecondUnit,
+              _6_FinishSecondUnitWithEmeralds})
             CompleteTask(task);
         if (auto* popup = FindInScene<PopupInspectUnit>()) popup->Hide();
     }
 
     const SceneBuilding* station = SceneFirestation();
     if (station && !buildingUpgradeTools->IsUpgradeInProgress(station->playerBuilding.get()))
-        for (const auto task : {_5_SelectDepotForFinishUpgrade, _5_SelectUpgradeCommandForFinishUpgrade, _5_ClickFinishUpgradeFirestation})
+        for (const auto task :
+             {_5_SelectDepotForFinishUpgrade, _5_SelectUpgradeCommandForFinishUpgrade,
+              _5_ClickFinishUpgradeFirestation})
             CompleteTask(task);
 }
 
@@ -281,16 +292,18 @@ void Tutorial3Controller::SkipFinishedWaits() {
 bool Tutorial3Controller::IsDoneAlready(Tutorial3Task task) const {
     const auto& operations = saveGame->operations;
     switch (task) {
-        case _3_WaitForFirstOpFinished:
-        case _7_WaitForSecondOpFinished: return operations.empty() || operations.front()->state == PlayerOperationState::Finished;
-        case _3_CollectRewardForFirstOp:
-        case _7_CollectRewardForSecondOp: return operations.empty() && !popupHelper->IsAnyPopupVisible();
-        case _4_OpenShopForFirstBuilding:
-        case _4_PurchaseFirstBuilding:
-        case _6_SelectDepotForSecondUnit:
-        case _6_SelectDepotSlotForSecondUnit:
-        case _6_PurchaseSecondUnit: return HasUnplacedPurchase();
-        default: return false;
+    case _3_WaitForFirstOpFinished:
+    case _7_WaitForSecondOpFinished:
+        return operations.empty() || operations.front()->state == PlayerOperationState::Finished;
+    case _3_CollectRewardForFirstOp:
+    case _7_CollectRewardForSecondOp:
+        return operations.empty() && !popupHelper->IsAnyPopupVisible();
+    case _4_OpenShopForFirstBuilding:
+    case _4_PurchaseFirstBuilding:
+    case _6_SelectDepotForSecondUnit:
+    case _6_SelectDepotSlotForSecondUnit:
+    case _6_PurchaseSecondUnit: return HasUnplacedPurchase();
+    default: return false;
     }
 }
 

@@ -18,7 +18,8 @@ class TutorialOperationsController;
 
 /// The main tutorial. It leads a new player from the welcome to a running game: the start location,
 /// a first operation, a fire station and its upgrade, a second vehicle, and an operation for both.
-class Tutorial3Controller final : public AbstractTutorialController<Tutorial3Controller, Tutorial3Task> {
+class Tutorial3Controller final
+    : public AbstractTutorialController<Tutorial3Controller, Tutorial3Task> {
 public:
     Tutorial3Controller();
 

@@ -31,7 +31,8 @@ void TutorialInteractionController::Initialize() {
 void TutorialInteractionController::RelayEvents() {
     for (ITutorialController* tutorial : AllTutorials()) {
         if (!tutorial) continue;
-        tutorial->OnActivateStep.Subscribe(this, &TutorialInteractionController::RelayStepActivation);
+        tutorial->OnActivateStep.Subscribe(this,
+                                           &TutorialInteractionController::RelayStepActivation);
         tutorial->OnTutorialFinished.Subscribe(this, [this] { OnTutorialFinished(); });
         tutorial->OnTutorialStarted.Subscribe(this, [this] { OnTutorialStarted(); });
     }
@@ -56,11 +57,12 @@ const TutorialStep* TutorialInteractionController::GetActiveStep() const {
     return tutorial ? tutorial->GetActiveStep() : nullptr;
 }
 
-bool TutorialInteractionController::StepListsAnyOf(std::initializer_list<UserInteraction> interactions) const {
+bool TutorialInteractionController::StepListsAnyOf(
+    std::initializer_list<UserInteraction> interactions) const {
     const TutorialStep* step = GetActiveStep();
     return step && std::ranges::any_of(interactions, [step](UserInteraction interaction) {
-        return step->ContainsInteraction(interaction);
-    });
+               return step->ContainsInteraction(interaction);
+           });
 }
 
 bool TutorialInteractionController::IsLocked(UserInteraction interaction) const {
@@ -69,7 +71,9 @@ bool TutorialInteractionController::IsLocked(UserInteraction interaction) const 
     return GetActiveStep() && !StepListsAnyOf({All, interaction});
 }
 
-bool TutorialInteractionController::IsLockedWithCondition(UserInteraction parentInteraction, const std::vector<UserInteractionCondition>& conditions) const {
+bool TutorialInteractionController::IsLockedWithCondition(
+    UserInteraction parentInteraction,
+    const std::vector<UserInteractionCondition>& conditions) const {
     bool isUnlocked = !IsLocked(parentInteraction);
     for (const auto& [interaction, holds] : conditions)
         if (!IsLocked(interaction) && holds()) isUnlocked = true;

@@ -10,20 +10,20 @@
 #include "map/view/IVuskMap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/toolkit/BackKey.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
 #include "services/tracking/ITracking.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
+#include "tutorial/PopupTutorialReward.h"
+#include "tutorial/overlay/TutorialOverlay.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/buildings/SceneBuilding.h"
 #include "world/hotspots/SceneHotspot.h"
 #include "world/operations/SceneOperation.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/units/SceneUnit.h"
-#include "platform/toolkit/BackKey.h"
-#include "tutorial/PopupTutorialReward.h"
-#include "tutorial/overlay/TutorialOverlay.h"
 
 namespace vusk {
 namespace {
@@ -70,7 +70,8 @@ void TutorialMachine::OnSaveGameLoaded(const std::shared_ptr<SaveGame>& loaded) 
 
 void TutorialMachine::TryStartTutorialDelayed() {
     if (!IsUnfinished()) return;
-    CommonExtensions::InvokeDelayedByFrames(*coroutineRunner, Guard(this, [this] { StartTutorial(); }));
+    CommonExtensions::InvokeDelayedByFrames(*coroutineRunner,
+                                            Guard(this, [this] { StartTutorial(); }));
 }
 
 void TutorialMachine::StartTutorial() {
@@ -152,7 +153,8 @@ std::string TutorialMachine::TermOf(const TutorialStep& step) const {
 }
 
 int TutorialMachine::IndexOfTask(int task) const {
-    const auto found = std::ranges::find(steps, task, [](const TutorialStep& step) { return step.tutorialTask.value; });
+    const auto found = std::ranges::find(
+        steps, task, [](const TutorialStep& step) { return step.tutorialTask.value; });
     return found == steps.end() ? -1 : static_cast<int>(found - steps.begin());
 }
 
@@ -189,7 +191,8 @@ void TutorialMachine::NextStep() {
 }
 
 void TutorialMachine::OnFinishStep(const TutorialStep& /*step*/, int stepIndex) {
-    tracking->TrackEvent("FinishTutorialStep", {{"Step", stepIndex}, {"TutorialName", TutorialName()}});
+    tracking->TrackEvent("FinishTutorialStep",
+                         {{"Step", stepIndex}, {"TutorialName", TutorialName()}});
 }
 
 void TutorialMachine::StepBack(int stepsBack) {
@@ -241,7 +244,8 @@ void TutorialMachine::ShowTutorialReward(const std::string& rewardKeyBase) {
 
 void TutorialMachine::Focus(SceneObject* sceneObject, float zoom) const {
     if (!sceneObject)
-        return Log::Warning("sceneObject == null. May only happen when skipping tutorial via cheat menu");
+        return Log::Warning(
+            "sceneObject == null. May only happen when skipping tutorial via cheat menu");
     vuskMap->Focus(sceneObject->Coords(), true, true, zoom);
     SceneObjects::ToForeground(sceneObject);
 }

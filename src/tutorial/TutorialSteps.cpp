@@ -21,29 +21,41 @@ constexpr auto Bottom = TutorialTextStyle::DefaultVeryBottom;
 // The kinds of step.
 
 /// Something to read, after which a tap goes on.
-TutorialStep Say(TutorialTask task, TutorialTextStyle style = AboveDock, std::vector<At> targets = {}) {
-    return {.tutorialTask = std::move(task), .pointsAt = std::move(targets), .tutorialTextStyle = style,
-            .allowMapControl = false, .isTextContinue = true};
+TutorialStep Say(TutorialTask task, TutorialTextStyle style = AboveDock,
+                 std::vector<At> targets = {}) {
+    return {.tutorialTask = std::move(task),
+            .pointsAt = std::move(targets),
+            .tutorialTextStyle = style,
+            .allowMapControl = false,
+            .isTextContinue = true};
 }
 
 /// Something to watch until the game goes on by itself.
 TutorialStep Watch(TutorialTask task) {
-    return {.tutorialTask = std::move(task), .tutorialTextStyle = AboveDock, .allowMapControl = false};
+    return {
+        .tutorialTask = std::move(task), .tutorialTextStyle = AboveDock, .allowMapControl = false};
 }
 
 TutorialStep Practise(TutorialTask task, TutorialGesture gesture) {
-    return {.tutorialTask = std::move(task), .unlockedInteractions = {OpenSettings},
-            .tutorialTextStyle = AboveDock, .gesture = gesture};
+    return {.tutorialTask = std::move(task),
+            .unlockedInteractions = {OpenSettings},
+            .tutorialTextStyle = AboveDock,
+            .gesture = gesture};
 }
 
 /// Something to tap on the map screen. The map holds still, so that the player cannot lose it.
-TutorialStep Tap(TutorialTask task, Interactions unlocked, std::vector<At> targets, TutorialTextStyle style = AboveDock) {
-    return {.tutorialTask = std::move(task), .unlockedInteractions = std::move(unlocked),
-            .pointsAt = std::move(targets), .tutorialTextStyle = style, .allowMapControl = false};
+TutorialStep Tap(TutorialTask task, Interactions unlocked, std::vector<At> targets,
+                 TutorialTextStyle style = AboveDock) {
+    return {.tutorialTask = std::move(task),
+            .unlockedInteractions = std::move(unlocked),
+            .pointsAt = std::move(targets),
+            .tutorialTextStyle = style,
+            .allowMapControl = false};
 }
 
 /// Something to tap in a panel or view that the step `opener` has opened.
-TutorialStep TapAfter(TutorialTask opener, TutorialTask task, Interactions unlocked, std::vector<At> targets, TutorialTextStyle style = Top) {
+TutorialStep TapAfter(TutorialTask opener, TutorialTask task, Interactions unlocked,
+                      std::vector<At> targets, TutorialTextStyle style = Top) {
     TutorialStep step = Tap(std::move(task), std::move(unlocked), std::move(targets), style);
     step.fallbackOnResume = std::move(opener);
     return step;
@@ -68,17 +80,20 @@ TutorialStep TapStation(TutorialTask task) {
 }
 
 TutorialStep PickSlot(TutorialTask opener, TutorialTask task) {
-    return TapAfter(std::move(opener), std::move(task), {OpPopupSelectUnassignedUnit}, {At::FireTruckInPopup});
+    return TapAfter(std::move(opener), std::move(task), {OpPopupSelectUnassignedUnit},
+                    {At::FireTruckInPopup});
 }
 
 /// A vehicle that is still on its way home has to be picked on the road.
 TutorialStep PickVehicle(TutorialTask opener, TutorialTask task) {
-    return WithFreeMap(TapAfter(std::move(opener), std::move(task), {ClickMapFirestation, ClickMapFiretruck},
+    return WithFreeMap(TapAfter(std::move(opener), std::move(task),
+                                {ClickMapFirestation, ClickMapFiretruck},
                                 {At::UnitInMapNotAssignedToOp, At::FirestationInMap}, AboveDock));
 }
 
 TutorialStep CollectOperation(TutorialTask task) {
-    return InPopup(Tap(std::move(task), {ClickMapOp, ClosePopup}, {At::CollectRewardButton, At::FinishedOperation}, Bottom));
+    return InPopup(Tap(std::move(task), {ClickMapOp, ClosePopup},
+                       {At::CollectRewardButton, At::FinishedOperation}, Bottom));
 }
 
 TutorialStep CollectBonus(TutorialTask task, std::string bonusId) {
@@ -102,35 +117,49 @@ std::vector<TutorialStep> Main() {
 
         TapOperation(_3_TapOnFirstOp),
         PickSlot(_3_TapOnFirstOp, _3_SelectUnitForFirstOpInPopup),
-        TapAfter(_3_TapOnFirstOp, _3_SelectUnitForFirstOpInMap, {ClickMapFiretruck}, {At::FireTruckInMap}, AboveDock),
+        TapAfter(_3_TapOnFirstOp, _3_SelectUnitForFirstOpInMap, {ClickMapFiretruck},
+                 {At::FireTruckInMap}, AboveDock),
         Watch(_3_WaitForFirstOpFinished),
         CollectOperation(_3_CollectRewardForFirstOp),
 
         TapOperation(_4_TapOnSecondOp),
         TapAfter(_4_TapOnSecondOp, _4_CloseSecondOpPopup, {ClosePopup}, {At::ClosePopup}),
         Tap(_4_OpenShopForFirstBuilding, {OpenShop, OpenSettings}, {At::OpenShopButton}, Top),
-        TapAfter(_4_OpenShopForFirstBuilding, _4_PurchaseFirstBuilding, {}, {At::ShopItemFirestation}, Bottom),
+        TapAfter(_4_OpenShopForFirstBuilding, _4_PurchaseFirstBuilding, {},
+                 {At::ShopItemFirestation}, Bottom),
         WithFreeMap(Tap(_4_PlaceFirstBuildingOnMap, {}, {At::PlacementSite})),
-        WithFreeMap(TapAfter(_4_PlaceFirstBuildingOnMap, _4_ConfirmPlaceFirstBuildingOnMap, {}, {At::ConfirmPlacement})),
+        WithFreeMap(TapAfter(_4_PlaceFirstBuildingOnMap, _4_ConfirmPlaceFirstBuildingOnMap, {},
+                             {At::ConfirmPlacement})),
         Tap(_4_ClickFirstBuildingInInventory, {ClickInventory}, {At::InventoryButton}, Top),
         CollectBonus(_4_CollectExtraBonus, "tutorialBonus1"),
 
         Tap(_5_PressHomeButton, {FocusHomeBase, OpenSettings}, {At::HomeButton}, Top),
         TapStation(_5_SelectDepotForFirstUpgrade),
-        TapAfter(_5_SelectDepotForFirstUpgrade, _5_SelectUpgradeCommandForFirstUpgrade, {BuildingCommandsUpgrade, BuildingCommandsClickLevelUp}, {At::BuildingCommandsUpgradeButton}),
-        TapAfter(_5_SelectDepotForFirstUpgrade, _5_PurchaseFirstUpgrade, {BuildingUpgradeCommandsUpgrade}, {At::PurchaseUpgradeButton}),
+        TapAfter(_5_SelectDepotForFirstUpgrade, _5_SelectUpgradeCommandForFirstUpgrade,
+                 {BuildingCommandsUpgrade, BuildingCommandsClickLevelUp},
+                 {At::BuildingCommandsUpgradeButton}),
+        TapAfter(_5_SelectDepotForFirstUpgrade, _5_PurchaseFirstUpgrade,
+                 {BuildingUpgradeCommandsUpgrade}, {At::PurchaseUpgradeButton}),
         TapStation(_5_SelectDepotForFinishUpgrade),
-        TapAfter(_5_SelectDepotForFinishUpgrade, _5_SelectUpgradeCommandForFinishUpgrade, {BuildingCommandsUpgradeSlot, BuildingCommandsUpgrade, BuildingCommandsClickLevelUp}, {At::BuildingCommandsUpgradeSlot, At::BuildingCommandsUpgradeButton}),
-        TapAfter(_5_SelectDepotForFinishUpgrade, _5_ClickFinishUpgradeFirestation, {}, {At::FinishBuildButton}),
+        TapAfter(
+            _5_SelectDepotForFinishUpgrade, _5_SelectUpgradeCommandForFinishUpgrade,
+            {BuildingCommandsUpgradeSlot, BuildingCommandsUpgrade, BuildingCommandsClickLevelUp},
+            {At::BuildingCommandsUpgradeSlot, At::BuildingCommandsUpgradeButton}),
+        TapAfter(_5_SelectDepotForFinishUpgrade, _5_ClickFinishUpgradeFirestation, {},
+                 {At::FinishBuildButton}),
         CollectBonus(_5_CollectExtraBonus, "tutorialBonus2"),
 
         TapStation(_6_SelectDepotForSecondUnit),
-        TapAfter(_6_SelectDepotForSecondUnit, _6_SelectDepotSlotForSecondUnit, {BuildingCommandsClickFreeParkingLot}, {At::BuildingCommandsFreeParking}),
-        TapAfter(_6_SelectDepotForSecondUnit, _6_PurchaseSecondUnit, {}, {At::ShopItemFiretruck}, Bottom),
+        TapAfter(_6_SelectDepotForSecondUnit, _6_SelectDepotSlotForSecondUnit,
+                 {BuildingCommandsClickFreeParkingLot}, {At::BuildingCommandsFreeParking}),
+        TapAfter(_6_SelectDepotForSecondUnit, _6_PurchaseSecondUnit, {}, {At::ShopItemFiretruck},
+                 Bottom),
         TapStation(_6_AssignSecondUnitToDepot),
         TapStation(_6_SelectDepotForFinishSecondUnit),
-        TapAfter(_6_SelectDepotForFinishSecondUnit, _6_SelectDepotSlotForFinishSecondUnit, {BuildingCommandsSelectUnit}, {At::BuildingCommandsBuildUnitSlot}),
-        InPopup(TapAfter(_6_SelectDepotForFinishSecondUnit, _6_FinishSecondUnitWithEmeralds, {}, {At::FinishBuildButton}, Bottom)),
+        TapAfter(_6_SelectDepotForFinishSecondUnit, _6_SelectDepotSlotForFinishSecondUnit,
+                 {BuildingCommandsSelectUnit}, {At::BuildingCommandsBuildUnitSlot}),
+        InPopup(TapAfter(_6_SelectDepotForFinishSecondUnit, _6_FinishSecondUnitWithEmeralds, {},
+                         {At::FinishBuildButton}, Bottom)),
 
         TapOperation(_7_TapOnSecondOp1),
         PickSlot(_7_TapOnSecondOp1, _7_SelectUnit1ForSecondOperationInPopup),
@@ -155,10 +184,15 @@ std::vector<TutorialStep> Hotspot() {
         TapAfter(_1_ClickHotspotInMap, _1_CloseHotspotPopup, {ClosePopup}, {At::ClosePopup}),
 
         Tap(_2_OpenFirestationCommands, {ClickMapFirestation}, {At::HotspotUnitBuilding}),
-        TapAfter(_2_OpenFirestationCommands, _2_ClickFiretruckForPatrol, {BuildingCommandsSelectUnassignedUnit, ClickMapFiretruck}, {At::UnitInBuildingCommandsNotAssignedToOp}),
-        TapAfter(_2_OpenFirestationCommands, _2_SelectPatrolMode, {UnitCommandsPatrolMode}, {At::PatrolModeCommand}),
-        WithFreeMap(TapAfter(_2_OpenFirestationCommands, _2_SetPatrolPoint, {}, {At::Hotspot}, Low)),
-        WithFreeMap(TapAfter(_2_OpenFirestationCommands, _2_FinalizePatrol, {PatrolCommandsAccept}, {At::ConfirmPlacement})),
+        TapAfter(_2_OpenFirestationCommands, _2_ClickFiretruckForPatrol,
+                 {BuildingCommandsSelectUnassignedUnit, ClickMapFiretruck},
+                 {At::UnitInBuildingCommandsNotAssignedToOp}),
+        TapAfter(_2_OpenFirestationCommands, _2_SelectPatrolMode, {UnitCommandsPatrolMode},
+                 {At::PatrolModeCommand}),
+        WithFreeMap(
+            TapAfter(_2_OpenFirestationCommands, _2_SetPatrolPoint, {}, {At::Hotspot}, Low)),
+        WithFreeMap(TapAfter(_2_OpenFirestationCommands, _2_FinalizePatrol, {PatrolCommandsAccept},
+                             {At::ConfirmPlacement})),
         Say(_2_AfterFinalizePatrol),
     };
 }
@@ -167,9 +201,12 @@ std::vector<TutorialStep> Mastery() {
     using enum MasteryTutorial2Task;
     return {
         Say(_1_LookAtActiveMasteryChallenges, Bottom, {At::MasteryActiveChallenges}),
-        Tap(_1_ClaimFirstMasteryChallenge, {MasteryClaimChallenge}, {At::MasteryClaimChallenge}, Bottom),
-        Tap(_1_InfoUnlockMasteryRewards, {MasteryChangeTabToRewards}, {At::MasteryClickRewardTrack}, Bottom),
-        TapAfter(_1_InfoUnlockMasteryRewards, _1_ClaimFirstMasteryReward, {MasteryClaimReward, ClosePopup}, {At::MasteryClaimReward}, Bottom),
+        Tap(_1_ClaimFirstMasteryChallenge, {MasteryClaimChallenge}, {At::MasteryClaimChallenge},
+            Bottom),
+        Tap(_1_InfoUnlockMasteryRewards, {MasteryChangeTabToRewards}, {At::MasteryClickRewardTrack},
+            Bottom),
+        TapAfter(_1_InfoUnlockMasteryRewards, _1_ClaimFirstMasteryReward,
+                 {MasteryClaimReward, ClosePopup}, {At::MasteryClaimReward}, Bottom),
     };
 }
 
@@ -179,7 +216,8 @@ std::vector<TutorialStep> Avatar() {
         Tap(_1_ClickEditProfile, {AvatarEditUserNameOrTitle}, {At::EditProfile}, Bottom),
         Tap(_1_ClickEditNickname, {AvatarEditUserName}, {At::EditUserName}, Bottom),
         // Whoever closes the popup without a name can open it again.
-        InPopup(Tap(_1_EnterUserName, {AvatarEditUserNameOrTitle, AvatarEditUserName}, {At::EditUserName, At::EditProfile}, Bottom)),
+        InPopup(Tap(_1_EnterUserName, {AvatarEditUserNameOrTitle, AvatarEditUserName},
+                    {At::EditUserName, At::EditProfile}, Bottom)),
     };
 }
 
@@ -187,7 +225,8 @@ std::vector<TutorialStep> Areas() {
     using enum AreasTutorialTask;
     return {
         Tap(_1_OpenAreasManager, {OpenManager}, {At::OpenManagersCommand}, Top),
-        Tap(_1_ClickButtonPurchaseArea, {ManagerBuyNewDepot, ManagerChangeTabToAreas}, {At::AreaManagerPurchaseArea}, Bottom),
+        Tap(_1_ClickButtonPurchaseArea, {ManagerBuyNewDepot, ManagerChangeTabToAreas},
+            {At::AreaManagerPurchaseArea}, Bottom),
         Say(_1_OutroInstructions1, Bottom),
         Say(_1_OutroInstructions2, Bottom),
         Say(_1_OutroInstructions3, Bottom),

@@ -4,8 +4,8 @@
 
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/AvatarTutorialController.h"
-#include "tutorial/MasteryTutorial2Controller.h"
 #include "tutorial/HotspotTutorialController.h"
+#include "tutorial/MasteryTutorial2Controller.h"
 #include "tutorial/Tutorial3Controller.h"
 
 /// How a screen reports to the tutorials and asks about them, whether or not they are loaded.

@@ -7,12 +7,12 @@
 #include "core/scenes/LoadingScreen.h"
 #include "core/scenes/MultiSceneController.h"
 #include "core/startup/Game.h"
+#include "platform/device/consent/SimulatedConsent.h"
 #include "platform/toolkit/SceneManager.h"
 #include "screens/gates/PopupTrackingTransparency.h"
 #include "screens/gates/PopupWelcomeToVusk.h"
-#include "ui/popups/PopupHelper.h"
-#include "platform/device/consent/SimulatedConsent.h"
 #include "server/backend/BackendAdmin.h"
+#include "ui/popups/PopupHelper.h"
 #include "ui/views/CanvasLoadingHint.h"
 #include "world/spawning/SpawnController.h"
 
@@ -53,7 +53,8 @@ void TestGame::AfterFrame() {
     ScreenDriver::AfterFrame();
     if (hasTutorials) return;
     for (VuskPopup* popup : Get<PopupHelper>().AllShownPopups())
-        if (qobject_cast<PopupWelcomeToVusk*>(popup) || qobject_cast<PopupTrackingTransparency*>(popup))
+        if (qobject_cast<PopupWelcomeToVusk*>(popup) ||
+            qobject_cast<PopupTrackingTransparency*>(popup))
             popup->Destroy();
 }
 

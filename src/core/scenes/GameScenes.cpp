@@ -5,12 +5,12 @@
 #include "map/areas/PlaceAreasGridPreview.h"
 #include "map/view/MapScene.h"
 #include "platform/base/Log.h"
+#include "platform/toolkit/SceneManager.h"
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/AvatarTutorialController.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "tutorial/MasteryTutorial2Controller.h"
 #include "tutorial/Tutorial3Controller.h"
-#include "platform/toolkit/SceneManager.h"
 #include "ui/labels/LabelFactory.h"
 
 namespace vusk {

@@ -23,9 +23,12 @@ void PopupTrackingTransparency::Awake() {
 }
 
 void PopupTrackingTransparency::Start() {
-    CommonExtensions::InvokeDelayedByFrames(*this, [this] {
-        if (!IsHiding()) SetTutorialVisible(false);
-    }, FramesUntilTutorialRuns);
+    CommonExtensions::InvokeDelayedByFrames(
+        *this,
+        [this] {
+            if (!IsHiding()) SetTutorialVisible(false);
+        },
+        FramesUntilTutorialRuns);
 }
 
 void PopupTrackingTransparency::Confirm() {

@@ -5,10 +5,10 @@
 #include "tutorial/ITutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/UISnapTarget.h"
+#include "tutorial/overlay/TutorialPointers.h"
 #include "ui/kit/VuskText.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/VuskPopup.h"
-#include "tutorial/overlay/TutorialPointers.h"
 
 namespace vusk {
 
@@ -36,7 +36,8 @@ void TutorialOverlay::ShowPlacementMarker(Vector2d coords) {
 }
 
 void TutorialOverlay::Update() {
-    const auto found = std::ranges::find_if(targetIds, [this](SnapTargetId id) { return CanPointAt(id); });
+    const auto found =
+        std::ranges::find_if(targetIds, [this](SnapTargetId id) { return CanPointAt(id); });
     const SnapTargetId targetId = found == targetIds.end() ? SnapTargetId::Unassigned : *found;
     if (targetId != pointer->targetId) AimAt(targetId);
 }

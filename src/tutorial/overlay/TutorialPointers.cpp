@@ -15,13 +15,15 @@ constexpr float MarkerDelay = 0.25F;
 
 void FadeIn(Widget& widget, float seconds, float delay) {
     widget.setOpacity(0);
-    VuskExtensions::LerpFromToGameTime(widget, 0, 1, seconds, delay, [&widget](float alpha) { widget.setOpacity(alpha); });
+    VuskExtensions::LerpFromToGameTime(widget, 0, 1, seconds, delay,
+                                       [&widget](float alpha) { widget.setOpacity(alpha); });
 }
 
 }  // namespace
 
 void UISnapTo::LateUpdate() {
-    const UISnapTarget* target = targetId == SnapTargetId::Unassigned ? nullptr : UISnapTarget::Get(targetId);
+    const UISnapTarget* target =
+        targetId == SnapTargetId::Unassigned ? nullptr : UISnapTarget::Get(targetId);
     if (target) {
         const QRectF bounds = target->Bounds();
         setPosition(position() + bounds.center() - CanvasCentreOf(*this));

@@ -2,8 +2,8 @@
 #include "screens/gates/PopupAccountAwaitingDeletion.h"
 #include "screens/gates/PopupOptionalUserAccount.h"
 #include "screens/gates/PopupSignIntoGooglePlay.h"
-#include "screens/gates/PopupWelcomeToVusk.h"
 #include "screens/gates/PopupTrackingTransparency.h"
+#include "screens/gates/PopupWelcomeToVusk.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {

@@ -1,5 +1,5 @@
-#include "ui/popups/PopupConfirmOrCancel.h"
 #include "tutorial/PopupTutorialReward.h"
+#include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {
