@@ -69,7 +69,8 @@ NAMED_ENUM(SnapTargetId,
     BuildingCommandsUpgradeButton = 501,
     PurchaseUpgradeButton = 502,
     CollectRewardButton = 503,
-    PlacementSite = 504);
+    AcceptPatrolButton = 504,
+    PlacementSite = 505);
 // clang-format on
 
 }  // namespace vusk
