@@ -16,8 +16,8 @@ PurchaseCommands {
         objectName: "inventory"
         x: Theme.gap
         y: parent.height - 420 - height / 2
-        width: 200
-        height: 232
+        width: 176
+        height: 220
         visible: false
 
         Glow { id: shine; anchors.centerIn: parent; width: 460; height: width; rays: 12; color: Theme.gold }
@@ -28,7 +28,23 @@ PurchaseCommands {
             opacity: 1
             term: "Panels/Place"
 
-            BuildingOrUnitIconTemplate { id: purchase; anchors.horizontalCenter: parent.horizontalCenter; y: 16; size: 150 }
+            // A building comes as a white symbol, so it needs a dark plate.
+            BuildingOrUnitIcon {
+                id: purchase
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 16
+                width: 140
+                height: width
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 5
+                    color: purchase.isBuilding ? Theme.inkSoft : Theme.pale(purchase.color)
+                }
+
+                Icon { anchors.centerIn: parent; size: 116; sprite: purchase.sprite }
+            }
         }
     }
 

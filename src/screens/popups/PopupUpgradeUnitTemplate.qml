@@ -61,7 +61,7 @@ PopupUpgradeUnit {
                 FinishBuildButtonsTemplate { id: finish; visible: false }
             }
 
-            PrimaryButton { id: upgrade; term: "Panels/Upgrade"; sprite: "rewards/upgrade" }
+            PrimaryButton { id: upgrade; term: "Panels/Upgrade"; icon: "arrow-up-bold" }
         }
 
         CloseButton { id: cross; x: card.width - width + (root.isMainViewFoldOut ? -Theme.gap : 36); y: -44 }

@@ -30,7 +30,9 @@ struct HeldAds : IMobileAds {
 class GearPanelsTest : public MapScreenFixture {
 protected:
     void SetUp() override {
-        game.rebind = [this](ServiceContainer& services) { services.BindInstance<IMobileAds>(ads); };
+        game.rebind = [this](ServiceContainer& services) {
+            services.BindInstance<IMobileAds>(ads);
+        };
         MapScreenFixture::SetUp();
         game.Get<OperationsController>().SetNextSpawnTimeNow(0, 1e6F);
         for (const CurrencyType currency : {Coins, T1, T2, T3, T4}) Give(currency, 5'000'000);
@@ -38,7 +40,9 @@ protected:
     }
     void TearDown() override { game.Kill(); }
 
-    void Give(CurrencyType currency, std::int64_t amount) { game.Saved().SetVirtualCurrencyFromCheatMenu(currency, amount); }
+    void Give(CurrencyType currency, std::int64_t amount) {
+        game.Saved().inventory.SetVirtualCurrency(currency, amount);
+    }
     MainView& View() { return *game.Hub().GetMainView(); }
     PlayerBuilding& Station() { return *station->playerBuilding; }
     const UnitsData& EngineType() { return *engine->playerUnit->GetData(); }
@@ -70,7 +74,11 @@ protected:
 };
 
 TEST_F(GearPanelsTest, TheLotsFollowTheLevel) {
-    struct Case { int level; std::size_t shown; int free; };
+    struct Case {
+        int level;
+        std::size_t shown;
+        int free;
+    };
     for (const Case c : {Case{0, 4, 0}, {2, 4, 2}, {3, 8, 3}, {7, 8, 7}}) {
         SCOPED_TRACE(c.level);
         game.SetLevel(*station, c.level);
@@ -166,7 +174,9 @@ TEST_F(GearPanelsTest, ABuildingTypeIsShownAtItsFirstLevel) {
     game.Get<PopupHelper>().ShowInspectBuilding(BuildingType::Policestation);
     game.Run(1);
     const auto pictures = FindAllBelow<VuskImage>(*Shown<PopupInspectBuilding>().at(0));
-    EXPECT_TRUE(std::ranges::any_of(pictures, [](const VuskImage* picture) { return picture->GetSprite() == "buildings/policestation"; }));
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const VuskImage* picture) {
+        return picture->GetSprite() == "buildings/policestation";
+    }));
     EXPECT_TRUE(Shown<FinishBuildButtons>().empty());
 }
 
@@ -200,7 +210,8 @@ TEST_F(GearPanelsTest, AUnitTypeIsUpgradedAgainFromThePopupOfItsRunningUpgrade) 
     game.Run(6);
     Photograph("popup-upgrade-unit");
     EXPECT_TRUE(game.Sees("110%") && game.Sees("121%"));
-    game.Tap(qvariant_cast<QQuickItem*>(Shown<PopupUpgradeUnit>().at(0)->property("buttonUpgrade")));
+    game.Tap(
+        qvariant_cast<QQuickItem*>(Shown<PopupUpgradeUnit>().at(0)->property("buttonUpgrade")));
     game.Run(1);
     Choose("Common/Confirm");
     EXPECT_TRUE(upgrades.IsUnitUpgradeInProgress(&EngineType(), 0));
@@ -224,7 +235,8 @@ TEST_F(GearPanelsTest, NoUpgradeIsOfferedAfterTheLast) {
 
 TEST_F(GearPanelsTest, TheInventoryButtonPlacesAPurchaseThatHasLostItsArea) {
     EXPECT_FALSE(game.FindItem("inventory"));
-    game.Get<ShopController>().AddToInventory(BuildingType::Hospital, InventoryAddReason::Purchase, 77);
+    game.Get<ShopController>().AddToInventory(BuildingType::Hospital, InventoryAddReason::Purchase,
+                                              77);
     View().ForceRedraw();
     game.Run(1);
     Press("inventory");

@@ -52,7 +52,7 @@ UnitCommands {
         ButtonRow {
             spacing: 20
 
-            SecondaryButton { id: sell; Layout.fillWidth: false; width: 230; padding: Theme.gap; term: "Panels/Sell"; textSize: Theme.textBody }
+            SecondaryButton { id: sell; Layout.fillWidth: false; width: 240; term: "Panels/Sell"; textSize: Theme.textBody }
             ChunkyButton { id: patrol; term: "Panels/Patrol"; icon: "flag"; iconSize: 56; textSize: Theme.textBody }
             ChunkyButton { id: toDepot; visible: false; term: "Panels/ToDepot"; icon: "home"; iconSize: 56; textSize: Theme.textBody }
             UpgradeButtons { id: upgrading }
