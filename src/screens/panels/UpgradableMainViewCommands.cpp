@@ -3,6 +3,7 @@
 #include "core/hub/GameController.h"
 #include "screens/stats/StatDisplayWithTime.h"
 #include "state/records/PlayerObjectUpgrade.h"
+#include "tutorial/TutorialInteractionController.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskText.h"
 
@@ -48,7 +49,8 @@ void UpgradableMainViewCommands::UpdateUIUpgradable() {
 
 Routine UpgradableMainViewCommands::ShowUpgradeBadge(bool isAvailable) {
     co_await Frames{1};  // A tutorial may lock the button meanwhile.
-    goIsUpgradeAvailable->setVisible(isAvailable && buttonUpgrade->IsInteractable());
+    goIsUpgradeAvailable->setVisible(isAvailable && buttonUpgrade->IsInteractable() &&
+                                     !tutorialGate->IsLocked(UpgradeInteraction()));
 }
 
 }  // namespace vusk

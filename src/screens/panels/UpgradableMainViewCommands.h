@@ -5,10 +5,12 @@
 
 #include "screens/panels/AbstractMainViewCommands.h"
 #include "state/economy/Costs.h"
+#include "tutorial/UserInteraction.h"
 
 namespace vusk {
 
 class StatDisplayWithTime;
+class TutorialInteractionController;
 class VuskButton;
 struct PlayerObjectUpgrade;
 
@@ -25,6 +27,9 @@ protected:
     virtual std::shared_ptr<PlayerObjectUpgrade> Upgrade() const = 0;
     virtual std::optional<Costs> UpgradeCosts() const = 0;
 
+    /// What a tutorial must unlock for the upgrade button to work.
+    virtual UserInteraction UpgradeInteraction() const = 0;
+
     virtual void UpdateUI() = 0;
     /// Runs ten times a second while the panel is on the screen.
     virtual void UpdateButtons() = 0;
@@ -32,6 +37,8 @@ protected:
 
     /// An override calls this.
     void OnEnable() override;
+
+    Inject<TutorialInteractionController> tutorialGate;
 
     TEMPLATE_FIELD(VuskButton*, buttonUpgrade);
     TEMPLATE_FIELD(VuskButton*, buttonUpgradeSpeedUp);

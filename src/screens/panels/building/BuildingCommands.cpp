@@ -41,8 +41,7 @@ void BuildingCommands::Awake() {
     Bind(*buttonRelocate, UserInteraction::BuildingCommandsRelocate, this,
          [this] { OnButtonRelocate(); });
     for (VuskButton* button : {buttonUpgrade, buttonUpgradeSpeedUp}) {
-        Bind(*button, UserInteraction::BuildingCommandsUpgrade, this,
-             [this] { OnButtonLevelUp(); });
+        Bind(*button, UpgradeInteraction(), this, [this] { OnButtonLevelUp(); });
         UISnapTarget::AddTo(*button, SnapTargetId::BuildingCommandsUpgradeButton);
     }
     Bind(*buttonClose, UserInteraction::BuildingCommandsClose, this,

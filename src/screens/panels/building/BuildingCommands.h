@@ -12,7 +12,6 @@ class LevelStars;
 class PlayerStatsController;
 class PopupHelper;
 class SceneBuilding;
-class TutorialInteractionController;
 struct PlayerBuilding;
 
 /// The panel of the selected building: its name, level and parking lots, and the buttons that
@@ -28,6 +27,9 @@ private:
     bool IsUpgradeInProgress() const override;
     std::shared_ptr<PlayerObjectUpgrade> Upgrade() const override;
     std::optional<Costs> UpgradeCosts() const override;
+    UserInteraction UpgradeInteraction() const override {
+        return UserInteraction::BuildingCommandsUpgrade;
+    }
 
     void UpdateUI() override;
     void UpdateButtons() override;
@@ -42,7 +44,6 @@ private:
     Inject<BuildingUpgradeTools> buildingUpgradeTools;
     Inject<PlayerStatsController> playerStatsController;
     Inject<PopupHelper> popupHelper;
-    Inject<TutorialInteractionController> tutorialGate;
 
     TEMPLATE_FIELD(BuildingSelectionDisplay*, buildingSelectionDisplay);
     /// Holds the lots: two rows of four.

@@ -43,7 +43,7 @@ void UnitCommands::Awake() {
         if (Selected()) Selected()->MoveToBuilding();
     });
     for (VuskButton* button : {buttonUpgrade, buttonUpgradeSpeedUp})
-        Bind(*button, UserInteraction::UnitCommandsUpgrade, this, [this] { OnButtonLevelUp(); });
+        Bind(*button, UpgradeInteraction(), this, [this] { OnButtonLevelUp(); });
     Bind(*buttonClose, UserInteraction::UnitCommandsClose, this,
          [this] { GetMainView()->ChangeToNormal(); });
     if (buttonSellUnit)

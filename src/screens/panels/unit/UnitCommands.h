@@ -5,7 +5,6 @@
 namespace vusk {
 
 class LevelStars;
-class TutorialInteractionController;
 class UnitSelectionDisplay;
 class UnitSpeedDisplay;
 class UnitStrengthDisplay;
@@ -34,6 +33,9 @@ private:
     bool IsUpgradeInProgress() const override;
     std::shared_ptr<PlayerObjectUpgrade> Upgrade() const override;
     std::optional<Costs> UpgradeCosts() const override;
+    UserInteraction UpgradeInteraction() const override {
+        return UserInteraction::UnitCommandsUpgrade;
+    }
 
     void UpdateUI() override;
     void UpdateButtons() override;
@@ -42,7 +44,6 @@ private:
     void OnButtonPatrol();
     void OnButtonLevelUp();
 
-    Inject<TutorialInteractionController> tutorialGate;
     Inject<UnitTools> unitTools;
     Inject<UnitUpgradeTools> unitUpgradeTools;
 
