@@ -88,6 +88,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "progression/mastery/MasteryController.h"
 
 namespace vusk {
 
@@ -169,7 +170,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<PlayerStatsController>();
     services.Bind<LoadApp>();
     services.Bind<BackendSessionController, ISessionController>();
-    // Placeholder: MasteryController
+    services.Bind<MasteryController>();
     // Placeholder: IMasteryService
     services.Bind<MetaReverseGeocodingService, IReverseGeocodingService>();
     services.Bind<MapBoxReverseGeocodingService>();

@@ -1,3 +1,54 @@
 #include "progression/achievements/MainAchievementDisplay.h"
 
+#include "backend/rewards/IRewardsController.h"
+#include "core/audio/AudioController.h"
+#include "platform/base/Log.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/achievements/AchievementSaveData.h"
+#include "ui/kit/VuskButton.h"
+
+namespace vusk {
+
+void MainAchievementDisplay::Awake() {
+    buttonCollect->AddOnClickListener(this, &MainAchievementDisplay::CollectReward);
+}
+
+void MainAchievementDisplay::Show(const Achievement& reached, std::function<void()> onDismiss) {
+    rewardIndex.reset();
+    Present(reached, achievementController->GetPreviousConfig(reached), std::move(onDismiss));
+}
+
+void MainAchievementDisplay::Show(const Achievement& reached, const PendingAchievementReward& pendingReward,
+                                  std::function<void()> onDismiss) {
+    rewardIndex = pendingReward.index;
+    Present(reached, reached.FindTier(pendingReward.index), std::move(onDismiss));
+}
+
+void MainAchievementDisplay::Present(const Achievement& reached, const AchievementRewardsData* tier,
+                                     std::function<void()> onDismiss) {
+    dismissCallback = std::move(onDismiss);
+    rewardConfig = tier;
+    if (!tier) {
+        Log::Error("Achievement {} has no tier {}.", reached.achievementTask, rewardIndex.value_or(0));
+        return Dismiss();
+    }
+    SetAchievement(reached);
+    SetActive(true);
+    audioController->Play(Clips::Achievements);
+}
+
+void MainAchievementDisplay::CollectReward() {
+    if (rewardConfig) rewardsController->CollectAchievementReward(*rewardConfig);
+    Dismiss();
+}
+
+void MainAchievementDisplay::Dismiss() {
+    rewardConfig = nullptr;
+    SetActive(false);
+    // The callback may show the next achievement, and so set the next callback.
+    if (const auto callback = std::exchange(dismissCallback, {})) callback();
+}
+
+}  // namespace vusk
+
 #include "moc_MainAchievementDisplay.cpp"

@@ -13,6 +13,7 @@ struct LeagueRanking;
 class HighscoreController {
 public:
     void RankPlayer() {}
+    int FindLocalUserDailyRank0Based(double& /*scorePreview*/) const { return -1; }
     static bool IsLeague(const LeagueRanking& /*ranking*/) { return false; }
     /// Coins collected since the last ranking.
     std::int64_t UncommittedScore() const { return uncommittedScore; }

@@ -11,6 +11,7 @@ class HighscoreView : public VuskView {
     QML_ELEMENT
 
 public:
+    void OnFriendsChanged() {}
     Event<> OnUpdateLeagueRankingUI;
 };
 

@@ -1,0 +1,3 @@
+#include "progression/hints/WidgetNewUnlock.h"
+
+#include "moc_WidgetNewUnlock.cpp"

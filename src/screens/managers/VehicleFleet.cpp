@@ -1,0 +1,3 @@
+#include "screens/managers/VehicleFleet.h"
+
+#include "moc_VehicleFleet.cpp"

@@ -1,0 +1,9 @@
+import Vusk
+
+VehicleFleet {
+    hasAnimator: true
+    autoDismissOnButtonBack: false
+    buttonBack: page.backButton
+
+    Page { id: page; title: "Profile/Fleet" }
+}

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "backend/friends/IFriendList.h"
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/toolkit/Localization.h"
+#include "platform/toolkit/NavigationGraph.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/leagues/PlayerInfo.h"
+#include "progression/profile/AvatarDisplay.h"
+#include "progression/profile/AvatarView.h"
+#include "progression/profile/PlayerTitleController.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "ui/kit/VuskText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
+
+namespace vusk::test {
+namespace {
+
+using enum AvatarLayerType;
+
+class ProfileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Begin();
+        ASSERT_TRUE(game.RunUntil([this] { return game.CanTap(*game.FindItem("profile")); }));
+        SaveGame& saved = game.Saved();
+        saved.playerName = "Robin";
+        saved.achievementSaveData.Increment(AchievementTask::ResolveXOps, 0, 70);
+        saved.achievementSaveData.Increment(AchievementTask::OwnXUnits, 0, 150);
+        saved.playerStats.Set(PlayerProfileStat::DistanceDriven, 1'234'567);
+        TapItem("profile");
+    }
+
+    AvatarView& View() { return *FindInScene<AvatarView>(Inactive::Include); }
+    void TapItem(std::string_view name) {
+        game.Tap(game.FindItem(name));
+        game.Run(0.5);
+    }
+    void TapTerm(std::string_view term) {
+        game.TapTerm(term);
+        game.Run(0.5);
+    }
+    void Back() {
+        game.PressBack();
+        game.Run(0.5);
+    }
+    std::vector<std::string> PortraitSprites() {
+        std::vector<std::string> sprites;
+        for (const auto* image : FindAllBelow<AvatarPartImage>(View())) sprites.push_back(image->GetSprite());
+        return sprites;
+    }
+    void View(const PlayerInfo& player) {
+        View().ViewOtherProfile(player);
+        game.Run(0.5);
+    }
+
+    TestWorld game;
+};
+
+TEST_F(ProfileTest, EveryPageOpensAndClosesInBothLanguages) {
+    EXPECT_TRUE(game.Sees("70/100"));
+    EXPECT_TRUE(game.Sees("Completed"));
+    game.Get<AchievementController>().Increment(AchievementTask::OwnXBuildings, 1);
+    EXPECT_TRUE(game.Sees("1/2"));
+
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        game.Run(0.1);
+        game.Screenshot("profile-main-" + language);
+        for (const std::string page : {"Avatar", "Statistics", "Fleet", "ChooseTitle"}) {
+            if (page == "ChooseTitle") {
+                TapItem("editProfile");
+                game.Screenshot("profile-menu-" + language);
+            }
+            TapTerm("Profile/" + page);
+            EXPECT_FALSE(game.Sees("70/100")) << page;
+            game.Screenshot("profile-" + page + "-" + language);
+            Back();
+            EXPECT_TRUE(game.Sees("70/100")) << page;
+        }
+    }
+    Back();
+    EXPECT_FALSE(View().IsActive());
+}
+
+TEST_F(ProfileTest, ATapAnywhereClosesTheEditMenu) {
+    TapItem("editProfile");
+    EXPECT_TRUE(game.Sees("Change name"));
+    game.Tap(QPointF(300, 1500));
+    game.Run(0.5);
+    EXPECT_FALSE(game.Sees("Change name"));
+}
+
+TEST_F(ProfileTest, TheDesignerDressesThePortraitAndSendsLockedPiecesToTheShop) {
+    game.Saved().inventory.CollectDurableItem("Avatar.Background.012");
+    game.Saved().inventory.CollectDurableItem("Avatar.Headgear.011");
+    TapTerm("Profile/Avatar");
+    TapItem("Avatar.Head.007");
+    EXPECT_EQ(game.Saved().avatar.Get(Body), 7);
+    EXPECT_THAT(PortraitSprites(), testing::IsSupersetOf({"avatar/head_glasses", "avatar/body_6"}));
+
+    TapItem("tabHair");
+    game.Screenshot("profile-designer-hair");
+    TapItem("tabBackground");
+    EXPECT_EQ(game.FindItem("Avatar.Background.011"), nullptr);
+    TapItem("Avatar.Background.012");
+    EXPECT_EQ(game.Saved().avatar.Get(Background), 12);
+    game.Screenshot("profile-designer-background");
+
+    TapItem("tabHeadgear");
+    TapItem("Avatar.Headgear.011");
+    game.Screenshot("profile-designer-headgear");
+    TapItem("Avatar.Headgear.012");
+    EXPECT_EQ(game.Saved().avatar.Get(Headgear), 11);
+    EXPECT_EQ(game.Get<NavigationGraph>().ActiveNode(), "Shop");
+}
+
+TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {
+    game.Saved().inventory.CollectDurableItem("PlayerTitle.2");
+    TapItem("editProfile");
+    TapTerm("Profile/ChooseTitle");
+    game.TapText("Volunteer");
+    EXPECT_EQ(game.Saved().playerTitleIndex, 0);
+    game.TapText("First Responder");
+    game.Get<PlayerTitleController>().ChangePlayerTitle(99);
+    Back();
+    EXPECT_TRUE(game.Sees("First Responder"));
+
+    game.Kill();
+    game.Play();
+    EXPECT_EQ(game.Saved().playerTitleIndex, 2);
+}
+
+TEST_F(ProfileTest, AnotherPlayerIsShownLiterallyAndCanBeBefriended) {
+    const std::string otherId = (*game.server)->Admin().PlayerOfDevice("another device");
+    PlayerInfo other{.name = "<b>Ada</b>", .playerId = otherId, .customData = PlayerInfoCustomData{}};
+    PlayerInfoCustomData& data = *other.customData;
+    data.avatar = {{Head, 2}, {Body, 2}, {Hair, 2}, {Headgear, 24}, {Outfit, 1002}, {Background, 1002}};
+    data.homeBaseCityName = "<size=300%>Bern";
+    data.achievements = {{AchievementTask::ResolveXOps, 2}, {AchievementTask::OwnXUnits, 9}};
+    data.playerStats = {{PlayerProfileStat::ArrestsCount, 321}};
+    data.dailyScore = 4567;
+    data.isVIP = true;
+    View(other);
+    for (const char* text : {"<b>Ada</b>", "<size=300%>Bern", "4567", "Complete 500 operations", "Own 150 vehicles"})
+        EXPECT_TRUE(game.Sees(text)) << text;
+    EXPECT_FALSE(game.Sees("70/100"));
+    EXPECT_THAT(PortraitSprites(), testing::Contains("avatar/outfit_dress_uniform"));
+    game.Screenshot("profile-other");
+
+    TapTerm("Profile/AddFriend");
+    EXPECT_TRUE(game.Get<IFriendList>().IsFriend(other.playerId));
+    TapTerm("Profile/RemoveFriend");
+    EXPECT_FALSE(game.Get<IFriendList>().IsFriend(other.playerId));
+
+    TapTerm("Profile/Statistics");
+    EXPECT_TRUE(game.Sees("321"));
+    EXPECT_TRUE(game.Sees("You: 1234"));
+    game.Screenshot("profile-other-statistics");
+
+    Back();
+    Back();
+    TapItem("profile");
+    EXPECT_TRUE(game.Sees("Robin"));
+    EXPECT_TRUE(game.Sees("70/100"));
+}
+
+TEST_F(ProfileTest, AProfileWithoutDataIsABeginnerAndTheOwnOneIsLocal) {
+    View({.name = "Ghost", .playerId = "nobody", .customData = {}});
+    EXPECT_TRUE(game.Sees("Rookie"));
+    EXPECT_THAT(PortraitSprites(), testing::Each(testing::Ne("")));
+    TapTerm("Profile/OwnProfile");
+    EXPECT_TRUE(game.Sees("Robin"));
+
+    View({.name = "Stale name", .playerId = game.PlayerId(), .customData = {}});
+    EXPECT_FALSE(View().IsViewingOtherProfile());
+}
+
+TEST_F(ProfileTest, EveryPieceThatTheTablesGrantIsDrawnAndEveryHeadHasItsBody) {
+    const GameConfig& config = game.Get<GameConfig>();
+    const AvatarsConfig& avatars = config.avatarsConfig;
+    for (const std::string& id : config.FindAllMasteryRewardCosmetics())
+        EXPECT_TRUE(avatars.IsValidAvatarId(id) || game.Get<PlayerTitleController>().IsValidTitleId(id)) << id;
+    for (const AchievementRewardsData& row : config.achievementRewards)
+        EXPECT_EQ(avatars.IsValidAvatarId(row.id), row.rewardtype == RewardType::AvatarItem) << row.id;
+
+    for (const AvatarPiece& head : avatars.FindConfig(Head)->parts)
+        avatars.FindConfig(Body)->FindSprite(AvatarsConfig::HeadToBodyIndex(head.GetNumericId()));
+    EXPECT_FALSE(LogCapture::Contains("Sprite not found"));
+}
+
+}  // namespace
+}  // namespace vusk::test
