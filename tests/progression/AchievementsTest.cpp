@@ -15,9 +15,9 @@ using testing::ElementsAre;
 class AchievementsTest : public testing::Test {
 protected:
     void SetUp() override {
- game.Begin();
-ASSERT_TRUE(game.RunUntil([this] { return game.CanTap(*game.FindItem("profile")); }));
-}
+        game.Begin();
+        ASSERT_TRUE(game.RunUntil([this] { return game.CanTap(*game.FindItem("profile")); }));
+    }
 
     AchievementController& Controller() { return game.Get<AchievementController>(); }
     auto& Pending() { return game.Saved().pendingAchievementRewards; }
@@ -35,7 +35,10 @@ TEST_F(AchievementsTest, ACounterStandsBetweenItsTiers) {
         int counter, stars, previousTarget, nextTarget;
     };
     const Achievement& ops = *Controller().Find(ResolveXOps);
-    for (const Case c : {Case{0, 0, 10, 10}, {9, 0, 10, 10}, {10, 1, 10, 100}, {499, 2, 100, 500},
+    for (const Case c : {Case{0, 0, 10, 10},
+                         {9, 0, 10, 10},
+                         {10, 1, 10, 100},
+                         {499, 2, 100, 500},
                          {10000, 5, 10000, 10000}}) {
         EXPECT_EQ(ops.GetStarCount(c.counter), c.stars) << c.counter;
         EXPECT_EQ(ops.GetPreviousTargetValue(c.counter), c.previousTarget) << c.counter;
@@ -57,7 +60,9 @@ TEST_F(AchievementsTest, ASkippedTierFollowsAtTheNextStartAndNoneComesTwice) {
 }
 
 TEST_F(AchievementsTest, EachBannerShowsItsOwnTierAndPaysIt) {
-    const auto balance = [this](CurrencyType type) { return game.Saved().inventory.GetCurrencyAmount(type); };
+    const auto balance = [this](CurrencyType type) {
+        return game.Saved().inventory.GetCurrencyAmount(type);
+    };
     const auto coins = balance(CurrencyType::Coins);
     const auto emeralds = balance(CurrencyType::EMeralds);
     Controller().Increment(ResolveXFireOps, 600);

@@ -4,9 +4,9 @@
 #include "progression/profile/PlayerStatsController.h"
 #include "progression/profile/PlayerStatsView.h"
 #include "state/SaveGame.h"
+#include "tests/support/TestWorld.h"
 #include "world/hotspots/HotspotsController.h"
 #include "world/operations/OperationsController.h"
-#include "tests/support/TestWorld.h"
 
 namespace vusk::test {
 namespace {
@@ -19,8 +19,10 @@ TEST(PlayerStatsTest, ValuesAreShownInWholeDisplayUnits) {
         double stored;
         int metric, imperial;
     };
-    for (const Case c : {Case{DistanceDriven, 999, 0, 0}, {DistanceDriven, 1499, 1, 1},
-                         {DistanceFlown, 100'999, 100, 62}, {SizeOfPlayArea, 12.5e6, 12, 5},
+    for (const Case c : {Case{DistanceDriven, 999, 0, 0},
+                         {DistanceDriven, 1499, 1, 1},
+                         {DistanceFlown, 100'999, 100, 62},
+                         {SizeOfPlayArea, 12.5e6, 12, 5},
                          {ArrestsCount, 3.5, 4, 4}}) {
         EXPECT_EQ(PlayerStatsView::DisplayValue(c.stat, c.stored, true), c.metric) << c.stored;
         EXPECT_EQ(PlayerStatsView::DisplayValue(c.stat, c.stored, false), c.imperial) << c.stored;
@@ -49,7 +51,8 @@ TEST(PlayerStatsTest, AnOperationCountsForTheServicesThatItNeeded) {
     game.Begin();
     game.AddOperation(TestWorld::At(200, 0));
     const auto operation = game.Saved().operations.back();
-    const_cast<OperationsData*>(operation->Data2())->unitsnames = {"Rettungswagen", "Rettungswagen", "Rüstwagen"};
+    const_cast<OperationsData*>(operation->Data2())->unitsnames = {"Rettungswagen", "Rettungswagen",
+                                                                   "Rüstwagen"};
     game.Get<OperationsController>().OnOperationFinished(operation);
 
     const PlayerStatsSaveData& stats = game.Saved().playerStats;

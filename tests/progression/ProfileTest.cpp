@@ -12,9 +12,9 @@
 #include "progression/profile/PlayerTitleController.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
-#include "ui/kit/VuskText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk::test {
 namespace {
@@ -49,7 +49,8 @@ protected:
     }
     std::vector<std::string> PortraitSprites() {
         std::vector<std::string> sprites;
-        for (const auto* image : FindAllBelow<AvatarPartImage>(View())) sprites.push_back(image->GetSprite());
+        for (const auto* image : FindAllBelow<AvatarPartImage>(View()))
+            sprites.push_back(image->GetSprite());
         return sprites;
     }
     void View(const PlayerInfo& player) {
@@ -136,16 +137,19 @@ TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {
 
 TEST_F(ProfileTest, AnotherPlayerIsShownLiterallyAndCanBeBefriended) {
     const std::string otherId = (*game.server)->Admin().PlayerOfDevice("another device");
-    PlayerInfo other{.name = "<b>Ada</b>", .playerId = otherId, .customData = PlayerInfoCustomData{}};
+    PlayerInfo other{
+        .name = "<b>Ada</b>", .playerId = otherId, .customData = PlayerInfoCustomData{}};
     PlayerInfoCustomData& data = *other.customData;
-    data.avatar = {{Head, 2}, {Body, 2}, {Hair, 2}, {Headgear, 24}, {Outfit, 1002}, {Background, 1002}};
+    data.avatar = {{Head, 2},      {Body, 2},      {Hair, 2},
+                   {Headgear, 24}, {Outfit, 1002}, {Background, 1002}};
     data.homeBaseCityName = "<size=300%>Bern";
     data.achievements = {{AchievementTask::ResolveXOps, 2}, {AchievementTask::OwnXUnits, 9}};
     data.playerStats = {{PlayerProfileStat::ArrestsCount, 321}};
     data.dailyScore = 4567;
     data.isVIP = true;
     View(other);
-    for (const char* text : {"<b>Ada</b>", "<size=300%>Bern", "4567", "Complete 500 operations", "Own 150 vehicles"})
+    for (const char* text :
+         {"<b>Ada</b>", "<size=300%>Bern", "4567", "Complete 500 operations", "Own 150 vehicles"})
         EXPECT_TRUE(game.Sees(text)) << text;
     EXPECT_FALSE(game.Sees("70/100"));
     EXPECT_THAT(PortraitSprites(), testing::Contains("avatar/outfit_dress_uniform"));
@@ -183,9 +187,12 @@ TEST_F(ProfileTest, EveryPieceThatTheTablesGrantIsDrawnAndEveryHeadHasItsBody) {
     const GameConfig& config = game.Get<GameConfig>();
     const AvatarsConfig& avatars = config.avatarsConfig;
     for (const std::string& id : config.FindAllMasteryRewardCosmetics())
-        EXPECT_TRUE(avatars.IsValidAvatarId(id) || game.Get<PlayerTitleController>().IsValidTitleId(id)) << id;
+        EXPECT_TRUE(avatars.IsValidAvatarId(id) ||
+                    game.Get<PlayerTitleController>().IsValidTitleId(id))
+            << id;
     for (const AchievementRewardsData& row : config.achievementRewards)
-        EXPECT_EQ(avatars.IsValidAvatarId(row.id), row.rewardtype == RewardType::AvatarItem) << row.id;
+        EXPECT_EQ(avatars.IsValidAvatarId(row.id), row.rewardtype == RewardType::AvatarItem)
+            << row.id;
 
     for (const AvatarPiece& head : avatars.FindConfig(Head)->parts)
         avatars.FindConfig(Body)->FindSprite(AvatarsConfig::HeadToBodyIndex(head.GetNumericId()));

@@ -38,7 +38,8 @@ void AbstractAchievementDisplay::UpdateUI() {
     ShowTexts(*textTitle, *textDescription, tier);
     ShowReward(tier);
     starsDisplay->SetStarsDisplayed(achievement->TierCount());
-    starsDisplay->SetStarCount(rewardIndex ? *rewardIndex + 1 : achievementController->GetStarCount(*achievement));
+    starsDisplay->SetStarCount(rewardIndex ? *rewardIndex + 1
+                                           : achievementController->GetStarCount(*achievement));
     imageIcon->SetSprite(gameConfig->achievementSprites.FindSprite(achievement->achievementTask));
 }
 
@@ -52,7 +53,8 @@ void AbstractAchievementDisplay::ShowTexts(VuskText& title, VuskText& descriptio
                                            const AchievementRewardsData* tier) const {
     const std::string term = fmt::format("Achievements/{}", achievement->achievementTask);
     title.SetTerm(term);
-    description.SetTerm(term + ".Description", {{"TARGET_VALUE", std::to_string(tier ? tier->targetvalue : 0)}});
+    description.SetTerm(term + ".Description",
+                        {{"TARGET_VALUE", std::to_string(tier ? tier->targetvalue : 0)}});
 }
 
 void AbstractAchievementDisplay::ShowReward(const AchievementRewardsData* tier) {
@@ -60,7 +62,8 @@ void AbstractAchievementDisplay::ShowReward(const AchievementRewardsData* tier) 
     if (!tier) return;
     const bool isAvatarItem = tier->rewardtype == RewardType::AvatarItem;
     CurrencyAmounts amounts;
-    if (!isAvatarItem) amounts[ParseEnum<CurrencyType>(tier->id).value_or(CurrencyType::Coins)] = tier->value;
+    if (!isAvatarItem)
+        amounts[ParseEnum<CurrencyType>(tier->id).value_or(CurrencyType::Coins)] = tier->value;
     rewardDisplay->SetAllRewards(std::move(amounts));
     rewardDisplay->SetAvatarRewardCount(isAvatarItem ? 1 : 0);
 }

@@ -46,7 +46,8 @@ public:
 protected:
     /// Whether the counter's tier is the last one reached, and not the next.
     virtual bool ShowPreviousReward() const = 0;
-    void ShowTexts(VuskText& title, VuskText& description, const AchievementRewardsData* tier) const;
+    void ShowTexts(VuskText& title, VuskText& description,
+                   const AchievementRewardsData* tier) const;
 
     Inject<AchievementController> achievementController;
     Inject<GameConfig> gameConfig;

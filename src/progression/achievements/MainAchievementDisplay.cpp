@@ -18,7 +18,8 @@ void MainAchievementDisplay::Show(const Achievement& reached, std::function<void
     Present(reached, achievementController->GetPreviousConfig(reached), std::move(onDismiss));
 }
 
-void MainAchievementDisplay::Show(const Achievement& reached, const PendingAchievementReward& pendingReward,
+void MainAchievementDisplay::Show(const Achievement& reached,
+                                  const PendingAchievementReward& pendingReward,
                                   std::function<void()> onDismiss) {
     rewardIndex = pendingReward.index;
     Present(reached, reached.FindTier(pendingReward.index), std::move(onDismiss));
@@ -29,7 +30,8 @@ void MainAchievementDisplay::Present(const Achievement& reached, const Achieveme
     dismissCallback = std::move(onDismiss);
     rewardConfig = tier;
     if (!tier) {
-        Log::Error("Achievement {} has no tier {}.", reached.achievementTask, rewardIndex.value_or(0));
+        Log::Error("Achievement {} has no tier {}.", reached.achievementTask,
+                   rewardIndex.value_or(0));
         return Dismiss();
     }
     SetAchievement(reached);

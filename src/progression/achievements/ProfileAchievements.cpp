@@ -29,7 +29,8 @@ void ProfileAchievementDisplay::UpdateUI() {
 }
 
 void ProfileAchievementDisplay::ShowProgress() {
-    const bool isComplete = achievementController->GetStarCount(*achievement) >= achievement->TierCount();
+    const bool isComplete =
+        achievementController->GetStarCount(*achievement) >= achievement->TierCount();
     goProgress->setVisible(!isComplete);
     goReward->setVisible(!isComplete);
     goCompleted->setVisible(isComplete);
@@ -67,7 +68,8 @@ void ProfileAchievements::Initialize() {
         return achievement->FindTier(0)->displaypriority;
     });
     for (const Achievement* achievement : shown)
-        rows.emplace_back(Stage::Create<ProfileAchievementDisplay>(*rowTemplate, *content))->SetAchievement(*achievement);
+        rows.emplace_back(Stage::Create<ProfileAchievementDisplay>(*rowTemplate, *content))
+            ->SetAchievement(*achievement);
 }
 
 void ProfileAchievements::UpdateRow(AchievementTask task) {

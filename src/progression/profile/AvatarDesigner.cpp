@@ -49,18 +49,21 @@ void AvatarDesignerContentPart::SetPiece(AvatarLayerType pieceLayer, const Avata
     image->SetSprite(isEmptyPiece ? catalogue.spriteEmptyMenuDisplay : piece->sprite);
     textDebug->SetActive(gameConfig->isAvatarDebugTextsEnabled);
     if (gameConfig->isAvatarDebugTextsEnabled)
-        textDebug->SetText(fmt::format("Spr:{}\nId:{}\nIdx:{}", image->GetSprite(), piece->id, piece->GetNumericId()));
+        textDebug->SetText(fmt::format("Spr:{}\nId:{}\nIdx:{}", image->GetSprite(), piece->id,
+                                       piece->GetNumericId()));
 }
 
 void AvatarDesignerContentPart::FixedUpdate() {
     const bool isInView = FindAbove<AvatarDesigner>(*this)->IsVisibleInScrollView(*this);
     if (isInView && !wasVisibleLastStep)
-        unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::AvatarDesigner, EnumName(avatarLayer), piece->id);
+        unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::AvatarDesigner,
+                                               EnumName(avatarLayer), piece->id);
     wasVisibleLastStep = isInView;
 }
 
 void AvatarLayerContent::OnTabMenuAwake() {
-    if (const auto named = ParseEnum<AvatarLayerType>(layerName.toStdString())) avatarLayer = *named;
+    if (const auto named = ParseEnum<AvatarLayerType>(layerName.toStdString()))
+        avatarLayer = *named;
     else Log::Error("{} is no avatar layer.", layerName.toStdString());
 }
 
@@ -102,9 +105,10 @@ void AvatarLayerContent::UpdateAvailability(const SaveGame& saveGame) {
 
 void AvatarLayerContent::Choose(const AvatarDesignerContentPart& part) {
     if (part.IsLocked())
-        return gameController->GetMainView()->OpenShop(
-            part.Piece().id == StarterBundlePiece ? ShopItemCategory::Bundles : ShopItemCategory::Avatar,
-            HowShopWasEntered::LockedAvatarItemClick);
+        return gameController->GetMainView()->OpenShop(part.Piece().id == StarterBundlePiece
+                                                           ? ShopItemCategory::Bundles
+                                                           : ShopItemCategory::Avatar,
+                                                       HowShopWasEntered::LockedAvatarItemClick);
 
     const auto saveGame = saveGameManager->GetSaveGame();
     if (!saveGame) return;

@@ -12,7 +12,8 @@ namespace {
 constexpr double SlideSeconds = 0.2;
 
 /// How far down the entries stand, in heights of the menu: they ease in from above it.
-const AnimationCurve PositionCurve{{.time = 0, .value = -1, .outSlope = 2}, {.time = 1, .value = 0}};
+const AnimationCurve PositionCurve{{.time = 0, .value = -1, .outSlope = 2},
+                                   {.time = 1, .value = 0}};
 
 }  // namespace
 
@@ -40,7 +41,8 @@ void AvatarEditProfileContextMenu::Dismiss(bool withAnimation) {
 Routine AvatarEditProfileContextMenu::ListenOnceThisTapIsOver() {
     co_await Frames{1};
     fingers->OnFingerUp.Subscribe(this, [this] {
-        if (!tutorialInteractionController->IsLocked(UserInteraction::DismissEditProfileContextMenu))
+        if (!tutorialInteractionController->IsLocked(
+                UserInteraction::DismissEditProfileContextMenu))
             Dismiss(true);
     });
 }

@@ -9,7 +9,8 @@ class GameConfig;
 class InputField;
 class VuskButton;
 
-/// A developer's panel that logs the item ids of the pieces whose picture's name begins with a text.
+/// A developer's panel that logs the item ids of the pieces whose picture's name begins with a
+/// text.
 class AvatarIdFinder : public Widget {
     Q_OBJECT
     QML_ELEMENT

@@ -66,14 +66,17 @@ void AvatarView::WireButtons() {
         TutorialControls::Bind(*button, interaction, this, action);
     };
     bind(buttonBack, UserInteraction::AvatarBack, [this] { Back(); });
-    bind(buttonEditProfile, UserInteraction::AvatarEditUserNameOrTitle, [this] { editMenu->ToggleShowDismiss(); });
+    bind(buttonEditProfile, UserInteraction::AvatarEditUserNameOrTitle,
+         [this] { editMenu->ToggleShowDismiss(); });
     bind(buttonSetUserName, UserInteraction::AvatarEditUserName, [this] { OnSetUserName(); });
     bind(buttonSetUserTitle, UserInteraction::AvatarEditTitle, [this] { OnSetUserTitle(); });
     bind(buttonAvatarDesigner, UserInteraction::AvatarDesigner, [this] {
         if (!IsViewingOtherProfile()) ChangeTo(ProfileViewState::AvatarDesigner, true);
     });
-    bind(buttonVehicleFleet, UserInteraction::OpenVehicleFleet, [this] { ChangeTo(ProfileViewState::VehicleFleet, true); });
-    bind(buttonPlayerStats, UserInteraction::OpenPlayerStats, [this] { ChangeTo(ProfileViewState::PlayerStats, true); });
+    bind(buttonVehicleFleet, UserInteraction::OpenVehicleFleet,
+         [this] { ChangeTo(ProfileViewState::VehicleFleet, true); });
+    bind(buttonPlayerStats, UserInteraction::OpenPlayerStats,
+         [this] { ChangeTo(ProfileViewState::PlayerStats, true); });
 
     buttonAddFriend->AddOnClickListener(this, [this] { ChangeFriendship(true); });
     buttonRemoveFriend->AddOnClickListener(this, [this] { ChangeFriendship(false); });
@@ -89,7 +92,8 @@ void AvatarView::WireButtons() {
 
 void AvatarView::WirePages() {
     for (ProfileSubView* page : {designerPage, fleetPage, statsPage, titlesPage})
-        page->OnButtonBack.Subscribe(this, [this] { ChangeTo(ProfileViewState::MainAchievements, true); });
+        page->OnButtonBack.Subscribe(
+            this, [this] { ChangeTo(ProfileViewState::MainAchievements, true); });
     titlesPage->OnButtonBack.Subscribe(this, &AvatarView::UpdateUI);
 }
 
@@ -127,8 +131,10 @@ void AvatarView::OnHide() {
 }
 
 void AvatarView::ChangeTo(ProfileViewState state, bool animated) {
-    for (ProfileSubView* page : {achievementsPage, designerPage, fleetPage, statsPage, titlesPage}) {
-        const auto mode = animated && page != achievementsPage ? SubviewAnimationMode::Animated : SubviewAnimationMode::Instantly;
+    for (ProfileSubView* page :
+         {achievementsPage, designerPage, fleetPage, statsPage, titlesPage}) {
+        const auto mode = animated && page != achievementsPage ? SubviewAnimationMode::Animated
+                                                               : SubviewAnimationMode::Instantly;
         if (page->ViewState() == state) {
             page->Show(mode);
             page->SetPlayerInfo(playerInfo);
@@ -163,9 +169,11 @@ void AvatarView::UpdateUI() {
     const Portrait portrait = playerInfo ? OtherPortrait() : OwnPortrait();
     avatarDisplay->SetAvatar(portrait.avatar);
     avatarDisplay->SetIsVIP(portrait.isVIP);
-    imageCountryFlag->SetSprite(gameConfig->countryFlagsConfig.FindSpriteSafe(portrait.countryCode));
+    imageCountryFlag->SetSprite(
+        gameConfig->countryFlagsConfig.FindSpriteSafe(portrait.countryCode));
     textHomeBaseCity->SetText(portrait.city);
-    textMasteryLevel->SetText(std::to_string(Math::SaturatingAdd<std::int64_t>(portrait.masteryLevel, 1)));
+    textMasteryLevel->SetText(
+        std::to_string(Math::SaturatingAdd<std::int64_t>(portrait.masteryLevel, 1)));
     textTitle->SetText(playerTitleController->GetPlayerTitle(portrait.titleIndex, textTitle));
     const std::string name = Markup::Escape(portrait.name);
     textName->SetMarkup(portrait.isVIP ? VuskExtensions::AddVIPPostfix(name) : name);
@@ -224,7 +232,8 @@ void AvatarView::ChangeFriendship(bool becomeFriends) {
     });
     if (becomeFriends) friendList->Add(playerInfo->playerId, onDone);
     else friendList->Remove(playerInfo->playerId, onDone);
-    if (HighscoreView* leaderboard = gameController->GetHighscoreView()) leaderboard->OnFriendsChanged();
+    if (HighscoreView* leaderboard = gameController->GetHighscoreView())
+        leaderboard->OnFriendsChanged();
 }
 
 void AvatarView::OnSetUserName() {

@@ -55,7 +55,9 @@ void PlayerStatsDisplay::UpdateUI() {
 std::string PlayerStatsDisplay::UnitSuffix() const {
     const PlayerStatsConfig& units = gameConfig->playerStatsConfig;
     const auto suffix = [this](const std::string& metric, const std::string& imperial) {
-        return fmt::format(" ({})", Localization::Translate(gameController->IsMetricDisplayUnits() ? metric : imperial));
+        return fmt::format(
+            " ({})",
+            Localization::Translate(gameController->IsMetricDisplayUnits() ? metric : imperial));
     };
     if (IsDistance(stat)) return suffix(units.km, units.mi);
     return stat == PlayerProfileStat::SizeOfPlayArea ? suffix(units.kmSquare, units.miSquare) : "";
@@ -79,12 +81,14 @@ void PlayerStatsView::UpdateUI() {
     const PlayerStatsSaveData& own = saveGame->playerStats;
     const PlayerInfoRef& other = GetPlayerInfo();
     PlayerStatsSaveData shown = other ? PlayerStatsSaveData{} : own;
-    if (other && other->customData) shown = PlayerStatsSaveData::FromList(other->customData->playerStats);
+    if (other && other->customData)
+        shown = PlayerStatsSaveData::FromList(other->customData->playerStats);
     textDebug->SetText(shown.GetDebugString());
 
     for (PlayerStatsDisplay* row : rows) {
         const auto valueIn = [&](const PlayerStatsSaveData& stats) {
-            return DisplayValue(row->Stat(), stats.Get(row->Stat()), gameController->IsMetricDisplayUnits());
+            return DisplayValue(row->Stat(), stats.Get(row->Stat()),
+                                gameController->IsMetricDisplayUnits());
         };
         row->SetValues(valueIn(shown), other ? std::optional(valueIn(own)) : std::nullopt);
     }
@@ -93,7 +97,8 @@ void PlayerStatsView::UpdateUI() {
 void PlayerStatsView::CreateRows() {
     for (const PlayerProfileStat stat : EnumValues<PlayerProfileStat>()) {
         if (gameConfig->playerStatsConfig.Find(stat))
-            rows.emplace_back(Stage::Create<PlayerStatsDisplay>(*rowTemplate, *content))->SetStat(stat);
+            rows.emplace_back(Stage::Create<PlayerStatsDisplay>(*rowTemplate, *content))
+                ->SetStat(stat);
         else Log::Error("The statistic {} has no config.", stat);
     }
 }

@@ -16,7 +16,8 @@
 
 namespace vusk {
 
-void PlayerProfileTitleEntry::Init(const PlayerTitlesData& row, bool isCurrentTitle, std::string_view sprite,
+void PlayerProfileTitleEntry::Init(const PlayerTitlesData& row, bool isCurrentTitle,
+                                   std::string_view sprite,
                                    std::function<void(PlayerProfileTitleEntry&)> onClick) {
     titleData = &row;
     imageIcon->SetSprite(sprite);
@@ -52,15 +53,17 @@ void PlayerProfileTitleEntry::OnEnable() {
 void PlayerProfileTitleEntry::FixedUpdate() {
     const bool isInView = scrollView->IsVisibleInScrollView(*this, *this);
     if (isInView && !wasVisibleLastStep)
-        unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::PlayerTitles, "",
-                                               PlayerTitleController::GetInventoryItemName(TitleIndex()));
+        unlockHintsController->SetUnlockAsSeen(
+            UnlockHintMenu::PlayerTitles, "",
+            PlayerTitleController::GetInventoryItemName(TitleIndex()));
     wasVisibleLastStep = isInView;
 }
 
 void PlayerProfileTitleEntry::CheckUnlock() {
     Publish(isUnlocked, playerTitleController->IsUnlocked(TitleIndex()));
     textTitle->SetText(playerTitleController->GetPlayerTitle(TitleIndex(), textTitle));
-    textDescription->SetText(VuskExtensions::Localize(titleData->title + " Info", "Titles", textDescription));
+    textDescription->SetText(
+        VuskExtensions::Localize(titleData->title + " Info", "Titles", textDescription));
 }
 
 void PlayerTitlesView::Awake() {
@@ -81,7 +84,8 @@ void PlayerTitlesView::OnShow() {
         const int index = row->index;
         entries.emplace_back(Stage::Create<PlayerProfileTitleEntry>(*entryTemplate, *content))
             ->Init(*row, playerTitleController->GetPlayerTitle(index) == current,
-                   playerTitleController->IsUnlocked(index) ? emblems.FindSprite(index) : emblems.FindLockedSprite(index),
+                   playerTitleController->IsUnlocked(index) ? emblems.FindSprite(index)
+                                                            : emblems.FindLockedSprite(index),
                    [this](PlayerProfileTitleEntry& chosen) { Choose(chosen); });
     }
 }

@@ -6,7 +6,13 @@ namespace vusk {
 
 struct PlayerInfo;
 
-enum class ProfileViewState { MainAchievements, AvatarDesigner, VehicleFleet, PlayerStats, PlayerTitles };
+enum class ProfileViewState {
+    MainAchievements,
+    AvatarDesigner,
+    VehicleFleet,
+    PlayerStats,
+    PlayerTitles
+};
 
 /// The public profile of another player; null stands for the local player.
 using PlayerInfoRef = std::shared_ptr<const PlayerInfo>;
