@@ -1,3 +1,9 @@
+#include "screens/naming/PopupSetAreaName.h"
+#include "screens/naming/PopupSetBuildingName.h"
+#include "screens/naming/PopupSetUnitName.h"
+#include "screens/popups/PopupConfirmRelocateBuilding.h"
+#include "screens/popups/PopupConfirmRelocateHomebase.h"
+#include "screens/popups/PopupSellGear.h"
 #include "platform/base/Log.h"
 #include "screens/popups/PopupInspectBuilding.h"
 #include "screens/popups/PopupUpgradeUnit.h"
@@ -52,31 +58,31 @@ PopupUpgradeUnit* PopupHelper::ShowUpgradeUnit(const UnitsData& unitsData, int p
 }
 
 PopupSellUnit* PopupHelper::ShowSellUnit() {
-    return NotBuilt("PopupSellUnit");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSellUnit>("PopupSellUnit");
 }
 
 PopupSellBuilding* PopupHelper::ShowSellBuilding() {
-    return NotBuilt("PopupSellBuilding");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSellBuilding>("PopupSellBuilding");
 }
 
 PopupSetUnitName* PopupHelper::ShowSetUnitName() {
-    return NotBuilt("PopupSetUnitName");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSetUnitName>("PopupSetUnitName");
 }
 
 PopupSetBuildingName* PopupHelper::ShowSetBuildingName() {
-    return NotBuilt("PopupSetBuildingName");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSetBuildingName>("PopupSetBuildingName");
 }
 
 PopupSetAreaName* PopupHelper::ShowSetAreaName() {
-    return NotBuilt("PopupSetAreaName");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSetAreaName>("PopupSetAreaName");
 }
 
 PopupConfirmRelocateBuilding* PopupHelper::ShowConfirmRelocateBuilding() {
-    return NotBuilt("PopupConfirmRelocateBuilding");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupConfirmRelocateBuilding>("PopupConfirmRelocateBuilding");
 }
 
 PopupConfirmRelocateHomebase* PopupHelper::ShowConfirmRelocateHomebase() {
-    return NotBuilt("PopupConfirmRelocateHomebase");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupConfirmRelocateHomebase>("PopupConfirmRelocateHomebase");
 }
 
 }  // namespace vusk

@@ -1,0 +1,3 @@
+#include "screens/popups/PopupConfirmRelocateHomebase.h"
+
+#include "moc_PopupConfirmRelocateHomebase.cpp"
