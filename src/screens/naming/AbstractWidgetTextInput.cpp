@@ -54,9 +54,9 @@ void AbstractWidgetTextInput::OnButtonConfirm() {
     SetText(text);
     SetBusy(true);
     RequestConfirm(text, Guard(this, [this](bool success) {
-        SetBusy(false);
-        OnConfirm(success);
-    }));
+                       SetBusy(false);
+                       OnConfirm(success);
+                   }));
 }
 
 void AbstractWidgetTextInput::SetBusy(bool value) {

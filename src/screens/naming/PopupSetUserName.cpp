@@ -5,8 +5,8 @@
 #include "platform/base/Log.h"
 #include "screens/naming/RandomNames.h"
 #include "state/saving/ISaveGameManager.h"
+#include "tutorial/AvatarTutorialController.h"
 #include "tutorial/TutorialTasks.h"
-INC AvatarTutorialController
 
 namespace vusk {
 

@@ -49,11 +49,9 @@ void PopupConfirmRelocateBuilding::Confirm() {
     Close();
     const BuildingType type =
         sceneBuilding ? sceneBuilding->playerBuilding->buildingType : BuildingType::Firestation;
-    // The payment takes the listeners along, since it may outlast the popup.
-    const auto onPaid = std::make_shared<Event<SceneBuilding&>>(std::move(OnConfirm));
     shopController->PurchaseNonShopItem(
         costs,
-        [onPaid, building = sceneBuilding] {
+        [onPaid = onConfirm, building = sceneBuilding] {
             if (building) (*onPaid)(*building);
         },
         TrackingCategory, fmt::format("{}_{}", TrackingCategory, EnumName(type)));

@@ -22,7 +22,7 @@ public:
     void SetCosts(const Costs& value);
 
     /// Once the price is paid, which with emeralds is after the popup has gone.
-    Event<SceneBuilding&> OnConfirm;
+    Event<SceneBuilding&>& OnConfirm() const { return *onConfirm; }
 
 private:
     void Awake() override;
@@ -40,6 +40,8 @@ private:
 
     Handle<SceneBuilding> sceneBuilding;
     Costs costs;
+    /// Shared with a payment that is still open.
+    std::shared_ptr<Event<SceneBuilding&>> onConfirm = std::make_shared<Event<SceneBuilding&>>();
 };
 
 }  // namespace vusk

@@ -1,6 +1,6 @@
 #include "screens/popups/PopupSellGear.h"
 
-#include "foundation/config/tables/EconomyTables.h"
+#include "foundation/config/tables/WorldTables.h"
 #include "state/records/PlayerBuilding.h"
 #include "state/records/PlayerUnit.h"
 #include "ui/currency/BuildingOrUnitIcon.h"
@@ -37,7 +37,7 @@ void PopupSellBuilding::SetSceneBuilding(const SceneBuilding& sceneBuilding) {
 void PopupSellUnit::SetSceneUnit(const SceneUnit& sceneUnit) {
     moneyDisplay->SetAllRewards(unitTools->GetSellRevenue(&sceneUnit).Values());
     if (const UnitsData* data = sceneUnit.playerUnit->GetData())
-        buildingOrUnitIcon->SetUnit(data->name);
+        buildingOrUnitIcon->SetUnit(data->unitname);
 }
 
 }  // namespace vusk

@@ -1,3 +1,4 @@
+#include "screens/naming/PopupSetUserName.h"
 #include "tutorial/PopupTutorialReward.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
@@ -17,7 +18,7 @@ PopupCollectLoginReward* PopupHelper::ShowCollectReward() {
 }
 
 PopupSetUserName* PopupHelper::ShowSetUserName() {
-    return NotBuilt("PopupSetUserName");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupSetUserName>("PopupSetUserName");
 }
 
 PopupTutorialReward* PopupHelper::ShowTutorialReward() {

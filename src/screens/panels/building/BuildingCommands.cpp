@@ -118,7 +118,7 @@ void BuildingCommands::OnButtonRelocate() {
     auto* popup = popupHelper->ShowConfirmRelocateBuilding();
     if (!popup) return;
     popup->SetSceneBuilding(VuskSelection::Current().selectedBuilding.Get());
-    popup->OnConfirm.Subscribe(this, &BuildingCommands::Relocate);
+    popup->OnConfirm().Subscribe(this, &BuildingCommands::Relocate);
     const Costs cost = buildingTools->GetRelocationCost(Selected());
     Log::Info("relocationCost: {0}", cost.ToString());
     popup->SetCosts(cost);
