@@ -3,10 +3,12 @@
 #include "backend/friends/IFriendList.h"
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
+#include "platform/toolkit/Items.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/leagues/PlayerInfo.h"
+#include "progression/mastery/MasteryController.h"
 #include "progression/profile/AvatarDisplay.h"
 #include "progression/profile/AvatarView.h"
 #include "progression/profile/PlayerTitleController.h"
@@ -14,12 +16,20 @@
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
+#include "tutorial/AvatarTutorialController.h"
 #include "ui/kit/VuskText.h"
 
 namespace vusk::test {
 namespace {
 
 using enum AvatarLayerType;
+
+std::vector<std::string> SpritesIn(QQuickItem& item) {
+    std::vector<std::string> sprites;
+    for (const auto* image : FindAllBelow<AvatarPartImage>(item))
+        sprites.push_back(image->GetSprite());
+    return sprites;
+}
 
 class ProfileTest : public testing::Test {
 protected:
@@ -46,12 +56,6 @@ protected:
     void Back() {
         game.PressBack();
         game.Run(0.5);
-    }
-    std::vector<std::string> PortraitSprites() {
-        std::vector<std::string> sprites;
-        for (const auto* image : FindAllBelow<AvatarPartImage>(View()))
-            sprites.push_back(image->GetSprite());
-        return sprites;
     }
     void View(const PlayerInfo& player) {
         View().ViewOtherProfile(player);
@@ -87,6 +91,48 @@ TEST_F(ProfileTest, EveryPageOpensAndClosesInBothLanguages) {
     EXPECT_FALSE(View().IsActive());
 }
 
+TEST_F(ProfileTest, TheTutorialLeadsToANewNameAndAllowsNothingElse) {
+    Back();
+    game.Saved().isAvatarTutorialFinished = false;
+    TapItem("profile");
+    const auto look = [this](AvatarTutorialTask task) {
+        game.Run(2);
+        EXPECT_TRUE(AvatarTutorialController::Instance()->IsActive(task)) << EnumName(task);
+        game.Screenshot("profile-tutorial" + EnumName(task));
+    };
+
+    Back();
+    game.Tap(CanvasCentreOf(*game.FindText("Statistics")));
+    look(AvatarTutorialTask::_1_ClickEditProfile);
+    EXPECT_TRUE(game.Sees("70/100"));
+    TapItem("editProfile");
+
+    game.Tap(QPointF(300, 900));
+    look(AvatarTutorialTask::_1_ClickEditNickname);
+    TapTerm("Profile/ChangeName");
+
+    look(AvatarTutorialTask::_1_EnterUserName);
+    TapItem("proposeName");
+    TapTerm("Naming/Save");
+    game.Run(2);
+    EXPECT_TRUE(game.Saved().isAvatarTutorialFinished);
+    EXPECT_NE(game.Saved().playerName, "Robin");
+    EXPECT_TRUE(game.Sees(game.Saved().playerName));
+}
+
+TEST_F(ProfileTest, TheMapsPortraitFollowsTheAvatarAndTheVIPTime) {
+    Back();
+    game.Saved().avatar.Set(Headgear, 24);
+    EXPECT_THAT(SpritesIn(*game.FindItem("profile")),
+                testing::Contains("avatar/headgear_golden_helmet"));
+
+    game.Hub().SetVIPEndTime(game.clock.UtcNow() + TimeSpan::FromHours(50.5));
+    game.Hub().SetIsVIP(true);
+    game.Run(0.1);
+    EXPECT_TRUE(game.Sees("2d"));
+    game.Screenshot("profile-vip");
+}
+
 TEST_F(ProfileTest, ATapAnywhereClosesTheEditMenu) {
     TapItem("editProfile");
     EXPECT_TRUE(game.Sees("Change name"));
@@ -101,7 +147,7 @@ TEST_F(ProfileTest, TheDesignerDressesThePortraitAndSendsLockedPiecesToTheShop) 
     TapTerm("Profile/Avatar");
     TapItem("Avatar.Head.007");
     EXPECT_EQ(game.Saved().avatar.Get(Body), 7);
-    EXPECT_THAT(PortraitSprites(), testing::IsSupersetOf({"avatar/head_glasses", "avatar/body_6"}));
+    EXPECT_THAT(SpritesIn(View()), testing::IsSupersetOf({"avatar/head_glasses", "avatar/body_6"}));
 
     TapItem("tabHair");
     game.Screenshot("profile-designer-hair");
@@ -125,6 +171,10 @@ TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {
     TapTerm("Profile/ChooseTitle");
     game.TapText("Volunteer");
     EXPECT_EQ(game.Saved().playerTitleIndex, 0);
+    game.Saved().inventory.CollectDurableItem("PlayerTitle.1");
+    game.Get<MasteryController>().OnAfterClaimMilestone(2);
+    game.TapText("Volunteer");
+    EXPECT_EQ(game.Saved().playerTitleIndex, 1);
     game.TapText("First Responder");
     game.Get<PlayerTitleController>().ChangePlayerTitle(99);
     Back();
@@ -152,7 +202,7 @@ TEST_F(ProfileTest, AnotherPlayerIsShownLiterallyAndCanBeBefriended) {
          {"<b>Ada</b>", "<size=300%>Bern", "4567", "Complete 500 operations", "Own 150 vehicles"})
         EXPECT_TRUE(game.Sees(text)) << text;
     EXPECT_FALSE(game.Sees("70/100"));
-    EXPECT_THAT(PortraitSprites(), testing::Contains("avatar/outfit_dress_uniform"));
+    EXPECT_THAT(SpritesIn(View()), testing::Contains("avatar/outfit_dress_uniform"));
     game.Screenshot("profile-other");
 
     TapTerm("Profile/AddFriend");
@@ -175,7 +225,7 @@ TEST_F(ProfileTest, AnotherPlayerIsShownLiterallyAndCanBeBefriended) {
 TEST_F(ProfileTest, AProfileWithoutDataIsABeginnerAndTheOwnOneIsLocal) {
     View({.name = "Ghost", .playerId = "nobody", .customData = {}});
     EXPECT_TRUE(game.Sees("Rookie"));
-    EXPECT_THAT(PortraitSprites(), testing::Each(testing::Ne("")));
+    EXPECT_THAT(SpritesIn(View()), testing::Each(testing::Ne("")));
     TapTerm("Profile/OwnProfile");
     EXPECT_TRUE(game.Sees("Robin"));
 

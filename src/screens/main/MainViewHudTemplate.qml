@@ -64,7 +64,7 @@ MainViewHud {
                 radius: Theme.radius - 10
                 color: Theme.pale(Theme.accent)
 
-                AvatarDisplayTemplate { anchors.fill: parent }
+                AvatarDisplayTemplate { anchors.fill: parent; hasVIPTimeLeftDisplay: true }
             }
         }
     }
