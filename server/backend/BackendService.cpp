@@ -82,6 +82,7 @@ BackendService::BackendService(const Clock& clock, const ServerOptions& options)
     AddFunctionOperations(*operations, functions);
 
     AddNameCheckFunctions(functions);
+    AddMasteryFunctions(functions);
     AddRewardFunctions(functions);
     AddLoginBonusFunctions(functions);
 }

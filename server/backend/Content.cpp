@@ -65,6 +65,10 @@ const ShopBundlesStore* Content::FindStore(std::string_view id) {
     return found == all.end() ? nullptr : &*found;
 }
 
+const MasteryVerifyConfiguration& Content::Mastery() {
+    return ReadOnce(mastery, GeneratedPath(MasteryVerifyConfiguration::FileName));
+}
+
 Content::Texts Content::TitleData() {
     if (!titleData) titleData = ReadTitleData(baseUrl);
     Texts merged = suppliedTitleData;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/store/BackendCatalog.h"
+#include "progression/mastery/MasteryVerifyConfiguration.h"
 
 namespace vusk::server {
 
@@ -32,6 +33,7 @@ public:
     /// Null for a version that does not exist.
     const BackendCatalog* FindCatalog(const std::string& version);
     const ShopBundlesStore* FindStore(std::string_view id);
+    const MasteryVerifyConfiguration& Mastery();
 
     /// The files' keys, and over them those that other services supply.
     Texts TitleData();
@@ -52,6 +54,7 @@ private:
     std::optional<Texts> titleData;
     std::map<std::string, std::optional<BackendCatalog>> catalogs;
     std::optional<std::vector<ShopBundlesStore>> stores;
+    std::optional<MasteryVerifyConfiguration> mastery;
     std::optional<std::vector<NewsArticle>> news;
     std::optional<api::CurrencyAmounts> startingBalances;
     std::optional<std::map<std::string, std::vector<std::string>>> blockedWords;

@@ -36,6 +36,7 @@ void TestWorld::Begin() {
     SaveGame& saved = Saved();
     saved.hasUserConfirmedLegalPolicies = saved.hasUserConfirmedAppTransparency = true;
     saved.isTutorial3Finished = saved.isHotspotTutorialFinished = true;
+    saved.isTutorialChallengeClaimed = true;
     saved.isMasteryTutorial2Finished = saved.isAvatarTutorialFinished = true;
     saved.isAreasTutorialFinished = true;
     // The grid is laid out from where the first tutorial's operation was.

@@ -45,6 +45,7 @@ private:
 };
 
 void AddNameCheckFunctions(CloudFunctions& functions);
+void AddMasteryFunctions(CloudFunctions& functions);
 void AddRewardFunctions(CloudFunctions& functions);
 void AddLoginBonusFunctions(CloudFunctions& functions);
 

@@ -89,6 +89,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "progression/mastery/BackendMasteryService.h"
 
 namespace vusk {
 
@@ -171,7 +172,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<LoadApp>();
     services.Bind<BackendSessionController, ISessionController>();
     services.Bind<MasteryController>();
-    // Placeholder: IMasteryService
+    services.Bind<BackendMasteryService, IMasteryService>();
     services.Bind<MetaReverseGeocodingService, IReverseGeocodingService>();
     services.Bind<MapBoxReverseGeocodingService>();
     services.Bind<NominatimReverseGeocodingService>();

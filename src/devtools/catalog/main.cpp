@@ -5,6 +5,7 @@
 #include "foundation/config/tables/TableReader.h"
 #include "platform/base/Files.h"
 #include "platform/net/JsonMapping.h"
+#include "progression/mastery/MasteryVerifyConfiguration.h"
 
 namespace vusk {
 namespace {
@@ -15,12 +16,16 @@ Result<> WriteDocuments(const std::filesystem::path& tables, const std::filesyst
     LoginBonus2 loginBonus;
     AchievementRewards achievements;
     MasteryChallengeSets milestones;
+    MasteryTasks tasks;
+    GameSettings settings;
     ShopBundlesContent content;
     ShopBundlesPricing pricing;
     for (const auto& read : {ReadTable(tables / "LoginBonus2.csv", loginBonus),
                              ReadTable(tables / "AchievementRewards.csv", achievements),
                              ReadTable(tables / "MasteryChallengeSets.csv", milestones),
-                             ReadTable(tables / "ShopBundlesContent.csv", content),
+                             ReadTable(tables / "MasteryTasks.csv", tasks),
+ReadTable(tables / "GameSettings.csv", settings),
+ReadTable(tables / "ShopBundlesContent.csv", content),
                              ReadTable(tables / "ShopBundlesPricing.csv", pricing)})
         if (!read) return read;
 
@@ -32,6 +37,8 @@ Result<> WriteDocuments(const std::filesystem::path& tables, const std::filesyst
         if (auto written = WriteFile(file, DumpJson(ToJson(catalog), Indent)); !written)
             return written;
     }
+    const auto mastery = MasteryVerifyConfiguration::FromTables(tasks, milestones, settings);
+    if (auto written = WriteFile(output / MasteryVerifyConfiguration::FileName, ToJsonText(mastery)); !written) return written;
     return WriteFile(output / StoresFileName,
                      DumpJson(ToJson(BuildShopBundlesStores(pricing)), Indent));
 }

@@ -6,6 +6,8 @@
 
 namespace vusk {
 
+struct MasteryMilestonesData;
+
 /// The player's way through the mastery sets and their milestones.
 struct PlayerMasterySet {
     static constexpr int EndlessSetIndex = -1;
@@ -25,6 +27,8 @@ struct PlayerMasterySet {
     int ActiveMasterySetIndex() const {
         return isEndlessSetActive ? EndlessSetIndex : regularMasterySetIndex;
     }
+    /// Of the active set; null when the table has none.
+    const MasteryMilestonesData* MilestonesData() const;
     void MapJson(JsonFields& field);
 };
 

@@ -1,0 +1,193 @@
+#include "progression/mastery/BackendMasteryService.h"
+
+#include "backend/account/IPlayerManager.h"
+#include "backend/functions/AzureFunctionsHelper.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/util/CommonExtensions.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Time.h"
+#include "progression/mastery/ChallengeLists.h"
+#include "progression/mastery/ChallengeMaker.h"
+#include "services/tracking/TrackingController.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+
+namespace vusk {
+namespace {
+
+constexpr double RetryMinutes = 2;
+
+/// Calls a function and logs how it went. A call that failed is answered as an empty refusal.
+template <class Record>
+void Execute(const Owner* owner, const std::string& name, Json parameters, std::function<void(const Record&)> onAnswer, std::string failureMessage = {}) {
+    if (failureMessage.empty()) failureMessage = fmt::format("Error executing {}. Function call failed.", name);
+    AzureFunctionsHelper::ExecuteFunction<Record>(
+        owner, name, std::move(parameters),
+        [name, onAnswer](const Record& result) {
+            if (result.success) Log::Info("Success executing {}", name);
+            else Log::Error("Error executing {}. result.success == false. error: {}", name, result.error);
+            onAnswer(result);
+        },
+        [failureMessage, onAnswer] {
+            Log::Error("{}", failureMessage);
+            onAnswer({});
+        });
+}
+
+bool IsDaily(MasteryCategory category) {
+    return category == MasteryCategory::Daily;
+}
+
+}  // namespace
+
+using CommonExtensions::InvokeSafe;
+
+void MasterySetResult::MapJson(JsonFields& field) {
+    VerifyFunctionResult::MapJson(field);
+    field("set", set);
+}
+
+void CreateChallengeRotationResult::MapJson(JsonFields& field) {
+    MasterySetResult::MapJson(field);
+    field("challenges", challenges);
+}
+
+void BackendMasteryService::Initialize() {
+    saveGameManager->OnSaveGameLoaded.Subscribe(this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
+}
+
+void BackendMasteryService::ExecuteNewRotation(MasteryCategory category, const std::vector<std::string>& challengeIds, const std::vector<bool>& isOldCompleted, double hoursLocalToUtc, Outcome callback) {
+    Log::Info("ExecuteNewRotation");
+    std::vector<std::string> flags;
+    for (const bool isCompleted : isOldCompleted) flags.emplace_back(isCompleted ? "True" : "False");
+    Execute<CreateChallengeRotationResult>(
+        this, "CreateChallengeRotationFunction",
+        {{"isDaily", IsDaily(category)}, {"challengeIds", Text::Join(challengeIds, ";")}, {"hoursLocalToUtc", hoursLocalToUtc}, {"isCompleted", Text::Join(flags, ";")}},
+        [this, category, callback](const auto& result) {
+            if (result.success) {
+                ApplyRotation(category, result.challenges);
+                ApplySet(result.set);
+            } else {
+                OnRotationRefused(category, result.challenges);
+            }
+            InvokeSafe(callback, result.success);
+        });
+}
+
+void BackendMasteryService::OnRotationRefused(MasteryCategory category, const MasteryChallengesDTO& current) {
+    if (current.expirationUtc <= Time::DeviceUtc()) {
+        ChallengeLists::ResetTimeOf(*saveGame, category) = Time::DeviceUtc().AddMinutes(RetryMinutes);
+        return;
+    }
+    Log::Warning("Failed to create new rotation because a current rotation with expiration in the future was already created. Applying this rotation.");
+    ApplyRotation(category, current);
+}
+
+void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId, const std::string& newChallengeId, Outcome callback) {
+    Execute<CreateChallengeRotationResult>(
+        this, "ChangeChallengeFunction",
+        {{"isDaily", IsDaily(category)}, {"oldChallengeId", oldChallengeId}, {"newChallengeId", newChallengeId}},
+        [this, category, callback](const auto& result) {
+            if (result.success) {
+                ApplyRotation(category, result.challenges);
+                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::EMeralds);
+            }
+            InvokeSafe(callback, result.success);
+        });
+}
+
+void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) {
+    Log::Info("ExecuteClaimReward");
+    const MasteryCategory category = ChallengeLists::CategoryOf(*saveGame, playerChallenge);
+    Execute<CreateChallengeRotationResult>(
+        this, "ClaimChallengeFunction",
+        {{"isDaily", IsDaily(category)}, {"challengeId", playerChallenge->dataId}},
+        [this, category, callback](const auto& result) {
+            if (result.success) {
+                ApplyRotation(category, result.challenges);
+                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
+            }
+            InvokeSafe(callback, result.success);
+        });
+}
+
+void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
+    Execute<MasterySetResult>(this, "ClaimChallengeVaultFunction", Json::object(),
+        [this, callback](const auto& result) {
+            if (result.success) {
+                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
+                ApplySet(result.set);
+            }
+            InvokeSafe(callback);
+        });
+}
+
+void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
+    Execute<MasterySetResult>(this, "ClaimMilestoneFunction", {{"milestoneIndex", milestoneIndex}},
+        [this, milestoneIndex, callback](const auto& result) {
+            if (result.success) ApplyMilestone(result, milestoneIndex);
+            InvokeSafe(callback, result.success);
+        });
+}
+
+void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex) {
+    // The answer to a set's last claim holds the next set already.
+    const PlayerMasterySet claimedFrom = saveGame->masterySet;
+    ApplySet(result.set);
+    saveGame->inventory.LoadFromResult(result.inventory);
+    saveGame->CheckAvatarItemsHints();
+    saveGame->CheckPlayerTitleHints();
+    trackingController->TrackChallengeMilestone(claimedFrom, milestoneIndex);
+}
+
+void BackendMasteryService::MasteryResetTimeIn1Minute(MasteryCategory category, Done callback) {
+    Execute<CreateChallengeRotationResult>(
+        this, "ResetChallengesExpirationFunction", {{"isDaily", IsDaily(category)}},
+        [this, category, callback](const auto& result) {
+            if (result.success) ApplyRotation(category, result.challenges);
+            InvokeSafe(callback);
+        },
+        "Failed to reset time to 1 minute.");
+}
+
+void BackendMasteryService::CheckNextUnlockedSet(Done callback) {
+    playerManager->LoadPlayerReadOnlyData(Guard(this, [this, callback](const IPlayerManager::ReadOnlyData& data) {
+        if (const auto stored = data.find(MasterySetDTO::DataKey); stored != data.end()) {
+            MasterySetDTO set;
+            if (const auto read = FromJsonText(stored->second, set)) ApplySet(set);
+            else Log::Error("Error parsing json. error: {}", read.Error());
+        }
+        InvokeSafe(callback);
+    }));
+}
+
+void BackendMasteryService::ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation) {
+    ChallengeLists::ResetTimeOf(*saveGame, category) = rotation.expirationUtc;
+    const Challenges& slots = ChallengeLists::Of(*saveGame, category);
+    const std::size_t entries = std::min({rotation.challengeIds.size(), rotation.isClaimed.size(), rotation.rerollCounters.size()});
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const auto* row = slot < entries ? gameConfig->FindTaskData(rotation.challengeIds[slot]) : nullptr;
+        if (!row) {
+            Log::Error("The {} rotation has no usable entry for slot {}", EnumName(category), slot);
+            continue;
+        }
+        PlayerChallenge& challenge = *slots[slot];
+        if (challenge.dataId != rotation.challengeIds[slot])
+            challenge = *ChallengeMaker(*saveGame).CreatePlayerChallenge(*row);
+        challenge.isClaimed = rotation.isClaimed[slot];
+        challenge.rerollCounter = rotation.rerollCounters[slot];
+    }
+    OnRotationApplied(category);
+}
+
+void BackendMasteryService::ApplySet(const MasterySetDTO& set) {
+    saveGame->masterySet = {.isEndlessSetActive = set.isEndlessSetActive,
+                            .regularMasterySetIndex = set.regularMasterySetIndex,
+                            .claimedMilestone = set.claimedMilestone,
+                            .claimedMilestones = set.claimedMilestones,
+                            .playerMasteryLevel = set.playerMasteryLevel,
+                            .totalSpentCP = set.totalSpentCP,
+                            .vaultPoints = set.vaultValue};
+}
+
+}  // namespace vusk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/functions/FunctionResults.h"
+#include "platform/engine/Inject.h"
+#include "progression/mastery/IMasteryService.h"
+#include "progression/mastery/MasteryDTOs.h"
+
+namespace vusk {
+
+class GameConfig;
+class IPlayerManager;
+class ISaveGameManager;
+class SaveGame;
+class TrackingController;
+
+/// What the vault and milestone functions answer.
+struct MasterySetResult : VerifyFunctionResult {
+    MasterySetDTO set;
+
+    void MapJson(JsonFields& field);
+};
+
+/// What the functions about a rotation answer.
+struct CreateChallengeRotationResult : MasterySetResult {
+    MasteryChallengesDTO challenges;
+
+    void MapJson(JsonFields& field);
+};
+
+/// Calls the backend's mastery functions and applies their answers.
+class BackendMasteryService final : public IMasteryService, public Owner {
+public:
+    void Initialize();
+
+    void ExecuteNewRotation(MasteryCategory category, const std::vector<std::string>& challengeIds, const std::vector<bool>& isOldCompleted, double hoursLocalToUtc, Outcome callback) override;
+    void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId, const std::string& newChallengeId, Outcome callback) override;
+    void ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) override;
+    void ExecuteClaimChallengeVault(Done callback) override;
+    void ExecuteClaimMilestone(int milestoneIndex, Outcome callback) override;
+    void MasteryResetTimeIn1Minute(MasteryCategory category, Done callback) override;
+    void CheckNextUnlockedSet(Done callback) override;
+
+private:
+    void OnRotationRefused(MasteryCategory category, const MasteryChallengesDTO& current);
+    void ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation);
+    void ApplySet(const MasterySetDTO& set);
+    void ApplyMilestone(const MasterySetResult& result, int milestoneIndex);
+
+    Inject<GameConfig> gameConfig;
+    Inject<IPlayerManager> playerManager;
+    Inject<ISaveGameManager> saveGameManager;
+    Inject<TrackingController> trackingController;
+
+    std::shared_ptr<SaveGame> saveGame;
+};
+
+}  // namespace vusk
