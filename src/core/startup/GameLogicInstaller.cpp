@@ -188,3 +188,4 @@ void GameLogicInstaller::InstallBindings() {
 }
 
 }  // namespace vusk
+

@@ -163,15 +163,15 @@ void BackendMasteryService::CheckNextUnlockedSet(Done callback) {
 
 void BackendMasteryService::ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation) {
     ChallengeLists::ResetTimeOf(*saveGame, category) = rotation.expirationUtc;
-    const Challenges& slots = ChallengeLists::Of(*saveGame, category);
+    const Challenges& challenges = ChallengeLists::Of(*saveGame, category);
     const std::size_t entries = std::min({rotation.challengeIds.size(), rotation.isClaimed.size(), rotation.rerollCounters.size()});
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    for (std::size_t slot = 0; slot < challenges.size(); ++slot) {
         const auto* row = slot < entries ? gameConfig->FindTaskData(rotation.challengeIds[slot]) : nullptr;
         if (!row) {
             Log::Error("The {} rotation has no usable entry for slot {}", EnumName(category), slot);
             continue;
         }
-        PlayerChallenge& challenge = *slots[slot];
+        PlayerChallenge& challenge = *challenges[slot];
         if (challenge.dataId != rotation.challengeIds[slot])
             challenge = *ChallengeMaker(*saveGame).CreatePlayerChallenge(*row);
         challenge.isClaimed = rotation.isClaimed[slot];

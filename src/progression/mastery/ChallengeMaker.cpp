@@ -4,6 +4,7 @@
 #include "foundation/util/RandomExtensions.h"
 #include "map/grid/GridController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "progression/mastery/MasteryTask.h"
 #include "state/SaveGame.h"
 #include "state/records/PlayerUnit.h"

@@ -34,14 +34,14 @@ void MasteryController::CreateNewRotation(MasteryCategory category) {
     isCreatingNewRotation = true;
     OnBeforeNewChallengeRotation(category);
 
-    Challenges& slots = ChallengeLists::Of(*saveGame, category);
+    Challenges& challenges = ChallengeLists::Of(*saveGame, category);
     std::vector<bool> completions;
-    for (const ChallengeRef& challenge : slots) completions.push_back(IsCompleted(*challenge));
+    for (const ChallengeRef& challenge : challenges) completions.push_back(IsCompleted(*challenge));
     completions = unreportedCompletions.try_emplace(category, completions).first->second;
 
-    slots = DrawRotation(category);
+    challenges = DrawRotation(category);
     std::vector<std::string> ids;
-    for (const ChallengeRef& challenge : slots) ids.push_back(challenge->dataId);
+    for (const ChallengeRef& challenge : challenges) ids.push_back(challenge->dataId);
     const double hoursLocalToUtc = (TimeSpan() - Time::DeviceUtcOffset()).TotalHours();
     masteryService->ExecuteNewRotation(category, ids, completions, hoursLocalToUtc,
         Guard(this, [this, category](bool success) { FinishRotation(category, success); }));
@@ -103,10 +103,10 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         return;
     }
     const MasteryCategory category = GetCategory(challenge);
-    Challenges& slots = ChallengeLists::Of(*saveGame, category);
-    const auto place = std::ranges::find(slots, challenge);
-    const auto slot = static_cast<int>(place - slots.begin());
-    if (place == slots.end() || slot >= MasteryChallengesDTO::SlotCount) {
+    Challenges& challenges = ChallengeLists::Of(*saveGame, category);
+    const auto place = std::ranges::find(challenges, challenge);
+    const auto slot = static_cast<int>(place - challenges.begin());
+    if (place == challenges.end() || slot >= MasteryChallengesDTO::SlotCount) {
         Log::Error("Invalid index while trying to reroll challenge. Can happen if the challenges change just while the user was confirming the reroll");
         return;
     }
@@ -114,7 +114,7 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
     // `challenge` may be the slot itself, or a row's copy that the events below replace.
     const ChallengeRef old = challenge;
     OnBeforeChangeChallenge(category, slot);
-    const ChallengeRef drawn = ChallengeMaker(*saveGame).CreateNewChallenge(slots, category, std::nullopt);
+    const ChallengeRef drawn = ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
     masteryService->ExecuteChangeChallenge(category, old->dataId, drawn->dataId,

@@ -1,14 +1,31 @@
 #pragma once
 
-#include "ui/popups/VuskPopup.h"
+INC VuskPopup
 
 namespace vusk {
 
+class ComboController;
+class VuskButton;
+class VuskText;
+
 /// Tells the player that the combo meter has started over.
-/// Placeholder: it has no template yet.
 class PopupChallengeReset : public VuskPopup {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    void SetComboLevel(int /*value*/) {}
+    /// The level that the player had reached.
+    void SetComboLevel(int value);
+
+private:
+    void Awake() override;
+
+    Inject<ComboController> comboController;
+    TEMPLATE_FIELD(VuskButton*, buttonClose);
+    TEMPLATE_FIELD(VuskText*, textComboLevel);
+    TEMPLATE_FIELD(VuskText*, textResetTime);
+    TEMPLATE_FIELD(QQuickItem*, goLevelZero);
+    TEMPLATE_FIELD(QQuickItem*, goLevelAboveZero);
 };
 
 }  // namespace vusk

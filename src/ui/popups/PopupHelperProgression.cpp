@@ -1,5 +1,6 @@
 #include "screens/naming/PopupSetUserName.h"
 #include "tutorial/PopupTutorialReward.h"
+#include "progression/mastery/MasteryPopups.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -34,15 +35,15 @@ PopupLeagueV2Reward* PopupHelper::ShowPopupLeagueV2Reward() {
 }
 
 PopupMasteryRewardUnlocked* PopupHelper::ShowMasteryRewardUnlocked() {
-    return NotBuilt("PopupMasteryRewardUnlocked");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupMasteryRewardUnlocked>("PopupMasteryRewardUnlocked");
 }
 
 PopupMasteryLevelUp* PopupHelper::ShowMasteryLevelUp() {
-    return NotBuilt("PopupMasteryLevelUp");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupMasteryLevelUp>("PopupMasteryLevelUp");
 }
 
 PopupMasteryFinalMilestone* PopupHelper::ShowMasteryFinalMilestone() {
-    return NotBuilt("PopupMasteryFinalMilestone");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupMasteryFinalMilestone>("PopupMasteryFinalMilestone");
 }
 
 PopupConfirmChallengeReroll* PopupHelper::ShowConfirmChallengeReroll() {

@@ -1,3 +1,4 @@
+#include "progression/mastery/PopupChallengeReset.h"
 #include "progression/combo/PopupComboLevelUp.h"
 #include "progression/combo/PopupCombometerHelpscreen.h"
 #include "screens/popups/PopupCollectOpReward.h"
@@ -46,7 +47,7 @@ PopupComboLevelUp* PopupHelper::ShowComboLevelUp() {
 }
 
 PopupChallengeReset* PopupHelper::ShowPopupChallengeReset() {
-    return NotBuilt("PopupChallengeReset");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupChallengeReset>("PopupChallengeReset");
 }
 
 }  // namespace vusk

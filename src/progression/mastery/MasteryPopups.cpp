@@ -1,0 +1,42 @@
+#include "progression/mastery/MasteryPopups.h"
+
+INC AudioController Clips GameConfig Text AvatarView AvatarsConfig PlayerTitleController VuskButton VuskImage VuskText
+
+namespace vusk {
+
+void MasteryCelebrationPopup::Awake() {
+    buttonClose->AddOnClickListener(this, [this] { Hide(); });
+}
+
+void PopupMasteryLevelUp::Awake() {
+    MasteryCelebrationPopup::Awake();
+    SetNewDisplayLevel(1);
+}
+
+void PopupMasteryLevelUp::SetNewDisplayLevel(std::int64_t value) {
+    textLevel->SetParameterValue("LEVEL", std::to_string(value));
+}
+
+void PopupMasteryRewardUnlocked::Start() {
+    audioController->Play(Clips::ChallengeComplete);
+}
+
+void PopupMasteryRewardUnlocked::SetAvatarItemId(const std::string& itemId) {
+    const auto layer = AvatarView::ParseAvatarLayer(itemId);
+    const AvatarLayerConfig* config = layer ? gameConfig->avatarsConfig.FindConfig(*layer) : nullptr;
+    ShowReward(RewardType::AvatarContent, Localization::Translate("Shop/" + itemId), config ? config->FindPreviewSprite(itemId) : "");
+}
+
+void PopupMasteryRewardUnlocked::SetPlayerTitleIndex(int index) {
+    ShowReward(RewardType::PlayerTitle, playerTitleController->GetPlayerTitle(index), gameConfig->playerTitlesConfig.FindSprite(index));
+}
+
+void PopupMasteryRewardUnlocked::ShowReward(RewardType type, std::string_view name, std::string_view sprite) {
+    Publish(rewardType, type);
+    textItemName->SetParameterValue("ITEM_NAME", Text::Trim(name));
+    imagePreview->SetSprite(sprite);
+}
+
+}  // namespace vusk
+
+#include "moc_MasteryPopups.cpp"

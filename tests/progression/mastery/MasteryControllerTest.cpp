@@ -1,0 +1,257 @@
+#include "tests/progression/mastery/MasteryGame.h"
+INC IRewardsController VuskDateTime GameConfig GridController IMasteryService PlayerStatsController INotificationService PlayerOperation PlayerUnit TestCaller BuildingUpgradeTools HotspotsController OperationsController UnitUpgradeTools
+
+namespace vusk::test {
+namespace {
+
+using testing::HasSubstr;
+
+class MasteryControllerTest : public testing::Test, public MasteryGame, public Owner {
+protected:
+    /// Puts that task into the first daily slot, on the device only.
+    ChallengeRef Assign(std::string id) {
+        return Saved().dailyChallenges.at(0) = std::make_shared<PlayerChallenge>(PlayerChallenge{.dataId = std::move(id), .buildingType = BuildingType::Firestation, .unitName = "Rüstwagen"});
+    }
+
+    void AnswerWith(const char* function, Json result) {
+        transport.Answer(function, DumpJson(Json{{"Data", ToJson(api::ExecuteFunctionRequest::Answer{.functionResult = std::move(result)})}}));
+    }
+};
+
+TEST_F(MasteryControllerTest, EachEventCountsItsTask) {
+    BeginWithUnit();
+    auto& stats = Get<PlayerStatsController>();
+    auto& operations = Get<OperationsController>();
+    const PlayerUnit& truck = *Saved().units.front();
+    AddOperation(At(200, 0));
+    const auto operation = Saved().operations.back();
+    const auto finish = [&] { operations.OnOperationFinished(operation); };
+    const auto startAfter = [&](double seconds) {
+        operation->spawnTimeUtc = VuskDateTime::UtcNow().AddSeconds(-seconds);
+        operations.OnOpWorkStarted(operation);
+    };
+
+    const std::vector<std::tuple<std::string, std::function<void()>, int>> cases{
+        {"EarnXCoins0", [&] { Get<IRewardsController>().OnCollectOpCoins(42); }, 42},
+        {"EarnXRewardsInUnderYSeconds0", [&] { stats.OnCollectOpReward(); }, 0},
+        {"EarnXRewardsInUnderYSeconds0", [&] { stats.OnCollectOpReward(); }, 2},
+        {"ResolveXOps1", finish, 1},
+        {"ResolveXOpsWithBuildingY0", finish, 1},
+        {"ResolveXOpsWithUnitY0", finish, 1},
+        {"OperateXUnitsOfBuildingY0", finish, 1},
+        {"OperateXUnitsOfBuildingY0", [&] { Slot(0)->buildingType = BuildingType::Hospital; finish(); }, 0},
+        {"ResolveXHotspots0", [&] { Get<HotspotsController>().OnHotspotSolved(); }, 1},
+        {"StartXOpsWithinYSecondsOfAppearance0", [&] { startAfter(119); }, 1},
+        {"StartXOpsWithinYSecondsOfAppearance0", [&] { startAfter(120); }, 0},
+        {"RelocateXBuildings0", [&] { stats.OnAfterRelocateBuilding(); }, 1},
+        {"UpgradeAnyUnit0", [&] { Get<UnitUpgradeTools>().OnBeforeUpgradeUnit(*truck.Data2()); }, 1},
+        {"UpgradeAnyBuilding0", [&] { Get<BuildingUpgradeTools>().OnBuildingUpgrade(); }, 1},
+        {"DriveXDistance0", [&] { stats.OnIncrementDistance(2500.5, false, truck); }, 2500},
+        {"DriveXDistanceWithBuildingYUnits0", [&] { stats.OnIncrementDistance(1499.5, false, truck); }, 1500},
+        {"PurchaseXNewUnits0", [&] { stats.OnPurchaseUnit(); }, 1},
+        {"CollectLoginBonus0", [&] { stats.OnCollectLoginBonus(); }, 1},
+        {"RenameAnyUnit0", [&] { stats.OnAfterUnitNameChanged(); }, 1},
+        {"ExpandPlayAreaByXCells0", [&] {
+             Slot(0)->gridSize = static_cast<int>(Get<GridController>().FindDiscoveredPlayAreaCells().size()) - 3;
+             Get<GridController>().OnAfterBuildGrid();
+             Get<GridController>().OnAfterBuildGrid();
+         }, 3},
+        {"ResolveXOps99", finish, 0},
+    };
+    for (const auto& [id, happen, expected] : cases) {
+        const auto challenge = Assign(id);
+        happen();
+        EXPECT_EQ(challenge->value, expected) << id;
+    }
+    EXPECT_FALSE(Mastery().IsCompleted(*Slot(0)));
+}
+
+TEST_F(MasteryControllerTest, APatrolCountsOnceForEachUnitTask) {
+    BeginWithUnit();
+    const auto patrol = Assign("HaveXUnitsOnPatrol0");
+    const auto noneParked = Slot(1);
+    *noneParked = {.dataId = "HaveXTimesNoParkedUnits1"};
+    int solved = 0;
+    Mastery().OnChallengeSolved.Subscribe(this, [&](const ChallengeRef& challenge) { solved += challenge == patrol; });
+    SendOnPatrol(Unit(), At(300, 300));
+    TestWorld::Run(5);
+    EXPECT_EQ(patrol->value, 1);
+    EXPECT_EQ(noneParked->value, 1);
+    EXPECT_EQ(solved, 1);
+}
+
+TEST_F(MasteryControllerTest, RotationsEndAtLocalMidnightAndOnMonday) {
+    clock.SetUtcOffset(TimeSpan::FromHours(2));
+    BeginWithUnit();
+    const DateTime today = VuskDateTime::UtcNow().AddHours(2).Date();
+    EXPECT_EQ(Mastery().GetResetTimeUtc(Daily), today.AddHours(22));
+    const DateTime weekEnd = Mastery().GetResetTimeUtc(Weekly).AddHours(2);
+    EXPECT_EQ(weekEnd.DayOfWeek(), 1);
+    EXPECT_EQ(weekEnd, weekEnd.Date());
+    EXPECT_LE(weekEnd, today.AddDays(7));
+    EXPECT_EQ(Slot(0)->Data()->masteryterm, MasteryTerm::Short);
+    EXPECT_EQ(Slot(1, Weekly)->Data()->masteryterm, MasteryTerm::Mid);
+}
+
+TEST_F(MasteryControllerTest, ARetriedRotationStillReportsWhatWasCompleted) {
+    BeginWithUnit();
+    Complete(Slot(1));
+    const auto points = Slot(1)->Data()->rewardcptotal;
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline);
+    StayAway(TimeSpan::FromDays(1));
+    Settle();
+    EXPECT_EQ(Mastery().VaultPoints(), 0);
+
+    transport.ClearRules();
+    transport.ForgetSent();
+    StayAway(TimeSpan::FromMinutes(2));
+    Settle();
+    EXPECT_THAT(transport.Sent("CreateChallengeRotationFunction").at(0).body, HasSubstr("False;True;False"));
+    EXPECT_EQ(Mastery().VaultPoints(), points);
+}
+
+TEST_F(MasteryControllerTest, AnEarlyRotationGetsTheRunningOneBack) {
+    BeginWithUnit();
+    const auto ids = Ids();
+    const DateTime expiry = Mastery().GetResetTimeUtc(Daily);
+    Saved().dailyChallengeResetTimeUtc = {};
+    Settle();
+    EXPECT_EQ(Ids(), ids);
+    EXPECT_EQ(Mastery().GetResetTimeUtc(Daily), expiry);
+}
+
+TEST_F(MasteryControllerTest, AnAnswerResetsChangedSlotsAndSparesUnusableOnes) {
+    BeginWithUnit();
+    Assign("EarnXCoins0")->value = 99;
+    const auto before = Ids();
+    const DateTime expiry = VuskDateTime::UtcNow().AddHours(5);
+    const MasteryChallengesDTO rotation{{"ExpandPlayAreaByXCells0", "Unknown"}, {false, true}, {2, 0}, expiry};
+    AnswerWith("ClaimChallengeFunction", {{"success", true}, {"challenges", ToJson(rotation)}});
+    Mastery().ClaimReward(Slot(1));
+    Settle();
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"ExpandPlayAreaByXCells0", before[1], before[2]}));
+    EXPECT_EQ(Slot(0)->value, 0);
+    EXPECT_GT(Slot(0)->gridSize, 0);
+    EXPECT_EQ(Slot(0)->rerollCounter, 2);
+    EXPECT_FALSE(Slot(1)->isClaimed);
+    EXPECT_EQ(Mastery().GetResetTimeUtc(Daily), expiry);
+}
+
+TEST_F(MasteryControllerTest, ARowOfTheOtherCategoryIsClaimedFromItsList) {
+    BeginWithUnit();
+    Mastery().ClaimReward(Assign("ResolveXHotspots0"));
+    Settle();
+    EXPECT_THAT(transport.Sent("ClaimChallengeFunction").at(0).body, HasSubstr("\"isDaily\":true"));
+}
+
+TEST_F(MasteryControllerTest, AFailedRerollPutsTheChallengeBack) {
+    BeginWithUnit();
+    const auto challenge = Slot(2);
+    transport.Break("ChangeChallengeFunction", Fault::ServerError);
+    Mastery().Reroll(challenge);
+    EXPECT_NE(Slot(2), challenge);
+    Settle();
+    EXPECT_EQ(Slot(2), challenge);
+}
+
+TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
+    BeginWithUnit();
+    transport.Break("ClaimChallengeFunction", Fault::AnswerLost, 1);
+    transport.Break("ClaimMilestoneFunction", Fault::AnswerLost, 1);
+    const auto coins = Balance(CurrencyType::Coins);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Mastery().ClaimReward(Slot(0));
+        Mastery().ClaimMilestone(0);
+        Mastery().ClaimMilestone(1);
+        Settle();
+    }
+    EXPECT_TRUE(Slot(0)->isClaimed);
+    EXPECT_EQ(Mastery().ChallengePoints(), 10);
+    EXPECT_EQ(Saved().masterySet.claimedMilestones, std::vector{0});
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 200);
+}
+
+TEST_F(MasteryControllerTest, SetsFollowEachOtherIntoTheEndlessOne) {
+    BeginWithUnit();
+    Grant(CurrencyType::CP, 20000);
+    for (const int set : {0, 1, 2, 3, 4, -1, -1}) {
+        ASSERT_EQ(Saved().masterySet.ActiveMasterySetIndex(), set);
+        for (int index = Mastery().MilestonesCount() - 1; index >= 0; --index) Mastery().ClaimMilestone(index);
+        Settle();
+    }
+    EXPECT_EQ(Mastery().MasteryLevel(), 12);
+    EXPECT_EQ(Mastery().ChallengePoints(), 11000);
+    EXPECT_EQ(Mastery().ChallengePointsForDisplay(), 20000);
+    EXPECT_TRUE(Saved().inventory.HasDurableItem("Avatar.Outfit.Challenge.002"));
+}
+
+TEST_F(MasteryControllerTest, AFinishedSetIsReplacedAtTheNextStartUnlessTheStoredOneIsBroken) {
+    BeginWithUnit();
+    Saved().masterySet.claimedMilestones = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    server->Admin().SetReadOnlyData(PlayerId(), MasterySetDTO::DataKey, "{broken");
+    Restart();
+    Settle();
+    EXPECT_TRUE(LogCapture::Contains("Error parsing json. error: "));
+    EXPECT_EQ(Saved().masterySet.claimedMilestones.size(), 10U);
+
+    server->Admin().SetReadOnlyData(PlayerId(), MasterySetDTO::DataKey, R"({"regularMasterySetIndex":1})");
+    Restart();
+    Settle();
+    EXPECT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 1);
+}
+
+TEST_F(MasteryControllerTest, TheExpiryCheatNeedsADevelopmentServer) {
+    BeginWithUnit();
+    const DateTime expiry = Mastery().GetResetTimeUtc(Daily);
+    Get<IMasteryService>().MasteryResetTimeIn1Minute(Daily, {});
+    Settle();
+    EXPECT_EQ(Mastery().GetResetTimeUtc(Daily), expiry);
+    EXPECT_FALSE(Mastery().IsRerollLocked(Slot(0)));
+
+    server->options.isDev = true;
+    server->Restart();
+    Get<IMasteryService>().MasteryResetTimeIn1Minute(Daily, {});
+    Settle();
+    EXPECT_NEAR((Mastery().GetResetTimeUtc(Daily) - VuskDateTime::UtcNow()).TotalSeconds(), 60, 3);
+    EXPECT_TRUE(Mastery().IsRerollLocked(Slot(0)));
+}
+
+TEST_F(MasteryControllerTest, TheReminderFiresThreeHoursAfterTheDailyReset) {
+    struct Reminders : INotificationService {
+        bool HasUserPermission() const override { return true; }
+        void CreateLocalReminder(const LocalNotificationSettings& settings) override { hours[settings.identifier] = settings.intervalHours; }
+        void RemoveLocalReminder(const std::string& /*identifier*/) override {}
+        std::map<std::string, double> hours;
+    };
+    rebind = [](ServiceContainer& services) { services.Bind<Reminders, INotificationService>(); };
+    BeginWithUnit();
+    auto& reminders = static_cast<Reminders&>(Get<INotificationService>());
+    for (const auto& [resetInHours, expected] : {std::pair{0.5, 3.5}, {-2.5, 24.0}}) {
+        Saved().dailyChallengeResetTimeUtc = VuskDateTime::UtcNow().AddHours(resetInHours);
+        reminders.OnScheduleLocalNotifications();
+        EXPECT_NEAR(reminders.hours["NewMasteries"], expected, 0.01);
+    }
+}
+
+TEST(MasteryFunctionsTest, RefusesWhatItCannotAccept) {
+    TestServer server;
+    TestCaller caller(server);
+    const auto succeeds = [&](const char* function, Json parameters) {
+        return caller.Execute(function, std::move(parameters)).at("success") == true;
+    };
+    const auto swap = [&](const char* from, const char* to) {
+        return succeeds("ChangeChallengeFunction", {{"oldChallengeId", from}, {"newChallengeId", to}});
+    };
+    EXPECT_FALSE(succeeds("CreateChallengeRotationFunction", {{"challengeIds", "EarnXCoins0;Nonsense;ResolveXOps0"}}));
+    EXPECT_TRUE(succeeds("CreateChallengeRotationFunction", {{"challengeIds", "EarnXCoins0;RenameAnyUnit0;ResolveXOps0"}}));
+    EXPECT_FALSE(succeeds("ClaimChallengeFunction", {{"challengeId", "EarnXCoins3"}}));
+    EXPECT_FALSE(succeeds("ClaimMilestoneFunction", {{"milestoneIndex", 0}}));
+    EXPECT_FALSE(swap("EarnXCoins0", "Nonsense"));
+    EXPECT_TRUE(swap("EarnXCoins0", "EarnXCoins1"));
+    EXPECT_FALSE(swap("EarnXCoins1", "EarnXCoins0")) << "The second reroll costs emeralds";
+    EXPECT_TRUE(succeeds("ClaimChallengeFunction", {{"challengeId", "ResolveXOps0"}}));
+    EXPECT_FALSE(swap("ResolveXOps0", "ResolveXOps1"));
+}
+
+}  // namespace
+}  // namespace vusk::test
