@@ -1,6 +1,10 @@
 #include "progression/mastery/ChallengesTimeLeftDisplay.h"
 
-INC GameController VuskDateTime VuskExtensions Log VuskText
+#include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/util/VuskExtensions.h"
+#include "platform/base/Log.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,9 @@
 #pragma once
 
-INC DateTime Inject Tween Widget
+#include "platform/base/DateTime.h"
+#include "platform/engine/Inject.h"
+#include "platform/engine/Tween.h"
+#include "platform/toolkit/Widget.h"
 
 namespace vusk {
 

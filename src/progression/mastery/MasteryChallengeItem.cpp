@@ -1,6 +1,20 @@
 #include "progression/mastery/MasteryChallengeItem.h"
 
-INC GameController GameConfig CommonExtensions VuskExtensions Log Math Fingers MasteryController MasteryTask ProgressWithTextDisplay TutorialTasks AnimationCanvas VuskButton VuskImage VuskText
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/util/CommonExtensions.h"
+#include "foundation/util/VuskExtensions.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/toolkit/Fingers.h"
+#include "progression/mastery/MasteryController.h"
+#include "progression/mastery/MasteryTask.h"
+#include "progression/mastery/ProgressWithTextDisplay.h"
+#include "tutorial/TutorialTasks.h"
+#include "ui/animations/AnimationCanvas.h"
+#include "ui/kit/VuskButton.h"
+#include "ui/kit/VuskImage.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 namespace {

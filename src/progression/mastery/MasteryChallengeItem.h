@@ -1,6 +1,8 @@
 #pragma once
 
-INC Inject Widget PlayerChallenge
+#include "platform/engine/Inject.h"
+#include "platform/toolkit/Widget.h"
+#include "progression/mastery/PlayerChallenge.h"
 
 namespace vusk {
 

@@ -1,6 +1,13 @@
 #include "progression/mastery/MasteryContentChallenges.h"
 
-INC GameController Log Stage ChallengesTimeLeftDisplay MasteryChallengeItem MasteryController MasteryDTOs ISaveGameManager
+#include "core/hub/GameController.h"
+#include "platform/base/Log.h"
+#include "platform/toolkit/Stage.h"
+#include "progression/mastery/ChallengesTimeLeftDisplay.h"
+#include "progression/mastery/MasteryChallengeItem.h"
+#include "progression/mastery/MasteryController.h"
+#include "progression/mastery/MasteryDTOs.h"
+#include "state/saving/ISaveGameManager.h"
 
 namespace vusk {
 

@@ -2,7 +2,8 @@
 
 #include <QQmlComponent>
 
-INC TableEnums TabMenuContent
+#include "foundation/config/tables/TableEnums.h"
+#include "ui/kit/TabMenuContent.h"
 
 namespace vusk {
 

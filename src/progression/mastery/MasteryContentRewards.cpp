@@ -1,6 +1,20 @@
 #include "progression/mastery/MasteryContentRewards.h"
 
-INC GameController MasteryMilestonesData CommonExtensions Log Stage HighscoreController MasteryController MasteryMilestoneDisplay MasteryPopups PlayerMasterySet TutorialTasks FillBar VUSKScrollRect VuskText PopupHelper
+#include "core/hub/GameController.h"
+#include "foundation/config/tables/MasteryMilestonesData.h"
+#include "foundation/util/CommonExtensions.h"
+#include "platform/base/Log.h"
+#include "platform/toolkit/Stage.h"
+#include "progression/leagues/HighscoreController.h"
+#include "progression/mastery/MasteryController.h"
+#include "progression/mastery/MasteryMilestoneDisplay.h"
+#include "progression/mastery/MasteryPopups.h"
+#include "progression/mastery/PlayerMasterySet.h"
+#include "tutorial/TutorialTasks.h"
+#include "ui/kit/FillBar.h"
+#include "ui/kit/VUSKScrollRect.h"
+#include "ui/kit/VuskText.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 namespace {

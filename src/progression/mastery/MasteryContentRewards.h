@@ -2,7 +2,7 @@
 
 #include <QQmlComponent>
 
-INC TabMenuContent
+#include "ui/kit/TabMenuContent.h"
 
 namespace vusk {
 

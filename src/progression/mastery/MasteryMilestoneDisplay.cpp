@@ -1,6 +1,12 @@
 #include "progression/mastery/MasteryMilestoneDisplay.h"
 
-INC GameController MasteryMilestonesData MasteryController AnimationCanvas MoneyRewardDisplay VuskButton VuskText
+#include "core/hub/GameController.h"
+#include "foundation/config/tables/MasteryMilestonesData.h"
+#include "progression/mastery/MasteryController.h"
+#include "ui/animations/AnimationCanvas.h"
+#include "ui/currency/MoneyRewardDisplay.h"
+#include "ui/kit/VuskButton.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
-INC Event Inject Widget
+#include "platform/engine/Event.h"
+#include "platform/engine/Inject.h"
+#include "platform/toolkit/Widget.h"
 
 namespace vusk {
 

@@ -1,6 +1,15 @@
 #include "progression/mastery/MasteryPopups.h"
 
-INC AudioController Clips GameConfig Text AvatarView AvatarsConfig PlayerTitleController VuskButton VuskImage VuskText
+#include "core/audio/AudioController.h"
+#include "core/audio/Clips.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/base/Text.h"
+#include "progression/profile/AvatarView.h"
+#include "progression/profile/AvatarsConfig.h"
+#include "progression/profile/PlayerTitleController.h"
+#include "ui/kit/VuskButton.h"
+#include "ui/kit/VuskImage.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-INC VuskPopup
+#include "ui/popups/VuskPopup.h"
 
 namespace vusk {
 

@@ -1,6 +1,18 @@
 #include "progression/mastery/MasteryView.h"
 
-INC GameController CommonExtensions VuskExtensions Log UnlockHintsController ChallengesTimeLeftDisplay IMasteryService MasteryController MasteryTutorial2Controller AnimationCanvas VuskButton TabMenu VuskText
+#include "core/hub/GameController.h"
+#include "foundation/util/CommonExtensions.h"
+#include "foundation/util/VuskExtensions.h"
+#include "platform/base/Log.h"
+#include "progression/hints/UnlockHintsController.h"
+#include "progression/mastery/ChallengesTimeLeftDisplay.h"
+#include "progression/mastery/IMasteryService.h"
+#include "progression/mastery/MasteryController.h"
+#include "tutorial/MasteryTutorial2Controller.h"
+#include "ui/animations/AnimationCanvas.h"
+#include "ui/kit/TabMenu.h"
+#include "ui/kit/VuskButton.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-INC VuskView
+#include "ui/views/VuskView.h"
 
 namespace vusk {
 

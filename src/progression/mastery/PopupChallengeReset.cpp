@@ -1,6 +1,8 @@
 #include "progression/mastery/PopupChallengeReset.h"
 
-INC VuskButton VuskText ComboController
+#include "ui/kit/VuskButton.h"
+#include "ui/kit/VuskText.h"
+#include "world/bonuses/ComboController.h"
 
 namespace vusk {
 

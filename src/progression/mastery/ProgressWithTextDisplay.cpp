@@ -1,6 +1,8 @@
 #include "progression/mastery/ProgressWithTextDisplay.h"
 
-INC Log FillBar VuskText
+#include "platform/base/Log.h"
+#include "ui/kit/FillBar.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-INC Widget
+#include "platform/toolkit/Widget.h"
 
 namespace vusk {
 

@@ -1,5 +1,18 @@
 #include "tests/progression/mastery/MasteryGame.h"
-INC IRewardsController VuskDateTime GameConfig GridController IMasteryService PlayerStatsController INotificationService PlayerOperation PlayerUnit TestCaller BuildingUpgradeTools HotspotsController OperationsController UnitUpgradeTools
+#include "backend/rewards/IRewardsController.h"
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/GameConfig.h"
+#include "map/grid/GridController.h"
+#include "progression/mastery/IMasteryService.h"
+#include "progression/profile/PlayerStatsController.h"
+#include "services/notifications/INotificationService.h"
+#include "state/records/PlayerOperation.h"
+#include "state/records/PlayerUnit.h"
+#include "tests/support/TestCaller.h"
+#include "world/buildings/BuildingUpgradeTools.h"
+#include "world/hotspots/HotspotsController.h"
+#include "world/operations/OperationsController.h"
+#include "world/units/UnitUpgradeTools.h"
 
 namespace vusk::test {
 namespace {

@@ -2,7 +2,15 @@
 
 #include <gmock/gmock.h>
 
-INC GameController ProgressionTables JsonMapping ChallengeLists MasteryController MasteryDTOs SaveGame LogCapture TestWorld
+#include "core/hub/GameController.h"
+#include "foundation/config/tables/ProgressionTables.h"
+#include "platform/net/JsonMapping.h"
+#include "progression/mastery/ChallengeLists.h"
+#include "progression/mastery/MasteryController.h"
+#include "progression/mastery/MasteryDTOs.h"
+#include "state/SaveGame.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace vusk::test {
 

@@ -1,5 +1,19 @@
 #include "tests/progression/mastery/MasteryGame.h"
-INC VuskButton VuskDateTime GameConfig Localization NavigationGraph Stage ChallengeMaker MasteryChallengeItem MasteryContentRewards MasteryPopups MasteryTask MasteryView PopupChallengeReset PopupHelper MasteryTutorial2Controller
+#include "core/time/VuskDateTime.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/toolkit/Localization.h"
+#include "platform/toolkit/NavigationGraph.h"
+#include "platform/toolkit/Stage.h"
+#include "progression/mastery/ChallengeMaker.h"
+#include "progression/mastery/MasteryChallengeItem.h"
+#include "progression/mastery/MasteryContentRewards.h"
+#include "progression/mastery/MasteryPopups.h"
+#include "progression/mastery/MasteryTask.h"
+#include "progression/mastery/MasteryView.h"
+#include "progression/mastery/PopupChallengeReset.h"
+#include "tutorial/MasteryTutorial2Controller.h"
+#include "ui/kit/VuskButton.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk::test {
 namespace {
