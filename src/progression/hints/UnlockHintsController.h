@@ -12,6 +12,7 @@ public:
     void AddUnlockHint(UnlockHintMenu /*menu*/, const std::string& /*category*/,
                        const std::string& /*itemId*/) {}
     void CommitSeenUnlocks() {}
+    void SetUnlockAsSeen(UnlockHintMenu /*menu*/, const std::string& /*category*/) {}
     bool HasDailyFreeBundleHint() const { return false; }
     void SetUnlockAsSeen(UnlockHintMenu /*menu*/, const std::string& /*category*/,
                          const std::string& /*itemId*/) {}

@@ -11,7 +11,7 @@ MasteryView {
     textRotationTimeLeft: timeLeft
     blink: timeLeftBlink
     buttonClaimVault: vault
-    textVaultValue: vault.label
+    textVaultValue: vaultValue
     goMoneyAndTicketsDisplay: money
     goMasteryPointsAndCPDisplay: points
 
@@ -97,6 +97,7 @@ MasteryView {
                                 iconSize: 96
                                 padding: Theme.gap
 
+                                GameText { id: vaultValue; size: Theme.textLarge; weight: Font.ExtraBold; color: vault.ink }
                                 ButtonLock { parent: vault; interaction: "MasteryClaimVault" }
                                 UISnapTarget { parent: vault; target: "MasteryVaultButton" }
                             }

@@ -251,7 +251,8 @@ TEST_F(MasteryViewTest, TheTutorialLeadsToAFirstChallengeAndAFirstReward) {
     EXPECT_TRUE(Sees("2/2"));
     Screenshot("mastery-tutorial-1");
     PressBack();
-    Press("Common/Continue");
+    Tap(QPointF(540, 960));
+    Settle();
     Screenshot("mastery-tutorial-2");
     Press("Mastery/Claim");
     EXPECT_TRUE(Saved().isTutorialChallengeClaimed);
