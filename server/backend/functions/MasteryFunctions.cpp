@@ -37,7 +37,9 @@ struct Rotation : MasteryChallengesDTO {
         return {PlayerData::Load<MasteryChallengesDTO>(call, Scope::Hidden, Key(isDaily)), isDaily};
     }
 
-    static const char* Key(bool isDaily) { return isDaily ? "dailyChallenges" : "weeklyChallenges"; }
+    static const char* Key(bool isDaily) {
+        return isDaily ? "dailyChallenges" : "weeklyChallenges";
+    }
 
     std::optional<std::size_t> FindUnclaimedSlot(const std::string& id) const {
         for (std::size_t slot = 0; slot < challengeIds.size(); ++slot)
@@ -63,7 +65,8 @@ bool IsTask(Call& call, const std::string& id) {
 
 /// The player's next midnight, or the one that begins their next Monday.
 DateTime NextExpiry(DateTime now, bool isDaily, double hoursLocalToUtc) {
-    const auto toUtc = TimeSpan::FromHours(std::clamp(hoursLocalToUtc, -FurthestTimeZoneHours, FurthestTimeZoneHours));
+    const auto toUtc = TimeSpan::FromHours(
+        std::clamp(hoursLocalToUtc, -FurthestTimeZoneHours, FurthestTimeZoneHours));
     const DateTime today = (now - toUtc).Date();
     const int daysSinceMonday = (today.DayOfWeek() + DaysPerWeek - 1) % DaysPerWeek;
     return today.AddDays(isDaily ? 1 : DaysPerWeek - daysSinceMonday) + toUtc;
@@ -77,20 +80,23 @@ Json CreateChallengeRotation(Call& call, const Json& parameters) {
         return refusal;
     }
     const auto ids = Text::Split(TextOf(parameters, "challengeIds"), ';');
-    if (std::ssize(ids) != MasteryChallengesDTO::SlotCount || !std::ranges::all_of(ids, [&call](const auto& id) { return IsTask(call, id); }))
+    if (std::ssize(ids) != MasteryChallengesDTO::SlotCount ||
+        !std::ranges::all_of(ids, [&call](const auto& id) { return IsTask(call, id); }))
         return Refused("A rotation needs three known challenges");
 
     MasterySetDTO set = LoadSet(call);
     const auto completed = Text::Split(TextOf(parameters, "isCompleted"), ';');
     const MasteryTaskRewards& rewards = call.content.Mastery().masteryTaskRewards;
-    for (std::size_t slot = 0; slot < std::min(completed.size(), rotation.challengeIds.size()); ++slot)
+    for (std::size_t slot = 0; slot < std::min(completed.size(), rotation.challengeIds.size());
+         ++slot)
         if (completed[slot] == "True" && !rotation.isClaimed[slot])
             set.vaultValue += static_cast<int>(rewards.Get(rotation.challengeIds[slot]));
 
     rotation.challengeIds = ids;
     rotation.isClaimed.assign(ids.size(), false);
     rotation.rerollCounters.assign(ids.size(), 0);
-    rotation.expirationUtc = NextExpiry(call.now, rotation.isDaily, ReadMember<double>(parameters, "hoursLocalToUtc").value_or(0));
+    rotation.expirationUtc = NextExpiry(
+        call.now, rotation.isDaily, ReadMember<double>(parameters, "hoursLocalToUtc").value_or(0));
     return Commit(call, rotation, set);
 }
 
@@ -100,8 +106,10 @@ Json ChangeChallenge(Call& call, const Json& parameters) {
     const auto slot = rotation.FindUnclaimedSlot(TextOf(parameters, "oldChallengeId"));
     if (!slot) return Refused("There is no such open challenge");
     if (!IsTask(call, newId)) return Refused("The new challenge is unknown");
-    const std::int64_t price = RerollPrice(rotation.rerollCounters[*slot], call.content.Mastery().masteryChallengeRerollCostEM);
-    if (price > 0 && !Possessions::Withdraw(call, Emeralds, price)) return Refused("Not enough emeralds");
+    const std::int64_t price = RerollPrice(rotation.rerollCounters[*slot],
+                                           call.content.Mastery().masteryChallengeRerollCostEM);
+    if (price > 0 && !Possessions::Withdraw(call, Emeralds, price))
+        return Refused("Not enough emeralds");
 
     rotation.challengeIds[*slot] = newId;
     ++rotation.rerollCounters[*slot];
@@ -112,11 +120,13 @@ Json ChangeChallenge(Call& call, const Json& parameters) {
 Json ClaimChallenge(Call& call, const Json& parameters) {
     Rotation rotation = Rotation::Load(call, parameters);
     const std::string id = TextOf(parameters, "challengeId");
-    if (std::ranges::count(rotation.challengeIds, id) == 0) return Refused("There is no such challenge");
+    if (std::ranges::count(rotation.challengeIds, id) == 0)
+        return Refused("There is no such challenge");
 
     if (const auto slot = rotation.FindUnclaimedSlot(id)) {
         rotation.isClaimed[*slot] = true;
-        Possessions::Deposit(call, ChallengePoints, call.content.Mastery().masteryTaskRewards.Get(id));
+        Possessions::Deposit(call, ChallengePoints,
+                             call.content.Mastery().masteryTaskRewards.Get(id));
     }
     return Commit(call, rotation, LoadSet(call));
 }
@@ -132,17 +142,21 @@ void AdvanceSet(Call& call, MasterySetDTO& set, const MasterySetConfig& finished
     const int price = finished.milestoneUnlockValues.rbegin()->second;
     if (Possessions::Withdraw(call, ChallengePoints, price)) set.totalSpentCP += price;
     set.claimedMilestones.clear();
-    if (call.content.Mastery().masterySetsConfig.GetSetConfig(set.regularMasterySetIndex + 1) && !set.isEndlessSetActive)
+    if (call.content.Mastery().masterySetsConfig.GetSetConfig(set.regularMasterySetIndex + 1) &&
+        !set.isEndlessSetActive)
         ++set.regularMasterySetIndex;
     else set.isEndlessSetActive = true;
 }
 
 Json ClaimMilestone(Call& call, const Json& parameters) {
     MasterySetDTO set = LoadSet(call);
-    const int setIndex = set.isEndlessSetActive ? PlayerMasterySet::EndlessSetIndex : set.regularMasterySetIndex;
-    const MasterySetConfig* config = call.content.Mastery().masterySetsConfig.GetSetConfig(setIndex);
+    const int setIndex =
+        set.isEndlessSetActive ? PlayerMasterySet::EndlessSetIndex : set.regularMasterySetIndex;
+    const MasterySetConfig* config =
+        call.content.Mastery().masterySetsConfig.GetSetConfig(setIndex);
     const int index = ReadMember<int>(parameters, "milestoneIndex").value_or(-1);
-    if (!config || !config->milestoneUnlockValues.contains(index)) return Refused("There is no such milestone");
+    if (!config || !config->milestoneUnlockValues.contains(index))
+        return Refused("There is no such milestone");
     if (std::ranges::count(set.claimedMilestones, index) > 0) return Commit(call, set);
 
     if (Possessions::Balance(call, ChallengePoints) < config->GetUnlockValue(index)) {
@@ -156,7 +170,8 @@ Json ClaimMilestone(Call& call, const Json& parameters) {
         Possessions::Grant(call, catalog, *reward);
     set.playerMasteryLevel += config->masteryLevelRewards.at(index);
     set.claimedMilestones.push_back(index);
-    if (set.claimedMilestones.size() >= config->milestoneUnlockValues.size()) AdvanceSet(call, set, *config);
+    if (set.claimedMilestones.size() >= config->milestoneUnlockValues.size())
+        AdvanceSet(call, set, *config);
     return Commit(call, set);
 }
 

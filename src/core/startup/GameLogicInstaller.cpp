@@ -40,6 +40,7 @@
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
+#include "progression/mastery/BackendMasteryService.h"
 #include "progression/mastery/MasteryController.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "progression/profile/PlayerTitleController.h"
@@ -89,7 +90,6 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "progression/mastery/BackendMasteryService.h"
 
 namespace vusk {
 
@@ -188,4 +188,3 @@ void GameLogicInstaller::InstallBindings() {
 }
 
 }  // namespace vusk
-

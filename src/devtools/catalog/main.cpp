@@ -24,8 +24,8 @@ Result<> WriteDocuments(const std::filesystem::path& tables, const std::filesyst
                              ReadTable(tables / "AchievementRewards.csv", achievements),
                              ReadTable(tables / "MasteryChallengeSets.csv", milestones),
                              ReadTable(tables / "MasteryTasks.csv", tasks),
-ReadTable(tables / "GameSettings.csv", settings),
-ReadTable(tables / "ShopBundlesContent.csv", content),
+                             ReadTable(tables / "GameSettings.csv", settings),
+                             ReadTable(tables / "ShopBundlesContent.csv", content),
                              ReadTable(tables / "ShopBundlesPricing.csv", pricing)})
         if (!read) return read;
 
@@ -38,7 +38,10 @@ ReadTable(tables / "ShopBundlesContent.csv", content),
             return written;
     }
     const auto mastery = MasteryVerifyConfiguration::FromTables(tasks, milestones, settings);
-    if (auto written = WriteFile(output / MasteryVerifyConfiguration::FileName, ToJsonText(mastery)); !written) return written;
+    if (auto written =
+            WriteFile(output / MasteryVerifyConfiguration::FileName, ToJsonText(mastery));
+        !written)
+        return written;
     return WriteFile(output / StoresFileName,
                      DumpJson(ToJson(BuildShopBundlesStores(pricing)), Indent));
 }

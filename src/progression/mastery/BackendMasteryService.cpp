@@ -19,13 +19,17 @@ constexpr double RetryMinutes = 2;
 
 /// Calls a function and logs how it went. A call that failed is answered as an empty refusal.
 template <class Record>
-void Execute(const Owner* owner, const std::string& name, Json parameters, std::function<void(const Record&)> onAnswer, std::string failureMessage = {}) {
-    if (failureMessage.empty()) failureMessage = fmt::format("Error executing {}. Function call failed.", name);
+void Execute(const Owner* owner, const std::string& name, Json parameters,
+             std::function<void(const Record&)> onAnswer, std::string failureMessage = {}) {
+    if (failureMessage.empty())
+        failureMessage = fmt::format("Error executing {}. Function call failed.", name);
     AzureFunctionsHelper::ExecuteFunction<Record>(
         owner, name, std::move(parameters),
         [name, onAnswer](const Record& result) {
             if (result.success) Log::Info("Success executing {}", name);
-            else Log::Error("Error executing {}. result.success == false. error: {}", name, result.error);
+            else
+                Log::Error("Error executing {}. result.success == false. error: {}", name,
+                           result.error);
             onAnswer(result);
         },
         [failureMessage, onAnswer] {
@@ -53,50 +57,67 @@ void CreateChallengeRotationResult::MapJson(JsonFields& field) {
 }
 
 void BackendMasteryService::Initialize() {
-    saveGameManager->OnSaveGameLoaded.Subscribe(this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
+    saveGameManager->OnSaveGameLoaded.Subscribe(
+        this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
 }
 
-void BackendMasteryService::ExecuteNewRotation(MasteryCategory category, const std::vector<std::string>& challengeIds, const std::vector<bool>& isOldCompleted, double hoursLocalToUtc, Outcome callback) {
+void BackendMasteryService::ExecuteNewRotation(MasteryCategory category,
+                                               const std::vector<std::string>& challengeIds,
+                                               const std::vector<bool>& isOldCompleted,
+                                               double hoursLocalToUtc, Outcome callback) {
     Log::Info("ExecuteNewRotation");
     std::vector<std::string> flags;
-    for (const bool isCompleted : isOldCompleted) flags.emplace_back(isCompleted ? "True" : "False");
-    Execute<CreateChallengeRotationResult>(
-        this, "CreateChallengeRotationFunction",
-        {{"isDaily", IsDaily(category)}, {"challengeIds", Text::Join(challengeIds, ";")}, {"hoursLocalToUtc", hoursLocalToUtc}, {"isCompleted", Text::Join(flags, ";")}},
-        [this, category, callback](const auto& result) {
-            if (result.success) {
-                ApplyRotation(category, result.challenges);
-                ApplySet(result.set);
-            } else {
-                OnRotationRefused(category, result.challenges);
-            }
-            InvokeSafe(callback, result.success);
-        });
+    for (const bool isCompleted : isOldCompleted)
+        flags.emplace_back(isCompleted ? "True" : "False");
+    Execute<CreateChallengeRotationResult>(this, "CreateChallengeRotationFunction",
+                                           {{"isDaily", IsDaily(category)},
+                                            {"challengeIds", Text::Join(challengeIds, ";")},
+                                            {"hoursLocalToUtc", hoursLocalToUtc},
+                                            {"isCompleted", Text::Join(flags, ";")}},
+                                           [this, category, callback](const auto& result) {
+                                               if (result.success) {
+                                                   ApplyRotation(category, result.challenges);
+                                                   ApplySet(result.set);
+                                               } else {
+                                                   OnRotationRefused(category, result.challenges);
+                                               }
+                                               InvokeSafe(callback, result.success);
+                                           });
 }
 
-void BackendMasteryService::OnRotationRefused(MasteryCategory category, const MasteryChallengesDTO& current) {
+void BackendMasteryService::OnRotationRefused(MasteryCategory category,
+                                              const MasteryChallengesDTO& current) {
     if (current.expirationUtc <= Time::DeviceUtc()) {
-        ChallengeLists::ResetTimeOf(*saveGame, category) = Time::DeviceUtc().AddMinutes(RetryMinutes);
+        ChallengeLists::ResetTimeOf(*saveGame, category) =
+            Time::DeviceUtc().AddMinutes(RetryMinutes);
         return;
     }
-    Log::Warning("Failed to create new rotation because a current rotation with expiration in the future was already created. Applying this rotation.");
+    Log::Warning(
+        "Failed to create new rotation because a current rotation with expiration in the future "
+        "was already created. Applying this rotation.");
     ApplyRotation(category, current);
 }
 
-void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId, const std::string& newChallengeId, Outcome callback) {
-    Execute<CreateChallengeRotationResult>(
-        this, "ChangeChallengeFunction",
-        {{"isDaily", IsDaily(category)}, {"oldChallengeId", oldChallengeId}, {"newChallengeId", newChallengeId}},
-        [this, category, callback](const auto& result) {
-            if (result.success) {
-                ApplyRotation(category, result.challenges);
-                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::EMeralds);
-            }
-            InvokeSafe(callback, result.success);
-        });
+void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
+                                                   const std::string& oldChallengeId,
+                                                   const std::string& newChallengeId,
+                                                   Outcome callback) {
+    Execute<CreateChallengeRotationResult>(this, "ChangeChallengeFunction",
+                                           {{"isDaily", IsDaily(category)},
+                                            {"oldChallengeId", oldChallengeId},
+                                            {"newChallengeId", newChallengeId}},
+                                           [this, category, callback](const auto& result) {
+                                               if (result.success) {
+                                                   ApplyRotation(category, result.challenges);
+                                                   saveGame->inventory.LoadVCFromResult(
+                                                       result.inventory, VUSKCurrencies::EMeralds);
+                                               }
+                                               InvokeSafe(callback, result.success);
+                                           });
 }
 
-void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) {
+void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge,
+                                               Outcome callback) {
     Log::Info("ExecuteClaimReward");
     const MasteryCategory category = ChallengeLists::CategoryOf(*saveGame, playerChallenge);
     Execute<CreateChallengeRotationResult>(
@@ -112,8 +133,8 @@ void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallen
 }
 
 void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
-    Execute<MasterySetResult>(this, "ClaimChallengeVaultFunction", Json::object(),
-        [this, callback](const auto& result) {
+    Execute<MasterySetResult>(
+        this, "ClaimChallengeVaultFunction", Json::object(), [this, callback](const auto& result) {
             if (result.success) {
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
                 ApplySet(result.set);
@@ -124,10 +145,10 @@ void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
 
 void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
     Execute<MasterySetResult>(this, "ClaimMilestoneFunction", {{"milestoneIndex", milestoneIndex}},
-        [this, milestoneIndex, callback](const auto& result) {
-            if (result.success) ApplyMilestone(result, milestoneIndex);
-            InvokeSafe(callback, result.success);
-        });
+                              [this, milestoneIndex, callback](const auto& result) {
+                                  if (result.success) ApplyMilestone(result, milestoneIndex);
+                                  InvokeSafe(callback, result.success);
+                              });
 }
 
 void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex) {
@@ -151,22 +172,26 @@ void BackendMasteryService::MasteryResetTimeIn1Minute(MasteryCategory category, 
 }
 
 void BackendMasteryService::CheckNextUnlockedSet(Done callback) {
-    playerManager->LoadPlayerReadOnlyData(Guard(this, [this, callback](const IPlayerManager::ReadOnlyData& data) {
-        if (const auto stored = data.find(MasterySetDTO::DataKey); stored != data.end()) {
-            MasterySetDTO set;
-            if (const auto read = FromJsonText(stored->second, set)) ApplySet(set);
-            else Log::Error("Error parsing json. error: {}", read.Error());
-        }
-        InvokeSafe(callback);
-    }));
+    playerManager->LoadPlayerReadOnlyData(
+        Guard(this, [this, callback](const IPlayerManager::ReadOnlyData& data) {
+            if (const auto stored = data.find(MasterySetDTO::DataKey); stored != data.end()) {
+                MasterySetDTO set;
+                if (const auto read = FromJsonText(stored->second, set)) ApplySet(set);
+                else Log::Error("Error parsing json. error: {}", read.Error());
+            }
+            InvokeSafe(callback);
+        }));
 }
 
-void BackendMasteryService::ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation) {
+void BackendMasteryService::ApplyRotation(MasteryCategory category,
+                                          const MasteryChallengesDTO& rotation) {
     ChallengeLists::ResetTimeOf(*saveGame, category) = rotation.expirationUtc;
     const Challenges& challenges = ChallengeLists::Of(*saveGame, category);
-    const std::size_t entries = std::min({rotation.challengeIds.size(), rotation.isClaimed.size(), rotation.rerollCounters.size()});
+    const std::size_t entries = std::min(
+        {rotation.challengeIds.size(), rotation.isClaimed.size(), rotation.rerollCounters.size()});
     for (std::size_t slot = 0; slot < challenges.size(); ++slot) {
-        const auto* row = slot < entries ? gameConfig->FindTaskData(rotation.challengeIds[slot]) : nullptr;
+        const auto* row =
+            slot < entries ? gameConfig->FindTaskData(rotation.challengeIds[slot]) : nullptr;
         if (!row) {
             Log::Error("The {} rotation has no usable entry for slot {}", EnumName(category), slot);
             continue;

@@ -32,8 +32,11 @@ class BackendMasteryService final : public IMasteryService, public Owner {
 public:
     void Initialize();
 
-    void ExecuteNewRotation(MasteryCategory category, const std::vector<std::string>& challengeIds, const std::vector<bool>& isOldCompleted, double hoursLocalToUtc, Outcome callback) override;
-    void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId, const std::string& newChallengeId, Outcome callback) override;
+    void ExecuteNewRotation(MasteryCategory category, const std::vector<std::string>& challengeIds,
+                            const std::vector<bool>& isOldCompleted, double hoursLocalToUtc,
+                            Outcome callback) override;
+    void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId,
+                                const std::string& newChallengeId, Outcome callback) override;
     void ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) override;
     void ExecuteClaimChallengeVault(Done callback) override;
     void ExecuteClaimMilestone(int milestoneIndex, Outcome callback) override;

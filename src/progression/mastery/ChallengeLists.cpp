@@ -6,11 +6,13 @@
 namespace vusk::ChallengeLists {
 
 Challenges& Of(SaveGame& saveGame, MasteryCategory category) {
-    return category == MasteryCategory::Daily ? saveGame.dailyChallenges : saveGame.weeklyChallenges;
+    return category == MasteryCategory::Daily ? saveGame.dailyChallenges
+                                              : saveGame.weeklyChallenges;
 }
 
 DateTime& ResetTimeOf(SaveGame& saveGame, MasteryCategory category) {
-    return category == MasteryCategory::Daily ? saveGame.dailyChallengeResetTimeUtc : saveGame.weeklyChallengeResetTimeUtc;
+    return category == MasteryCategory::Daily ? saveGame.dailyChallengeResetTimeUtc
+                                              : saveGame.weeklyChallengeResetTimeUtc;
 }
 
 MasteryCategory CategoryOf(SaveGame& saveGame, const ChallengeRef& challenge) {

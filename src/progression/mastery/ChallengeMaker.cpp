@@ -16,18 +16,24 @@ constexpr const char* FallbackUnitName = "Rüstwagen";
 
 }  // namespace
 
-ChallengeRef ChallengeMaker::CreateNewChallenge(const Challenges& currentSet, MasteryCategory category, std::optional<MasteryTerm> term) const {
+ChallengeRef ChallengeMaker::CreateNewChallenge(const Challenges& currentSet,
+                                                MasteryCategory category,
+                                                std::optional<MasteryTerm> term) const {
     std::vector<const MasteryTasksData*> candidates;
     for (const MasteryTasksData& row : gameConfig->masteryTasks) candidates.push_back(&row);
-    Log::Info("Filtered out {} inactive tasks from dataArray.", std::erase_if(candidates, [](const auto* row) { return !row->isactive; }));
+    Log::Info("Filtered out {} inactive tasks from dataArray.",
+              std::erase_if(candidates, [](const auto* row) { return !row->isactive; }));
 
     auto filtered = candidates;
     std::erase_if(filtered, [&](const MasteryTasksData* row) {
         return (term && row->masteryterm != *term) || row->masterycategory != category ||
-               std::ranges::count(currentSet, row->masterytask, &PlayerChallenge::GetMasteryTask) > 0;
+               std::ranges::count(currentSet, row->masterytask, &PlayerChallenge::GetMasteryTask) >
+                   0;
     });
     if (filtered.empty()) {
-        Log::Error("Had to fall back to full list because no unique challenge with all filter criteria could be found");
+        Log::Error(
+            "Had to fall back to full list because no unique challenge with all filter criteria "
+            "could be found");
         filtered = candidates;
     }
     const MasteryTasksData* row = CommonExtensions::GetRandom(filtered);
@@ -44,8 +50,10 @@ ChallengeRef ChallengeMaker::CreatePlayerChallenge(const MasteryTasksData& row) 
         const auto unit = CommonExtensions::GetRandom(saveGame.units);
         challenge->unitName = ValidateUnitName(unit ? unit->Unitname() : "");
     } else if (task == ExpandPlayAreaByXCells) {
-        challenge->gridSize = static_cast<int>(gridController->FindDiscoveredPlayAreaCells().size());
-    } else if (task == ResolveXOpsWithBuildingY || task == DriveXDistanceWithBuildingYUnits || task == OperateXUnitsOfBuildingY) {
+        challenge->gridSize =
+            static_cast<int>(gridController->FindDiscoveredPlayAreaCells().size());
+    } else if (task == ResolveXOpsWithBuildingY || task == DriveXDistanceWithBuildingYUnits ||
+               task == OperateXUnitsOfBuildingY) {
         challenge->buildingType = gameConfig->GetRandomBuildingType();
     }
     return challenge;

@@ -18,7 +18,8 @@ public:
     explicit ChallengeMaker(const SaveGame& saveGame) : saveGame(saveGame) {}
 
     /// Of a task that `currentSet` lacks. When the table has none, of any active row.
-    ChallengeRef CreateNewChallenge(const Challenges& currentSet, MasteryCategory category, std::optional<MasteryTerm> term) const;
+    ChallengeRef CreateNewChallenge(const Challenges& currentSet, MasteryCategory category,
+                                    std::optional<MasteryTerm> term) const;
     ChallengeRef CreatePlayerChallenge(const MasteryTasksData& row) const;
 
     static void FixInvalidChallengeUnitNames(const Challenges& challenges);

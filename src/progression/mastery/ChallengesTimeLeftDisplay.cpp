@@ -20,8 +20,11 @@ void TimeLeftBlink::Follow(DateTime deadlineUtc) {
         Stop();
     } else if (!tween.IsPlaying()) {
         Log::Info("BlinkTimeLeft");
-        tween = Tween::To(1, timeLockBlinkAlpha, timeLockBlinkInterval, [this](double alpha) { parentItem()->setOpacity(alpha); })
-                    .Shaped(OutCircular).Looped(Tween::Endless, LoopType::Yoyo).Play(this);
+        tween = Tween::To(1, timeLockBlinkAlpha, timeLockBlinkInterval,
+                          [this](double alpha) { parentItem()->setOpacity(alpha); })
+                    .Shaped(OutCircular)
+                    .Looped(Tween::Endless, LoopType::Yoyo)
+                    .Play(this);
     }
 }
 
@@ -34,7 +37,8 @@ void TimeLeftBlink::Stop() {
 
 void ChallengesTimeLeftDisplay::FixedUpdate() {
     if (!gameController->IsPlaySessionValid()) return;
-    textTimeLeft->SetParameterValue("TIME_LEFT", VuskExtensions::ToTimeUtcLeftString(rotationResetTimeUtc));
+    textTimeLeft->SetParameterValue("TIME_LEFT",
+                                    VuskExtensions::ToTimeUtcLeftString(rotationResetTimeUtc));
     blink->Follow(rotationResetTimeUtc);
 }
 

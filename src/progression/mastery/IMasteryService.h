@@ -19,8 +19,12 @@ public:
 
     /// After a failure the category is due again in two minutes, unless the backend has answered
     /// with a rotation that still runs.
-    virtual void ExecuteNewRotation(MasteryCategory category, const std::vector<std::string>& challengeIds, const std::vector<bool>& isOldCompleted, double hoursLocalToUtc, Outcome callback) = 0;
-    virtual void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId, const std::string& newChallengeId, Outcome callback) = 0;
+    virtual void ExecuteNewRotation(MasteryCategory category,
+                                    const std::vector<std::string>& challengeIds,
+                                    const std::vector<bool>& isOldCompleted, double hoursLocalToUtc,
+                                    Outcome callback) = 0;
+    virtual void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId,
+                                        const std::string& newChallengeId, Outcome callback) = 0;
     virtual void ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) = 0;
     virtual void ExecuteClaimChallengeVault(Done callback) = 0;
     virtual void ExecuteClaimMilestone(int milestoneIndex, Outcome callback) = 0;

@@ -66,7 +66,9 @@ void MasteryChallengeItem::UpdateUI() {
     const PlayerChallenge& challenge = *playerChallenge;
     const bool isCompleted = masteryController->IsCompleted(challenge);
     if (!isCompleted && challenge.isClaimed)
-        Log::Error("IsCompleted == false && IsClaimed == true. Should only happen during internal testing");
+        Log::Error(
+            "IsCompleted == false && IsClaimed == true. Should only happen during internal "
+            "testing");
     ShowDescriptionAndProgress(*row);
 
     const MasteryTaskSprites& sprites = gameConfig->masteryTaskSprites;
@@ -118,7 +120,8 @@ void MasteryChallengeItem::OnButtonClaimReward() {
         Log::Error("PlayerChallenge == null. Must not happen. Investigate the reason!");
         return;
     }
-    animationCanvas->AnimateReward({{CurrencyType::CP, challenge->Data()->rewardcptotal}}, animationCanvas->GetAnchoredPosition(*textRewardCP));
+    animationCanvas->AnimateReward({{CurrencyType::CP, challenge->Data()->rewardcptotal}},
+                                   animationCanvas->GetAnchoredPosition(*textRewardCP));
     masteryController->ClaimReward(challenge);
 }
 
@@ -128,7 +131,8 @@ void MasteryChallengeItem::OnButtonReroll() {
         return;
     }
     // A frame later, or the end of this very tap would hide it again.
-    CommonExtensions::InvokeDelayedByFrames(*this, [this] { goOverlayConfirmReroll->setVisible(true); });
+    CommonExtensions::InvokeDelayedByFrames(*this,
+                                            [this] { goOverlayConfirmReroll->setVisible(true); });
 }
 
 void MasteryChallengeItem::OnButtonConfirmReroll() {

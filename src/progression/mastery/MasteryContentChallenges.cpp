@@ -18,7 +18,8 @@ void MasteryContentChallenges::OnTabMenuAwake() {
             challengeItems.push_back(item);
 
     saveGameManager->OnSaveGameLoaded.Subscribe(this, &MasteryContentChallenges::UpdateUI);
-    gameController->OnSaveGameAndAllScenesLoaded.Subscribe(this, [this] { challengeItems.front()->EnableTutorialSnapTarget(); });
+    gameController->OnSaveGameAndAllScenesLoaded.Subscribe(
+        this, [this] { challengeItems.front()->EnableTutorialSnapTarget(); });
     FollowController();
 }
 
@@ -26,11 +27,16 @@ void MasteryContentChallenges::FollowController() {
     MasteryController& mastery = *masteryController;
     for (const bool begins : {true, false}) {
         (begins ? mastery.OnBeforeNewChallengeRotation : mastery.OnAfterNewChallengeRotation)
-            .Subscribe(this, [this, begins](MasteryCategory category) { SetIsLoading(category, begins); });
+            .Subscribe(
+                this, [this, begins](MasteryCategory category) { SetIsLoading(category, begins); });
         (begins ? mastery.OnBeforeChangeChallenge : mastery.OnAfterChangeChallenge)
-            .Subscribe(this, [this, begins](MasteryCategory category, int /*slot*/) { SetIsLoading(category, begins); });
+            .Subscribe(this, [this, begins](MasteryCategory category, int /*slot*/) {
+                SetIsLoading(category, begins);
+            });
         (begins ? mastery.OnBeforeClaimReward : mastery.OnAfterClaimReward)
-            .Subscribe(this, [this, begins](const ChallengeRef& challenge) { SetIsLoading(masteryController->GetCategory(challenge), begins); });
+            .Subscribe(this, [this, begins](const ChallengeRef& challenge) {
+                SetIsLoading(masteryController->GetCategory(challenge), begins);
+            });
     }
 }
 
@@ -49,10 +55,13 @@ void MasteryContentChallenges::UpdateUI() {
     const Challenges& challenges = masteryController->GetChallenges(Category());
     if (challenges.size() != challengeItems.size()) {
         for (MasteryChallengeItem* item : challengeItems) item->SetPlayerChallenge({});
-        Log::Warning("challengesCount != playerChallenges.Count. Should only happen during early development or when upgrading the savegame.");
+        Log::Warning(
+            "challengesCount != playerChallenges.Count. Should only happen during early "
+            "development or when upgrading the savegame.");
         return;
     }
-    for (std::size_t slot = 0; slot < challenges.size(); ++slot) challengeItems[slot]->SetPlayerChallenge(challenges[slot]);
+    for (std::size_t slot = 0; slot < challenges.size(); ++slot)
+        challengeItems[slot]->SetPlayerChallenge(challenges[slot]);
 
     auto sorted = challengeItems;
     std::ranges::stable_sort(sorted, {}, &MasteryChallengeItem::GetSortOrder);

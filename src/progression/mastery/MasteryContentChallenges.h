@@ -23,7 +23,9 @@ public:
     bool IsLoading() const { return isLoading; }
 
 private:
-    MasteryCategory Category() const { return isWeekly ? MasteryCategory::Weekly : MasteryCategory::Daily; }
+    MasteryCategory Category() const {
+        return isWeekly ? MasteryCategory::Weekly : MasteryCategory::Daily;
+    }
     void FollowController();
     void SetIsLoading(MasteryCategory category, bool value);
     void UpdateUI();

@@ -84,7 +84,8 @@ void MasteryContentRewards::SkipImpossibleTutorialStep() {
         Log::Info("claimablesCount: {}", count);
         if (count == 0 && IsTutorialRunning()) TutorialTasks::Complete(_1_ClaimFirstMasteryReward);
     };
-    CommonExtensions::InvokeDelayedBySeconds(*this, skipWithoutClaimables, SecondsUntilTutorialGivesUp);
+    CommonExtensions::InvokeDelayedBySeconds(*this, skipWithoutClaimables,
+                                             SecondsUntilTutorialGivesUp);
 }
 
 double MasteryContentRewards::GetProgress() const {
@@ -99,7 +100,8 @@ double MasteryContentRewards::GetProgress() const {
         const auto first = static_cast<double>(mastery.GetRequiredCP(0));
         const auto second = static_cast<double>(mastery.GetRequiredCP(1));
         if (points <= first) return Math::InverseLerp(0.0, first, points) / count;
-        if (points <= second) return Math::Clamp01((1 + Math::InverseLerp(first, second, points)) / count);
+        if (points <= second)
+            return Math::Clamp01((1 + Math::InverseLerp(first, second, points)) / count);
     }
     return Math::Clamp01(points / last);
 }
@@ -136,7 +138,8 @@ void MasteryContentRewards::PlaceDisplays() {
         PlaceOnTrack(*display, (index + 1.0) / count);
         if (!masteryController->IsMilestoneUnlocked(index)) continue;
         lastUnlocked = display;
-        if (!firstClaimable && !masteryController->IsMilestoneClaimed(index)) firstClaimable = display;
+        if (!firstClaimable && !masteryController->IsMilestoneClaimed(index))
+            firstClaimable = display;
     }
     if (lastUnlocked) CentreOn(firstClaimable ? *firstClaimable : *lastUnlocked);
     else ScrollTo(1);
@@ -148,8 +151,10 @@ void MasteryContentRewards::PlaceOnTrack(QQuickItem& item, double share) const {
 
 void MasteryContentRewards::CentreOn(const QQuickItem& item) {
     const QQuickItem& content = scrollRect->Content();
-    const double top = item.mapToItem(&content, {0, item.height() / 2}).y() - scrollRect->height() / 2;
-    ScrollTo(1 - Math::InverseLerp(0.0, std::max(0.0, content.height() - scrollRect->height()), top));
+    const double top =
+        item.mapToItem(&content, {0, item.height() / 2}).y() - scrollRect->height() / 2;
+    ScrollTo(1 -
+             Math::InverseLerp(0.0, std::max(0.0, content.height() - scrollRect->height()), top));
 }
 
 void MasteryContentRewards::OnClaimReward(int index) {
@@ -162,9 +167,11 @@ void MasteryContentRewards::OnBeforeClaimMilestone(int index) {
     SetIsLoading(true);
     if (const MasteryMilestonesData* milestones = masteryController->GetMilestonesData()) {
         for (const std::string& itemId : milestones->GetAvatarRewards(index))
-            if (auto* popup = popupHelper->ShowMasteryRewardUnlocked()) popup->SetAvatarItemId(itemId);
+            if (auto* popup = popupHelper->ShowMasteryRewardUnlocked())
+                popup->SetAvatarItemId(itemId);
         for (const int title : milestones->GetPlayerTitleRewards(index))
-            if (auto* popup = popupHelper->ShowMasteryRewardUnlocked()) popup->SetPlayerTitleIndex(title);
+            if (auto* popup = popupHelper->ShowMasteryRewardUnlocked())
+                popup->SetPlayerTitleIndex(title);
     }
     playerLevelBeforeClaim = masteryController->MasteryLevel();
 }

@@ -25,12 +25,15 @@ constexpr const char* ReminderId = "NewMasteries";
 
 void MasteryController::Initialize() {
     counter.Subscribe();
-    notificationService->OnScheduleLocalNotifications.Subscribe(this, &MasteryController::OnScheduleLocalNotifications);
-    saveGameManager->OnSaveGameLoaded.Subscribe(this, [this](const std::shared_ptr<SaveGame>& loaded) {
-        saveGame = loaded;
-        unreportedCompletions.clear();
-    });
-    masteryService->OnRotationApplied.Subscribe(this, [this](MasteryCategory category) { unreportedCompletions.erase(category); });
+    notificationService->OnScheduleLocalNotifications.Subscribe(
+        this, &MasteryController::OnScheduleLocalNotifications);
+    saveGameManager->OnSaveGameLoaded.Subscribe(this,
+                                                [this](const std::shared_ptr<SaveGame>& loaded) {
+                                                    saveGame = loaded;
+                                                    unreportedCompletions.clear();
+                                                });
+    masteryService->OnRotationApplied.Subscribe(
+        this, [this](MasteryCategory category) { unreportedCompletions.erase(category); });
     gameController->OnSaveGameAndAllScenesLoaded.Subscribe(this, [this] {
         if (IsCurrentSetFinished()) CheckNextUnlockedSet();
     });
@@ -40,7 +43,8 @@ void MasteryController::FixedUpdate() {
     if (!saveGame || saveGame->units.empty() || !gameController->IsPlaySessionValid()) return;
     counter.CountUnitStates(*saveGame);
     for (const MasteryCategory category : ChallengeLists::Categories)
-        if (!isCreatingNewRotation && ShouldCreateNewRotation(category)) CreateNewRotation(category);
+        if (!isCreatingNewRotation && ShouldCreateNewRotation(category))
+            CreateNewRotation(category);
     if (Time::Real() - timeLastCheckForClaimables > IntervalCheckForClaimables) {
         CheckForNewClaimables();
         timeLastCheckForClaimables = Time::Real();
@@ -78,7 +82,8 @@ void MasteryController::ReportSolved(const ChallengeRef& challenge) const {
 
 void MasteryController::ClaimReward(const ChallengeRef& challenge) {
     OnBeforeClaimReward(challenge);
-    masteryService->ExecuteClaimReward(challenge, Guard(this, [this, challenge](bool) { OnAfterClaimReward(challenge); }));
+    masteryService->ExecuteClaimReward(
+        challenge, Guard(this, [this, challenge](bool) { OnAfterClaimReward(challenge); }));
 }
 
 const PlayerMasterySet* MasteryController::GetPlayerMasterySet() const {
@@ -112,7 +117,8 @@ int MasteryController::MilestonesCount() const {
 
 std::int64_t MasteryController::GetRequiredCP(int index) const {
     const auto* milestones = GetMilestonesData();
-    return milestones ? milestones->GetMilestoneTotalCP(index) : std::numeric_limits<std::int64_t>::max();
+    return milestones ? milestones->GetMilestoneTotalCP(index)
+                      : std::numeric_limits<std::int64_t>::max();
 }
 
 std::int64_t MasteryController::GetCurrentSetFinalMilestonePoints() const {
@@ -131,12 +137,15 @@ bool MasteryController::IsFinalMilestoneIndex(int index) const {
 
 void MasteryController::ClaimMilestone(int milestoneIndex) {
     OnBeforeClaimMilestone(milestoneIndex);
-    masteryService->ExecuteClaimMilestone(milestoneIndex, Guard(this, [this, milestoneIndex](bool) { OnAfterClaimMilestone(milestoneIndex); }));
+    masteryService->ExecuteClaimMilestone(milestoneIndex, Guard(this, [this, milestoneIndex](bool) {
+                                              OnAfterClaimMilestone(milestoneIndex);
+                                          }));
 }
 
 bool MasteryController::IsCurrentSetFinished() const {
     const auto* milestones = GetMilestonesData();
-    return milestones && std::ssize(saveGame->masterySet.claimedMilestones) > milestones->GetFinalMilestoneIndex();
+    return milestones && std::ssize(saveGame->masterySet.claimedMilestones) >
+                             milestones->GetFinalMilestoneIndex();
 }
 
 void MasteryController::CheckNextUnlockedSet() {
@@ -145,9 +154,10 @@ void MasteryController::CheckNextUnlockedSet() {
 }
 
 int MasteryController::GetClaimableChallengeCount(MasteryCategory category) const {
-    return static_cast<int>(std::ranges::count_if(GetChallenges(category), [this](const ChallengeRef& challenge) {
-        return !challenge->isClaimed && IsCompleted(*challenge);
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(GetChallenges(category), [this](const ChallengeRef& challenge) {
+            return !challenge->isClaimed && IsCompleted(*challenge);
+        }));
 }
 
 int MasteryController::GetClaimableMilestonesCount() const {
@@ -160,11 +170,13 @@ int MasteryController::GetClaimableMilestonesCount() const {
 }
 
 int MasteryController::GetTotalClaimablesCount() const {
-    return GetClaimableChallengeCount(MasteryCategory::Daily) + GetClaimableChallengeCount(MasteryCategory::Weekly) + GetClaimableMilestonesCount();
+    return GetClaimableChallengeCount(MasteryCategory::Daily) +
+           GetClaimableChallengeCount(MasteryCategory::Weekly) + GetClaimableMilestonesCount();
 }
 
 bool MasteryController::CanClaimChallenges() const {
-    return GetClaimableChallengeCount(MasteryCategory::Daily) > 0 || GetClaimableChallengeCount(MasteryCategory::Weekly) > 0;
+    return GetClaimableChallengeCount(MasteryCategory::Daily) > 0 ||
+           GetClaimableChallengeCount(MasteryCategory::Weekly) > 0;
 }
 
 void MasteryController::CheckForNewClaimables() {
@@ -183,7 +195,8 @@ void MasteryController::CheckForNewClaimables() {
 void MasteryController::AddUnlockHints(const std::string& category, int count) {
     Log::Info("AddUnlockHints category: {}, count: {}", category, count);
     for (int item = 0; item < count; ++item)
-        unlockHintsController->AddUnlockHint(UnlockHintMenu::Mastery, category, std::to_string(item));
+        unlockHintsController->AddUnlockHint(UnlockHintMenu::Mastery, category,
+                                             std::to_string(item));
 }
 
 void MasteryController::OnScheduleLocalNotifications() {
@@ -199,16 +212,18 @@ void MasteryController::OnScheduleLocalNotifications() {
         Log::Error("localNotification.intervalHours < 1. Setting 24 hours as fallback");
         hours = TimeSpan::FromDays(1).TotalHours();
     }
-    notificationService->CreateLocalReminder({.locaCodeTitle = "Notification.NewMastery.Title",
-                                              .locaCodeBody = "Notification.NewMastery.Body",
-                                              .locaCodeSubtitle = "Notification.NewMastery.Subtitle",
-                                              .intervalHours = hours,
-                                              .identifier = ReminderId});
+    notificationService->CreateLocalReminder(
+        {.locaCodeTitle = "Notification.NewMastery.Title",
+         .locaCodeBody = "Notification.NewMastery.Body",
+         .locaCodeSubtitle = "Notification.NewMastery.Subtitle",
+         .intervalHours = hours,
+         .identifier = ReminderId});
 }
 
 const MasteryTasksData* MasteryController::FindTutorialTaskData(const GameConfig& config) {
     for (const MasteryTasksData& row : config.masteryTasks)
-        if (row.masterycategory == MasteryCategory::Daily && row.masteryterm == MasteryTerm::Short && row.masterytask == MasteryTask::ResolveXOps)
+        if (row.masterycategory == MasteryCategory::Daily &&
+            row.masteryterm == MasteryTerm::Short && row.masterytask == MasteryTask::ResolveXOps)
             return &row;
     return nullptr;
 }

@@ -43,7 +43,8 @@ void MasteryController::CreateNewRotation(MasteryCategory category) {
     std::vector<std::string> ids;
     for (const ChallengeRef& challenge : challenges) ids.push_back(challenge->dataId);
     const double hoursLocalToUtc = (TimeSpan() - Time::DeviceUtcOffset()).TotalHours();
-    masteryService->ExecuteNewRotation(category, ids, completions, hoursLocalToUtc,
+    masteryService->ExecuteNewRotation(
+        category, ids, completions, hoursLocalToUtc,
         Guard(this, [this, category](bool success) { FinishRotation(category, success); }));
 }
 
@@ -74,7 +75,8 @@ void MasteryController::FinishRotation(MasteryCategory category, bool success) {
 
 std::int64_t MasteryController::GetNextRerollEMCost(const PlayerChallenge& challenge) const {
     using Config = MasteryVerifyConfiguration;
-    return RerollPrice(challenge.rerollCounter, gameSettings->GetInt(Config::RerollCostKey, Config::DefaultRerollCost));
+    return RerollPrice(challenge.rerollCounter,
+                       gameSettings->GetInt(Config::RerollCostKey, Config::DefaultRerollCost));
 }
 
 int MasteryController::RerollTimeLockMinutes() const {
@@ -83,7 +85,8 @@ int MasteryController::RerollTimeLockMinutes() const {
 
 bool MasteryController::IsRerollLocked(const ChallengeRef& challenge) const {
     const DateTime resetTime = GetResetTimeUtc(GetCategory(challenge));
-    return IsCompleted(*challenge) || resetTime == DateTime() || VuskDateTime::UtcNow() >= resetTime.AddMinutes(-RerollTimeLockMinutes());
+    return IsCompleted(*challenge) || resetTime == DateTime() ||
+           VuskDateTime::UtcNow() >= resetTime.AddMinutes(-RerollTimeLockMinutes());
 }
 
 void MasteryController::Reroll(const ChallengeRef& challenge) {
@@ -107,17 +110,21 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
     const auto place = std::ranges::find(challenges, challenge);
     const auto slot = static_cast<int>(place - challenges.begin());
     if (place == challenges.end() || slot >= MasteryChallengesDTO::SlotCount) {
-        Log::Error("Invalid index while trying to reroll challenge. Can happen if the challenges change just while the user was confirming the reroll");
+        Log::Error(
+            "Invalid index while trying to reroll challenge. Can happen if the challenges change "
+            "just while the user was confirming the reroll");
         return;
     }
 
     // `challenge` may be the slot itself, or a row's copy that the events below replace.
     const ChallengeRef old = challenge;
     OnBeforeChangeChallenge(category, slot);
-    const ChallengeRef drawn = ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
+    const ChallengeRef drawn =
+        ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
-    masteryService->ExecuteChangeChallenge(category, old->dataId, drawn->dataId,
+    masteryService->ExecuteChangeChallenge(
+        category, old->dataId, drawn->dataId,
         Guard(this, [this, category, slot, old, drawn](bool success) {
             if (!success) std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
             OnAfterChangeChallenge(category, slot);
@@ -128,10 +135,15 @@ void MasteryController::OfferEmeralds(std::int64_t price) {
     auto* popup = popupHelper->ShowPayWithEmeralds();
     if (!popup) return;
     popup->SetAmount(price);
-    popup->SetCallback({}, Guard(this, [this] {
-        if (MainView* mainView = gameController->GetMainView())
-            mainView->OpenShop(ShopItemCategory::Currencies, HowShopWasEntered::CannotAffordMasteryChallengeReroll);
-    }), {});
+    popup->SetCallback({},
+                       Guard(this,
+                             [this] {
+                                 if (MainView* mainView = gameController->GetMainView())
+                                     mainView->OpenShop(
+                                         ShopItemCategory::Currencies,
+                                         HowShopWasEntered::CannotAffordMasteryChallengeReroll);
+                             }),
+                       {});
 }
 
 }  // namespace vusk

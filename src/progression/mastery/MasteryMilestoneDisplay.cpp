@@ -42,7 +42,8 @@ void MasteryMilestoneDisplay::UpdateUI() {
     const bool isUnlocked = masteryController->IsMilestoneUnlocked(milestone);
     const bool isClaimed = masteryController->IsMilestoneClaimed(milestone);
     const std::int64_t requiredCP = masteryController->GetRequiredCP(milestone);
-    textDebug->SetText(fmt::format("{}\nUnlocked: {}\nIsClaimed: {}\nCP:{}", milestone, isUnlocked, isClaimed, requiredCP));
+    textDebug->SetText(fmt::format("{}\nUnlocked: {}\nIsClaimed: {}\nCP:{}", milestone, isUnlocked,
+                                   isClaimed, requiredCP));
     buttonClaim->SetActive(isUnlocked && !isClaimed);
     goIsUnlocked->setVisible(isUnlocked);
     goIsClaimed->setVisible(isClaimed);
@@ -52,13 +53,15 @@ void MasteryMilestoneDisplay::UpdateUI() {
     rewardDisplay->SetAvatarRewardCount(milestones->GetAvatarRewardsCount(milestone));
     rewardDisplay->SetPlayerTitleRewardCount(milestones->GetPlayerTitleRewardsCount(milestone));
     rewardDisplay->SetAvatarRewards(milestones->GetAvatarRewards(milestone));
-    rewardDisplay->SetActive(!rewardDisplay->AllRewards().empty() || milestones->HasAvatarOrTitleReward(milestone));
+    rewardDisplay->SetActive(!rewardDisplay->AllRewards().empty() ||
+                             milestones->HasAvatarOrTitleReward(milestone));
     rewardDisplay->setOpacity(isUnlocked ? 1 : LockedAlpha);
 }
 
 void MasteryMilestoneDisplay::OnButtonClaim() {
     OnClaimReward(Index());
-    animationCanvas->AnimateReward(rewardDisplay->AllRewards(), animationCanvas->GetAnchoredPosition(*rewardDisplay));
+    animationCanvas->AnimateReward(rewardDisplay->AllRewards(),
+                                   animationCanvas->GetAnchoredPosition(*rewardDisplay));
 }
 
 }  // namespace vusk

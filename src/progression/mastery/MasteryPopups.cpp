@@ -32,15 +32,19 @@ void PopupMasteryRewardUnlocked::Start() {
 
 void PopupMasteryRewardUnlocked::SetAvatarItemId(const std::string& itemId) {
     const auto layer = AvatarView::ParseAvatarLayer(itemId);
-    const AvatarLayerConfig* config = layer ? gameConfig->avatarsConfig.FindConfig(*layer) : nullptr;
-    ShowReward(RewardType::AvatarContent, Localization::Translate("Shop/" + itemId), config ? config->FindPreviewSprite(itemId) : "");
+    const AvatarLayerConfig* config =
+        layer ? gameConfig->avatarsConfig.FindConfig(*layer) : nullptr;
+    ShowReward(RewardType::AvatarContent, Localization::Translate("Shop/" + itemId),
+               config ? config->FindPreviewSprite(itemId) : "");
 }
 
 void PopupMasteryRewardUnlocked::SetPlayerTitleIndex(int index) {
-    ShowReward(RewardType::PlayerTitle, playerTitleController->GetPlayerTitle(index), gameConfig->playerTitlesConfig.FindSprite(index));
+    ShowReward(RewardType::PlayerTitle, playerTitleController->GetPlayerTitle(index),
+               gameConfig->playerTitlesConfig.FindSprite(index));
 }
 
-void PopupMasteryRewardUnlocked::ShowReward(RewardType type, std::string_view name, std::string_view sprite) {
+void PopupMasteryRewardUnlocked::ShowReward(RewardType type, std::string_view name,
+                                            std::string_view sprite) {
     Publish(rewardType, type);
     textItemName->SetParameterValue("ITEM_NAME", Text::Trim(name));
     imagePreview->SetSprite(sprite);

@@ -42,7 +42,8 @@ void MasteryTaskCounter::Subscribe() {
     operationsController->OnOpWorkStarted.Subscribe(this, &MasteryTaskCounter::CountWorkStart);
     gridController->OnAfterBuildGrid.Subscribe(this, &MasteryTaskCounter::CountGridGrowth);
     playerStatsController->OnIncrementDistance.Subscribe(this, &MasteryTaskCounter::CountRoute);
-    playerStatsController->OnCollectOpReward.Subscribe(this, &MasteryTaskCounter::CountCollectedReward);
+    playerStatsController->OnCollectOpReward.Subscribe(this,
+                                                       &MasteryTaskCounter::CountCollectedReward);
 }
 
 Challenges MasteryTaskCounter::FindActiveChallenges(std::string_view task) const {
@@ -80,9 +81,10 @@ void MasteryTaskCounter::CountOperation(const std::shared_ptr<PlayerOperation>& 
     const OperationsData* row = operation->Data2();
     if (!row) return;
     const auto unitsOf = [&](BuildingType type) {
-        return static_cast<int>(std::ranges::count_if(row->unitsnames, [&](const std::string& name) {
-            return gameConfig->GetBuildingTypeFrom(name) == type;
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(row->unitsnames, [&](const std::string& name) {
+                return gameConfig->GetBuildingTypeFrom(name) == type;
+            }));
     };
     for (const auto& challenge : FindActiveChallenges(ResolveXOpsWithBuildingY))
         if (unitsOf(challenge->buildingType) > 0) Increment(challenge, 1);
@@ -101,11 +103,14 @@ void MasteryTaskCounter::CountWorkStart(const std::shared_ptr<PlayerOperation>& 
 
 void MasteryTaskCounter::CountCollectedReward() {
     collectedOpsRewardsTimestamps.push_front(Time::Real());
-    if (collectedOpsRewardsTimestamps.size() > MaxCollectedOpsTimestamps) collectedOpsRewardsTimestamps.pop_back();
+    if (collectedOpsRewardsTimestamps.size() > MaxCollectedOpsTimestamps)
+        collectedOpsRewardsTimestamps.pop_back();
 
     for (const auto& challenge : FindActiveChallenges(EarnXRewardsInUnderYSeconds)) {
         const double seconds = challenge->Data()->secondarycount;
-        const auto recent = std::ranges::count_if(collectedOpsRewardsTimestamps, [seconds](double time) { return Time::Real() - time < seconds; });
+        const auto recent =
+            std::ranges::count_if(collectedOpsRewardsTimestamps,
+                                  [seconds](double time) { return Time::Real() - time < seconds; });
         const int target = controller.GetRepititionsCount(*challenge);
         if (recent >= target) SetProgress(challenge, target);
     }
@@ -114,15 +119,18 @@ void MasteryTaskCounter::CountCollectedReward() {
 void MasteryTaskCounter::CountGridGrowth() {
     for (const auto& challenge : FindActiveChallenges(ExpandPlayAreaByXCells)) {
         const auto cells = static_cast<int>(gridController->FindDiscoveredPlayAreaCells().size());
-        if (cells > challenge->gridSize) Increment(challenge, cells - std::exchange(challenge->gridSize, cells));
+        if (cells > challenge->gridSize)
+            Increment(challenge, cells - std::exchange(challenge->gridSize, cells));
     }
 }
 
-void MasteryTaskCounter::CountRoute(double pathLengthMeters, bool /*isAirUnit*/, const PlayerUnit& unit) {
+void MasteryTaskCounter::CountRoute(double pathLengthMeters, bool /*isAirUnit*/,
+                                    const PlayerUnit& unit) {
     const int meters = Math::RoundToInt(pathLengthMeters);
     Increment(DriveXDistance, meters);
     for (const auto& challenge : FindActiveChallenges(DriveXDistanceWithBuildingYUnits))
-        if (const UnitsData* row = unit.Data2(); row && row->buildingtype == challenge->buildingType)
+        if (const UnitsData* row = unit.Data2();
+            row && row->buildingtype == challenge->buildingType)
             Increment(challenge, meters);
 }
 
@@ -134,7 +142,8 @@ void MasteryTaskCounter::CountUnitStates(const SaveGame& saveGame) {
         if (unit->state == PlayerUnitState::IdleAtBuilding) hasParkedUnits = true;
     }
     if (onPatrol > 0)
-        for (const auto& challenge : FindActiveChallenges(HaveXUnitsOnPatrol)) SetProgress(challenge, onPatrol);
+        for (const auto& challenge : FindActiveChallenges(HaveXUnitsOnPatrol))
+            SetProgress(challenge, onPatrol);
     if (hadParkedUnitsLastFixedUpdate && !hasParkedUnits) Increment(HaveXTimesNoParkedUnits);
     hadParkedUnitsLastFixedUpdate = hasParkedUnits;
 }

@@ -18,7 +18,8 @@ void MasteryTaskRewards::MapJson(JsonFields& field) {
     field("Rewards", rewards);
 }
 
-void MasterySetConfig::AddOrOverwrite(int milestoneIndex, std::int64_t unlockValue, int masteryLevelReward) {
+void MasterySetConfig::AddOrOverwrite(int milestoneIndex, std::int64_t unlockValue,
+                                      int masteryLevelReward) {
     milestoneUnlockValues[milestoneIndex] = Math::Truncate(static_cast<double>(unlockValue));
     masteryLevelRewards[milestoneIndex] = masteryLevelReward;
 }
@@ -33,7 +34,8 @@ void MasterySetConfig::MapJson(JsonFields& field) {
     field("MasteryLevelRewards", masteryLevelRewards);
 }
 
-void MasterySetsConfig::AddOrOverwrite(int setIndex, int milestoneIndex, std::int64_t unlockValue, int masteryLevelReward) {
+void MasterySetsConfig::AddOrOverwrite(int setIndex, int milestoneIndex, std::int64_t unlockValue,
+                                       int masteryLevelReward) {
     sets[setIndex].AddOrOverwrite(milestoneIndex, unlockValue, masteryLevelReward);
 }
 
@@ -46,14 +48,19 @@ void MasterySetsConfig::MapJson(JsonFields& field) {
     field("Sets", sets);
 }
 
-MasteryVerifyConfiguration MasteryVerifyConfiguration::FromTables(const MasteryTasks& tasks, const MasteryChallengeSets& milestones, const GameSettings& settings) {
+MasteryVerifyConfiguration MasteryVerifyConfiguration::FromTables(
+    const MasteryTasks& tasks, const MasteryChallengeSets& milestones,
+    const GameSettings& settings) {
     MasteryVerifyConfiguration config;
     for (const auto& row : tasks) config.masteryTaskRewards.AddOrOverwrite(row);
     for (const auto& row : settings)
         if (row.keyname == RerollCostKey)
-            config.masteryChallengeRerollCostEM = Text::ParseInt(row.keyvalue).value_or(DefaultRerollCost);
+            config.masteryChallengeRerollCostEM =
+                Text::ParseInt(row.keyvalue).value_or(DefaultRerollCost);
     for (const auto& row : milestones)
-        config.masterySetsConfig.AddOrOverwrite(row.masteryset_index, row.milestone_index, row.milestone_cpunlockvalue, row.reward_masterylevelincrease);
+        config.masterySetsConfig.AddOrOverwrite(row.masteryset_index, row.milestone_index,
+                                                row.milestone_cpunlockvalue,
+                                                row.reward_masterylevelincrease);
     return config;
 }
 

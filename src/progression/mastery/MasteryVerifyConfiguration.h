@@ -35,7 +35,8 @@ struct MasterySetConfig {
 struct MasterySetsConfig {
     std::map<int, MasterySetConfig> sets;
 
-    void AddOrOverwrite(int setIndex, int milestoneIndex, std::int64_t unlockValue, int masteryLevelReward);
+    void AddOrOverwrite(int setIndex, int milestoneIndex, std::int64_t unlockValue,
+                        int masteryLevelReward);
     const MasterySetConfig* GetSetConfig(int setIndex) const;
     void MapJson(JsonFields& field);
 };
@@ -46,7 +47,9 @@ struct MasteryVerifyConfiguration {
     static constexpr const char* RerollCostKey = "masteryChallengeRerollCostEM";
     static constexpr int DefaultRerollCost = 5;
 
-    static MasteryVerifyConfiguration FromTables(const MasteryTasks& tasks, const MasteryChallengeSets& milestones, const GameSettings& settings);
+    static MasteryVerifyConfiguration FromTables(const MasteryTasks& tasks,
+                                                 const MasteryChallengeSets& milestones,
+                                                 const GameSettings& settings);
 
     MasteryTaskRewards masteryTaskRewards;
     int masteryChallengeRerollCostEM = DefaultRerollCost;

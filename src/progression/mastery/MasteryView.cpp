@@ -25,8 +25,10 @@ MasteryCategory CategoryOfTab(int index) {
 
 void MasteryView::Awake() {
     tabMenu->OnTabOpened.Subscribe(this, &MasteryView::OnTabOpened);
-    masteryController->OnBeforeNewChallengeRotation.Subscribe(this, [this] { SetIsLoadingRotation(true); });
-    masteryController->OnAfterNewChallengeRotation.Subscribe(this, [this] { SetIsLoadingRotation(false); });
+    masteryController->OnBeforeNewChallengeRotation.Subscribe(
+        this, [this] { SetIsLoadingRotation(true); });
+    masteryController->OnAfterNewChallengeRotation.Subscribe(
+        this, [this] { SetIsLoadingRotation(false); });
     masteryController->OnAfterClaimMilestone.Subscribe(this, &MasteryView::UpdateUI);
     buttonClaimVault->AddOnClickListener(this, &MasteryView::OnButtonClaimVault);
 }
@@ -43,7 +45,8 @@ void MasteryView::OnShow() {
 
 void MasteryView::FixedUpdate() {
     if (!textRotationTimeLeft->IsActive() || !gameController->IsPlaySessionValid()) return;
-    const DateTime resetTime = masteryController->GetResetTimeUtc(CategoryOfTab(tabMenu->TabIndex()));
+    const DateTime resetTime =
+        masteryController->GetResetTimeUtc(CategoryOfTab(tabMenu->TabIndex()));
     textRotationTimeLeft->SetText(VuskExtensions::ToTimeUtcLeftString(resetTime));
     blink->Follow(resetTime);
 }
@@ -53,7 +56,8 @@ void MasteryView::UpdateUI() {
     const int vaultPoints = masteryController->VaultPoints();
     textRotationTimeLeft->SetActive(tabMenu->TabIndex() != RewardsTab && !isLoadingRotation);
     if (!masteryController->IsTutorialUnfinished())
-        buttonClaimVault->SetButtonInteractable(!isLoadingRotation && !isClaimingVault && vaultPoints > 0);
+        buttonClaimVault->SetButtonInteractable(!isLoadingRotation && !isClaimingVault &&
+                                                vaultPoints > 0);
     textVaultValue->SetText(std::to_string(vaultPoints));
     textMasteryLevel->SetText(std::to_string(masteryController->MasteryLevel() + 1));
 }
@@ -74,11 +78,14 @@ void MasteryView::OnTabOpened(int index, bool /*fromUserTap*/) {
     goMasteryPointsAndCPDisplay->setVisible(index != RewardsTab);
     goMoneyAndTicketsDisplay->setVisible(index == RewardsTab);
     UpdateUI();
-    if (IsActive()) CommonExtensions::InvokeDelayedByFrames(*this, [this, index] { MarkHintsAsSeen(index); });
+    if (IsActive())
+        CommonExtensions::InvokeDelayedByFrames(*this, [this, index] { MarkHintsAsSeen(index); });
 }
 
 void MasteryView::MarkHintsAsSeen(int tabIndex) {
-    const std::string category = tabIndex == RewardsTab ? MasteryController::HintsCategoryRewards : std::string(EnumName(CategoryOfTab(tabIndex)));
+    const std::string category = tabIndex == RewardsTab
+                                     ? MasteryController::HintsCategoryRewards
+                                     : std::string(EnumName(CategoryOfTab(tabIndex)));
     unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::Mastery, category);
     Log::Info("SetUnlockAsSeen() hintsCategory: {}", category);
     unlockHintsController->CommitSeenUnlocks();
@@ -91,7 +98,8 @@ void MasteryView::OnButtonClaimVault() {
         isClaimingVault = false;
         UpdateUI();
     }));
-    animationCanvas->AnimateReward({{CurrencyType::CP, masteryController->VaultPoints()}}, animationCanvas->GetAnchoredPosition(*textVaultValue));
+    animationCanvas->AnimateReward({{CurrencyType::CP, masteryController->VaultPoints()}},
+                                   animationCanvas->GetAnchoredPosition(*textVaultValue));
 }
 
 }  // namespace vusk

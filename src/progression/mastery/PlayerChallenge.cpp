@@ -23,7 +23,8 @@ int PlayerChallenge::RepititionsCount() const {
 
 bool PlayerChallenge::IsDistanceTask() const {
     const std::string_view task = GetMasteryTask();
-    return task == MasteryTask::DriveXDistance || task == MasteryTask::DriveXDistanceWithBuildingYUnits;
+    return task == MasteryTask::DriveXDistance ||
+           task == MasteryTask::DriveXDistanceWithBuildingYUnits;
 }
 
 BuildingType PlayerChallenge::FindBuildingType() const {
@@ -32,7 +33,8 @@ BuildingType PlayerChallenge::FindBuildingType() const {
 }
 
 std::string PlayerChallenge::ToString() const {
-    return fmt::format("PlayerChallenge(Task: {}, RepCount: {})", GetMasteryTask(), RepititionsCount());
+    return fmt::format("PlayerChallenge(Task: {}, RepCount: {})", GetMasteryTask(),
+                       RepititionsCount());
 }
 
 void PlayerChallenge::MapJson(JsonFields& field) {

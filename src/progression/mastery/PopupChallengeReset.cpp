@@ -8,7 +8,8 @@ namespace vusk {
 
 void PopupChallengeReset::Awake() {
     buttonClose->AddOnClickListener(this, [this] { Hide(); });
-    textResetTime->SetParameterValue("COMBO_RESET_TIME", std::to_string(comboController->ComboExpirationDays()));
+    textResetTime->SetParameterValue("COMBO_RESET_TIME",
+                                     std::to_string(comboController->ComboExpirationDays()));
     SetComboLevel(0);
 }
 

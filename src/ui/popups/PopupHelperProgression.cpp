@@ -1,6 +1,6 @@
+#include "progression/mastery/MasteryPopups.h"
 #include "screens/naming/PopupSetUserName.h"
 #include "tutorial/PopupTutorialReward.h"
-#include "progression/mastery/MasteryPopups.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
 

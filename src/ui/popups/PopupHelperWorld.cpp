@@ -1,6 +1,6 @@
-#include "progression/mastery/PopupChallengeReset.h"
 #include "progression/combo/PopupComboLevelUp.h"
 #include "progression/combo/PopupCombometerHelpscreen.h"
+#include "progression/mastery/PopupChallengeReset.h"
 #include "screens/popups/PopupCollectOpReward.h"
 #include "screens/popups/PopupGift.h"
 #include "screens/popups/PopupHotspotCompleted.h"

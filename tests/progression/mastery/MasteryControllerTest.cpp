@@ -1,4 +1,3 @@
-#include "tests/progression/mastery/MasteryGame.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
@@ -8,6 +7,7 @@
 #include "services/notifications/INotificationService.h"
 #include "state/records/PlayerOperation.h"
 #include "state/records/PlayerUnit.h"
+#include "tests/progression/mastery/MasteryGame.h"
 #include "tests/support/TestCaller.h"
 #include "world/buildings/BuildingUpgradeTools.h"
 #include "world/hotspots/HotspotsController.h"
@@ -23,11 +23,16 @@ class MasteryControllerTest : public testing::Test, public MasteryGame, public O
 protected:
     /// Puts that task into the first daily slot, on the device only.
     ChallengeRef Assign(std::string id) {
-        return Saved().dailyChallenges.at(0) = std::make_shared<PlayerChallenge>(PlayerChallenge{.dataId = std::move(id), .buildingType = BuildingType::Firestation, .unitName = "Rüstwagen"});
+        return Saved().dailyChallenges.at(0) = std::make_shared<PlayerChallenge>(
+                   PlayerChallenge{.dataId = std::move(id),
+                                   .buildingType = BuildingType::Firestation,
+                                   .unitName = "Rüstwagen"});
     }
 
     void AnswerWith(const char* function, Json result) {
-        transport.Answer(function, DumpJson(Json{{"Data", ToJson(api::ExecuteFunctionRequest::Answer{.functionResult = std::move(result)})}}));
+        transport.Answer(function,
+                         DumpJson(Json{{"Data", ToJson(api::ExecuteFunctionRequest::Answer{
+                                                    .functionResult = std::move(result)})}}));
     }
 };
 
@@ -52,23 +57,33 @@ TEST_F(MasteryControllerTest, EachEventCountsItsTask) {
         {"ResolveXOpsWithBuildingY0", finish, 1},
         {"ResolveXOpsWithUnitY0", finish, 1},
         {"OperateXUnitsOfBuildingY0", finish, 1},
-        {"OperateXUnitsOfBuildingY0", [&] { Slot(0)->buildingType = BuildingType::Hospital; finish(); }, 0},
+        {"OperateXUnitsOfBuildingY0",
+         [&] {
+             Slot(0)->buildingType = BuildingType::Hospital;
+             finish();
+         },
+         0},
         {"ResolveXHotspots0", [&] { Get<HotspotsController>().OnHotspotSolved(); }, 1},
         {"StartXOpsWithinYSecondsOfAppearance0", [&] { startAfter(119); }, 1},
         {"StartXOpsWithinYSecondsOfAppearance0", [&] { startAfter(120); }, 0},
         {"RelocateXBuildings0", [&] { stats.OnAfterRelocateBuilding(); }, 1},
-        {"UpgradeAnyUnit0", [&] { Get<UnitUpgradeTools>().OnBeforeUpgradeUnit(*truck.Data2()); }, 1},
+        {"UpgradeAnyUnit0", [&] { Get<UnitUpgradeTools>().OnBeforeUpgradeUnit(*truck.Data2()); },
+         1},
         {"UpgradeAnyBuilding0", [&] { Get<BuildingUpgradeTools>().OnBuildingUpgrade(); }, 1},
         {"DriveXDistance0", [&] { stats.OnIncrementDistance(2500.5, false, truck); }, 2500},
-        {"DriveXDistanceWithBuildingYUnits0", [&] { stats.OnIncrementDistance(1499.5, false, truck); }, 1500},
+        {"DriveXDistanceWithBuildingYUnits0",
+         [&] { stats.OnIncrementDistance(1499.5, false, truck); }, 1500},
         {"PurchaseXNewUnits0", [&] { stats.OnPurchaseUnit(); }, 1},
         {"CollectLoginBonus0", [&] { stats.OnCollectLoginBonus(); }, 1},
         {"RenameAnyUnit0", [&] { stats.OnAfterUnitNameChanged(); }, 1},
-        {"ExpandPlayAreaByXCells0", [&] {
-             Slot(0)->gridSize = static_cast<int>(Get<GridController>().FindDiscoveredPlayAreaCells().size()) - 3;
+        {"ExpandPlayAreaByXCells0",
+         [&] {
+             Slot(0)->gridSize =
+                 static_cast<int>(Get<GridController>().FindDiscoveredPlayAreaCells().size()) - 3;
              Get<GridController>().OnAfterBuildGrid();
              Get<GridController>().OnAfterBuildGrid();
-         }, 3},
+         },
+         3},
         {"ResolveXOps99", finish, 0},
     };
     for (const auto& [id, happen, expected] : cases) {
@@ -85,7 +100,8 @@ TEST_F(MasteryControllerTest, APatrolCountsOnceForEachUnitTask) {
     const auto noneParked = Slot(1);
     *noneParked = {.dataId = "HaveXTimesNoParkedUnits1"};
     int solved = 0;
-    Mastery().OnChallengeSolved.Subscribe(this, [&](const ChallengeRef& challenge) { solved += challenge == patrol; });
+    Mastery().OnChallengeSolved.Subscribe(
+        this, [&](const ChallengeRef& challenge) { solved += challenge == patrol; });
     SendOnPatrol(Unit(), At(300, 300));
     TestWorld::Run(5);
     EXPECT_EQ(patrol->value, 1);
@@ -119,7 +135,8 @@ TEST_F(MasteryControllerTest, ARetriedRotationStillReportsWhatWasCompleted) {
     transport.ForgetSent();
     StayAway(TimeSpan::FromMinutes(2));
     Settle();
-    EXPECT_THAT(transport.Sent("CreateChallengeRotationFunction").at(0).body, HasSubstr("False;True;False"));
+    EXPECT_THAT(transport.Sent("CreateChallengeRotationFunction").at(0).body,
+                HasSubstr("False;True;False"));
     EXPECT_EQ(Mastery().VaultPoints(), points);
 }
 
@@ -138,7 +155,8 @@ TEST_F(MasteryControllerTest, AnAnswerResetsChangedSlotsAndSparesUnusableOnes) {
     Assign("EarnXCoins0")->value = 99;
     const auto before = Ids();
     const DateTime expiry = VuskDateTime::UtcNow().AddHours(5);
-    const MasteryChallengesDTO rotation{{"ExpandPlayAreaByXCells0", "Unknown"}, {false, true}, {2, 0}, expiry};
+    const MasteryChallengesDTO rotation{
+        {"ExpandPlayAreaByXCells0", "Unknown"}, {false, true}, {2, 0}, expiry};
     AnswerWith("ClaimChallengeFunction", {{"success", true}, {"challenges", ToJson(rotation)}});
     Mastery().ClaimReward(Slot(1));
     Settle();
@@ -189,7 +207,8 @@ TEST_F(MasteryControllerTest, SetsFollowEachOtherIntoTheEndlessOne) {
     Grant(CurrencyType::CP, 20000);
     for (const int set : {0, 1, 2, 3, 4, -1, -1}) {
         ASSERT_EQ(Saved().masterySet.ActiveMasterySetIndex(), set);
-        for (int index = Mastery().MilestonesCount() - 1; index >= 0; --index) Mastery().ClaimMilestone(index);
+        for (int index = Mastery().MilestonesCount() - 1; index >= 0; --index)
+            Mastery().ClaimMilestone(index);
         Settle();
     }
     EXPECT_EQ(Mastery().MasteryLevel(), 12);
@@ -207,7 +226,8 @@ TEST_F(MasteryControllerTest, AFinishedSetIsReplacedAtTheNextStartUnlessTheStore
     EXPECT_TRUE(LogCapture::Contains("Error parsing json. error: "));
     EXPECT_EQ(Saved().masterySet.claimedMilestones.size(), 10U);
 
-    server->Admin().SetReadOnlyData(PlayerId(), MasterySetDTO::DataKey, R"({"regularMasterySetIndex":1})");
+    server->Admin().SetReadOnlyData(PlayerId(), MasterySetDTO::DataKey,
+                                    R"({"regularMasterySetIndex":1})");
     Restart();
     Settle();
     EXPECT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 1);
@@ -232,7 +252,9 @@ TEST_F(MasteryControllerTest, TheExpiryCheatNeedsADevelopmentServer) {
 TEST_F(MasteryControllerTest, TheReminderFiresThreeHoursAfterTheDailyReset) {
     struct Reminders : INotificationService {
         bool HasUserPermission() const override { return true; }
-        void CreateLocalReminder(const LocalNotificationSettings& settings) override { hours[settings.identifier] = settings.intervalHours; }
+        void CreateLocalReminder(const LocalNotificationSettings& settings) override {
+            hours[settings.identifier] = settings.intervalHours;
+        }
         void RemoveLocalReminder(const std::string& /*identifier*/) override {}
         std::map<std::string, double> hours;
     };
@@ -253,10 +275,13 @@ TEST(MasteryFunctionsTest, RefusesWhatItCannotAccept) {
         return caller.Execute(function, std::move(parameters)).at("success") == true;
     };
     const auto swap = [&](const char* from, const char* to) {
-        return succeeds("ChangeChallengeFunction", {{"oldChallengeId", from}, {"newChallengeId", to}});
+        return succeeds("ChangeChallengeFunction",
+                        {{"oldChallengeId", from}, {"newChallengeId", to}});
     };
-    EXPECT_FALSE(succeeds("CreateChallengeRotationFunction", {{"challengeIds", "EarnXCoins0;Nonsense;ResolveXOps0"}}));
-    EXPECT_TRUE(succeeds("CreateChallengeRotationFunction", {{"challengeIds", "EarnXCoins0;RenameAnyUnit0;ResolveXOps0"}}));
+    EXPECT_FALSE(succeeds("CreateChallengeRotationFunction",
+                          {{"challengeIds", "EarnXCoins0;Nonsense;ResolveXOps0"}}));
+    EXPECT_TRUE(succeeds("CreateChallengeRotationFunction",
+                         {{"challengeIds", "EarnXCoins0;RenameAnyUnit0;ResolveXOps0"}}));
     EXPECT_FALSE(succeeds("ClaimChallengeFunction", {{"challengeId", "EarnXCoins3"}}));
     EXPECT_FALSE(succeeds("ClaimMilestoneFunction", {{"milestoneIndex", 0}}));
     EXPECT_FALSE(swap("EarnXCoins0", "Nonsense"));

@@ -28,12 +28,17 @@ public:
 
     void Settle() { TestWorld::Run(1.5); }
     MasteryController& Mastery() { return Get<MasteryController>(); }
-    ChallengeRef Slot(std::size_t slot, MasteryCategory category = Daily) { return Mastery().GetChallenges(category).at(slot); }
-    void Complete(const ChallengeRef& challenge) { challenge->value = Mastery().GetRepititionsCount(*challenge); }
+    ChallengeRef Slot(std::size_t slot, MasteryCategory category = Daily) {
+        return Mastery().GetChallenges(category).at(slot);
+    }
+    void Complete(const ChallengeRef& challenge) {
+        challenge->value = Mastery().GetRepititionsCount(*challenge);
+    }
 
     std::vector<std::string> Ids(MasteryCategory category = Daily) {
         std::vector<std::string> ids;
-        for (const auto& challenge : Mastery().GetChallenges(category)) ids.push_back(challenge->dataId);
+        for (const auto& challenge : Mastery().GetChallenges(category))
+            ids.push_back(challenge->dataId);
         return ids;
     }
 
@@ -43,7 +48,9 @@ public:
         Saved().inventory.CollectVirtualCurrency(currency, amount);
     }
 
-    std::int64_t Balance(CurrencyType currency) { return Saved().inventory.GetCurrencyAmount(currency); }
+    std::int64_t Balance(CurrencyType currency) {
+        return Saved().inventory.GetCurrencyAmount(currency);
+    }
 };
 
 }  // namespace vusk::test

@@ -1,4 +1,3 @@
-#include "tests/progression/mastery/MasteryGame.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "platform/toolkit/Localization.h"
@@ -11,6 +10,7 @@
 #include "progression/mastery/MasteryTask.h"
 #include "progression/mastery/MasteryView.h"
 #include "progression/mastery/PopupChallengeReset.h"
+#include "tests/progression/mastery/MasteryGame.h"
 #include "tutorial/MasteryTutorial2Controller.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/popups/PopupHelper.h"
@@ -126,8 +126,10 @@ TEST_F(MasteryViewTest, ElevenDaysWithAGapLeaveGameAndBackendInAgreement) {
     EXPECT_GE(weeks.size(), 2U);
     EXPECT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 1);
     EXPECT_GE(Mastery().MasteryLevel(), 2);
-    for (const auto currency : {CurrencyType::CP, CurrencyType::EMeralds, CurrencyType::Coins, CurrencyType::T4, CurrencyType::T1})
-        EXPECT_EQ(Balance(currency), server->Admin().Balance(PlayerId(), VUSKCurrencies::GetString(currency)));
+    for (const auto currency : {CurrencyType::CP, CurrencyType::EMeralds, CurrencyType::Coins,
+                                CurrencyType::T4, CurrencyType::T1})
+        EXPECT_EQ(Balance(currency),
+                  server->Admin().Balance(PlayerId(), VUSKCurrencies::GetString(currency)));
     const Json set = ToJson(Saved().masterySet);
     const auto ids = Ids();
     Saved().masterySet = {};
@@ -179,8 +181,10 @@ TEST_F(MasteryViewTest, EveryTaskIsDescribedInBothLanguages) {
         for (std::size_t first = 0; first < MasteryTask::All.size(); first += 3) {
             for (std::size_t slot = 0; slot < 3; ++slot) {
                 const auto task = MasteryTask::All[(first + slot) % MasteryTask::All.size()];
-                *Slot(slot) = *ChallengeMaker(Saved()).CreatePlayerChallenge(*Get<GameConfig>().FindTaskData(fmt::format("{}0", task)));
-                Slot(slot)->value = Mastery().GetRepititionsCount(*Slot(slot)) * static_cast<int>(slot) / 2;
+                *Slot(slot) = *ChallengeMaker(Saved()).CreatePlayerChallenge(
+                    *Get<GameConfig>().FindTaskData(fmt::format("{}0", task)));
+                Slot(slot)->value =
+                    Mastery().GetRepititionsCount(*Slot(slot)) * static_cast<int>(slot) / 2;
                 Slot(slot)->isClaimed = slot == 2 && first % 2 == 0;
             }
             Press("Mastery/Daily");
@@ -213,11 +217,13 @@ TEST_F(MasteryViewTest, TheTrackFillsUpToTheMilestonesThatAreUnlocked) {
     }
     Saved().masterySet.claimedMilestones = {0, 1, 2, 3, 4, 5, 6, 7};
     Localization::SetCurrentLanguage("German");
+    Press("Mastery/Daily");
     Press("Mastery/Rewards");
     EXPECT_TRUE(Sees("Hauptpreis"));
     Screenshot("mastery-rewards-end");
 
     Saved().masterySet.regularMasterySetIndex = 77;
+    Press("Mastery/Daily");
     Press("Mastery/Rewards");
     EXPECT_EQ(page.GetProgress(), 0);
     EXPECT_FALSE(Sees("Hauptpreis"));
