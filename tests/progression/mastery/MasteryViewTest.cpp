@@ -230,7 +230,8 @@ TEST_F(MasteryViewTest, TheTrackFillsUpToTheMilestonesThatAreUnlocked) {
 }
 
 TEST_F(MasteryViewTest, TheRemainingPopupsSayTheirPieceAndClose) {
-    Begin();
+    BeginWithUnit();
+    Settle();
     Get<PopupHelper>().ShowMasteryFinalMilestone();
     Settle();
     Screenshot("mastery-final");
