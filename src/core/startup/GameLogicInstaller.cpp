@@ -90,6 +90,7 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
+#include "screens/gates/LegalTextsController.h"
 
 namespace vusk {
 
@@ -164,7 +165,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<RateAppControllerSimple>();
     services.Bind<PopupTitleNewsController>();
     services.Bind<LeagueEndController>();
-    // Placeholder: LegalTextsController
+    services.Bind<LegalTextsController>(Creation::OnFirstRequest);
     services.Bind<ABTestController, IABTestController>();
     services.Bind<VUSKGlobalLocaParams>();
     services.Bind<MapStyleController>();

@@ -1,3 +1,6 @@
+#include "screens/gates/PopupConfirmAccountDeletion.h"
+#include "screens/gates/PopupLegalText.h"
+#include "screens/news/PopupTitleNews.h"
 #include "backend/shop/promotions/PromotionPopups.h"
 #include "screens/gates/PopupAccountAwaitingDeletion.h"
 #include "screens/gates/PopupOptionalUserAccount.h"
@@ -16,8 +19,13 @@ PopupTrackingTransparency* PopupHelper::ShowTrackingTransparency() {
     return ShowPopupAndInject<PopupTrackingTransparency>("PopupTrackingTransparency");
 }
 
-PopupLegalText* PopupHelper::ShowPopupLegalText(LegalTextType /*type*/) {
-    return NotBuilt("PopupLegalText");  // Placeholder: shows nothing.
+PopupLegalText* PopupHelper::ShowPopupLegalText(LegalTextType type) {
+    constexpr int BeforeAllOthers = -1;
+    auto* popup = ShowPopupAndInject<PopupLegalText>("PopupLegalText", true);
+    if (!popup) return nullptr;
+    popup->SetTitleState(type);
+    popup->SetVisibilityCounter(BeforeAllOthers);
+    return popup;
 }
 
 PopupOptionalUserAccount* PopupHelper::ShowOptionalUserAccount() {
@@ -25,7 +33,7 @@ PopupOptionalUserAccount* PopupHelper::ShowOptionalUserAccount() {
 }
 
 PopupConfirmAccountDeletion* PopupHelper::ShowConfirmAccountDeletion() {
-    return NotBuilt("PopupConfirmAccountDeletion");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupConfirmAccountDeletion>("PopupConfirmAccountDeletion");
 }
 
 PopupAccountAwaitingDeletion* PopupHelper::ShowAccountAwaitingDeletion() {
@@ -36,10 +44,15 @@ PopupSignIntoGooglePlay* PopupHelper::ShowSignIntoGooglePlay() {
     return ShowPopupAndInject<PopupSignIntoGooglePlay>("PopupSignIntoGooglePlay");
 }
 
-PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view /*title*/,
-                                           std::string_view /*updateIdWithDateText*/,
-                                           std::string_view /*newsText*/) {
-    return NotBuilt("PopupTitleNews");  // Placeholder: shows nothing.
+PopupTitleNews* PopupHelper::ShowTitleNews(std::string_view title,
+                                           std::string_view updateIdWithDateText,
+                                           std::string_view newsText) {
+    auto* popup = ShowPopupAndInject<PopupTitleNews>("PopupTitleNews");
+    if (!popup) return nullptr;
+    popup->SetTitle(title);
+    popup->SetUpdateIdWithDateText(updateIdWithDateText);
+    popup->SetNewsText(newsText);
+    return popup;
 }
 
 PopupNewAreaAvailable* PopupHelper::ShowNewAreaAvailable() {

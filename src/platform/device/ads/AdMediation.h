@@ -35,6 +35,8 @@ public:
     virtual bool IsReady(const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId) = 0;
 
+    /// From here on ads can be loaded.
+    Event<> OnConnected;
     Event<const AdInfo&> OnLoaded;
     Event<const AdInfo&> OnLoadFailed;
     Event<const AdInfo&> OnDisplayed;

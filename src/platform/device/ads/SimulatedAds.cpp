@@ -4,6 +4,16 @@
 
 namespace vusk {
 
+void SimulatedAds::Connect(const std::string& /*sdkKey*/, std::function<void()> done) {
+    done();
+    StartRoutine(AnnounceConnection());
+}
+
+Routine SimulatedAds::AnnounceConnection() {
+    co_await Frames{1};
+    OnConnected();
+}
+
 void SimulatedAds::Load(AdFormat format, const std::string& adUnitId) {
     StartRoutine(FinishLoading({format, adUnitId}));
 }

@@ -14,7 +14,7 @@ public:
     std::string Name() const override { return "SimulatedAds"; }
     void SetHasUserConsent(bool value) override { hasUserConsent = value; }
     void SetUserId(const std::string& /*userId*/) override {}
-    void Connect(const std::string& /*sdkKey*/, std::function<void()> done) override { done(); }
+    void Connect(const std::string& sdkKey, std::function<void()> done) override;
 
     void Load(AdFormat format, const std::string& adUnitId) override;
     bool IsReady(const std::string& adUnitId) const override { return loaded.contains(adUnitId); }
@@ -23,6 +23,7 @@ public:
     bool HasUserConsent() const { return hasUserConsent; }
 
 private:
+    Routine AnnounceConnection();
     Routine FinishLoading(AdInfo ad);
     void Play(const AdInfo& ad, bool isWatched);
 
