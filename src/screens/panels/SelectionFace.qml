@@ -39,6 +39,6 @@ Item {
     }
 
     CaptionText { id: description; x: name.x; anchors.top: name.bottom; width: root.textWidth }
-    VuskButton { id: rename; visible: root.canRename; x: name.x; y: -16; width: name.width + 80; height: Theme.touch }
+    VuskButton { id: rename; objectName: "rename"; visible: root.canRename; x: name.x; y: -16; width: name.width + 80; height: Theme.touch }
     Item { id: extras; x: name.x - 4; y: root.height - 60 }
 }

@@ -1,6 +1,7 @@
 #include "screens/settings/MainSettingsElement.h"
 
 #include "ui/kit/VuskButton.h"
+#include "ui/kit/VuskText.h"
 
 namespace vusk {
 

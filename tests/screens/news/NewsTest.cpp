@@ -1,0 +1,101 @@
+#include "foundation/settings/ITitleData.h"
+#include "platform/engine/Time.h"
+#include "screens/news/PopupInfoScreenController.h"
+#include "tests/screens/main/MainViewFixture.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/VuskPopup.h"
+
+namespace vusk::test {
+namespace {
+
+class NewsTest : public MainViewFixture {
+protected:
+    void Comeback() {
+        Restart();
+        WaitForMap();
+        Wait();
+    }
+
+    void ListScreens(const std::string& json) {
+        server->Admin().SetTitleData("InfoScreenData", json);
+        Get<ITitleData>().Load();
+        Wait();
+    }
+
+    /// The class of the popup that a request opens that many days after the last; it is closed.
+    std::string ScreenAfter(double days, std::string_view first = {}) {
+        Saved().lastInfoScreenShownDate = Time::DeviceLocal().AddDays(-days);
+        Get<PopupInfoScreenController>().ShowInfoScreen(first);
+        Wait();
+        const auto& popups = Get<PopupHelper>().AllShownPopups();
+        if (popups.empty()) return {};
+        const QString name = QString(popups[0]->metaObject()->className()).remove("vusk::").section('_', 0, 0).remove("Template");
+        popups[0]->Hide();
+        Wait();
+        return name.toStdString();
+    }
+};
+
+TEST_F(NewsTest, PublishedNewsAreShownOnceAndAgainFromTheSettings) {
+    server->Admin().PostNews({StartOfTests().AddDays(1), "Tomorrow", "Not yet."});
+    Comeback();
+    EXPECT_FALSE(Get<PopupHelper>().IsAnyPopupVisible());
+
+    const DateTime published = StartOfTests().AddDays(-1);
+    server->Admin().PostNews({published, "New engines", "They are <b>red</b>.\n\nAnd fast."});
+    server->Admin().PostNews({published, "Neue Fahrzeuge", "Sie sind rot."}, "de");
+    Comeback();
+    EXPECT_TRUE(Sees("<b>red</b>"));
+    EXPECT_TRUE(Sees("Update May 2026"));
+    Screenshot("news");
+    TapTerm("Common/OK");
+    Comeback();
+    EXPECT_FALSE(Get<PopupHelper>().IsAnyPopupVisible());
+
+    Hub().SetLanguage("German");
+    Tap(FindItem("settings"));
+    Wait();
+    TapTerm("Settings/PatchNotes");
+    Wait();
+    EXPECT_TRUE(Sees("Neue Fahrzeuge"));
+    EXPECT_TRUE(Sees("Update Mai 2026"));
+}
+
+TEST_F(NewsTest, InfoScreensTakeTurnsEveryThreeDaysAndSkipWhatDoesNotFit) {
+    ListScreens(R"(["PopupCrosspromotionTALQ", "PopupSpecialShopOffer", "PopupCrosspromotionZERD"])");
+    Saved().finishedOpsCount = 4;
+    EXPECT_EQ(ScreenAfter(2.9), "");
+    EXPECT_EQ(ScreenAfter(3), "PopupCrosspromotionZERD");
+    EXPECT_EQ(ScreenAfter(3), "PopupCrosspromotionTALQ");
+    Saved().finishedOpsCount = 5;
+    EXPECT_EQ(ScreenAfter(3), "PopupSpecialShopOffer");
+
+    Saved().lastInfoScreenShownId = 17;
+    Saved().inventory.SetVirtualCurrency(CurrencyType::EMeralds, 0);
+    EXPECT_EQ(ScreenAfter(3, "PopupPromotionRandomAvatar"), "PopupCrosspromotionTALQ");
+    Saved().inventory.SetVirtualCurrency(CurrencyType::EMeralds, 5000);
+    EXPECT_EQ(ScreenAfter(3, "PopupPromotionRandomAvatar"), "PopupPromotionRandomAvatar");
+}
+
+TEST_F(NewsTest, AListWithNothingToShowEndsQuietly) {
+    for (const char* json : {R"(["PopupPromotionVIPTicket"])", R"(["Nonsense"])", "{", "[]"}) {
+        ListScreens(json);
+        Hub().SetIsVIP(true);
+        EXPECT_EQ(ScreenAfter(4), "") << json;
+    }
+    EXPECT_TRUE(LogCapture::Contains("Nonsense was not defined as possible infoScreenPopup!"));
+    EXPECT_TRUE(LogCapture::Contains("InfoScreenData is no list of names"));
+}
+
+TEST_F(NewsTest, ATrailerCanBeWatchedAgainHoweverItEnded) {
+    Get<PopupHelper>().ShowCrosspromotionZERD();
+    for (const char* outcome : {"Watch to the end", "Fail to play", "Skip"}) {
+        Wait();
+        TapTerm("Shop/Trailer");
+        Wait();
+        TapText(outcome);
+    }
+}
+
+}  // namespace
+}  // namespace vusk::test

@@ -1,0 +1,196 @@
+#include "platform/toolkit/Localization.h"
+#include "backend/account/ISignInManager.h"
+#include "core/audio/AudioController.h"
+#include "map/geo/MapMath.h"
+#include "map/view/MapStyleController.h"
+#include "platform/toolkit/NavigationGraph.h"
+#include "screens/main/ViewNodes.h"
+#include "state/records/PlayerArea.h"
+#include "tests/screens/main/MainViewFixture.h"
+#include "ui/popups/PopupHelper.h"
+#include "world/buildings/BuildingTools.h"
+
+namespace vusk::test {
+namespace {
+
+class SettingsViewTest : public MainViewFixture {
+protected:
+    void Open() {
+        Tap(FindItem("settings"));
+        Wait();
+    }
+
+    void Press(std::string_view term) {
+        TapTerm(term);
+        Wait();
+    }
+
+    void Back() {
+        PressBack();
+        Wait();
+    }
+
+    void ScrollDown() {
+        Wheel({540, 900}, -40);
+        Wait(1);
+    }
+
+    void SignInAs(std::string_view choice) {
+        Press("Settings/LinkGoogle");
+        TapText(choice);
+        Wait();
+    }
+
+    void RelocateTo(const std::vector<Vector2d>& places) {
+        Open();
+        Press("Settings/Relocate");
+        Screenshot("settings-relocate");
+        Press("Gear/Relocate");
+        for (const Vector2d place : places) {
+            TapMap(place);
+            TapTerm("Common/Confirm");
+            geocoder.Answer();
+        }
+        Wait();
+    }
+
+    bool SeesTerm(std::string_view term) { return Sees(Localization::Translate(term)); }
+};
+
+TEST_F(SettingsViewTest, ChoicesAreShownAndKept) {
+    Open();
+    for (const char* row : {"Music", "AutoZoom", "MeasureUnits"}) Press(std::string("Settings/") + row);
+    EXPECT_TRUE(Sees("Imperial"));
+    EXPECT_FALSE(SeesTerm("Settings/StatusBar"));
+    EXPECT_FALSE(SeesTerm("Settings/PatchNotes"));
+    for (const char* style : {"Satellite", "Dark", "Light", "Satellite"}) {
+        Press("Settings/MapStyle");
+        EXPECT_TRUE(Sees(style));
+    }
+    Screenshot("settings-top");
+
+    Restart();
+    EXPECT_FALSE(Get<AudioController>().IsMusicEnabled());
+    EXPECT_TRUE(Get<AudioController>().IsSFXEnabled());
+    EXPECT_FALSE(Hub().IsAutoZoomEnabled());
+    EXPECT_FALSE(Hub().IsMetricDisplayUnits());
+    EXPECT_EQ(Get<MapStyleController>().CurrentStyle(), MapStyle::Sattelite);
+}
+
+TEST_F(SettingsViewTest, ALanguageIsAppliedOnLeavingItsPage) {
+    Open();
+    Press("Settings/Language");
+    TapText("Deutsch");
+    Screenshot("settings-language");
+    EXPECT_EQ(Hub().GetLanguage(), "English");
+    Back();
+    EXPECT_EQ(Hub().GetLanguage(), "German");
+    EXPECT_TRUE(Sees("Metrisch"));
+    Screenshot("settings-top-de");
+    Press("Settings/Account");
+    Screenshot("settings-account-de");
+    Back();
+    ScrollDown();
+    Screenshot("settings-bottom-de");
+    Press("Legal/TermsTitle");
+    Screenshot("settings-terms-de");
+}
+
+TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
+    Tap(FindItem("credit"));
+    Wait();
+    EXPECT_TRUE(Sees("Player Id: " + Hub().PlayerMasterId()));
+    Press("Settings/MapCommunity");
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://www.openstreetmap.org/about"});
+}
+
+TEST_F(SettingsViewTest, OneLegalPopupShowsEitherTextFromItsTop) {
+    Open();
+    ScrollDown();
+    Press("Legal/PrivacyTitle");
+    Screenshot("settings-privacy");
+    ScrollDown();
+    EXPECT_TRUE(SeesTerm("Legal/DeletionHeading"));
+    Back();
+    Press("Legal/TermsTitle");
+    EXPECT_TRUE(SeesTerm("Legal/GameHeading"));
+    EXPECT_FALSE(SeesTerm("Legal/LocationHeading"));
+    EXPECT_EQ(LogCapture::Count("counter: "), 1);
+}
+
+TEST_F(SettingsViewTest, LinkingTellsItsErrorsApartAndCanBeRevoked) {
+    Open();
+    Press("Settings/Account");
+    SignInAs("Fail with a network error");
+    EXPECT_TRUE(SeesTerm("Settings/LinkFailed"));
+    Screenshot("settings-link-error");
+    Back();
+    Press("Settings/Account");
+    EXPECT_FALSE(SeesTerm("Settings/LinkFailed"));
+
+    SignInAs("Sign in as Alex");
+    EXPECT_TRUE(SeesTerm("Settings/LinkedTitle"));
+    EXPECT_EQ(Saved().loginMethod, BackendLoginMethod::GoogleSignIn);
+    Screenshot("settings-linked");
+    Get<ISignInManager>().OnAuthorizationRevoked();
+    EXPECT_TRUE(SeesTerm("Settings/LinkGoogle"));
+
+    // Another player on the same backend, with the same sign-in.
+    Kill();
+    TestWorld other(server);
+    other.Begin();
+    other.WaitForMap();
+    other.Hub().GetMainView()->OpenSettingsFromShop();
+    other.Run(1);
+    other.TapTerm("Settings/LinkGoogle");
+    other.Run(1);
+    other.TapText("Sign in as Alex");
+    other.Run(1);
+    EXPECT_TRUE(other.Sees("already belongs to another account"));
+    other.PressBack();
+    EXPECT_EQ(other.Get<NavigationGraph>().ActiveNode(), ViewNodes::Shop);
+}
+
+TEST_F(SettingsViewTest, DeletionNeedsConsentAndTheBackendAndCanBeStopped) {
+    Open();
+    Press("Settings/Account");
+    Press("Settings/Delete");
+    Screenshot("settings-delete");
+    Press("Common/Cancel");
+    transport.Break("AccountAwaitingDeletionDays", Fault::ServerError, 1);
+    Press("Settings/Delete");
+    Press("Settings/DeleteConfirm");
+    EXPECT_FALSE(Saved().isRequestingAccountDeletion);
+
+    Press("Settings/Delete");
+    Press("Settings/DeleteConfirm");
+    EXPECT_TRUE(Saved().isRequestingAccountDeletion);
+    EXPECT_EQ(server->Admin().Statistic(PlayerId(), "AccountAwaitingDeletionDays"), 1);
+    Wait(3);
+    Press("Gates/StopDeletion");
+    EXPECT_FALSE(Saved().isRequestingAccountDeletion);
+}
+
+TEST_F(SettingsViewTest, TheHomeBaseMovesWithItsUnits) {
+    RelocateTo({At(600, 0)});
+    ASSERT_EQ(Saved().buildings.size(), 1);
+    EXPECT_LT(MapMath::Distance(Saved().buildings[0]->coords, At(600, 0)), 3);
+    EXPECT_EQ(Saved().units.size(), 1);
+    EXPECT_EQ(Saved().areas.size(), 1);
+    EXPECT_TRUE(Saved().unplacedPurchases.empty());
+    EXPECT_EQ(CurrentMode(), Mode::Normal);
+}
+
+TEST_F(SettingsViewTest, AnAreaWithoutABuildingMovesEmptyAndKeepsItsUnit) {
+    const int area = AddArea(At(9000, 0));
+    Get<ShopController>().AddToInventory(*Saved().units[0]->GetData(), InventoryAddReason::Purchase, area);
+    Wait();
+    RelocateTo({At(600, 0), At(-9000, 0)});
+    EXPECT_EQ(Saved().areas.size(), 2);
+    EXPECT_EQ(Saved().buildings.size(), 1);
+    ASSERT_EQ(Saved().unplacedPurchases.size(), 1);
+    EXPECT_EQ(Saved().unplacedPurchases[0]->playArea, area);
+}
+
+}  // namespace
+}  // namespace vusk::test
