@@ -42,7 +42,7 @@ SettingsView {
 
             Heading { term: "Settings/GroupGame" }
             Group {
-                Switch { id: music; icon: "music"; term: "Settings/Music" }
+                Switch { id: music; icon: "music-note"; term: "Settings/Music" }
                 Switch { id: sounds; icon: "volume-high"; term: "Settings/Sounds" }
                 Switch { id: statusBar; icon: "cellphone"; term: "Settings/StatusBar" }
                 Switch { id: autoZoom; icon: "magnify-plus"; term: "Settings/AutoZoom" }

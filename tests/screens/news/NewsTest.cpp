@@ -29,7 +29,9 @@ protected:
         Wait();
         const auto& popups = Get<PopupHelper>().AllShownPopups();
         if (popups.empty()) return {};
-        const QString name = QString(popups[0]->metaObject()->className()).remove("vusk::").section('_', 0, 0).remove("Template");
+        const QMetaObject* type = popups[0]->metaObject();
+        while (QByteArray(type->className()).contains("_QML")) type = type->superClass();
+        const QString name = QString(type->className()).section("::", -1);
         popups[0]->Hide();
         Wait();
         return name.toStdString();

@@ -64,12 +64,16 @@ protected:
 
 TEST_F(GearPopupsTest, ABuildingIsSoldOnceAndOnlyWhenConfirmed) {
     OpenSecondBuilding();
-    Press("Panels/Sell");
+    const auto ask = [this] {
+        Get<BuildingTools>().RequestSell(&Building(1));
+        Wait();
+    };
+    ask();
     Photograph("gear-sell-building");
     Press("Common/Keep");
     EXPECT_EQ(Saved().buildings.size(), 2);
 
-    Press("Panels/Sell");
+    ask();
     DoubleTap("Gear/Sell");
     EXPECT_EQ(Saved().buildings.size(), 1);
     EXPECT_FALSE(LogCapture::Contains("Cannot sell."));
@@ -162,8 +166,9 @@ TEST_F(GearPopupsTest, AUserNameIsSentOnlyWhenChangedAndAnnouncedOnlyWhenTaken) 
         Press("Naming/Save");
         EXPECT_FALSE(IsOpen());
     };
+    Saved().playerName = "Ember";
     transport.ForgetSent();
-    submit(Hub().PlayerName());
+    submit("Ember");
     EXPECT_TRUE(transport.Sent("VerifyPlayerName").empty());
     EXPECT_EQ(changes, 1);
 
