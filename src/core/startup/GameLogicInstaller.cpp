@@ -45,6 +45,7 @@
 #include "progression/profile/PlayerStatsController.h"
 #include "progression/profile/PlayerTitleController.h"
 #include "progression/seasons/SeasonSkinController.h"
+#include "screens/gates/LegalTextsController.h"
 #include "screens/news/PopupInfoScreenController.h"
 #include "screens/news/PopupTitleNewsController.h"
 #include "screens/panels/hotspot/HotspotCanvasController.h"
@@ -90,7 +91,6 @@
 #include "world/units/PathsController.h"
 #include "world/units/UnitTools.h"
 #include "world/units/UnitUpgradeTools.h"
-#include "screens/gates/LegalTextsController.h"
 
 namespace vusk {
 

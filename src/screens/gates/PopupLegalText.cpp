@@ -20,9 +20,8 @@ struct StartedLegalPopups {
 
 void PopupLegalText::Start() {
     Log::Info("counter: {}", ++PerGame<StartedLegalPopups>().count);
-    OnShowStart.Subscribe(this, [this] {
-        InvokeDelayedByFrames(*this, [this] { layoutContent->polish(); });
-    });
+    OnShowStart.Subscribe(
+        this, [this] { InvokeDelayedByFrames(*this, [this] { layoutContent->polish(); }); });
 }
 
 void PopupLegalText::SetTitleState(LegalTextType value) {
@@ -32,7 +31,8 @@ void PopupLegalText::SetTitleState(LegalTextType value) {
     goTitleTerms->setVisible(!isPrivacy);
     for (QQuickItem* text : goTextsPrivacy) text->setVisible(isPrivacy);
     for (QQuickItem* text : goTextsTerms) text->setVisible(!isPrivacy);
-    InvokeDelayedByFrames(*this, [this] { scrollRect->SetVerticalNormalizedPosition(1); }, FramesUntilLaidOut);
+    InvokeDelayedByFrames(
+        *this, [this] { scrollRect->SetVerticalNormalizedPosition(1); }, FramesUntilLaidOut);
 }
 
 void PopupLegalText::OnHideFinished() {

@@ -29,7 +29,9 @@ namespace {
 constexpr std::string_view InfoScreenTitleDataKey = "InfoScreenData";
 constexpr int DaysBetweenScreens = 3;
 constexpr int TutorialOperationCount = 2;
-constexpr std::string_view AvatarItemsWhitelist[] = {"avatars001", "avatars002", "avatars003", "avatars004", "avatars005", "avatars006", "avatars007", "avatars008"};
+constexpr std::string_view AvatarItemsWhitelist[] = {"avatars001", "avatars002", "avatars003",
+                                                     "avatars004", "avatars005", "avatars006",
+                                                     "avatars007", "avatars008"};
 
 // As they are registered with the ad mediation.
 constexpr const char* TalqUnitId = "trailer-talq";
@@ -67,7 +69,9 @@ void PopupInfoScreenController::ShowInfoScreen(std::string_view overrideInfoScre
     saveGame->lastInfoScreenShownDate = now;
 
     for (std::size_t tries = 0; tries < infoScreens.size(); ++tries) {
-        const std::string_view name = tries == 0 && !overrideInfoScreen.empty() ? overrideInfoScreen : NextInRotation(*saveGame);
+        const std::string_view name = tries == 0 && !overrideInfoScreen.empty()
+                                          ? overrideInfoScreen
+                                          : NextInRotation(*saveGame);
         const Outcome outcome = TryShow(name);
         if (outcome == Outcome::Unknown)
             Log::Error("{} was not defined as possible infoScreenPopup!", name);
@@ -93,7 +97,8 @@ PopupInfoScreenController::Outcome PopupInfoScreenController::TryShow(std::strin
         if (gameController->IsVIP()) return Outcome::Unsuitable;
         popupHelper->ShowPromotionVIP();
     } else if (name == "PopupInfoNewAreaAvailable") {
-        if (playAreasController->PlayAreaCount() != 1 || !gameController->CanAfford(playAreasController->GetNewPlayAreaCost()))
+        if (playAreasController->PlayAreaCount() != 1 ||
+            !gameController->CanAfford(playAreasController->GetNewPlayAreaCost()))
             return Outcome::Unsuitable;
         popupHelper->ShowNewAreaAvailable();
     } else {
@@ -115,16 +120,19 @@ bool PopupInfoScreenController::IsEligibleAvatarItem(const Item& item) const {
     const auto isOwned = [this](const std::string& id) {
         return gameController->GetSaveGame()->inventory.HasDurableItem(id);
     };
-    return item.shopItemtype == ShopItemType::Avatars && std::ranges::count(AvatarItemsWhitelist, item.id) > 0 && !isOwned(item.id) &&
+    return item.shopItemtype == ShopItemType::Avatars &&
+           std::ranges::count(AvatarItemsWhitelist, item.id) > 0 && !isOwned(item.id) &&
            std::ranges::none_of(item.bundledItems, isOwned) && item.price &&
-           gameController->CanAfford(item.price->currencyType, static_cast<std::int64_t>(item.price->amount));
+           gameController->CanAfford(item.price->currencyType,
+                                     static_cast<std::int64_t>(item.price->amount));
 }
 
 PopupInfoScreenController::Outcome PopupInfoScreenController::TryShowSpecialOffer() {
     const SaveGame& saveGame = *gameController->GetSaveGame();
     const std::string packId = gameConfig->StarterPackId();
     const int operationsUntilOffer = gameSettings->GetInt("finishedOpsUntilSpecialOffer", 3);
-    if (saveGame.finishedOpsCount < operationsUntilOffer + TutorialOperationCount || saveGame.inventory.HasDurableItem(packId))
+    if (saveGame.finishedOpsCount < operationsUntilOffer + TutorialOperationCount ||
+        saveGame.inventory.HasDurableItem(packId))
         return Outcome::Unsuitable;
 
     const std::vector<Item> items = shop->GetStoreItems(StoreConstants::StoreIdBundles);
@@ -161,7 +169,9 @@ bool PopupInfoScreenController::IsLastTrailer(const AdInfo& ad) const {
 }
 
 void PopupInfoScreenController::ReloadTrailer(const std::string& adUnitId) {
-    CommonExtensions::InvokeDelayedByFrames(*coroutineRunner, Guard(this, [this, adUnitId] { ads->Load(AdFormat::Interstitial, adUnitId); }));
+    CommonExtensions::InvokeDelayedByFrames(*coroutineRunner, Guard(this, [this, adUnitId] {
+        ads->Load(AdFormat::Interstitial, adUnitId);
+    }));
 }
 
 void PopupInfoScreenController::HandleInterstitialAdLoaded(const AdInfo& ad) {
@@ -169,7 +179,8 @@ void PopupInfoScreenController::HandleInterstitialAdLoaded(const AdInfo& ad) {
     if (!IsLastTrailer(ad))
         return Log::Info("Infoscreen not last interstitial loaded. adUnitId: {}.", ad.adUnitId);
     OnTrailerReloaded();
-    Log::Info("Infoscreen HandleInterstitialAdLoaded() - adInfo: {}, adUnitId: {}", ad.networkName, ad.adUnitId);
+    Log::Info("Infoscreen HandleInterstitialAdLoaded() - adInfo: {}, adUnitId: {}", ad.networkName,
+              ad.adUnitId);
 }
 
 void PopupInfoScreenController::HandleInterstitialAdClosed(const AdInfo& ad) {
@@ -183,8 +194,10 @@ void PopupInfoScreenController::HandleInterstitialAdClosed(const AdInfo& ad) {
 void PopupInfoScreenController::HandleInterstitialAdFailedToShow(const AdInfo& ad) {
     if (ad.format != AdFormat::Interstitial) return;
     if (!IsLastTrailer(ad))
-        return Log::Info("Infoscreen not last interstitial failed to show. adUnitId: {}.", ad.adUnitId);
-    Log::Info("Infoscreen HandleRewardedAdFailedToShow() - errorInfo: {}, adUnitId: {}, frame: {}", ad.networkName, ad.adUnitId, Time::Frame());
+        return Log::Info("Infoscreen not last interstitial failed to show. adUnitId: {}.",
+                         ad.adUnitId);
+    Log::Info("Infoscreen HandleRewardedAdFailedToShow() - errorInfo: {}, adUnitId: {}, frame: {}",
+              ad.networkName, ad.adUnitId, Time::Frame());
     ReloadTrailer(ad.adUnitId);
 }
 

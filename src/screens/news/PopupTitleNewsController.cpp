@@ -50,7 +50,8 @@ void PopupTitleNewsController::OnTitleNews(const std::vector<api::TitleNewsItem>
     if (item == news.end()) return Log::Info("Title News available but non is < DateTime.UtcNow");
 
     title = item->title;
-    updateIdWithDateText = Localization::Translate("Popups/Update") + " " + MonthAndYear(item->timestamp);
+    updateIdWithDateText =
+        Localization::Translate("Popups/Update") + " " + MonthAndYear(item->timestamp);
     newsText = item->body;
 
     DateTime& lastShown = gameController->GetSaveGame()->lastNewsShownUtc;

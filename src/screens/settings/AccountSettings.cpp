@@ -16,8 +16,10 @@
 namespace vusk {
 
 void AccountSettings::Start() {
-    buttonSignInWithApple->AddOnClickListener(this, [this] { Link(BackendLoginMethod::AppleSignIn); });
-    buttonSignInWithGoogle->AddOnClickListener(this, [this] { Link(BackendLoginMethod::GoogleSignIn); });
+    buttonSignInWithApple->AddOnClickListener(this,
+                                              [this] { Link(BackendLoginMethod::AppleSignIn); });
+    buttonSignInWithGoogle->AddOnClickListener(this,
+                                               [this] { Link(BackendLoginMethod::GoogleSignIn); });
     buttonDeleteAccount->AddOnClickListener(this, &AccountSettings::OnButtonDeleteAccount);
     UpdateUI();
     if (buttonBack) buttonBack->AddOnClickListener(this, &AccountSettings::DismissAccountSettings);
@@ -58,11 +60,14 @@ void AccountSettings::Link(BackendLoginMethod method) {
         isSignedIn = success;
         if (hasError)
             textLoginError->SetTerm(errorCode == BackendErrorCode::IdentityAlreadyClaimed
-                                        ? "Settings/LinkAlreadyClaimed" : "Settings/LinkFailed");
-        else if (const auto saveGame = saveGameManager->GetSaveGame()) saveGame->loginMethod = method;
+                                        ? "Settings/LinkAlreadyClaimed"
+                                        : "Settings/LinkFailed");
+        else if (const auto saveGame = saveGameManager->GetSaveGame())
+            saveGame->loginMethod = method;
         UpdateUI();
     });
-    if (method == BackendLoginMethod::AppleSignIn) playerManager->SignInWithAppleAndLinkAccount(onDone);
+    if (method == BackendLoginMethod::AppleSignIn)
+        playerManager->SignInWithAppleAndLinkAccount(onDone);
     else playerManager->SignInWithGoogleAndLinkAccount(onDone);
 }
 
@@ -71,7 +76,8 @@ void AccountSettings::OnButtonDeleteAccount() {
     if (!popup) return;
     popup->SetCallback(Guard(this, [this](bool isConfirmed) {
         if (!isConfirmed) return Log::Info("Canceled account deletion");
-        playerManager->RequestAccountDeletion(Guard(this, [this](bool success) { OnDeletionRequested(success); }));
+        playerManager->RequestAccountDeletion(
+            Guard(this, [this](bool success) { OnDeletionRequested(success); }));
     }));
 }
 

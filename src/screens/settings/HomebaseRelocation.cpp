@@ -21,7 +21,9 @@ void HomebaseRelocation::Request() {
     std::vector<int> areas = playAreasController->FindInventoryPlayAreas();
     if (areas.empty()) return Log::Error("inventoryPlayAreas.Count == 0. Cannot relocate!");
     if (std::ssize(areas) != playAreasController->MergedPlayAreasCount())
-        return Log::Error("Mismatch between inventory items play areas and play areas controller. Cannot relocate!");
+        return Log::Error(
+            "Mismatch between inventory items play areas and play areas controller. Cannot "
+            "relocate!");
 
     std::ranges::sort(areas);
     if (auto* popup = popupHelper->ShowConfirmRelocateHomebase())

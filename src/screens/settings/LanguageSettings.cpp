@@ -11,7 +11,8 @@ namespace vusk {
 
 void LanguageSettingsItem::SetLanguage(std::string value) {
     language = std::move(value);
-    textName->SetText(Localization::Translate("Settings/Game Language In Native Writing", {}, language));
+    textName->SetText(
+        Localization::Translate("Settings/Game Language In Native Writing", {}, language));
 }
 
 void LanguageSettings::Start() {
@@ -32,7 +33,8 @@ void LanguageSettings::OnShow() {
 }
 
 void LanguageSettings::OnDismiss() {
-    if (std::exchange(hasUserChangedLanguage, false)) gameController->SetLanguage(userSelectedLanguage);
+    if (std::exchange(hasUserChangedLanguage, false))
+        gameController->SetLanguage(userSelectedLanguage);
 }
 
 void LanguageSettings::OnDismissAnimationFinished() {

@@ -52,9 +52,8 @@ void SettingsView::ConnectChoices() {
     ConnectChoice(*settingsToggleMusic, [this] {
         audioController->SetIsMusicEnabled(!audioController->IsMusicEnabled());
     });
-    ConnectChoice(*settingsToggleSFX, [this] {
-        audioController->SetIsSFXEnabled(!audioController->IsSFXEnabled());
-    });
+    ConnectChoice(*settingsToggleSFX,
+                  [this] { audioController->SetIsSFXEnabled(!audioController->IsSFXEnabled()); });
     ConnectChoice(*settingsToggleStatusBar, [this] {
         gameController->SetIsStatusBarEnabled(!gameController->IsStatusBarEnabled());
     });
@@ -68,21 +67,26 @@ void SettingsView::ConnectChoices() {
 
 void SettingsView::ConnectChoice(MainSettingsElement& row, std::function<void()> change) {
     row.AddCallback(this, [this, change = std::move(change)] {
-        if (!saveGameManager->GetSaveGame()) return Log::Warning("No save game holds the settings.");
+        if (!saveGameManager->GetSaveGame())
+            return Log::Warning("No save game holds the settings.");
         change();
         UpdateUI();
     });
 }
 
 void SettingsView::ConnectEntries() {
-    settingsLanguage->AddCallback(this, [this] { languageSettings->Show(SubviewAnimationMode::Instantly); });
+    settingsLanguage->AddCallback(
+        this, [this] { languageSettings->Show(SubviewAnimationMode::Instantly); });
     buttonAccount->AddCallback(this, [this] { OnButtonAccount(false); });
     buttonRelocateAccount->AddCallback(this, [this] { homebaseRelocation.Request(); });
-    buttonPatchNotes->AddCallback(this, [this] { titleNewsController->OnShowTitleNewsButtonPressed(); });
+    buttonPatchNotes->AddCallback(this,
+                                  [this] { titleNewsController->OnShowTitleNewsButtonPressed(); });
     buttonNeedHelp->AddCallback(this, [this] { gameController->OpenURLHelp(); });
-    buttonPrivacyPolicy->AddCallback(this, [this] { popupHelper->ShowPopupLegalText(LegalTextType::Privacy); });
+    buttonPrivacyPolicy->AddCallback(
+        this, [this] { popupHelper->ShowPopupLegalText(LegalTextType::Privacy); });
     buttonPrivacySettings->AddCallback(this, [this] { consentController->ShowConsentDialog(); });
-    buttonLegalInfo->AddCallback(this, [this] { popupHelper->ShowPopupLegalText(LegalTextType::Terms); });
+    buttonLegalInfo->AddCallback(this,
+                                 [this] { popupHelper->ShowPopupLegalText(LegalTextType::Terms); });
     buttonMapbox->AddCallback(this, [] { GameController::OpenURL(MapProviderUrl); });
     buttonOpenStreetMap->AddCallback(this, [] { GameController::OpenURL(MapCommunityUrl); });
     buttonImproveThisMap->AddCallback(this, [] { GameController::OpenURL(MapFeedbackUrl); });
@@ -150,7 +154,8 @@ void SettingsView::UpdateUI() {
 
     const auto saveGame = saveGameManager->GetSaveGame();
     if (!saveGame) return;
-    settingsMeasureUnits->SetButtonText(Localization::Translate(saveGame->isMetricUnits ? "Settings/Metric" : "Settings/Imperial"));
+    settingsMeasureUnits->SetButtonText(
+        Localization::Translate(saveGame->isMetricUnits ? "Settings/Metric" : "Settings/Imperial"));
     settingsMapStyle->SetButtonText(Localization::Translate(MapStyleTerm(*saveGame)));
 }
 

@@ -1,12 +1,12 @@
-#include "screens/gates/PopupConfirmAccountDeletion.h"
-#include "screens/gates/PopupLegalText.h"
-#include "screens/news/PopupTitleNews.h"
 #include "backend/shop/promotions/PromotionPopups.h"
 #include "screens/gates/PopupAccountAwaitingDeletion.h"
+#include "screens/gates/PopupConfirmAccountDeletion.h"
+#include "screens/gates/PopupLegalText.h"
 #include "screens/gates/PopupOptionalUserAccount.h"
 #include "screens/gates/PopupSignIntoGooglePlay.h"
 #include "screens/gates/PopupTrackingTransparency.h"
 #include "screens/gates/PopupWelcomeToVusk.h"
+#include "screens/news/PopupTitleNews.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {

@@ -64,7 +64,8 @@ TEST_F(NewsTest, PublishedNewsAreShownOnceAndAgainFromTheSettings) {
 }
 
 TEST_F(NewsTest, InfoScreensTakeTurnsEveryThreeDaysAndSkipWhatDoesNotFit) {
-    ListScreens(R"(["PopupCrosspromotionTALQ", "PopupSpecialShopOffer", "PopupCrosspromotionZERD"])");
+    ListScreens(
+        R"(["PopupCrosspromotionTALQ", "PopupSpecialShopOffer", "PopupCrosspromotionZERD"])");
     Saved().finishedOpsCount = 4;
     EXPECT_EQ(ScreenAfter(2.9), "");
     EXPECT_EQ(ScreenAfter(3), "PopupCrosspromotionZERD");

@@ -1,8 +1,8 @@
 #include <QRegularExpression>
 
-#include "platform/toolkit/Localization.h"
 #include "map/areas/PlayAreasController.h"
 #include "platform/toolkit/Items.h"
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
 #include "screens/naming/PopupSetAreaName.h"
 #include "screens/naming/PopupSetUserName.h"
@@ -57,7 +57,9 @@ protected:
         Wait();
     }
 
-    InputField& Field() { return *FindBelow<InputField>(*Get<PopupHelper>().AllShownPopups().at(0)); }
+    InputField& Field() {
+        return *FindBelow<InputField>(*Get<PopupHelper>().AllShownPopups().at(0));
+    }
     bool IsOpen() { return Get<PopupHelper>().IsAnyPopupVisible(); }
     std::int64_t Coins() { return Saved().inventory.GetCurrencyAmount(CurrencyType::Coins); }
 };
@@ -141,7 +143,9 @@ TEST_F(GearPopupsTest, ACallSignIsCutToEightCharactersOrProposed) {
     Tap(FindItem("proposeName"));
     Photograph("name-unit");
     Press("Naming/Save");
-    EXPECT_TRUE(QRegularExpression(R"(^[RXAU][TYBV]\d{4}$)").match(QString::fromStdString(Saved().units[0]->callName.value_or(""))).hasMatch());
+    EXPECT_TRUE(QRegularExpression(R"(^[RXAU][TYBV]\d{4}$)")
+                    .match(QString::fromStdString(Saved().units[0]->callName.value_or("")))
+                    .hasMatch());
 }
 
 TEST_F(GearPopupsTest, AnAreaIsProposedItsFirstName) {

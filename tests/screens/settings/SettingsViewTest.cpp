@@ -1,8 +1,8 @@
-#include "platform/toolkit/Localization.h"
 #include "backend/account/ISignInManager.h"
 #include "core/audio/AudioController.h"
 #include "map/geo/MapMath.h"
 #include "map/view/MapStyleController.h"
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "screens/main/ViewNodes.h"
 #include "state/records/PlayerArea.h"
@@ -59,7 +59,8 @@ protected:
 
 TEST_F(SettingsViewTest, ChoicesAreShownAndKept) {
     Open();
-    for (const char* row : {"Music", "AutoZoom", "MeasureUnits"}) Press(std::string("Settings/") + row);
+    for (const char* row : {"Music", "AutoZoom", "MeasureUnits"})
+        Press(std::string("Settings/") + row);
     EXPECT_TRUE(Sees("Imperial"));
     EXPECT_FALSE(SeesTerm("Settings/StatusBar"));
     EXPECT_FALSE(SeesTerm("Settings/PatchNotes"));
@@ -183,7 +184,8 @@ TEST_F(SettingsViewTest, TheHomeBaseMovesWithItsUnits) {
 
 TEST_F(SettingsViewTest, AnAreaWithoutABuildingMovesEmptyAndKeepsItsUnit) {
     const int area = AddArea(At(9000, 0));
-    Get<ShopController>().AddToInventory(*Saved().units[0]->GetData(), InventoryAddReason::Purchase, area);
+    Get<ShopController>().AddToInventory(*Saved().units[0]->GetData(), InventoryAddReason::Purchase,
+                                         area);
     Wait();
     RelocateTo({At(600, 0), At(-9000, 0)});
     EXPECT_EQ(Saved().areas.size(), 2);
