@@ -14,9 +14,6 @@
 namespace vusk {
 namespace {
 
-/// Where a panel slides from and to, y up.
-constexpr float HiddenY = -350;
-
 bool IsOneOf(MainViewMode mode, std::initializer_list<MainViewMode> modes) {
     return std::ranges::find(modes, mode) != modes.end();
 }
@@ -55,19 +52,7 @@ void MainViewCommands::ChangeViewMode(MainViewMode mode) {
 }
 
 void MainViewCommands::OnBeforeSetActive(bool value, AbstractMainViewCommands& panel) {
-    if (value == panel.IsActive()) return;
-    if (value && panel.IsAnimatedFadeIn())
-        panel.Animate(
-            fadeInCurve, HiddenY, 0, panel.FadeInDuration(), panel.FadeInDelay(),
-            [&panel] { panel.OnFadeInStart(); },
-            [&panel](float progress) { panel.OnFadeIn(progress); },
-            [&panel] { panel.OnFadeInFinish(); });
-    else if (!value && panel.IsAnimatedFadeOut())
-        panel.Animate(
-            fadeInCurve, 0, HiddenY, panel.FadeInDuration(), panel.FadeInDelay(),
-            [&panel] { panel.OnFadeOutStart(); },
-            [&panel](float progress) { panel.OnFadeOut(progress); },
-            [&panel] { panel.OnFadeOutFinish(); });
+    panel.SlideTo(value, fadeInCurve);
 }
 
 }  // namespace vusk

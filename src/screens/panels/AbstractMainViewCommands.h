@@ -41,6 +41,9 @@ public:
     virtual void OnFadeOut(float /*progress*/) {}
     virtual void OnFadeOutFinish();
 
+    /// What its holder answers to `OnBeforeSetActive`: an animated panel whose state changes slides
+    /// in or out.
+    void SlideTo(bool active, const AnimationCurve& curve);
     /// Slides between two heights above its resting place. A slide that is still running is dropped
     /// without its `onFinish`. The callbacks may be empty.
     void Animate(const AnimationCurve& curve, float fromY, float toY, float duration, float delay,

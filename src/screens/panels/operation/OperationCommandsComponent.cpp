@@ -1,19 +1,9 @@
 #include "screens/panels/operation/OperationCommandsComponent.h"
 
+#include "screens/panels/Repeat.h"
 #include "world/operations/OperationsController.h"
 
 namespace vusk {
-
-namespace {
-
-Routine Repeat(double seconds, std::function<void()> action) {
-    while (true) {
-        action();
-        co_await Seconds{seconds};
-    }
-}
-
-}  // namespace
 
 void OperationCommandsComponent::SetPlayerOperation(std::shared_ptr<PlayerOperation> value) {
     for (auto* event :

@@ -6,6 +6,9 @@ import Vusk
 OverlayProgressionUnitRequirement {
     id: root
 
+    property alias buttonTerm: shop.term
+    property alias buttonIcon: shop.icon
+
     visible: false
     buttonShop: shop
     buildingDisplay: building

@@ -1,3 +1,0 @@
-#include "screens/managers/VehicleFleet.h"
-
-#include "moc_VehicleFleet.cpp"
