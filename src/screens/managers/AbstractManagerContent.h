@@ -7,7 +7,6 @@ namespace vusk {
 class ManagerAreaNavigation;
 class PlayAreasController;
 
-
 /// A tab of the manager. All of them show the play area that is selected on the map, and their
 /// arrows change that selection.
 class AbstractManagerContent : public TabMenuContent {

@@ -9,6 +9,6 @@ ManagerAreaNavigationTemplate {
     x: Theme.gap
     width: parent.width - 2 * x
 
-    ButtonLock { button: root.buttonPrevious; interaction: "AreaNavigationLeft" }
-    ButtonLock { button: root.buttonNext; interaction: "AreaNavigationRight" }
+    ButtonLock { button: root.previousButton; interaction: "AreaNavigationLeft" }
+    ButtonLock { button: root.nextButton; interaction: "AreaNavigationRight" }
 }

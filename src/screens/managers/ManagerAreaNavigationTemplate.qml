@@ -5,6 +5,9 @@ import Vusk
 ManagerAreaNavigation {
     id: root
 
+    readonly property alias previousButton: previous
+    readonly property alias nextButton: next
+
     Layout.fillWidth: true
     implicitHeight: previous.implicitHeight
     buttonPrevious: previous

@@ -60,7 +60,8 @@ void ManagerContentAreas::ShowAreaSize() {
     float relativeSpeedUp = 0;
     const float speed = operationsController->GetSpawnTimerSpeed(area, relativeSpeedUp);
     progressAreaSize->SetAmount(relativeSpeedUp);
-    textSpawnSpeed->SetParameterValue("SPAWN_SPEED", fmt::format("{}%", Math::RoundToInt(speed * 100)));
+    textSpawnSpeed->SetParameterValue("SPAWN_SPEED",
+                                      fmt::format("{}%", Math::RoundToInt(speed * 100)));
 }
 
 void ManagerContentAreas::OnButtonJumpTo() {
@@ -93,9 +94,10 @@ void ManagerContentAreas::OnButtonPurchaseNewArea() {
     mainView->OpenShop(ShopItemCategory::Buildings,
                        HowShopWasEntered::PurchaseNewAreaFromAreaManagerView);
     CommonExtensions::InvokeDelayedByFrames(
-        *coroutineRunner, Guard(mainView, [mainView] {
-            mainView->GetShopView()->ContentBuildings().SetIsBuildNewArea(true);
-        }), FramesUntilTabIsOpen);
+        *coroutineRunner,
+        Guard(mainView,
+              [mainView] { mainView->GetShopView()->ContentBuildings().SetIsBuildNewArea(true); }),
+        FramesUntilTabIsOpen);
     TutorialTasks::Complete(AreasTutorialTask::_1_ClickButtonPurchaseArea);
 }
 

@@ -15,7 +15,6 @@ class PopupHelper;
 class VuskButton;
 class VuskText;
 
-
 /// The manager's tab about the selected area: its size, its buildings, and the way to another one.
 class ManagerContentAreas : public AbstractManagerContent {
     Q_OBJECT

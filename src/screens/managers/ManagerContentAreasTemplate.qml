@@ -80,7 +80,7 @@ ManagerContentAreas {
                         x: info.width / 2
                         y: 20
                         visible: false
-                        tipX: 958
+                        tipX: 975
                         cardWidth: 900
 
                         CaptionText { Layout.fillWidth: true; wraps: true; color: Theme.ink; term: "Manager/AreaInfo" }

@@ -39,10 +39,12 @@ void AbstractMainViewCommands::SlideTo(bool active, const AnimationCurve& curve)
     constexpr float HiddenY = -350;
     if (active == IsActive()) return;
     if (active && isAnimatedFadeIn)
-        Animate(curve, HiddenY, 0, FadeInDuration(), FadeInDelay(), [this] { OnFadeInStart(); },
+        Animate(
+            curve, HiddenY, 0, FadeInDuration(), FadeInDelay(), [this] { OnFadeInStart(); },
             [this](float progress) { OnFadeIn(progress); }, [this] { OnFadeInFinish(); });
     else if (!active && isAnimatedFadeOut)
-        Animate(curve, 0, HiddenY, FadeInDuration(), FadeInDelay(), [this] { OnFadeOutStart(); },
+        Animate(
+            curve, 0, HiddenY, FadeInDuration(), FadeInDelay(), [this] { OnFadeOutStart(); },
             [this](float progress) { OnFadeOut(progress); }, [this] { OnFadeOutFinish(); });
 }
 

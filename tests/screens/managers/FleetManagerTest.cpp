@@ -24,7 +24,7 @@ protected:
         ManagerFixture::SetUp();
         for (const auto currency : {CurrencyType::Coins, CurrencyType::EMeralds, CurrencyType::T1,
                                     CurrencyType::T2, CurrencyType::T3, CurrencyType::T4})
-            game.Saved().inventory.SetCurrencyAmount(currency, 500'000);
+            game.Saved().inventory.SetVirtualCurrency(currency, 500'000);
     }
     FleetManagerUnit* Type(int index) { return Shown<FleetManagerUnit>().at(index); }
     std::vector<FleetManagerUnitDetail*> Tiles() { return Shown<FleetManagerUnitDetail>(); }

@@ -27,11 +27,7 @@ TEST_F(ManagerTabsTest, TheListShowsTheAreasOperationsAndReusesItsEntries) {
         op.emergencyBonusCoins = 20;
     });
     Place(OneEngineOp, [](PlayerOperation& op) { op.state = PlayerOperationState::Finished; });
-    Place(OneEngineOp, [](PlayerOperation& op) {
-        op.state = PlayerOperationState::Working;
-        op.isAnalyzed = true;
-        op.normalizedProgress = 0.4;
-    });
+    Place(OneEngineOp, [](PlayerOperation& op) { op.isAnalyzed = true; });
     OpenTab("Manager/Operations");
     Photograph("manager-operations");
     const auto entries = Shown<OperationsManagerOp>();
@@ -40,7 +36,7 @@ TEST_F(ManagerTabsTest, TheListShowsTheAreasOperationsAndReusesItsEntries) {
     EXPECT_TRUE(game.Sees("Near "));
 
     Tap("nextArea");
-    EXPECT_FALSE(game.FindText("Harbour Road") && game.CanTap(*game.FindText("Harbour Road")));
+    EXPECT_FALSE(game.Sees("Harbour Road"));
     EXPECT_LT(Shown<OperationsManagerOp>().size(), 5);
     Tap("previousArea");
     EXPECT_EQ(Shown<OperationsManagerOp>(), entries);

@@ -15,7 +15,6 @@ class VuskButton;
 class VuskImage;
 class VuskText;
 
-
 /// A collector's card of a unit type, dark until the player owns one.
 class AbstractFleetCard : public Pressable {
     Q_OBJECT

@@ -49,11 +49,13 @@ void VehicleFleet::UpdateUI() {
 bool VehicleFleet::IsOwned(const UnitsData& type, std::size_t tableIndex) const {
     if (!IsViewingOtherProfile()) return unitTools->HasUnit(type);
     const auto& published = GetPlayerInfo()->customData;
-    return published && tableIndex < published->unitLevels.size() && published->unitLevels[tableIndex] >= 0;
+    return published && tableIndex < published->unitLevels.size() &&
+           published->unitLevels[tableIndex] >= 0;
 }
 
 void VehicleFleet::OnCardClick(FleetCardSmall& card) {
-    if (IsViewingOtherProfile()) return Log::Info("Currently not allowed to watch other player details.");
+    if (IsViewingOtherProfile())
+        return Log::Info("Currently not allowed to watch other player details.");
     Log::Info("OnCardClick: {}", card.UnitName());
     if (card.IsLocked()) return GoToShop(card.UnitName());
     carousel->Show();
@@ -67,10 +69,12 @@ void VehicleFleet::GoToShop(const std::string& unitName) {
     mainView->OpenShop(ShopItemCategory::Units, HowShopWasEntered::LockedVehicleFleetCardClick);
     const UnitTypeConfig* look = gameConfig->unitsConfig.FindClassConfig(unitName);
     if (!look) return;
-    CommonExtensions::InvokeDelayedByFrames(
-        *coroutineRunner, Guard(mainView, [mainView, type = look->buildingType] {
-            mainView->GetShopView()->ScrollUnitsTo(type);
-        }), FramesUntilTabIsOpen);
+    CommonExtensions::InvokeDelayedByFrames(*coroutineRunner,
+                                            Guard(mainView,
+                                                  [mainView, type = look->buildingType] {
+                                                      mainView->GetShopView()->ScrollUnitsTo(type);
+                                                  }),
+                                            FramesUntilTabIsOpen);
 }
 
 }  // namespace vusk

@@ -11,7 +11,6 @@ class UnitTools;
 class VehicleFleetCarousel;
 struct UnitsData;
 
-
 /// The profile's page with a card for every unit type, lit for those that the player owns.
 class VehicleFleet : public ProfileSubView {
     Q_OBJECT

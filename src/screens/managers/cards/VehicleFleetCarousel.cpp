@@ -1,8 +1,9 @@
 #include "screens/managers/cards/VehicleFleetCarousel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/audio/AudioController.h"
 #include "core/audio/Clips.h"
@@ -54,7 +55,8 @@ void VehicleFleetCarousel::OnDisable() {
 }
 
 void VehicleFleetCarousel::Show() {
-    if (IsActiveSelf()) return Log::Warning("Already showing carousel. Not invoking animation twice.");
+    if (IsActiveSelf())
+        return Log::Warning("Already showing carousel. Not invoking animation twice.");
     SetActive(true);
     Publish(presence, 0);
     Fade(1, [this] { SetHighFramerate(false); });
@@ -71,8 +73,11 @@ void VehicleFleetCarousel::Dismiss() {
 void VehicleFleetCarousel::Fade(double target, std::function<void()> onFinished) {
     SetHighFramerate(true);
     fade.Kill();
-    fade = Tween::To(presence, target, FadeSeconds, [this](double value) { Publish(presence, value); })
-               .Eased(Ease::Linear).OnComplete(std::move(onFinished)).Play(this);
+    fade =
+        Tween::To(presence, target, FadeSeconds, [this](double value) { Publish(presence, value); })
+            .Eased(Ease::Linear)
+            .OnComplete(std::move(onFinished))
+            .Play(this);
 }
 
 void VehicleFleetCarousel::SetCardIndex(int value) {
@@ -90,15 +95,16 @@ void VehicleFleetCarousel::UpdateUI() {
     UpdateUICard(*fleetCardLeft, cardIndex - 1);
     UpdateUICard(*fleetCardMain, cardIndex);
     UpdateUICard(*fleetCardRight, cardIndex + 1);
-    textUnlockedUnitsCount->SetText(
-        fmt::format("{}/{}", unitTools->TotalUnlockedUnitsCount(), std::ranges::distance(gameConfig->units)));
+    textUnlockedUnitsCount->SetText(fmt::format("{}/{}", unitTools->TotalUnlockedUnitsCount(),
+                                                gameConfig->units.dataArray.size()));
     textOperatorName->SetText(gameController->PlayerName());
 }
 
 void VehicleFleetCarousel::UpdateUICard(FleetCard& card, int index) {
     card.SetUnitName(unitNames[(index + CardsCount()) % CardsCount()]);
     if (IsViewingOtherProfile()) Log::Warning("Not yet implemented for other profiles.");
-    const UnitsData* type = IsViewingOtherProfile() ? nullptr : gameConfig->FindUnitData(card.UnitName());
+    const UnitsData* type =
+        IsViewingOtherProfile() ? nullptr : gameConfig->FindUnitData(card.UnitName());
     card.SetUnitLevel(type ? unitUpgradeTools->GetHighestUnitLevel(*type) : 0);
     card.SetIsLocked(!type || !unitTools->HasUnit(*type));
 }
@@ -112,9 +118,11 @@ void VehicleFleetCarousel::SetCarouselPosition(double progress) {
         card.SetCardGradientAngle(curveGradientAngle.Evaluate(distance));
     };
     const auto approach = [&](FleetCard& card, double restX, double share) {
-        place(card, std::lerp(restX, targetCardMain, share), 1 - curveCardFadeScale.Evaluate(share), 1 - share);
+        place(card, std::lerp(restX, targetCardMain, share), 1 - curveCardFadeScale.Evaluate(share),
+              1 - share);
     };
-    place(*fleetCardMain, std::lerp(targetCardLeft, targetCardRight, Math::Clamp01((progress + 1) / 2)),
+    place(*fleetCardMain,
+          std::lerp(targetCardLeft, targetCardRight, Math::Clamp01((progress + 1) / 2)),
           curveCardFadeScale.Evaluate(std::abs(progress)), std::abs(progress));
     approach(*fleetCardLeft, targetCardLeft, Math::Clamp01(progress));
     approach(*fleetCardRight, targetCardRight, Math::Clamp01(-progress));
@@ -139,7 +147,10 @@ void VehicleFleetCarousel::OnFingerMove(const FingerRef& finger) {
 void VehicleFleetCarousel::OnPointerUp(const PointerEvent& /*event*/) {
     isHeld = false;
     if (!std::exchange(dragBeginX, std::nullopt)) return;
-    AnimateTo(dragProgress < -ProgressToTurn ? -1 : dragProgress >= ProgressToTurn ? 1 : 0, dragProgress);
+    AnimateTo(dragProgress < -ProgressToTurn   ? -1
+              : dragProgress >= ProgressToTurn ? 1
+                                               : 0,
+              dragProgress);
     audioController->Play(Clips::CardSwipe);
 }
 
@@ -166,7 +177,8 @@ void VehicleFleetCarousel::Settle() {
 }
 
 void VehicleFleetCarousel::SetHighFramerate(bool value) {
-    frameRateController->RequestAnimationUpdateRate(this, value, FrameRateRequest::HighFrameAndUpdateRate);
+    frameRateController->RequestAnimationUpdateRate(this, value,
+                                                    FrameRateRequest::HighFrameAndUpdateRate);
 }
 
 }  // namespace vusk

@@ -14,7 +14,6 @@ class UnitTools;
 class UnitUpgradeTools;
 class VuskText;
 
-
 /// Three big cards over the fleet's page, which a finger turns through all unit types and round
 /// again.
 class VehicleFleetCarousel : public PointerWidget {

@@ -8,7 +8,6 @@ namespace vusk {
 class VuskImage;
 struct UnitsData;
 
-
 /// A tile of the fleet's grids: a unit type's picture, open or locked.
 class FleetManagerUnit : public Pressable {
     Q_OBJECT

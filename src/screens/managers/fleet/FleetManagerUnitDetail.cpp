@@ -52,7 +52,8 @@ void FleetManagerUnitDetail::SetState(VisualState value) {
     constexpr double FadeSeconds = 0.15;
     fade.Kill();
     fade = Tween::To(opacity(), value == VisualState::Inactive ? DimmedAlpha : 1, FadeSeconds,
-                     [this](double alpha) { setOpacity(alpha); }).Play(this);
+                     [this](double alpha) { setOpacity(alpha); })
+               .Play(this);
     SetIsHighlighted(value == VisualState::Highlighted);
 }
 

@@ -12,7 +12,6 @@ class VuskText;
 struct PlayerBuilding;
 struct PlayerUnit;
 
-
 /// The time that a construction or an upgrade had left when it was set. It shows while that runs.
 class FleetManagerUnitBuildDuration : public Widget {
     Q_OBJECT
@@ -44,7 +43,8 @@ public:
     void SetPlayerUnit(std::shared_ptr<PlayerUnit> value);
     const std::shared_ptr<PlayerBuilding>& GetPlayerBuilding() const { return playerBuilding; }
     /// A lot of that building, which is ready once `time` has run out.
-    void SetParkingLot(std::shared_ptr<PlayerBuilding> building, std::shared_ptr<IPurchaseTime> time);
+    void SetParkingLot(std::shared_ptr<PlayerBuilding> building,
+                       std::shared_ptr<IPurchaseTime> time);
     void SetState(VisualState value);
 
 private:

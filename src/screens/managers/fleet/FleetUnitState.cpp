@@ -21,7 +21,9 @@ void FleetUnitStateDisplay::OnEnable() {
 
 void FleetUnitStateDisplay::UpdateUI() {
     if (!playerUnit) return;
-    Publish(unitState, playerUnit->IsBuilt() ? QString::fromStdString(std::string(EnumName(playerUnit->state))) : QString());
+    Publish(unitState, playerUnit->IsBuilt()
+                           ? QString::fromStdString(std::string(EnumName(playerUnit->state)))
+                           : QString());
 }
 
 void FleetUnitStateBubble::SetPlayerUnit(std::shared_ptr<PlayerUnit> value) {
@@ -36,7 +38,8 @@ void FleetUnitStateBubble::Show() {
     if (term.isEmpty()) return;
     textBubble->SetTerm(term.toStdString());
     hideBubble = CommonExtensions::InvokeDelayedBySeconds(
-        *Inject<CoroutineRunner>(), Guard(this, [this] { textBubble->SetActive(false); }), bubbleDisplayTime);
+        *Inject<CoroutineRunner>(), Guard(this, [this] { textBubble->SetActive(false); }),
+        bubbleDisplayTime);
 }
 
 QString FleetUnitStateBubble::StateTerm() const {

@@ -23,7 +23,8 @@ void ManagerContentFleet::OnTabMenuAwake() {
     AbstractManagerContent::OnTabMenuAwake();
     managerContentUnitType->Dismiss(SubviewAnimationMode::Instantly);
     CreateTiles();
-    scrollRect->OnAfterBeginDrag.Subscribe(this, [this] { overlayProgressionUnitRequirement->Dismiss(); });
+    scrollRect->OnAfterBeginDrag.Subscribe(
+        this, [this] { overlayProgressionUnitRequirement->Dismiss(); });
     gameController->OnFinishWaitTime.Subscribe(this, [this] {
         if (IsActive()) UpdateUI();
     });
@@ -50,7 +51,8 @@ void ManagerContentFleet::SetUpUpgradePanel() {
         UpdateUI();  // It also closes when the upgrade has ended by itself.
     });
     buildingUpgradeCommands->Initialize();
-    buildingUpgradeCommands->OnBeforeSetActive.Subscribe(this, &ManagerContentFleet::OnBeforeSetActive);
+    buildingUpgradeCommands->OnBeforeSetActive.Subscribe(this,
+                                                         &ManagerContentFleet::OnBeforeSetActive);
     overlayFleetManagerUnitRequirement->OnButtonSpeedUp.Subscribe(
         this, [this] { buildingUpgradeCommands->SetActive(true); });
 }
@@ -78,7 +80,8 @@ void ManagerContentFleet::OnUpdateUIArea() {
     AbstractManagerContent::OnUpdateUIArea();
     UpdateUI();
     if (!IsInSubmenu()) return;
-    const auto tile = std::ranges::find(fleetUnitTypes, lastSelectedUnit, &FleetManagerUnit::GetUnitsData);
+    const auto tile =
+        std::ranges::find(fleetUnitTypes, lastSelectedUnit, &FleetManagerUnit::GetUnitsData);
     const bool isOpen = tile != fleetUnitTypes.end() && !(*tile)->IsLocked();
     managerContentUnitType->SetUnitsData(isOpen ? lastSelectedUnit : nullptr);
     managerContentUnitType->SetPlayArea(SelectedPlayArea(), true);

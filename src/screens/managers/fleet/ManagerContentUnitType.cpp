@@ -84,9 +84,11 @@ void ManagerContentUnitType::SetUnitsData(const UnitsData* value) {
     unitsData = value;
     goNoUnitInArea->setVisible(!value);
     if (!value) return;
-    shopItemUnit->SetCosts([this, value] { return unitTools->GetNewUnitCosts(*value, SelectedPlayArea()); });
-    shopItemUnit->SetUpgradeCosts(
-        [this, value] { return unitUpgradeTools->GetUnitUpgradeCosts(*value, SelectedPlayArea()); });
+    shopItemUnit->SetCosts(
+        [this, value] { return unitTools->GetNewUnitCosts(*value, SelectedPlayArea()); });
+    shopItemUnit->SetUpgradeCosts([this, value] {
+        return unitUpgradeTools->GetUnitUpgradeCosts(*value, SelectedPlayArea());
+    });
     shopItemUnit->SetData(*value);
 }
 
@@ -108,7 +110,8 @@ void ManagerContentUnitType::Initialize() {
     if (!unitsData) return;
 
     AddUnits();
-    for (auto count = fleetUnits.size() + AddParkingLots(); count % FleetManagerUnit::TilesPerRow != 0; ++count)
+    for (auto count = fleetUnits.size() + AddParkingLots();
+         count % FleetManagerUnit::TilesPerRow != 0; ++count)
         AddTile()->SetIsLocked(true);
 }
 
@@ -118,7 +121,8 @@ FleetManagerUnitDetail* ManagerContentUnitType::AddTile() {
 
 void ManagerContentUnitType::AddUnits() {
     for (const auto& unit : gameController->GetSaveGame()->units) {
-        if (unit->dataId != unitsData->id || !playAreasController->IsSamePlayArea(unit, SelectedPlayArea()))
+        if (unit->dataId != unitsData->id ||
+            !playAreasController->IsSamePlayArea(unit, SelectedPlayArea()))
             continue;
         FleetManagerUnitDetail* tile = AddTile();
         tile->SetPlayerUnit(unit);
@@ -134,11 +138,13 @@ int ManagerContentUnitType::AddParkingLots() {
     for (const auto& [building, count] : lots.freeByBuilding)
         for (int i = 0; i < count; ++i, ++added) AddTile()->SetParkingLot(building, building);
 
-    for (const auto& [building, count] : buildingUpgradeTools->UpgradingLotsInScene(type, SelectedPlayArea()))
+    for (const auto& [building, count] :
+         buildingUpgradeTools->UpgradingLotsInScene(type, SelectedPlayArea()))
         for (int i = 0; i < count; ++i, ++added) {
             FleetManagerUnitDetail* tile = AddTile();
             tile->SetParkingLot(building, buildingUpgradeTools->GetUpgradeData(*building));
-            tile->OnClick.Subscribe(this, [tile] { MapJumps::ToUpgradePanel(*tile->GetPlayerBuilding()); });
+            tile->OnClick.Subscribe(
+                this, [tile] { MapJumps::ToUpgradePanel(*tile->GetPlayerBuilding()); });
         }
     return added;
 }

@@ -20,7 +20,6 @@ class VuskText;
 struct PlayerBuilding;
 struct UnitsData;
 
-
 /// A sub-view that is inactive once it has slid away, such as the details of a selected unit.
 class ManagerContentUnitDetails : public VuskSubView {
     Q_OBJECT

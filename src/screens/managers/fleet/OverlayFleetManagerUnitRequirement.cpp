@@ -54,7 +54,8 @@ void OverlayFleetManagerUnitRequirement::BuyUpgrade(BuildingType type, int area)
                  buildingUpgradeTools->UpgradeBuilding(*building);
                  TutorialTasks::Complete(Tutorial3Task::_5_PurchaseFirstUpgrade);
                  OnAfterPurchase();
-                 trackingController->TrackBuildingUpgrade(*building, UpgradePhase::UpgradeStarted, 0);
+                 trackingController->TrackBuildingUpgrade(*building, UpgradePhase::UpgradeStarted,
+                                                          0);
                  MapJumps::ToUpgradePanel(*building);
              });
 }
@@ -74,8 +75,9 @@ void OverlayFleetManagerUnitRequirement::BuyBuilding(BuildingType type, int area
 
 void OverlayFleetManagerUnitRequirement::Purchase(const Costs& costs, BuildingType type,
                                                   bool isUpgrade, std::function<void()> onSuccess) {
-    shopController->Purchase(costs, std::string(EnumName(type)), isUpgrade, Guard(this, std::move(onSuccess)),
-                             {}, ShopItemCategory::Buildings, GearLook::Sprite(type), Color{1, 1, 1, 1});
+    shopController->Purchase(costs, std::string(EnumName(type)), isUpgrade,
+                             Guard(this, std::move(onSuccess)), {}, ShopItemCategory::Buildings,
+                             GearLook::Sprite(type), Color{1, 1, 1, 1});
 }
 
 void OverlayFleetManagerUnitRequirement::OnAfterPurchase() {

@@ -6,7 +6,6 @@ namespace vusk {
 
 class OperationsManagerOp;
 
-
 /// The manager's list of the selected area's operations. Its entries are reused.
 class ManagerContentOperations : public AbstractManagerContent {
     Q_OBJECT

@@ -80,7 +80,8 @@ void OperationsManagerOp::OnButtonJumpTo() {
         if (SceneOperation* found = gameController->FindSceneOperation(op.get())) found->Inspect();
     };
     gameController->GetMainView()->OpenMainView();
-    CommonExtensions::InvokeDelayedBySeconds(*coroutineRunner, Guard(this, inspect), SecondsUntilMapIsBack);
+    CommonExtensions::InvokeDelayedBySeconds(*coroutineRunner, Guard(this, inspect),
+                                             SecondsUntilMapIsBack);
 }
 
 }  // namespace vusk

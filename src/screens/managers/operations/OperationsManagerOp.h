@@ -16,7 +16,6 @@ class VuskButton;
 class VuskText;
 struct PlayerOperation;
 
-
 /// An entry of the operations list: the address, and a button that opens the operation on the map
 /// or, once it is finished, collects its reward.
 class OperationsManagerOp : public Widget {

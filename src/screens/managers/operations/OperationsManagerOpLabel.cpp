@@ -35,7 +35,8 @@ void OperationsManagerOpLabel::OnEnable() {
 
 void OperationsManagerOpLabel::UpdateUILabelDots() {
     const OperationsData* data = playerOperation->GetData();
-    const bool isKnown = data && (playerOperation->isAnalyzed || playerOperation->state != PlayerOperationState::Idle);
+    const bool isKnown = data && (playerOperation->isAnalyzed ||
+                                  playerOperation->state != PlayerOperationState::Idle);
     goDots->setVisible(isKnown);
     if (!isKnown) return;
     const std::vector<std::string> names = unitTools->FindSortedUnitNames(data->unitsnames);
@@ -63,7 +64,8 @@ void OperationsManagerOpLabel::UpdateUIProgress() {
 }
 
 bool OperationsManagerOpLabel::ShowEmergencyBonus() const {
-    return playerOperation->hasEmergencyBonus && playerOperation->state == PlayerOperationState::Idle &&
+    return playerOperation->hasEmergencyBonus &&
+           playerOperation->state == PlayerOperationState::Idle &&
            playerOperation->emergencyBonusCoins > 0;
 }
 

@@ -14,7 +14,6 @@ class UnitTools;
 class VuskImage;
 struct PlayerOperation;
 
-
 /// A small copy of an operation's label on the map, which follows its state.
 class OperationsManagerOpLabel : public Widget {
     Q_OBJECT

@@ -21,7 +21,7 @@ OperationsManagerOp {
         x: 36
         y: 28
         size: 144
-        sprite: "labels/reward"
+        sprite: "labels/badge_ready"
 
         CaptionText { x: address.x - done.x; y: 82; term: "Manager/Finished" }
     }
