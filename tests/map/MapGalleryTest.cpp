@@ -7,6 +7,7 @@
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/slippy_map/SlippyMap.h"
 #include "platform/toolkit/Stage.h"
+#include "platform/toolkit/Widget.h"
 #include "server/geodata/Dataset.h"
 #include "tests/support/TestWorld.h"
 #include "world/units/SceneUnit.h"
@@ -39,7 +40,10 @@ protected:
 
         LookAt(MapStyle::Default, 18);
         Get<GridController>().SetIsGridEnabled(false);
+        // The labels of places and buildings would hide parts of the streets.
+        SetCulled(GetStage().GetLayer(Layer::Labels), true);
         const QImage streets = Grab();
+        SetCulled(GetStage().GetLayer(Layer::Labels), false);
         EXPECT_GT(ShareOnStreets(streets, route, {}), 0.9);
         EXPECT_LT(ShareOnStreets(streets, route, At(0, 25) - At(0, 0)), 0.6);
         Get<GridController>().SetIsGridEnabled(true);

@@ -50,6 +50,8 @@ public:
     void SetTransparentInstantly(bool value);
 
     void SetPosition(Vector3 world) { worldPosition = world; }
+    /// Whether the label has been given a place on the map yet.
+    bool IsPlaced() const { return worldPosition.has_value(); }
     /// Canvas pixels from the bottom left corner, y up, and the depth before the camera. Far off
     /// the screen until the label is placed.
     Vector3 ScreenPosition() const;

@@ -103,7 +103,8 @@ SceneObject* BorderMarkerCanvas::FindSceneObject(const MarkerRecord& record) con
 }
 
 bool BorderMarkerCanvas::CheckOutOfScreen(const SceneObject& sceneObject) const {
-    if (!sceneObject.Label()) return false;
+    // A label that has not been placed yet stands nowhere, and so not off the screen either.
+    if (!sceneObject.Label() || !sceneObject.Label()->IsPlaced()) return false;
     const Vector3 point = sceneObject.Label()->ScreenPosition();
     return point.x < 0 || point.y < 0 || point.x > ScreenMaxX() || point.y > ScreenMaxY();
 }

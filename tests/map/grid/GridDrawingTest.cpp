@@ -6,6 +6,7 @@
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/slippy_map/SlippyMap.h"
 #include "platform/toolkit/Stage.h"
+#include "platform/toolkit/Widget.h"
 #include "screens/main/MainView.h"
 #include "tests/support/GridGame.h"
 
@@ -94,6 +95,8 @@ protected:
     void SetUp() override {
         WaitForMap();
         Get<MapStyleController>().SetMapStyle(GetParam());
+        // The buildings' labels stand in the middle of their cells, where the colours are read.
+        SetCulled(GetStage().GetLayer(Layer::Labels), true);
     }
 
     QImage Picture(std::string_view name) {
