@@ -16,6 +16,8 @@ void StrokeRasterizer::AddSegment(QPointF from, QPointF to, double width) {
     const double inverseSquare = dx != 0 || dy != 0 ? 1 / (dx * dx + dy * dy) : 0;
     // Coverage falls from whole to none across the pixel that the edge runs through.
     const double reach = width / 2 + 0.5;
+    const double reachSquared = reach * reach;
+    const double innerSquared = reach > 1 ? (reach - 1) * (reach - 1) : -1;
 
     const int endRow = std::min(Math::CeilToInt(to.y() + reach), target.height());
     for (int row = std::max(Math::FloorToInt(from.y() - reach), 0); row < endRow; ++row) {
@@ -32,10 +34,16 @@ void StrokeRasterizer::AddSegment(QPointF from, QPointF to, double width) {
         std::uint8_t* covered = &coverage[spans.back().begin];
         double x = begin + 0.5 - from.x();
         for (int column = begin; column < end; ++column, ++x, ++covered) {
+            if (*covered == FullCoverage) continue;
             const double along = Math::Clamp01((x * dx + y * dy) * inverseSquare);
             const double offX = x - along * dx;
             const double offY = y - along * dy;
-            const double share = Math::Clamp01(reach - std::sqrt(offX * offX + offY * offY));
+            // Most pixels lie wholly inside or outside; only those on the edge need the root.
+            const double distanceSquared = offX * offX + offY * offY;
+            if (distanceSquared >= reachSquared) continue;
+            const double share = distanceSquared <= innerSquared
+                                     ? 1
+                                     : Math::Clamp01(reach - std::sqrt(distanceSquared));
             *covered = std::max(*covered, static_cast<std::uint8_t>(share * FullCoverage));
         }
     }
