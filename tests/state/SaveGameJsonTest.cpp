@@ -60,6 +60,17 @@ TEST_F(SaveGameJsonTest, AnyMemberOfTheWrongTypeFailsTheRead) {
     }
 }
 
+TEST_F(SaveGameJsonTest, ABuildingWhoseNameWasClearedStoresNone) {
+    PlayerBuilding building;
+    building.callName = "";
+    EXPECT_THAT(ToJsonText(building), HasSubstr(R"("CallName":null,)"));
+    building.callName = "North";
+    EXPECT_THAT(ToJsonText(building), HasSubstr(R"("CallName":"North",)"));
+
+    ASSERT_TRUE(FromJsonText(R"({"CallName":""})", building));
+    EXPECT_EQ(building.callName, "");
+}
+
 TEST_F(SaveGameJsonTest, AUnitReadsItsFormerKeysAndWritesTheShortOnes) {
     PlayerUnit unit;
     ASSERT_TRUE(FromJsonText(R"({"BG":"earlier","PlayerBuildingGuid":"later",
