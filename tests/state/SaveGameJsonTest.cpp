@@ -60,6 +60,17 @@ TEST_F(SaveGameJsonTest, AnyMemberOfTheWrongTypeFailsTheRead) {
     }
 }
 
+TEST_F(SaveGameJsonTest, ABuildingWhoseNameWasClearedStoresNone) {
+    PlayerBuilding building;
+    building.callName = "";
+    EXPECT_THAT(ToJsonText(building), HasSubstr(R"("CallName":null,)"));
+    building.callName = "North";
+    EXPECT_THAT(ToJsonText(building), HasSubstr(R"("CallName":"North",)"));
+
+    ASSERT_TRUE(FromJsonText(R"({"CallName":""})", building));
+    EXPECT_EQ(building.callName, "");
+}
+
 TEST_F(SaveGameJsonTest, AUnitReadsItsFormerKeysAndWritesTheShortOnes) {
     PlayerUnit unit;
     ASSERT_TRUE(FromJsonText(R"({"BG":"earlier","PlayerBuildingGuid":"later",
@@ -84,6 +95,53 @@ TEST(PlayerPathsTest, TheDirectTextIsThatOfTheMapping) {
     table.paths["c"] = {{1.5, 1e-7}};
 
     EXPECT_EQ(ToJsonText(table), DumpJson(ToJson(table)));
+}
+
+TEST(PlayerPathsTest, TheDirectReadingIsThatOfTheMapping) {
+    PlayerPaths table;
+    table.dataVersion = 12;
+    table.paths["u-1"] = {{52.520007, -13.4}, {0, 12}, {-0.0, 1e-7}, {1e300, -2.5e-300}};
+    table.paths["empty"] = {};
+    const std::string written = ToJsonText(table);
+    const std::string texts[] = {
+        written,
+        R"({"dataVersion":0,"paths":{}})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":1.5,"y":2.5}],"a":[]}})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":-0,"y":2}]}})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":01.5,"y":2.5}]}})",
+        R"({"dataVersion":0,"paths":{"a":[{"y":2.5,"x":1.5}]}})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":1.5,"y":null}]}})",
+        R"({"dataVersion":0,"paths":{"a\"b":[{"x":1.5,"y":2.5}]}})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":1.5,"y":2.5},]}})",
+        R"({"dataVersion": 0,"paths":{}})",
+        R"({"dataVersion":-3,"paths":{}})",
+        R"({"dataVersion":3.5,"paths":{}})",
+        R"({"dataVersion":0,"paths":{},"more":1})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":1.5e,"y":2.5}]}})",
+        R"({"dataVersion":0,"paths":{"a":[{"x":.5,"y":2.5}]}})",
+        written.substr(0, written.size() / 2),
+        "null",
+        "",
+    };
+    for (const std::string& text : texts) {
+        std::optional<PlayerPaths> direct;
+        std::optional<PlayerPaths> general;
+        const bool isDirectRead = static_cast<bool>(FromJsonText(text, direct));
+        ASSERT_EQ(isDirectRead, static_cast<bool>(FromJsonText<decltype(general)>(text, general)))
+            << text;
+        ASSERT_EQ(direct.has_value(), general.has_value()) << text;
+        if (!isDirectRead || !direct) continue;
+        EXPECT_EQ(direct->dataVersion, general->dataVersion) << text;
+        EXPECT_EQ(ToJsonText(*direct), ToJsonText(*general)) << text;
+        for (const auto& [guid, route] : general->paths)
+            for (std::size_t i = 0; i < route.size(); ++i)
+                EXPECT_EQ(std::signbit(direct->paths.Find(guid)->at(i).x),
+                          std::signbit(route[i].x));
+    }
+
+    std::shared_ptr<PlayerPaths> shared;
+    ASSERT_TRUE(FromJsonText(written, shared));
+    EXPECT_EQ(ToJsonText(*shared), written);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ void PlayerBuilding::MapJson(JsonFields& field) {
     field("Coords", coords);
     field("BuildingType", buildingType);
     field("PlayArea", playArea);
-    field("CallName", callName);
+    // A cleared name is no name: the building shows its default one.
+    if (field.IsReading() || !callName || !callName->empty()) field("CallName", callName);
+    else field.WriteOnly("CallName", std::optional<std::string>());
     field("StreetName", streetName);
     field("CityName", cityName);
     field.NullIfEmpty("Guid", guid);

@@ -51,6 +51,31 @@ TEST_F(ShippedContent, HasNoInvalidRowsAndNoRepeatedIds) {
         EXPECT_EQ(config->FindTaskData(VuskExtensions::GetId(task)), &task);
 }
 
+TEST_F(ShippedContent, EachStationHasFourTiersAndTheOperationsAreMany) {
+    std::vector<std::pair<BuildingType, UnlockLevel>> fleet;
+    for (const auto& unit : config->units) fleet.emplace_back(unit.buildingtype, unit.unlocklevel);
+    std::vector<std::pair<BuildingType, UnlockLevel>> expected;
+    for (const BuildingType type : config->BuildingsInGame())
+        for (const auto tier : {UnlockLevel::A, UnlockLevel::B, UnlockLevel::C, UnlockLevel::D})
+            expected.emplace_back(type, tier);
+    EXPECT_EQ(fleet, expected);
+
+    const auto* rescue = config->FindUnitData("Rüstwagen");
+    const auto* ambulance = config->FindUnitData("Rettungswagen");
+    const auto* plane = config->FindUnitData("Löschflugzeug");
+    ASSERT_TRUE(rescue && ambulance && plane);
+    EXPECT_EQ(std::pair(rescue->buildingtype, rescue->unlocklevel),
+              std::pair(BuildingType::Firestation, UnlockLevel::A));
+    EXPECT_EQ(std::pair(ambulance->buildingtype, ambulance->unlocklevel),
+              std::pair(BuildingType::Hospital, UnlockLevel::A));
+    EXPECT_EQ(plane->movementtype, MovementType::Air);
+
+    std::set<std::string> titles;
+    for (const auto& op : config->operations) titles.insert(op.title);
+    EXPECT_EQ(titles.size(), config->operations.dataArray.size());
+    EXPECT_GE(titles.size(), 120U);
+}
+
 TEST_F(ShippedContent, PositionalTablesAreGapless) {
     EXPECT_LE(Balancing("maxUnitTypeCount"), config->MaxUnitUpgrades());
     for (int area = 0; area < config->MaxPlayAreas(); ++area) {
