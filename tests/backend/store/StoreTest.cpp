@@ -88,6 +88,33 @@ TEST_F(StoreTest, WhatIsOwnedForGoodIsRestoredWhenItsListIsLost) {
     EXPECT_TRUE(Shop().HasPurchasedIAP("starter002"));
 }
 
+TEST_F(StoreTest, AnArticleWithoutContentsOrPriceIsListedAndCannotBeBought) {
+    game.transport.Answer("GetCatalogItems", R"({"Data":{"Catalog":[
+        {"ItemId":"bundle_empty","CatalogVersion":"ShopBundles","VirtualCurrencyPrices":{"EM":40}},
+        {"ItemId":"bundle_free","CatalogVersion":"ShopBundles",
+         "Bundle":{"BundledItems":["Avatar.Hair.001"],"BundledVirtualCurrencies":{"CO":5}}}]}})");
+    game.transport.Answer("GetStoreItems", R"({"Data":{"StoreId":"ShopBundlesStore","Store":[
+        {"ItemId":"bundle_empty"},{"ItemId":"bundle_free"},{"ItemId":"bundle_unknown"}]}})");
+    Open();
+
+    const auto items = Shop().GetStoreItems(StoreConstants::StoreIdBundles);
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_TRUE(items[0].bundledItems.empty());
+    EXPECT_TRUE(items[0].bundledVirtualCurrencies.empty());
+    ASSERT_TRUE(items[0].price);
+    EXPECT_EQ(items[0].price->amount, 40);
+    EXPECT_THAT(items[1].bundledItems, ElementsAre("Avatar.Hair.001"));
+    EXPECT_FALSE(items[1].price);
+    EXPECT_FALSE(items[2].price);
+    EXPECT_EQ(items[2].shopItemtype, ShopItemType::Bundle);
+
+    for (const char* id : {"bundle_free", "bundle_unknown"})
+        Shop().PurchaseItem(id, [this](bool success) { answers.push_back(success); });
+    game.Step(2);
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_TRUE(game.transport.Sent("PurchaseItem").empty());
+}
+
 TEST_F(StoreTest, EmeraldsBuyOnlyWhatTheBackendSeesCovered) {
     const Item coins = FirstOf(ShopItemType::Coins);
     const auto buy = [&](const std::string& id) {
