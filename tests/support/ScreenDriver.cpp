@@ -94,6 +94,15 @@ std::vector<std::string> ScreenDriver::VisibleTexts() {
     return texts;
 }
 
+std::vector<std::string> ScreenDriver::CutTexts() {
+    std::vector<std::string> texts;
+    for (const QQuickItem* item : DrawnItems())
+        if (std::string text = TextOf(*item);
+            !text.empty() && item->inherits("QQuickText") && item->property("truncated").toBool())
+            texts.push_back(std::move(text));
+    return texts;
+}
+
 bool ScreenDriver::Sees(std::string_view part) {
     return std::ranges::any_of(
         VisibleTexts(), [part](const std::string& text) { return Text::Contains(text, part); });

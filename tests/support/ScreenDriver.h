@@ -34,6 +34,8 @@ public:
     std::vector<std::string> VisibleTexts();
     /// Whether one of them contains that text.
     bool Sees(std::string_view part);
+    /// Those that end in an ellipsis because their line is too short for them.
+    std::vector<std::string> CutTexts();
     /// The topmost item that shows exactly that text, or null.
     QQuickItem* FindText(std::string_view text);
     /// The topmost drawn item with that `objectName`, or null.

@@ -88,13 +88,23 @@ TEST_F(SettingsViewTest, ALanguageIsAppliedOnLeavingItsPage) {
     EXPECT_EQ(Hub().GetLanguage(), "German");
     EXPECT_TRUE(Sees("Metrisch"));
     Screenshot("settings-top-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
     Press("Settings/Account");
     Screenshot("settings-account-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
     Back();
     ScrollDown();
     Screenshot("settings-bottom-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
     Press("Legal/TermsTitle");
     Screenshot("settings-terms-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    Back();
+    Wheel({540, 900}, 40);
+    Wait(1);
+    Press("Settings/Language");
+    Screenshot("settings-language-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
 }
 
 TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
