@@ -53,6 +53,7 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndRewards) {
     for (const char* outcome : {"Watch to the end", "Skip", "Fail to play"}) {
         ASSERT_TRUE(WaitForAd());
         AskForAd();
+        if (answers.empty()) game.Screenshot("rewarded-ad-sheet");
         Choose(outcome);
     }
     AskForAd();
@@ -165,6 +166,7 @@ TEST_F(AdsTest, OnlyAnEstablishedPlayerIsAskedForARatingAndNotTwiceInARow) {
          {BuildingType::Firestation, BuildingType::Hospital, BuildingType::Workshop})
         game.AddBuilding(type);
     EXPECT_TRUE(isAsked());
+    game.Screenshot("review-sheet");
     Choose("Close");
     EXPECT_FALSE(isAsked());
 }

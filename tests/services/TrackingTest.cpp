@@ -46,6 +46,12 @@ protected:
         return events;
     }
 
+    static std::vector<std::string> Keys(const Json& object) {
+        std::vector<std::string> keys;
+        for (const auto& entry : object.items()) keys.push_back(entry.key());
+        return keys;
+    }
+
     std::string SdkLog() { return game.files.Read(SimulatedAnalytics::File).value_or(""); }
 
     TestWorld game;
@@ -66,7 +72,21 @@ TEST_F(TrackingTest, AFirstSessionReachesEverySinkButOnlyOnceThePlayerIsReady) {
                 testing::MatchesRegex("2026-05-13T09:0.:..\\.[0-9]{7}Z"));
     EXPECT_EQ(logins[0]["payload"]["ClientIPv4"], "127.0.0.1");
     EXPECT_EQ(logins[0]["payload"]["session_id"], game.Saved().sessionId);
-    EXPECT_EQ(Collected("player_state").at(0)["payload"]["user_payer_user"], false);
+    EXPECT_THAT(Keys(logins[0]["payload"]),
+                testing::ElementsAre("Platform", "ClientIPv4", "app_version", "MapStyle",
+                                     "device_manufacturer", "device_model", "device_type",
+                                     "device_memory", "display_resolution", "device_language",
+                                     "os_version", "push_notifications_status",
+                                     "seconds_since_last_login", "session_id"));
+    EXPECT_EQ(logins[0]["payload"]["MapStyle"], "Default");
+    EXPECT_EQ(logins[0]["payload"]["push_notifications_status"], true);
+
+    const Json state = Collected("player_state").at(0)["payload"];
+    EXPECT_THAT(Keys(state),
+                testing::IsSupersetOf({"user_first_install_time", "user_payer_user", "CO", "EM",
+                                       "T1", "T2", "T3", "T4", "total_playtime"}));
+    EXPECT_EQ(state["user_payer_user"], false);
+    EXPECT_TRUE(state["CO"].is_number_integer());
 
     const Json change = Collected("resource_change").at(0)["payload"];
     EXPECT_EQ(change["item_type"], "OpReward");
@@ -118,11 +138,16 @@ TEST_F(TrackingTest, APlayerIsAssignedToEachExperimentAtMostEveryTenMinutes) {
         LogCapture::Contains("[ABTestTESTAB][test_v1][TestActive: true]: User is in Group ["));
     EXPECT_TRUE(LogCapture::Contains("[test_v2][TestActive: false]"));
 
+    int changes = 0;
+    Owner owner;
+    game.Get<IABTestController>().OnABTestChanged.Subscribe(&owner, [&] { ++changes; });
     game.PassTime(TimeSpan::FromMinutes(11));
     game.transport.Answer("/experiments/",
                           R"({"Customizations":[{"Purpose":"ab-test-group-assignment"}]})");
     EXPECT_EQ(newSession(), 4U);
+    EXPECT_EQ(changes, 0) << "An answer without a payload is ignored.";
     EXPECT_THAT(*game.files.Read("ABCache.json"), HasSubstr("test_v1"));
+    EXPECT_EQ(newSession(), 4U) << "The answer still counts as one.";
 }
 
 TEST_F(TrackingTest, ABuildingIsFollowedFromItsStartToItsFinish) {

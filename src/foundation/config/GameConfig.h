@@ -73,7 +73,7 @@ public:
     std::string RankingSecret() const;
     /// Mixed into the digest of a reward verification request.
     std::string VerifySecret() const;
-    std::string AdjustAppToken() const;
+    std::string AttributionAppToken() const;
     std::string MetaAppId() const;
 
     std::string GetAppStoreUrl() const;

@@ -107,7 +107,7 @@ std::string GameConfig::VerifySecret() const {
     return settings->Get("verifySecret");
 }
 
-std::string GameConfig::AdjustAppToken() const {
+std::string GameConfig::AttributionAppToken() const {
     return settings->Get("adjustAppToken");
 }
 

@@ -71,7 +71,8 @@ bool InterstitialsController2::CanShowInterstitial() const {
 }
 
 void InterstitialsController2::RequestInterstitial(std::function<void(bool)> onFinished) {
-    if (!CanShowInterstitial()) return InvokeSafe(onFinished, false);
+    if (!CanShowInterstitial() || !gameController->GetSaveGame())
+        return InvokeSafe(onFinished, false);
     if (gameController->GetSaveGame()->isInterstitialActive) {
         Log::Warning("Already showing interstitial ad.");
         return InvokeSafe(onFinished, false);
@@ -85,15 +86,21 @@ void InterstitialsController2::ShowInterstitial(std::function<void(bool)> onFini
     opRewardsSinceLastAd = 0;
     audioController->MuteForAd();
     tracking->TrackEvent("ShowInterstitialAd");
-    gameController->GetSaveGame()->isInterstitialActive = isAdOnScreen = true;
+    MarkAdOnScreen(true);
     OnBeforeInterstitial();
 
     mobileAds->ShowInterstitialAd([this, onFinished] {
-        gameController->GetSaveGame()->isInterstitialActive = isAdOnScreen = false;
+        MarkAdOnScreen(false);
         audioController->ResumeAfterAd();
         OnAfterInterstitial();
         InvokeSafe(onFinished, true);
     });
+}
+
+void InterstitialsController2::MarkAdOnScreen(bool value) {
+    isAdOnScreen = value;
+    if (const auto& saveGame = gameController->GetSaveGame())
+        saveGame->isInterstitialActive = value;
 }
 
 void InterstitialsController2::LogCanShowInterstitial() const {
@@ -108,9 +115,10 @@ void InterstitialsController2::SetCountersToLimits() {
 }
 
 void InterstitialsController2::FinishInterruptedCollection() {
-    const SaveGame& saveGame = *gameController->GetSaveGame();
-    const std::string guid = saveGame.guidAutoCollectOp.value_or("");
+    const auto& loaded = gameController->GetSaveGame();
+    const std::string guid = loaded ? loaded->guidAutoCollectOp.value_or("") : "";
     if (guid.empty()) return;
+    const SaveGame& saveGame = *loaded;
 
     const auto operation =
         std::ranges::find(saveGame.operations, guid, [](const auto& saved) { return saved->guid; });

@@ -46,6 +46,7 @@ private:
     };
 
     Limits ReadLimits() const;
+    void MarkAdOnScreen(bool value);
     void FinishInterruptedCollection();
 
     Inject<AudioController> audioController;

@@ -162,7 +162,8 @@ void MediationAds::FinishInterstitial() {
 
 MediationAds::Slot* MediationAds::SlotOf(const AdInfo& ad, std::string_view happening) {
     if (ad.format == AdFormat::Rewarded) return &rewarded;
-    if (ad.adUnitId == AdUnitIdOf(AdFormat::Interstitial)) return &interstitial;
+    if (!ad.adUnitId.empty() && ad.adUnitId == AdUnitIdOf(AdFormat::Interstitial))
+        return &interstitial;
     Log::Info("Non ingame interstitial {}. adUnitId: {}.", happening, ad.adUnitId);
     return nullptr;
 }

@@ -18,7 +18,7 @@ void AttributionTracking::Initialize() {
 
 void AttributionTracking::StartSdk() {
     sdk->Start({
-        .appToken = gameConfig->AdjustAppToken(),
+        .appToken = gameConfig->AttributionAppToken(),
         .environment = "production",
         .metaAppId = gameConfig->MetaAppId(),
         .onEventSuccess =

@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view QueueFile = "LumetraEvents.json";
 constexpr double UploadIntervalSeconds = 30;
 constexpr std::size_t MaxEventsPerRequest = 20;
+constexpr const char* PaymentEventName = "payment";
+constexpr const char* AdRevenueEventName = "AdRevenue";
 /// Days of play. Beyond it new events are dropped, or a dead collector would slow the game down.
 constexpr std::size_t LongestQueue = 5000;
 
@@ -53,24 +55,28 @@ void LumetraDataAPI::Initialize() {
 
 void LumetraDataAPI::TrackEvent(const std::string& eventName, const EventData& eventData) {
     if (cachedEvents.size() >= LongestQueue) return;
+    cachedEvents.push_back(CreateEvent(eventName, eventData));
+}
 
-    Json payload = eventData.is_object() ? eventData : Json::object();
+LumetraDataEvent LumetraDataAPI::CreateEvent(const std::string& type, const EventData& data) const {
+    Json payload = data.is_object() ? data : Json::object();
     // Before the first login this saturates at the largest 32-bit number.
     payload["seconds_since_last_login"] =
         Math::RoundToInt((Time::DeviceUtc() - playerManager->CurrentLogin()).TotalSeconds());
     payload["session_id"] = sessionController->SessionId();
-    cachedEvents.push_back({userId, FormatTime(Time::DeviceUtc()), FormatTime(Time::DeviceLocal()),
-                            eventName, std::move(payload)});
+    return {userId, FormatTime(Time::DeviceUtc()), FormatTime(Time::DeviceLocal()), type,
+            std::move(payload)};
 }
 
 void LumetraDataAPI::TrackPayment(const std::string& productId, double amount,
                                   const std::string& currency) {
-    TrackEvent("payment", {{"amount", amount}, {"currency", currency}, {"item_id", productId}});
+    TrackEvent(PaymentEventName,
+               {{"amount", amount}, {"currency", currency}, {"item_id", productId}});
 }
 
 void LumetraDataAPI::TrackAdRevenue(double revenue, const std::string& currencyCode,
                                     const std::string& adFormat) {
-    TrackEvent("AdRevenue",
+    TrackEvent(AdRevenueEventName,
                {{"revenue", revenue}, {"currency", currencyCode}, {"ad_format", adFormat}});
 }
 

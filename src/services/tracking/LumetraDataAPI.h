@@ -42,6 +42,8 @@ public:
                         const std::string& adFormat) override;
 
 private:
+    /// Stamped with the time, the player and the session; it is not yet written to the file.
+    LumetraDataEvent CreateEvent(const std::string& type, const EventData& data) const;
     void TryUpload();
     void UploadBatch();
     void Load();

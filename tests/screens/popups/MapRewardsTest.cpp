@@ -115,6 +115,30 @@ TEST_F(MapRewardsTest, ACollectionCutShortByQuittingIsFinishedAtTheNextStart) {
     EXPECT_EQ(Balance(Coins), coins + 120);
 }
 
+TEST_F(MapRewardsTest, ARewardWhoseAdWasQuitIsCollectedAtTheNextStart) {
+    const std::int64_t coins = Balance(Coins);
+    const Operation op = Finished({}).playerOperation;
+    game.Run(5);  // The ad loads.
+    game.Get<InterstitialsController2>().SetCountersToLimits();
+    Inspect(op);
+    game.TapText("Collect");
+    game.Run(2);
+    ASSERT_TRUE(game.Sees("Advertisement"));
+    game.Screenshot("interstitial-sheet");
+
+    // The player leaves during the ad and swipes the game away.
+    game.GetEngine().SetInBackground(true);
+    game.Run(1);
+    game.Kill();
+    game.Play();
+    EXPECT_FALSE(game.Saved().isInterstitialActive);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().guidAutoCollectOp == ""; }, 20));
+    game.Run(2);
+    EXPECT_EQ(Balance(Coins), coins + 120);
+    EXPECT_FALSE(game.Sees("Advertisement")) << "The collection at the start shows no ad.";
+    EXPECT_EQ(std::ranges::count(game.Saved().operations, op->guid, &PlayerOperation::guid), 0);
+}
+
 TEST_F(MapRewardsTest, AnOperationThatIsGoneMeanwhileClearsTheMarkAndPaysNothing) {
     const std::int64_t coins = Balance(Coins);
     SceneOperation& operation = Finished({});

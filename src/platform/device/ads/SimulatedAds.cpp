@@ -32,9 +32,10 @@ void SimulatedAds::Show(AdFormat format, const std::string& adUnitId) {
     constexpr double Revenue = 0.01;
     loaded.erase(adUnitId);
     const AdInfo ad{format, adUnitId, Name(), "default", Revenue};
-    SimulatedSheet::Show(this, "Advertisement",
-                         hasUserConsent ? "A phone would play a personalised ad here."
-                                        : "A phone would play an ad here, not personalised.",
+    std::string text = hasUserConsent ? "A phone would play a personalised ad here."
+                                      : "A phone would play an ad here, not personalised.";
+    if (format == AdFormat::Rewarded) text += " Only one watched to the end pays its reward.";
+    SimulatedSheet::Show(this, "Advertisement", text,
                          {{"Watch to the end", [this, ad] { Play(ad, true); }},
                           {"Skip", [this, ad] { Play(ad, false); }},
                           {"Fail to play", [this, ad] { OnDisplayFailed(ad); }}});
