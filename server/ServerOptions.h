@@ -23,6 +23,8 @@ struct ServerOptions {
     std::map<std::string, std::string> titleData;
     /// Whether the cheat functions answer.
     bool isDev = false;
+    /// Whether leagues are filled with simulated rivals, for a server with few players.
+    bool hasLeagueRivals = false;
     /// Whether an answer waits until what it confirms would survive a power cut.
     bool syncsToDisk = true;
     /// These hold over the "settings.json" of the data folder.

@@ -32,6 +32,7 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
         {"url", "The address under which games reach the server, if it is another.", "URL"},
         {"map", "An OpenStreetMap extract to serve in place of the generated town.", "FILE"},
         {"dev", "Let the cheat functions answer."},
+        {"rivals", "Fill the leagues with simulated rivals, for a server with few players."},
     });
     parser.process(application);
     const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
@@ -48,6 +49,7 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
     arguments.options.baseUrl = value("url");
     while (arguments.options.baseUrl.ends_with('/')) arguments.options.baseUrl.pop_back();
     arguments.options.isDev = parser.isSet("dev");
+    arguments.options.hasLeagueRivals = parser.isSet("rivals");
     return arguments;
 }
 

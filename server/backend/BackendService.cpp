@@ -83,6 +83,7 @@ BackendService::BackendService(const Clock& clock, const ServerOptions& options)
 
     AddNameCheckFunctions(functions);
     AddMasteryFunctions(functions);
+    AddLeagueFunctions(functions);
     AddRewardFunctions(functions);
     AddLoginBonusFunctions(functions);
 }

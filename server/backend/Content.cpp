@@ -84,6 +84,11 @@ const std::vector<NewsArticle>& Content::News() {
     return ReadOnce(news, ContentPath("backend/news.json"));
 }
 
+const RewardsConfiguration& Content::LeagueRewards() {
+    return ReadOnce(leagueRewards,
+                    ContentPath("backend") / std::string(RewardsConfiguration::FileName));
+}
+
 const api::CurrencyAmounts& Content::StartingBalances() {
     return ReadOnce(startingBalances, ContentPath("backend/starting_balances.json"));
 }

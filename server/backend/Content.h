@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/store/BackendCatalog.h"
+#include "progression/leagues/LeagueRecords.h"
 #include "progression/mastery/MasteryVerifyConfiguration.h"
 
 namespace vusk::server {
@@ -34,6 +35,8 @@ public:
     const BackendCatalog* FindCatalog(const std::string& version);
     const ShopBundlesStore* FindStore(std::string_view id);
     const MasteryVerifyConfiguration& Mastery();
+    /// What each rank of each league pays.
+    const RewardsConfiguration& LeagueRewards();
 
     /// The files' keys, and over them those that other services supply.
     Texts TitleData();
@@ -55,6 +58,7 @@ private:
     std::map<std::string, std::optional<BackendCatalog>> catalogs;
     std::optional<std::vector<ShopBundlesStore>> stores;
     std::optional<MasteryVerifyConfiguration> mastery;
+    std::optional<RewardsConfiguration> leagueRewards;
     std::optional<std::vector<NewsArticle>> news;
     std::optional<api::CurrencyAmounts> startingBalances;
     std::optional<std::map<std::string, std::vector<std::string>>> blockedWords;

@@ -43,6 +43,28 @@ CREATE TABLE IF NOT EXISTS events (
     time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS news (time INTEGER PRIMARY KEY, article TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS league_instances (
+    id TEXT PRIMARY KEY, category TEXT NOT NULL, area TEXT NOT NULL, tier INTEGER NOT NULL,
+    season_start INTEGER NOT NULL, season_end INTEGER NOT NULL,
+    settled INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS league_seasons ON league_instances (category, area, season_end, tier);
+CREATE TABLE IF NOT EXISTS league_members (
+    instance TEXT REFERENCES league_instances ON DELETE CASCADE,
+    player TEXT REFERENCES players ON DELETE CASCADE, score INTEGER NOT NULL,
+    PRIMARY KEY (instance, player)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS league_memberships ON league_members (player);
+CREATE TABLE IF NOT EXISTS league_rivals (
+    instance TEXT REFERENCES league_instances ON DELETE CASCADE, rival TEXT,
+    final_score INTEGER NOT NULL, PRIMARY KEY (instance, rival)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS league_tiers (
+    player TEXT REFERENCES players ON DELETE CASCADE, category TEXT, area TEXT,
+    tier INTEGER NOT NULL, PRIMARY KEY (player, category, area)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS league_profiles (
+    player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE, latitude REAL NOT NULL,
+    longitude REAL NOT NULL, info TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS league_rewards (
+    player TEXT REFERENCES players ON DELETE CASCADE, instance TEXT, rewards TEXT NOT NULL,
+    granted INTEGER, PRIMARY KEY (player, instance)) WITHOUT ROWID;
 COMMIT;
 )sql";
 

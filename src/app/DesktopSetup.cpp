@@ -77,8 +77,11 @@ Result<> DesktopSetup::Lock(const std::filesystem::path& profile) {
 
 Result<> DesktopSetup::StartServer(const Clock& clock, const ShellOptions& options,
                                    std::shared_ptr<const Dataset> map) {
-    server::ServerOptions serverOptions{
-        .dataFolder = files.PathOf("server"), .map = std::move(map), .isDev = options.isDev};
+    // One player alone on the built-in server meets simulated rivals in his leagues.
+    server::ServerOptions serverOptions{.dataFolder = files.PathOf("server"),
+                                        .map = std::move(map),
+                                        .isDev = options.isDev,
+                                        .hasLeagueRivals = true};
     if (options.isLive) {
         const auto live = LiveServices::Load(files.PathOf("live.json"));
         if (!live) return Failure{live.Error()};

@@ -48,5 +48,6 @@ void AddNameCheckFunctions(CloudFunctions& functions);
 void AddMasteryFunctions(CloudFunctions& functions);
 void AddRewardFunctions(CloudFunctions& functions);
 void AddLoginBonusFunctions(CloudFunctions& functions);
+void AddLeagueFunctions(CloudFunctions& functions);
 
 }  // namespace vusk::server

@@ -37,6 +37,7 @@
 #include "platform/engine/ServiceContainer.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
+#include "progression/leagues/BackendLeagueClient.h"
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
@@ -135,7 +136,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<ShopController>();
     services.Bind<InventoryController>();
     services.Bind<LocalGameSettings, IGameSettings>();
-    // Placeholder: ILeagueClient
+    services.Bind<BackendLeagueClient, ILeagueClient>(Creation::OnFirstRequest);
     services.Bind<HighscoreController>();
     services.Bind<BackendFriendsLeaderboard, IFriendsLeaderboard>(Creation::OnFirstRequest);
     services.Bind<PlayFabTitleData, ITitleData>();

@@ -124,9 +124,12 @@ void JsonFields::Put(std::string_view key, Json value) {
 
 const Json* JsonFields::Stored(std::string_view key) const {
     if (!outcome) return nullptr;
-    for (const auto& [name, value] : source->get_ref<const Json::object_t&>())
+    const Json* similar = nullptr;
+    for (const auto& [name, value] : source->get_ref<const Json::object_t&>()) {
         if (name == key) return &value;
-    return nullptr;
+        if (ignoresKeyCase && !similar && Text::EqualsIgnoreCase(name, key)) similar = &value;
+    }
+    return similar;
 }
 
 void JsonFields::Report(std::string_view key, const Result<>& result) {

@@ -25,7 +25,9 @@
 // dictionary. Reading fills an existing object: a missing member keeps its value and an unknown one
 // is ignored. Null empties a text, list, dictionary, optional or pointer, and leaves a record held
 // by value as it is; null entries of a list of pointers are dropped. A value of the wrong type
-// fails the whole read.
+// fails the whole read. A record that declares `static constexpr bool KeysIgnoreCase = true` is
+// read without regard to the letter case of its keys. An enumeration is read from its number or its
+// name.
 
 namespace vusk {
 
@@ -68,6 +70,7 @@ public:
 
     bool IsReading() const { return source != nullptr; }
     const Result<>& Outcome() const { return outcome; }
+    void IgnoreKeyCase() { ignoresKeyCase = true; }
 
 private:
     void Put(std::string_view key, Json value);
@@ -77,6 +80,7 @@ private:
     Json* target = nullptr;
     const Json* source = nullptr;
     Result<> outcome;
+    bool ignoresKeyCase = false;
 };
 
 namespace detail {
@@ -191,6 +195,7 @@ Result<> FromJson(const Json& json, T& value) {
         if (json.is_null()) return {};
         if (!json.is_object()) return detail::WrongType(json, "an object");
         JsonFields field(json);
+        if constexpr (requires { T::KeysIgnoreCase; }) field.IgnoreKeyCase();
         value.MapJson(field);
         return field.Outcome();
     } else if constexpr (detail::IsA<T, std::optional> || detail::IsA<T, std::shared_ptr>) {
@@ -209,6 +214,14 @@ Result<> FromJson(const Json& json, T& value) {
     } else if constexpr (JsonDictionary<T>) {
         return detail::ReadDictionary(json, value);
     } else if constexpr (std::is_enum_v<T> || (std::integral<T> && !std::same_as<T, bool>)) {
+        if constexpr (NamedEnum<T>) {
+            if (json.is_string()) {
+                const auto named = ParseEnum<T>(json.get_ref<const std::string&>());
+                if (!named) return detail::WrongType(json, "a member's name");
+                value = *named;
+                return {};
+            }
+        }
         using Limits = std::numeric_limits<std::conditional_t<std::is_enum_v<T>, int, T>>;
         const auto number = detail::ReadInteger(json, Limits::min(), Limits::max());
         if (!number) return Failure{number.Error()};

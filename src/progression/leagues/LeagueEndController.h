@@ -1,14 +1,75 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/DateTime.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Inject.h"
+#include "platform/engine/Owner.h"
+#include "platform/net/Json.h"
 
 namespace vusk {
 
-/// Tells the player how a league has ended.
-/// Placeholder: it watches no league yet.
-class LeagueEndController {
+class GameController;
+class HighscoreController;
+class ILeagueClient;
+class ISaveGameManager;
+class ITitleData;
+class PopupHelper;
+class SaveGame;
+struct LeagueRanking;
+
+/// Watches every league that the player was ranked in until its season is over, then fetches the
+/// final table, shows how it ended, and clears the daily standing. A league end that the player
+/// has confirmed is not shown again while the confirmation is remembered.
+class LeagueEndController final : public Owner {
 public:
+    static constexpr double checkIntervalSeconds = 60;
+    static constexpr const char* cachedLeagueEndsPath = "cachedLeagueEnds.txt";
+    static constexpr int MaxConfirmedLeagueEnds = 10;
+    /// How long after its end a league is still watched.
+    static constexpr int KeptDays = 60;
+
+    /// The league ends that the player has seen, oldest first.
+    struct ConfirmedLeagueEnds {
+        std::vector<std::string> leagueEndInstanceIds;
+
+        void MapJson(JsonFields& field);
+    };
+
+    void Initialize();
+    void Tick();
+
+    void ConfirmLeagueEnd(const std::string& instanceId);
+    /// Takes a confirmation back and watches the league again, so that its end is offered anew:
+    /// for a reward whose grant failed.
+    void WithdrawLeagueEnd(const std::string& instanceId, DateTime seasonEndsAt);
+    bool IsConfirmed(const std::string& instanceId) const;
+
     Event<> OnShowLeagueEndPopup;
+
+private:
+    void OnSaveGameLoaded(const std::shared_ptr<SaveGame>& loaded);
+    void WatchLeague(const LeagueRanking& ranking);
+    void Watch(const std::string& instanceId, DateTime seasonEndsAt);
+    void CheckLeagueEnd(const std::string& instanceId);
+    void OnLeagueEndChecked(const std::string& instanceId, const LeagueRanking& ranking);
+
+    Inject<ISaveGameManager> saveGameManager;
+    Inject<GameController> gameController;
+    Inject<ILeagueClient> leagueClient;
+    Inject<PopupHelper> popupHelper;
+    Inject<HighscoreController> highscoreController;
+    Inject<ITitleData> titleData;
+
+    std::shared_ptr<SaveGame> saveGame;
+    std::map<std::string, double> timeRealLastFinishedChecks;
+    bool isCheckingLeagueFinished = false;
+    std::vector<std::string> leaguesToRemove;
+    ConfirmedLeagueEnds cachedLeagueEnds;
 };
 
 }  // namespace vusk

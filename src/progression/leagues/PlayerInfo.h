@@ -9,9 +9,12 @@
 
 namespace vusk {
 
-/// What other players may see of a player.
-/// Placeholder: it has no JSON form yet.
+/// What other players may see of a player. It travels with the leagues' upper-camel keys, and is
+/// kept in "friendsInfo.json" the same way.
 struct PlayerInfoCustomData {
+    static constexpr bool KeysIgnoreCase = true;
+    static constexpr std::size_t LongestCityName = 20;
+
     AvatarSaveData::PartList avatar;
     std::string homeBaseCityName;
     std::string homeBaseTwoLetterCode = "ch";
@@ -25,14 +28,19 @@ struct PlayerInfoCustomData {
     int playerTitleIndex = 0;
     std::int64_t masteryLevel = 0;
     int cityCount = 0;
+
+    void MapJson(JsonFields& field);
 };
 
 /// A player as the leagues show them.
-/// Placeholder: it has no JSON form yet.
 struct PlayerInfo {
+    static constexpr bool KeysIgnoreCase = true;
+
     std::string name;
     std::string playerId;
     std::optional<PlayerInfoCustomData> customData;
+
+    void MapJson(JsonFields& field);
 };
 
 }  // namespace vusk

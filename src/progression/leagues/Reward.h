@@ -3,21 +3,30 @@
 #include <string>
 
 #include "foundation/config/tables/TableEnums.h"
+#include "platform/net/Json.h"
 
 namespace vusk {
 
 /// One item that a place in a league pays.
-/// Placeholder: it has no JSON form yet.
 struct Reward {
+    static constexpr bool KeysIgnoreCase = true;
+
     RewardType type{};
     std::string id;  // A currency's code or name, or an avatar item id.
     int value = 0;
+
+    void MapJson(JsonFields& field);
 };
 
 /// A reward that the backend holds or has granted for one league.
-/// Placeholder: it has no JSON form and no `FromReward` yet.
 struct GrantedReward : Reward {
+    static constexpr bool KeysIgnoreCase = true;
+
+    /// The instance id of the league that it is for.
     std::string reasonId;
+
+    static GrantedReward FromReward(const Reward& reward, std::string reasonId);
+    void MapJson(JsonFields& field);
 };
 
 }  // namespace vusk

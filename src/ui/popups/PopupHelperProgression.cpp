@@ -1,3 +1,4 @@
+#include "progression/leagues/PopupLeagueV2Reward.h"
 #include "progression/mastery/MasteryPopups.h"
 #include "screens/naming/PopupSetUserName.h"
 #include "tutorial/PopupTutorialReward.h"
@@ -31,7 +32,7 @@ PopupLeagueReward* PopupHelper::ShowPopupLeagueReward() {
 }
 
 PopupLeagueV2Reward* PopupHelper::ShowPopupLeagueV2Reward() {
-    return NotBuilt("PopupLeagueV2Reward");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupLeagueV2Reward>("PopupLeagueV2Reward");
 }
 
 PopupMasteryRewardUnlocked* PopupHelper::ShowMasteryRewardUnlocked() {

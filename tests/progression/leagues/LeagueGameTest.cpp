@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "core/hub/GameController.h"
+#include "progression/leagues/HighscoreController.h"
+#include "progression/leagues/LeagueEndController.h"
+#include "progression/leagues/PopupLeagueV2Reward.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "tests/support/TestWorld.h"
+#include "ui/popups/VuskPopup.h"
+
+namespace vusk::test {
+namespace {
+
+using enum HighscoreUpdateDuration;
+
+class LeagueGameTest : public testing::Test, public TestWorld {
+protected:
+    using TestWorld::Run;
+
+    void SetUp() override {
+        Begin();
+        AddBuilding(BuildingType::Firestation);
+        Run(1);
+    }
+
+    /// Collects coins as an operation's reward does, and waits for the next ranking.
+    void Earn(std::int64_t coins, double seconds = HighscoreInterval) {
+        Saved().highscoreUpdateCoins += coins;
+        Get<HighscoreController>().SetUncommittedScore(
+            Get<HighscoreController>().UncommittedScore() + coins);
+        Run(seconds);
+    }
+
+    std::string DailyLeague() { return Saved().leagueInstanceIds.ValueOr(Daily); }
+
+    PopupLeagueV2Reward* Popup() { return FindInScene<PopupLeagueV2Reward>(); }
+
+    std::int64_t Coins() { return Saved().inventory.GetCurrencyAmount(CurrencyType::Coins); }
+
+    static constexpr double HighscoreInterval = 61;
+};
+
+TEST_F(LeagueGameTest, CoinsAreSubmittedAndPutBackWhenTheCallFails) {
+    transport.Break("RankPlayerMultiFunction", Fault::Offline, 1);
+    Earn(500, 30);
+    EXPECT_EQ(Saved().highscoreUpdateCoins, 500);
+    EXPECT_TRUE(DailyLeague().empty());
+
+    Earn(20);
+    EXPECT_EQ(Saved().highscoreUpdateCoins, 0);
+    EXPECT_EQ(Get<HighscoreController>().UncommittedScore(), 0);
+    ASSERT_FALSE(DailyLeague().empty());
+    EXPECT_EQ(Saved().dailyScore, 520);
+    EXPECT_EQ(Saved().dailyRank, 0);
+    EXPECT_FALSE(Saved().leagueInstanceIds.ValueOr(Weekly).empty());
+    EXPECT_TRUE(Get<HighscoreController>().FindRankingInstanceId("Global").has_value());
+    EXPECT_TRUE(Get<HighscoreController>().FindRankingInstanceId("United Kingdom").has_value());
+}
+
+TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {
+    server->Admin().SetTitleData("LeagueVersion", "2");
+    Restart();
+    Earn(300);
+    EXPECT_EQ(Saved().highscoreUpdateCoins, 300);
+    EXPECT_TRUE(DailyLeague().empty());
+}
+
+TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
+    Earn(800);
+    const std::string league = DailyLeague();
+    ASSERT_FALSE(league.empty());
+    const std::int64_t coins = Coins();
+
+    // Past midnight the league has ended, and its end is shown after the next start.
+    Restart(TimeSpan::FromHours(15));
+    Run(2);
+    PopupLeagueV2Reward* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->HasReward());
+    EXPECT_TRUE(Sees("You made it into the top five today!"));
+    EXPECT_TRUE(Sees(EnumName(LeagueTier::Silver)));
+    EXPECT_EQ(Saved().dailyRank, -1);
+    EXPECT_EQ(Saved().lastFinishedDailyLeagueId, league);
+    Screenshot("league-end-daily");
+
+    const std::int64_t reward = popup->BonusData().Coins();
+    EXPECT_GT(reward, 0);
+    TapTerm("Common/Collect");
+    Run(3);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(Coins(), coins + reward);
+    EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), Coins());
+    EXPECT_TRUE(Get<LeagueEndController>().IsConfirmed(league));
+
+    // Nothing is shown twice, and the next day's league is a tier higher.
+    Run(HighscoreInterval);
+    EXPECT_EQ(Popup(), nullptr);
+    Earn(10);
+    EXPECT_NE(DailyLeague(), league);
+    EXPECT_EQ(Saved().dailyTier, LeagueTier::Silver);
+    EXPECT_TRUE(Saved().IsRankedInNewDailyLeague());
+}
+
+TEST_F(LeagueGameTest, AFailedGrantOffersTheRewardAgain) {
+    Earn(800);
+    const std::string league = DailyLeague();
+    Restart(TimeSpan::FromHours(15));
+    Run(2);
+    ASSERT_NE(Popup(), nullptr);
+    const std::int64_t coins = Coins();
+    transport.Break("GrantPendingRewardFunction", Fault::Offline, 1);
+    TapTerm("Common/Collect");
+    Run(3);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(Get<LeagueEndController>().IsConfirmed(league));
+    EXPECT_EQ(Coins(), coins);
+
+    Run(LeagueEndController::checkIntervalSeconds);
+    ASSERT_NE(Popup(), nullptr);
+    TapTerm("Common/Collect");
+    Run(3);
+    EXPECT_GT(Coins(), coins);
+    EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), Coins());
+}
+
+TEST_F(LeagueGameTest, AFailedEndCheckKeepsTheLeagueWatched) {
+    Earn(100);
+    const std::string league = DailyLeague();
+    transport.Break("GetRankingFunction", Fault::Offline, 1);
+    Restart(TimeSpan::FromHours(15));
+    Run(2);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_THAT(Saved().leagueEndInfos,
+                testing::Contains(testing::Field(&LeagueEndInfo::instanceId, league)));
+    Run(LeagueEndController::checkIntervalSeconds);
+    EXPECT_NE(Popup(), nullptr);
+}
+
+TEST_F(LeagueGameTest, AWeeklyLeagueEndKeepsTheDailyScore) {
+    Earn(100);
+    const std::string weekly = Saved().leagueInstanceIds.ValueOr(Weekly);
+    // From Wednesday morning to Monday.
+    Restart(TimeSpan::FromDays(4) + TimeSpan::FromHours(15));
+    Run(2);
+    std::vector<std::string> shown;
+    for (int popups = 0; PopupLeagueV2Reward* popup = Popup(); ++popups) {
+        ASSERT_LT(popups, 3);
+        if (popup->LeagueCategory() == Weekly) {
+            EXPECT_TRUE(Sees("Your weekly league is over"));
+            Screenshot("league-end-weekly");
+        }
+        shown.push_back(EnumName(popup->LeagueCategory()));
+        TapTerm("Common/Collect");
+        Run(LeagueEndController::checkIntervalSeconds);
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Daily", "Weekly"));
+    EXPECT_TRUE(Get<LeagueEndController>().IsConfirmed(weekly));
+    EXPECT_EQ(Saved().dailyRank, -1);
+}
+
+}  // namespace
+}  // namespace vusk::test

@@ -1,0 +1,184 @@
+#include "progression/leagues/LeagueRecords.h"
+#include "tests/support/TestCaller.h"
+
+namespace vusk::test {
+namespace {
+
+constexpr const char* Daily = "V2_Coins_Daily";
+constexpr const char* Weekly = "V2_Coins_Weekly";
+
+/// A player who ranks himself by calling the functions as the game does.
+struct Ranker : TestCaller {
+    Ranker(TestServer& server, std::string device, std::string name)
+        : TestCaller(server, std::move(device)) {
+        Ask(api::UpdateDisplayNameRequest{.displayName = std::move(name)});
+    }
+
+    RankPlayerRequest Request(std::int64_t score, std::string category,
+                              std::string area = "Europe") const {
+        RankPlayerRequest request{.score = score,
+                                  .category = std::move(category),
+                                  .area = std::move(area),
+                                  .geolocation = {.longitude = 8.54, .latitude = 47.37}};
+        request.playerInfo.customData.emplace().homeBaseCityName = "Zürich";
+        request.hash = request.CalculateHash(playerId, settings.Get("rankingSecret"));
+        return request;
+    }
+
+    std::vector<LeagueRanking> Rank(std::vector<RankPlayerRequest> requests) {
+        std::vector<LeagueRanking> rankings;
+        EXPECT_TRUE(FromJson(Execute("RankPlayerMultiFunction", {{"request", ToJson(requests)}}),
+                             rankings));
+        return rankings;
+    }
+
+    LeagueRanking Ranking(const std::string& instanceId) {
+        LeagueRanking ranking;
+        EXPECT_TRUE(
+            FromJson(Execute("GetRankingFunction", {{"leagueInstanceId", instanceId}}), ranking));
+        return ranking;
+    }
+
+    GrantedRewardsInfo Grant(const std::string& instanceId) {
+        GrantedRewardsInfo info;
+        EXPECT_TRUE(
+            FromJson(Execute("GrantPendingRewardFunction", {{"reasonId", instanceId}}), info));
+        return info;
+    }
+};
+
+class LeagueFunctionsTest : public testing::Test {
+protected:
+    TestServer server;
+    Ranker ann{server, "ann", "Ann"};
+    Ranker ben{server, "ben", "<b>Ben</b>"};
+};
+
+TEST_F(LeagueFunctionsTest, PlayersOnOneServerShareALeagueAndItsScoresAddUp) {
+    const auto first = ann.Rank({ann.Request(100, Daily), ann.Request(100, Weekly)});
+    ASSERT_EQ(first.size(), 2U);
+    ann.Rank({ann.Request(50, Daily), ann.Request(50, Weekly)});
+    const auto answer = ben.Rank({ben.Request(120, Daily)});
+    ASSERT_EQ(answer.size(), 1U);
+    const LeagueRanking& table = answer[0];
+    ASSERT_TRUE(table.IsValid());
+    EXPECT_EQ(table.InstanceId(), first[0].InstanceId());
+    EXPECT_NE(first[0].InstanceId(), first[1].InstanceId());
+    EXPECT_EQ(table.leagueInfo->category, Daily);
+    EXPECT_EQ(table.leagueInfo->area, "Europe");
+    EXPECT_EQ(table.leagueInfo->seasonsEndsAt, DateTime::Utc(2026, 5, 14, 0, 0, 0));
+
+    ASSERT_EQ(table.Entries().size(), 2U);
+    const auto* annEntry = table.FindEntry(ann.playerId);
+    const auto* benEntry = table.FindEntry(ben.playerId);
+    ASSERT_TRUE(annEntry && benEntry);
+    EXPECT_EQ(annEntry->rank, 0);
+    EXPECT_EQ(annEntry->score, 150);
+    EXPECT_EQ(annEntry->value.name, "Ann");
+    EXPECT_EQ(annEntry->value.customData->homeBaseCityName, "Zürich");
+    EXPECT_EQ(benEntry->rank, 1);
+    EXPECT_EQ(benEntry->value.name, "<b>Ben</b>");
+}
+
+TEST_F(LeagueFunctionsTest, ARequestThatIsNotTheGamesChangesNothing) {
+    auto forged = ann.Request(100, Daily);
+    forged.score = 100000;
+    auto falling = ann.Request(-50, Daily);
+    auto unknown = ann.Request(10, "Coins_Monthly");
+    for (const RankPlayerRequest& request : {forged, falling, unknown}) {
+        const Json answer =
+            ann.Execute("RankPlayerMultiFunction", {{"request", {ToJson(request)}}});
+        EXPECT_EQ(answer["success"], false) << request.category;
+    }
+    const auto honest = ann.Rank({ann.Request(10, Daily)});
+    EXPECT_EQ(honest.at(0).FindEntry(ann.playerId)->score, 10);
+}
+
+TEST_F(LeagueFunctionsTest, ARankingAnswersOnlyTheOwnEntryWhenNoTableIsAskedFor) {
+    ben.Rank({ben.Request(500, "V2_Rank_Weekly", "Global")});
+    auto request = ann.Request(20, "V2_Rank_Weekly", "Global");
+    request.returnRanking = false;
+    const LeagueRanking own = ann.Rank({request}).at(0);
+    ASSERT_EQ(own.Entries().size(), 1U);
+    EXPECT_EQ(own.Entries()[0].value.playerId, ann.playerId);
+    EXPECT_EQ(own.Entries()[0].rank, 1);
+    EXPECT_EQ(ann.Ranking(own.InstanceId()).Entries().size(), 2U);
+}
+
+TEST_F(LeagueFunctionsTest, ASeasonEndPromotesTheBestAndPaysItsRewardOnce) {
+    const std::string daily = ann.Rank({ann.Request(300, Daily)}).at(0).InstanceId();
+    ben.Rank({ben.Request(100, Daily)});
+    EXPECT_FALSE(ann.Ranking(daily).leagueInfo->isFinished);
+    EXPECT_TRUE(ann.Ranking(daily).pendingRewards.empty());
+
+    server.clock.Advance(TimeSpan::FromHours(15) + TimeSpan::FromSeconds(1));
+    const LeagueRanking ended = ann.Ranking(daily);
+    ASSERT_TRUE(ended.leagueInfo->isFinished);
+    ASSERT_EQ(ended.pendingRewards.size(), 2U);
+    EXPECT_EQ(ended.pendingRewards[0].reasonId, daily);
+    EXPECT_EQ(ended.pendingRewards[0].id, "CO");
+    const int reward = ended.pendingRewards[0].value;
+    EXPECT_GT(reward, 0);
+
+    const int before = server.Admin().Balance(ann.playerId, "CO");
+    EXPECT_EQ(ann.Grant(daily).grantedRewards.size(), 2U);
+    const GrantedRewardsInfo again = ann.Grant(daily);
+    EXPECT_TRUE(again.grantedRewards.empty());
+    EXPECT_EQ(server.Admin().Balance(ann.playerId, "CO"), before + reward);
+    ASSERT_TRUE(again.inventory);
+    EXPECT_EQ(again.inventory->virtualCurrency.ValueOr("CO"), before + reward);
+
+    // Both were in the top three, so both play on a tier higher.
+    const LeagueRanking next = ann.Rank({ann.Request(1, Daily)}).at(0);
+    EXPECT_NE(next.InstanceId(), daily);
+    EXPECT_EQ(next.leagueInfo->tier, 1);
+    EXPECT_EQ(next.leagueInfo->seasonsEndsAt, DateTime::Utc(2026, 5, 15, 0, 0, 0));
+}
+
+TEST_F(LeagueFunctionsTest, AnEndedLeagueIsReadableForSixtyDays) {
+    const std::string weekly = ann.Rank({ann.Request(300, Weekly)}).at(0).InstanceId();
+    server.clock.Advance(TimeSpan::FromDays(60));
+    ann.LogIn();
+    EXPECT_TRUE(ann.Ranking(weekly).IsValid());
+    server.clock.Advance(TimeSpan::FromDays(6));
+    ann.LogIn();
+    EXPECT_FALSE(ann.Ranking(weekly).IsValid());
+    EXPECT_FALSE(ann.Ranking("no such league").IsValid());
+}
+
+TEST_F(LeagueFunctionsTest, ProfilesAndPlayersNearbyAreAnswered) {
+    ann.Rank({ann.Request(40, Weekly)});
+    ben.Rank({ben.Request(60, Weekly)});
+    PlayerInfo info;
+    ASSERT_TRUE(FromJson(ann.Execute("GetPlayerInfoFunction", {{"playerId", ben.playerId}}), info));
+    EXPECT_EQ(info.name, "<b>Ben</b>");
+    EXPECT_EQ(info.playerId, ben.playerId);
+    EXPECT_TRUE(ann.Execute("GetPlayerInfoFunction", {{"playerId", "nobody"}}).is_null());
+
+    GeoRanking nearby;
+    ASSERT_TRUE(FromJson(ann.Execute("GetGeoRankingFunction",
+                                     {{"area", "Europe"}, {"category", Weekly}, {"radius", 1000}}),
+                         nearby));
+    ASSERT_EQ(nearby.entries.size(), 2U);
+    EXPECT_EQ(nearby.leagueInfo->seasonsEndsAt, DateTime::Utc(2026, 5, 18, 0, 0, 0));
+}
+
+TEST(LeagueRivalsTest, ASoloPlayerMeetsRivalsWhoseScoresGrowOverTheDay) {
+    TestServer server;
+    server.options.hasLeagueRivals = true;
+    server.Restart();
+    Ranker ann{server, "ann", "Ann"};
+    const LeagueRanking morning = ann.Rank({ann.Request(10, Daily)}).at(0);
+    ASSERT_EQ(morning.Entries().size(), 10U);
+    server.clock.Advance(TimeSpan::FromHours(6));
+    const LeagueRanking afternoon = ann.Ranking(morning.InstanceId());
+    double morningTotal = 0;
+    double afternoonTotal = 0;
+    for (const auto& entry : morning.Entries()) morningTotal += entry.score;
+    for (const auto& entry : afternoon.Entries()) afternoonTotal += entry.score;
+    EXPECT_GT(afternoonTotal, morningTotal);
+    for (const auto& entry : afternoon.Entries()) EXPECT_FALSE(entry.value.name.empty());
+}
+
+}  // namespace
+}  // namespace vusk::test
