@@ -104,7 +104,7 @@ Result<> DesktopSetup::LoadSettings(const ShellOptions& options) {
     if (!settings.Has(server::VerifySecretSetting))
         return Failure{
             fmt::format("Copy that server's game-settings.json to {} first.", file.string())};
-    if (options.isDev) settings.Set("dev", "true");
+    if (options.isDev) settings.Set(std::string(Settings::DeveloperToolsKey), "true");
     needsNetwork =
         options.isLive || !IsOnThisMachine(settings.Get(BackendClient::ServerUrlSetting));
     return {};

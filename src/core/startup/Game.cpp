@@ -4,6 +4,7 @@
 #include "core/startup/GameLogicInstaller.h"
 #include "platform/device/Device.h"
 #include "platform/device/GamingServices.h"
+#include "platform/device/InstallReferrer.h"
 #include "platform/device/ProfileFiles.h"
 #include "platform/device/ads/SimulatedAds.h"
 #include "platform/device/analytics/SimulatedAnalytics.h"
@@ -56,6 +57,7 @@ void Game::InstallPlatform() {
     services.Bind<SimulatedReview, InAppReview>();
     services.Bind<DesktopNotifications, DesktopNotifications, NotificationCenter>();
     services.Bind<SimulatedGamingServices, GamingServices>();
+    services.Bind<DesktopInstallReferrer, InstallReferrer>();
     InstallSlippyMap(services);
 }
 

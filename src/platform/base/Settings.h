@@ -13,6 +13,9 @@ namespace vusk {
 /// is a JSON object of texts.
 class Settings {
 public:
+    /// "true" in a game that was started for development: it shows the developer tools.
+    static constexpr std::string_view DeveloperToolsKey = "dev";
+
     std::string Get(std::string_view key, std::string_view fallback = {}) const;
     bool IsOn(std::string_view key) const { return Get(key) == "true"; }
     bool Has(std::string_view key) const { return values.contains(key); }

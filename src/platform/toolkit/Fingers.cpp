@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPointerEvent>
 
+#include "platform/engine/Inject.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/Stage.h"
 
@@ -67,10 +68,25 @@ void Fingers::Press(const QEventPoint& point) {
     OnFingerDown(finger);
 }
 
+namespace {
+struct GestureDensity {
+    double referenceDpi = Fingers::DefaultReferenceDpi;
+};
+}  // namespace
+
+double Fingers::ReferenceDpi() {
+    return PerGame<GestureDensity>().referenceDpi;
+}
+
+void Fingers::SetReferenceDpi(double value) {
+    if (value > 0) PerGame<GestureDensity>().referenceDpi = value;
+}
+
 void Fingers::Follow(Finger& finger, const QEventPoint& point) {
     finger.position = stage.Canvas().mapFromScene(point.scenePosition());
     finger.isOverGui = IsOverGui(point.scenePosition());
-    finger.hasDragged = finger.hasDragged || finger.GetStartScaledDistance() > DragThreshold;
+    finger.hasDragged =
+        finger.hasDragged || finger.GetStartScaledDistance() > GestureDragThreshold();
 }
 
 void Fingers::Lift(int pointId, bool mayTap) {

@@ -38,6 +38,16 @@ public:
     /// How far a finger may stray, in canvas pixels, and still tap.
     static constexpr double DragThreshold = 24;
     static constexpr double LongestTapSeconds = 0.5;
+    /// The screen density at which `DragThreshold` holds; a higher one lowers the threshold of a
+    /// gesture in proportion.
+    static constexpr double DefaultReferenceDpi = 200;
+
+    static double ReferenceDpi();
+    static void SetReferenceDpi(double value);
+    /// `DragThreshold` at the present reference density.
+    static double GestureDragThreshold() {
+        return DragThreshold * DefaultReferenceDpi / ReferenceDpi();
+    }
 
     explicit Fingers(const Stage& stage) : stage(stage) {}
 

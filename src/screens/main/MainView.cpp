@@ -7,6 +7,7 @@
 #include "foundation/util/ItemExtensions.h"
 #include "map/areas/PlayAreasController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Settings.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "progression/achievements/MainAchievementDisplay.h"
 #include "progression/profile/AvatarView.h"
@@ -50,6 +51,7 @@ struct MainView::Duties {
           lifeCycle(view),
           session(view) {}
 
+    Inject<Settings> settings;
     Inject<GameController> gameController;
     Inject<ITracking> tracking;
     Inject<PlayAreasController> playAreasController;
@@ -189,6 +191,7 @@ void MainView::OpenMasteryMenu() {
 }
 
 void MainView::OpenCheatMenu() {
+    if (!duties->settings->IsOn(Settings::DeveloperToolsKey)) return;
     GraphGoTo(ViewNodes::CheatMenu);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/util/CommandInstruction.h"
 #include "foundation/util/ItemExtensions.h"
 #include "map/view/IVuskMap.h"
+#include "platform/base/Settings.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "screens/main/MainView.h"
 #include "screens/widgets/PopupPrioCall.h"
@@ -48,6 +49,7 @@ void MainViewHud::Awake() {
     buttonPrioCall->AddOnClickListener(this, &MainViewHud::OnButtonPrioCall);
     buttonPrioCall->SetActive(prioCallController->HasActivePrioCall());
     prioCallController->OnPrioCallAvailable.Subscribe(this, &MainViewHud::OnPrioCallAvailable);
+    buttonCheats->SetActive(settings->IsOn(Settings::DeveloperToolsKey));
 }
 
 void MainViewHud::FixedUpdate() {

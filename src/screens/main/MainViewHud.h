@@ -15,6 +15,7 @@ class IVuskMap;
 class MapCamera;
 class PopupHelper;
 class PrioCallController;
+class Settings;
 class TutorialInteractionController;
 class VuskButton;
 class VuskText;
@@ -58,6 +59,7 @@ private:
     Inject<MapCamera> camera;
     Inject<PopupHelper> popupHelper;
     Inject<PrioCallController> prioCallController;
+    Inject<Settings> settings;
     Inject<TutorialInteractionController> tutorialGate;
 
     TEMPLATE_FIELD(QQuickItem*, canvasGroupMainMoneyHeader);
@@ -71,6 +73,8 @@ private:
     TEMPLATE_FIELD(VuskButton*, buttonEMeralds);
     TEMPLATE_FIELD(VuskButton*, buttonCurrencies);
     TEMPLATE_FIELD(VuskButton*, buttonMapboxAttribution);
+    /// Shown only in a game that was started for development.
+    TEMPLATE_FIELD(VuskButton*, buttonCheats);
 
     TweenHandle topBarFade;
     TweenHandle wiggle;

@@ -15,6 +15,7 @@ MainViewHud {
     buttonEMeralds: emeralds
     buttonCurrencies: coins
     buttonMapboxAttribution: attribution
+    buttonCheats: cheats
 
     component Balance: VuskButton {
         property alias currency: counter.currency
@@ -87,7 +88,7 @@ MainViewHud {
         spacing: Theme.gapSmall
 
         SideButton { objectName: "settings"; opens: ViewButton.Settings; icon: "settings" }
-        SideButton { opens: ViewButton.CheatMenu; icon: "bug"; visible: false }
+        SideButton { id: cheats; objectName: "cheats"; opens: ViewButton.CheatMenu; icon: "bug" }
     }
 
     ButtonPrioCallTemplate { id: phone; objectName: "phone"; x: avatar.x + 8; y: avatar.y + avatar.height + 2 * Theme.gap }
