@@ -1,0 +1,116 @@
+#include "devtools/catalog/JsonGenerator.h"
+
+#include "devtools/catalog/CatalogBuilders.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/settings/SeasonalContent.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/net/JsonMapping.h"
+#include "progression/mastery/MasteryVerifyConfiguration.h"
+#include "world/operations/OperationCandidates.h"
+
+namespace vusk {
+namespace {
+
+constexpr bool Indented = true;
+constexpr bool Compact = false;
+
+bool HasNoTitle(const auto& row) {
+    return Text::IsBlank(row.title);
+}
+
+/// An operations table as the design spreadsheet exports it.
+struct OperationsJson {
+    std::string sheetName;
+    std::string worksheetName;
+    std::vector<OperationsData> dataArray;
+
+    void MapJson(JsonFields& field) {
+        field("sheetName", sheetName);
+        field("worksheetName", worksheetName);
+        field("dataArray", dataArray);
+    }
+};
+
+}  // namespace
+
+JsonGenerator::JsonGenerator(GameData tables) : tables(std::move(tables)) {
+    balancingData.LoadBalancingParameters(this->tables.gameSettingsDatabase);
+}
+
+std::string JsonGenerator::SerializeAndCopy(const Json& /*data*/, bool /*isIndented*/) {
+    // Only the build's own tool may produce the documents.
+    Log::Error("Only supported in editor");
+    return {};
+}
+
+void JsonGenerator::SerializeCopyAndSave(const Json& data, const std::string& fileName,
+                                         bool isIndented) {
+    const std::string text = SerializeAndCopy(data, isIndented);
+    if (text.empty()) return;
+    if (const auto written = WriteFile(ContentPath("../BackendContent/" + fileName), text);
+        !written)
+        Log::Error("{}", written.Error());
+}
+
+void JsonGenerator::GenerateSeasonalEventsConfig() {
+    if (!eventsConfig.seasonalEvent) eventsConfig.seasonalEvent.emplace();
+    eventsConfig.seasonalEvent->startTimeUtc = DateTime::Utc(2020, 11, 18);
+    eventsConfig.seasonalEvent->endTimeUtc = DateTime::Utc(2020, 12, 23);
+    SerializeAndCopy(ToJson(eventsConfig), Compact);
+}
+
+void JsonGenerator::GenerateSeasonalEventsOps() {
+    SeasonalOperations operations{seasonalOperations};
+    GameConfig::SanitizeExcelData(operations.dataArray, HasNoTitle<OperationsData>);
+    OperationCandidates::VerifyOperationUnits(operations.dataArray, tables.units.dataArray);
+    SerializeAndCopy(ToJson(operations), Compact);
+}
+
+void JsonGenerator::GenerateSeasonalEventsHotspots() {
+    SeasonalHotspots hotspots{seasonalHotspots};
+    GameConfig::SanitizeExcelData(hotspots.dataArray, HasNoTitle<HotspotsData>);
+    OperationCandidates::VerifyOperationContext(hotspots.dataArray, tables.operations.dataArray);
+    SerializeAndCopy(ToJson(hotspots), Compact);
+}
+
+void JsonGenerator::GenerateCatalogueDailyLogin2Bonus() {
+    const auto catalog = CatalogBuilders::BuildDailyLogin2Bonus(tables.loginBonus2);
+    SerializeCopyAndSave(ToJson(catalog), CatalogFileName(catalog.catalogVersion), Indented);
+}
+
+void JsonGenerator::GenerateCatalogueAchievementRewards() {
+    const auto catalog = CatalogBuilders::BuildAchievementRewards(tables.achievementRewards);
+    SerializeCopyAndSave(ToJson(catalog), CatalogFileName(catalog.catalogVersion), Indented);
+}
+
+void JsonGenerator::GenerateShopBundlesCatalog() {
+    const auto catalog =
+        CatalogBuilders::BuildShopBundles(tables.shopBundlesContent, tables.shopBundlesPricing);
+    SerializeCopyAndSave(ToJson(catalog), CatalogFileName(catalog.catalogVersion), Indented);
+    SerializeCopyAndSave(ToJson(CatalogBuilders::BuildShopBundlesStores(tables.shopBundlesPricing)),
+                         StoresFileName, Indented);
+}
+
+void JsonGenerator::GenerateMasteryConfigs() {
+    auto configuration = MasteryVerifyConfiguration::FromTables(
+        tables.masteryTasks, tables.masteryMilestones, tables.gameSettingsDatabase);
+    configuration.masteryChallengeRerollCostEM = balancingData.GetInt(
+        MasteryVerifyConfiguration::RerollCostKey, MasteryVerifyConfiguration::DefaultRerollCost);
+    SerializeCopyAndSave(ToJson(configuration), MasteryVerifyConfiguration::FileName, Compact);
+}
+
+void JsonGenerator::GenerateCatalogueMasteryRewards() {
+    const auto catalog = CatalogBuilders::BuildMasteryRewards(tables.masteryMilestones);
+    SerializeCopyAndSave(ToJson(catalog), CatalogFileName(catalog.catalogVersion), Indented);
+}
+
+void JsonInspector::ImportOps(const std::string& text) {
+    OperationsJson table;
+    if (const auto read = FromJsonText(text, table); !read)
+        return Log::Error("Not an operations table: {}", read.Error());
+    Log::Info("{} operations: {}", table.dataArray.size(), DumpJson(ToJson(table.dataArray)));
+}
+
+}  // namespace vusk
