@@ -9,6 +9,7 @@
 #include "app/DesktopSetup.h"
 #include "app/FrameDriver.h"
 #include "app/ShellOptions.h"
+#include "app/StartupReport.h"
 #include "core/startup/Game.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
@@ -53,6 +54,8 @@ int Play(const Clock& clock, DesktopSetup& setup) {
                .windowSize = ChooseWindowSize()});
 
     window = &game.GetStage().Window();
+    std::optional<StartupReport> report;
+    if (StartupReport::IsWanted()) report.emplace(game.GetEngine(), game.GetStage().Window());
     window->setTitle("Vusk");
     window->setIcon(QIcon(ToQt(ContentPath("art/brand/icon.svg").native())));
     window->show();

@@ -54,12 +54,4 @@ NAMED_ENUM(Tutorial3Task,
     _8_GoodLuck2 = 801);
 // clang-format on
 
-enum class UserInteraction;
-
-/// One step of a tutorial.
-/// Placeholder: it unlocks nothing yet.
-struct AbstractTutorialStep {
-    bool ContainsInteraction(UserInteraction /*interaction*/) const { return false; }
-};
-
 }  // namespace vusk

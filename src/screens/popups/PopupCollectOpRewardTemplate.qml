@@ -40,5 +40,6 @@ PopupCollectOpReward {
             Line { id: bonus; term: "OperationPanel/Bonus" }
         }
         PrimaryButton { id: collect; term: "Common/Collect" }
+        UISnapTarget { parent: collect; target: "CollectRewardButton" }
     }
 }

@@ -50,6 +50,7 @@ TutorialOverlay {
 
         GuideCard {
             id: card
+            objectName: "tutorialCard"
             x: Theme.gap
             y: root.isInTheWay ? root.otherPlace : root.styledPlace
             width: parent.width - 2 * Theme.gap

@@ -74,4 +74,9 @@ std::string UnitLabel::DebugText() const {
     return text;
 }
 
+bool UnitLabel::CanClickLabel() const {
+    return !tutorialInteractionController->IsClickThroughUnit() ||
+           tutorialInteractionController->IsClickMapUnit();
+}
+
 }  // namespace vusk

@@ -32,6 +32,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     float AlphaForZoom(float zoom) const override;
+    /// A step that is about the operation or the station under a unit lets taps through to them.
+    bool CanClickLabel() const override;
 
     std::string sprite;
     float animationScale = 1;

@@ -76,6 +76,11 @@ TEST_F(GatePopupsTest, ABanSaysWhetherAndWhenItEnds) {
     game.Launch();
     ExpectGate("for good", "gate-banned-for-good");
     EXPECT_FALSE(game.Sees("You can play again"));
+
+    Admin().Unban(game.PlayerId());
+    game.Launch();
+    EXPECT_TRUE(game.RunUntil([&] { return game.Hub().IsPlaySessionValid(); }));
+    EXPECT_FALSE(game.Sees("Account suspended"));
 }
 
 TEST_F(GatePopupsTest, AWrongClockCannotBeTappedAway) {
@@ -86,6 +91,12 @@ TEST_F(GatePopupsTest, AWrongClockCannotBeTappedAway) {
     game.Run(1);
     EXPECT_TRUE(game.Sees("Your clock is off"));
     EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+
+    // Set right, the clock is checked again when the game comes back to the front.
+    game.clock.SetUtcNow(game.server->clock.UtcNow());
+    game.StayAway(TimeSpan::FromSeconds(10));
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hub().IsPlaySessionValid() && !game.Sees("Your clock is off"); }));
 }
 
 TEST_F(GatePopupsTest, AnOldVersionLeadsToTheStore) {
@@ -96,6 +107,12 @@ TEST_F(GatePopupsTest, AnOldVersionLeadsToTheStore) {
     game.Run(1);
     EXPECT_EQ(game.device.openedUrls.size(), 1U);
     EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+
+    // The same as installing the update.
+    Admin().SetTitleData("MinAppVersionAndroid", std::nullopt);
+    game.Launch();
+    EXPECT_TRUE(game.RunUntil([&] { return game.Hub().IsPlaySessionValid(); }));
+    EXPECT_FALSE(game.Sees("Update needed"));
 }
 
 TEST_F(GatePopupsTest, AFailedStopOfTheDeletionBringsTheQuestionBack) {

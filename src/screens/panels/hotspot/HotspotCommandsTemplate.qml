@@ -91,4 +91,5 @@ HotspotCommands {
         }
     }
     BackButton { id: back; x: 18; anchors { bottom: sheet.top; bottomMargin: Theme.gap } }
+    UISnapTarget { parent: back; target: "ClosePopup" }
 }

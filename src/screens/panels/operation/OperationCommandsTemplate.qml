@@ -144,6 +144,7 @@ OperationCommands {
     }
 
     BackButton { id: back; x: 18; anchors { bottom: sheet.top; bottomMargin: Theme.gap } }
+    UISnapTarget { parent: back; target: "ClosePopup" }
     OperationCommandsRerollDisplayTemplate {
         id: reroll
         anchors { right: parent.right; rightMargin: 18; bottom: back.bottom }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class QQuickWindow;
+
+namespace vusk {
+
+class Engine;
+
+/// For timing a start from outside. With the variable VUSK_STARTUP_REPORT set, it prints
+/// "vusk: first picture after N ms" once the window has shown something, and
+/// "vusk: map usable after N ms" once the play session is valid, the saved world is on the map and
+/// neither a fade, a loading screen nor a loading hint covers it.
+class StartupReport final : public QObject {
+public:
+    StartupReport(Engine& engine, QQuickWindow& window);
+
+    static bool IsWanted();
+
+private:
+    void CheckMap();
+
+    Engine& engine;
+    QElapsedTimer sinceStart;
+    QTimer checks;
+};
+
+}  // namespace vusk
