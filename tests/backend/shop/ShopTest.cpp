@@ -204,6 +204,8 @@ TEST_F(ShopTest, ABundleAndVIPOutlastARestart) {
     Open(Bundles);
     Tap(ButtonOf("starter002"));
     EXPECT_FALSE(ButtonOf("vip001")->IsInteractable());
+    EXPECT_TRUE(world.Sees("No money moves."));
+    world.Screenshot("shop-payment-sheet");
     TapText("Decline the payment");
     EXPECT_EQ(Balance(EMeralds), 0);
 
