@@ -1,3 +1,4 @@
+#include "backend/shop/items/ShopItemBackendItem.h"
 #include "backend/shop/promotions/PopupPromotionRandomAvatar.h"
 #include "backend/shop/promotions/PopupSpecialShopOffer.h"
 #include "backend/shop/tabs/ShopContentBuildings.h"
@@ -204,6 +205,8 @@ TEST_F(ShopTest, ABundleAndVIPOutlastARestart) {
     Open(Bundles);
     Tap(ButtonOf("starter002"));
     EXPECT_FALSE(ButtonOf("vip001")->IsInteractable());
+    EXPECT_TRUE(world.Sees("No money moves."));
+    world.Screenshot("shop-payment-sheet");
     TapText("Decline the payment");
     EXPECT_EQ(Balance(EMeralds), 0);
 
@@ -281,6 +284,38 @@ TEST_F(ShopTest, ASiblingGamesPromotionOpensItsPageOnce) {
     Settle();
     DoubleTap(world.FindText("Open its page"));
     EXPECT_EQ(world.device.openedUrls, std::vector<std::string>{"https://vusk.example/zerd"});
+}
+
+TEST_F(ShopTest, ThePromotionsLeadToTheirPlaceInTheShop) {
+    world.Get<PopupHelper>().ShowPromotionVIP();
+    Settle();
+    DoubleTap(world.FindText("Go to shop"));
+    EXPECT_FALSE(IsPopupOpen());
+    ASSERT_TRUE(Main().GetShopView()->IsActive());
+    EXPECT_TRUE(Row("vip001").isVisible());
+    world.PressBack();
+    Settle();
+
+    world.Get<PopupHelper>().ShowNewAreaAvailable();
+    Settle();
+    TapText("Go to shop");
+    world.Run(1);
+    EXPECT_FALSE(IsPopupOpen());
+    ASSERT_TRUE(Main().GetShopView()->IsActive());
+    EXPECT_TRUE(Main().GetShopView()->ContentBuildings().IsBuildNewArea());
+}
+
+TEST_F(ShopTest, AnArticleWithoutAPriceShowsNoneAndCannotBeBought) {
+    Open(Bundles);
+    auto& row = dynamic_cast<ShopItemBackendItem&>(Row("starter002"));
+    Item priceless = row.GetItem();
+    priceless.price.reset();
+    row.SetItem(priceless);
+    Settle();
+    EXPECT_FALSE(world.Sees("€2.99"));
+    EXPECT_FALSE(ButtonOf("starter002")->IsInteractable());
+    EXPECT_FALSE(row.CanAfford(
+        Price{.currency = "EM", .amount = 1e30, .currencyType = CurrencyType::EMeralds}));
 }
 
 TEST_F(ShopTest, AnAccountIsSuggestedOnce) {

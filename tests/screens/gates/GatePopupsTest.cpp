@@ -119,6 +119,8 @@ TEST_F(GatePopupsTest, AFailedStopOfTheDeletionBringsTheQuestionBack) {
     game.Play();
     game.Saved().isRequestingAccountDeletion = true;
     ExpectGate("30 days", "gate-awaiting-deletion");
+    game.Run(3);
+    game.Screenshot("gate-awaiting-deletion-later");
     game.transport.Break("AccountAwaitingDeletionDays", Fault::ServerError, 1);
     game.TapText("Keep my account");
     game.Run(2);

@@ -69,6 +69,21 @@ TEST_F(FleetManagerTest, AFullAreaSellsNoBuilding) {
     EXPECT_EQ(Balance(CurrencyType::Coins), 500'000);
 }
 
+TEST_F(FleetManagerTest, BuildingsWaitingToBePlacedCountTowardsTheLimitOfTheirKind) {
+    for (int i = 0; i < game.Get<GameConfig>().MaxBuildingsPerTypePerArea(); ++i)
+        game.Get<ShopController>().AddToInventory(BuildingType::Hospital,
+                                                  InventoryAddReason::Purchase, 0);
+    OpenTab("Manager/Fleet");
+    Tap(Type(Ambulance));
+    TapTerm("Manager/BuyBuilding");
+
+    EXPECT_TRUE(game.Sees(Localization::Translate("Messages/MaxBuildingsPerTypePerArea")));
+    EXPECT_FALSE(game.FindText(Localization::Translate("Common/Confirm")));
+    EXPECT_EQ(Balance(CurrencyType::Coins), 500'000);
+    EXPECT_EQ(game.Get<ShopController>().FindUnplacedPurchases(0).size(),
+              game.Get<GameConfig>().MaxBuildingsPerTypePerArea());
+}
+
 TEST_F(FleetManagerTest, ALockedTypeStartsAnUpgradeAndThenOffersToFinishIt) {
     game.SetLevel(*station, 1);
     OpenTab("Manager/Fleet");

@@ -32,6 +32,7 @@ protected:
     }
 
     void Photograph(const std::string& name) {
+        Screenshot(name);
         Localization::SetCurrentLanguage("German");
         Step(2);
         Screenshot(name + "-de");

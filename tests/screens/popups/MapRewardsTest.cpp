@@ -161,7 +161,7 @@ TEST_F(MapRewardsTest, AGiftPaysOnceAndIsGoneEitherWay) {
     const std::pair balances{Balance(Coins), Balance(EMeralds)};
     OpenGift({});
     EXPECT_TRUE(game.FindText("Castle"));
-    game.Screenshot("reward-gift");
+    Photograph("reward-gift");
     game.PressBack();
     game.Run(1);
     EXPECT_EQ(std::pair(Balance(Coins), Balance(EMeralds)), balances);
