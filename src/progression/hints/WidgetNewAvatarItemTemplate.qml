@@ -1,3 +1,11 @@
+import QtQuick
 import Vusk
 
-WidgetNewAvatarItem {}
+WidgetNewAvatarItem {
+    textCount: badge
+    width: badge.implicitWidth
+    height: badge.implicitHeight
+    opacity: alpha
+
+    Badge { id: badge }
+}

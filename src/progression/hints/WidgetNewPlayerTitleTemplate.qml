@@ -1,3 +1,11 @@
+import QtQuick
 import Vusk
 
-WidgetNewPlayerTitle {}
+WidgetNewPlayerTitle {
+    textCount: badge
+    width: badge.implicitWidth
+    height: badge.implicitHeight
+    opacity: alpha
+
+    Badge { id: badge }
+}

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "platform/toolkit/Widget.h"
+#include "progression/hints/WidgetNewUnlock.h"
 
 namespace vusk {
 
-/// The "new" badge of a shop tab or row.
-/// Placeholder: it never shows yet.
-class WidgetNewShopItem : public Widget {
+/// The "new" badge of the shop's button, of a shop tab or of a shop row. Tutorials hide it.
+class WidgetNewShopItem : public WidgetNewMenuItem {
     Q_OBJECT
     QML_ELEMENT
 
-public:
-    void SetItemId(const std::string& /*value*/) {}
+protected:
+    void OnHintsChanged() override;
 
 private:
     /// The name of a `ShopItemCategory`.

@@ -1,4 +1,11 @@
 import QtQuick
 import Vusk
 
-WidgetNewShopItem {}
+WidgetNewShopItem {
+    textCount: badge
+    width: badge.implicitWidth
+    height: badge.implicitHeight
+    opacity: alpha
+
+    Badge { id: badge }
+}

@@ -1,37 +1,65 @@
 #pragma once
 
+#include <string>
+
+#include "platform/engine/Inject.h"
 #include "platform/toolkit/Widget.h"
-#include "state/records/AvatarSaveData.h"
 
 namespace vusk {
 
-/// The "new" badge of an avatar piece, of its layer's tab or of the designer's button.
-/// Placeholder: it never shows yet.
-class WidgetNewAvatarItem : public Widget {
+class GameController;
+class TutorialInteractionController;
+class UnlockHintsController;
+class VuskText;
+
+/// A "new" badge: it counts the unseen hints of its scope and fades out at none.
+class WidgetNewUnlock : public Widget {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void SetAvatarLayer(AvatarLayerType /*value*/) {}
-    void SetItemId(const std::string& /*value*/) {}
+    int Count() const { return count; }
+    void SetCount(int value);
+    /// Counts again now.
+    void RequestHintsChanged() { OnHintsChanged(); }
+    bool IsShown() const { return alpha > 0; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override { RequestHintsChanged(); }
+    /// Computes the count; the base counts nothing.
+    virtual void OnHintsChanged() {}
+    bool IsAnyTutorialRunning() const;
+
+    Inject<GameController> gameController;
+    Inject<TutorialInteractionController> tutorialInteractionController;
+    Inject<UnlockHintsController> unlockHintsController;
 
 private:
-    /// The name of an `AvatarLayerType`.
-    TEMPLATE_OPTION(QString, layerName);
-    TEMPLATE_OPTION(bool, isMenuButton);
+    void UpdateVisibility();
+
+    TEMPLATE_OPTION(VuskText*, textCount);
+    /// Also shown while another player's profile is open, because it stands on the player's own.
+    TEMPLATE_OPTION(bool, isAlwaysOwnAvatar);
+    TEMPLATE_STATE(qreal, alpha, 0);
+    int count = 0;
 };
 
-/// The "new" badge of a title, or of a button that leads to the titles.
-/// Placeholder: it never shows yet.
-class WidgetNewPlayerTitle : public Widget {
+/// A badge on a menu button, a tab or a row, whose row tells it the item.
+class WidgetNewMenuItem : public WidgetNewUnlock {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void SetItemId(const std::string& /*value*/) {}
+    const std::string& ItemId() const { return itemId; }
+    void SetItemId(const std::string& value);
+
+protected:
+    bool IsMenuButton() const { return isMenuButton; }
 
 private:
     TEMPLATE_OPTION(bool, isMenuButton);
+    std::string itemId;
 };
 
 }  // namespace vusk

@@ -106,8 +106,22 @@ MasteryView {
                 }
 
                 TabBar {
-                    TabPill { id: dailyTab; term: "Mastery/Daily"; color: Theme.premium; ButtonLock { interaction: "MasteryChangeTabToDaily" } }
-                    TabPill { id: weeklyTab; term: "Mastery/Weekly"; color: Theme.premium; ButtonLock { interaction: "MasteryChangeTabToWeekly" } }
+                    TabPill {
+                        id: dailyTab
+                        term: "Mastery/Daily"
+                        color: Theme.premium
+
+                        ButtonLock { interaction: "MasteryChangeTabToDaily" }
+                        WidgetNewMasteryChallengesTemplate { anchors.top: parent.top; anchors.right: parent.right; category: "Daily" }
+                    }
+                    TabPill {
+                        id: weeklyTab
+                        term: "Mastery/Weekly"
+                        color: Theme.premium
+
+                        ButtonLock { interaction: "MasteryChangeTabToWeekly" }
+                        WidgetNewMasteryChallengesTemplate { anchors.top: parent.top; anchors.right: parent.right; category: "Weekly" }
+                    }
                     TabPill {
                         id: rewardsTab
                         term: "Mastery/Rewards"
@@ -115,6 +129,7 @@ MasteryView {
 
                         ButtonLock { interaction: "MasteryChangeTabToRewards" }
                         UISnapTarget { target: "MasteryClickRewardTrack" }
+                        WidgetNewMasteryChallengesTemplate { anchors.top: parent.top; anchors.right: parent.right; isMilestoneRewards: true }
                     }
                 }
             }

@@ -8,7 +8,7 @@
 #include "platform/net/JsonMapping.h"
 #include "platform/toolkit/Stage.h"
 #include "progression/hints/UnlockHintsController.h"
-#include "progression/hints/WidgetNewUnlock.h"
+#include "progression/hints/WidgetNewAvatarItem.h"
 #include "screens/main/MainView.h"
 #include "services/tracking/ITracking.h"
 #include "state/SaveGame.h"

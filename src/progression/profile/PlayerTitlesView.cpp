@@ -5,7 +5,7 @@
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/Stage.h"
 #include "progression/hints/UnlockHintsController.h"
-#include "progression/hints/WidgetNewUnlock.h"
+#include "progression/hints/WidgetNewPlayerTitle.h"
 #include "progression/mastery/MasteryController.h"
 #include "progression/profile/PlayerTitleController.h"
 #include "state/saving/ISaveGameManager.h"

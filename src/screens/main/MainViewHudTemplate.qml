@@ -68,6 +68,7 @@ MainViewHud {
                 AvatarDisplayTemplate { anchors.fill: parent; hasVIPTimeLeftDisplay: true }
             }
         }
+        WidgetNewAvatarOrPlayerTitleTemplate { anchors { right: parent.right; top: parent.top; margins: -12 } }
     }
 
     Item {

@@ -31,7 +31,13 @@ PlayAreaCommands {
             DockFace { button: home; sprite: "buildings/firestation"; term: "MainView/Home" }
         }
         DockButton { opens: ViewButton.Manager; sprite: "world/siren"; term: "MainView/Manager" }
-        DockButton { opens: ViewButton.Mastery; sprite: "rewards/medal"; term: "MainView/Mastery" }
+        DockButton {
+            opens: ViewButton.Mastery
+            sprite: "rewards/medal"
+            term: "MainView/Mastery"
+
+            WidgetNewMasteryChallengesTemplate { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: -12; isMenuButton: true }
+        }
 
         DockButton {
             opens: ViewButton.Highscores

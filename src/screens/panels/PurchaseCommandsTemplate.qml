@@ -57,5 +57,6 @@ PurchaseCommands {
         opens: ViewButton.Shop
 
         DockFace { button: shop; color: Theme.gold; sprite: "shop/bundle"; term: "MainView/Shop"; textSize: Theme.textBody }
+        WidgetNewShopItemTemplate { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: -12; isMenuButton: true }
     }
 }
