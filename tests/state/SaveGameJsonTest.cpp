@@ -1,3 +1,5 @@
+#include <random>
+
 #include "platform/net/JsonMapping.h"
 #include "state/saving/PathsAndPatrols.h"
 #include "tests/state/FullSaveDocument.h"
@@ -142,6 +144,33 @@ TEST(PlayerPathsTest, TheDirectReadingIsThatOfTheMapping) {
     std::shared_ptr<PlayerPaths> shared;
     ASSERT_TRUE(FromJsonText(written, shared));
     EXPECT_EQ(ToJsonText(*shared), written);
+}
+
+TEST(PlayerPathsTest, TheDirectReadingAgreesOnDamagedTexts) {
+    PlayerPaths table;
+    table.paths["u-1"] = {{52.520007, -13.4}, {-0.0, 1e-7}, {1e300, 12}};
+    table.paths["u-2"] = {};
+    const std::string written = ToJsonText(table);
+    const std::string_view characters = "{}[]\",:.-+eE0123456789xy \\nul";
+    std::mt19937 random(7);
+    const auto below = [&random](std::size_t end) { return random() % end; };
+
+    for (int round = 0; round < 20'000; ++round) {
+        std::string text = written;
+        const std::size_t at = below(text.size());
+        const char character = characters[below(characters.size())];
+        if (round % 3 == 0) text.insert(at, 1, character);
+        else if (round % 3 == 1) text.erase(at, 1);
+        else text[at] = character;
+
+        std::optional<PlayerPaths> direct;
+        std::optional<PlayerPaths> general;
+        const bool isDirectRead = static_cast<bool>(FromJsonText(text, direct));
+        ASSERT_EQ(isDirectRead, static_cast<bool>(FromJsonText<decltype(general)>(text, general)))
+            << text;
+        ASSERT_EQ(direct.has_value(), general.has_value()) << text;
+        if (isDirectRead && direct) ASSERT_EQ(ToJsonText(*direct), ToJsonText(*general)) << text;
+    }
 }
 
 }  // namespace
