@@ -316,12 +316,22 @@ int TierOf(Call& call, const std::string& category, const std::string& area) {
 
 Instance CreateInstance(Call& call, const std::string& category, const std::string& area, int tier,
                         const Season& season) {
-    const Instance instance{.id = Digest::ToHex(Digest::SecureRandomBytes(InstanceIdBytes)),
-                            .category = category,
-                            .area = area,
-                            .tier = tier,
-                            .seasonStart = season.start,
-                            .seasonEnd = season.end};
+    // The id follows from the server's secret and the league's place, so that nobody can guess
+    // one and the same play on a fresh server meets the same leagues.
+    const auto earlier = call.database.Number(
+        "SELECT COUNT(*) FROM league_instances WHERE category = ? AND area = ? AND tier = ? AND "
+        "season_start = ?",
+        category, area, tier, season.start);
+    const std::string place =
+        fmt::format("{}|{}|{}|{}|{}|{}", call.options.settings.Get(RankingSecretSetting), category,
+                    area, tier, season.start.ToString(), earlier.value_or(0));
+    const Instance instance{
+        .id = Digest::ToHex(Digest::Sha256(place)).substr(0, 2 * InstanceIdBytes),
+        .category = category,
+        .area = area,
+        .tier = tier,
+        .seasonStart = season.start,
+        .seasonEnd = season.end};
     call.database.Run("INSERT INTO league_instances VALUES (?, ?, ?, ?, ?, ?, 0)", instance.id,
                       category, area, tier, season.start, season.end);
     if (call.options.hasLeagueRivals) {
