@@ -64,6 +64,7 @@ void HighscoreView::Awake() {
     highscoreController->OnInvalidateFriendsCache.Subscribe(
         this, [this] { cachedFriendsRankings.clear(); });
     ClearRows();
+    SetIsLoading(false);
     friendsInfoCache = CacheToDisk::LoadList<PlayerInfo>(friendsInfoCacheFilename);
     gameController->OnBeforeSave.Subscribe(this, [this](SaveTarget) {
         CacheToDisk::Save(friendsInfoCache, friendsInfoCacheFilename);

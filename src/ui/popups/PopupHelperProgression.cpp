@@ -1,3 +1,4 @@
+#include "progression/leagues/PopupLeagueReward.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
 #include "progression/mastery/MasteryPopups.h"
 #include "screens/naming/PopupSetUserName.h"
@@ -28,7 +29,7 @@ PopupTutorialReward* PopupHelper::ShowTutorialReward() {
 }
 
 PopupLeagueReward* PopupHelper::ShowPopupLeagueReward() {
-    return NotBuilt("PopupLeagueReward");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupLeagueReward>("PopupLeagueReward");
 }
 
 PopupLeagueV2Reward* PopupHelper::ShowPopupLeagueV2Reward() {

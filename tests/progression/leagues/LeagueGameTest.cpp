@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hub/GameController.h"
+#include "progression/leagues/HighscoreBadge.h"
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
@@ -36,6 +37,16 @@ protected:
 
     PopupLeagueV2Reward* Popup() { return FindInScene<PopupLeagueV2Reward>(); }
 
+    /// The daily rank on the map's badge, or none while it hides.
+    std::optional<std::string> Badge() {
+        for (HighscoreBadge* badge : FindAllInScene<HighscoreBadge>())
+            if (badge->isVisible())
+                for (QQuickItem* item : FindAllBelow<QQuickItem>(*badge))
+                    if (item->isVisible() && item->property("text").isValid())
+                        return item->property("text").toString().toStdString();
+        return std::nullopt;
+    }
+
     std::int64_t Coins() { return Saved().inventory.GetCurrencyAmount(CurrencyType::Coins); }
 
     static constexpr double HighscoreInterval = 61;
@@ -58,6 +69,17 @@ TEST_F(LeagueGameTest, CoinsAreSubmittedAndPutBackWhenTheCallFails) {
     EXPECT_TRUE(Get<HighscoreController>().FindRankingInstanceId("United Kingdom").has_value());
 }
 
+TEST_F(LeagueGameTest, APlayerWhoseCoinsWaitSeesThatHeHasNoLeagueYet) {
+    transport.Break("RankPlayerMultiFunction", Fault::Offline);
+    Earn(40);
+    WaitForMap();
+    TapTerm("MainView/League");
+    Run(1);
+    EXPECT_TRUE(Sees("No league yet"));
+    EXPECT_TRUE(Sees("Your coins wait to be sent"));
+    Screenshot("highscores-no-league");
+}
+
 TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {
     server->Admin().SetTitleData("LeagueVersion", "2");
     Restart();
@@ -67,10 +89,14 @@ TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {
 }
 
 TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
+    WaitForMap();
+    EXPECT_EQ(Badge(), std::nullopt);
     Earn(800);
     const std::string league = DailyLeague();
     ASSERT_FALSE(league.empty());
     const std::int64_t coins = Coins();
+    EXPECT_EQ(Badge(), "1");
+    Screenshot("league-badge");
 
     // Past midnight the league has ended, and its end is shown after the next start.
     Restart(TimeSpan::FromHours(15));
@@ -92,6 +118,7 @@ TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
     EXPECT_EQ(Coins(), coins + reward);
     EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), Coins());
     EXPECT_TRUE(Get<LeagueEndController>().IsConfirmed(league));
+    EXPECT_EQ(Badge(), std::nullopt);
 
     // Nothing is shown twice, and the next day's league is a tier higher.
     Run(HighscoreInterval);
@@ -100,6 +127,7 @@ TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
     EXPECT_NE(DailyLeague(), league);
     EXPECT_EQ(Saved().dailyTier, LeagueTier::Silver);
     EXPECT_TRUE(Saved().IsRankedInNewDailyLeague());
+    EXPECT_EQ(Badge(), "1");
 }
 
 TEST_F(LeagueGameTest, AFailedGrantOffersTheRewardAgain) {
