@@ -444,6 +444,18 @@ std::vector<GrantedReward> HighscoreView::FindPendingRewardsForLeagueInstance(
     return pending;
 }
 
+void HighscoreView::ShowEditorDebugEntries() {
+    constexpr int OwnRow = 4;
+    ClearRows();
+    for (int i = 0; i < editorDebugEntriesCount; ++i)
+        AddRow({.name = fmt::format("Player {}", i + 1), .playerId = fmt::format("sample-{}", i)},
+               1000 - i, i == OwnRow);
+    leagueTier = static_cast<LeagueTier>(editorDebugTier);
+    SortAndApplyRewards(nullptr);
+    UpdateTierHeader();
+    UpdateLeagueRanks(nullptr);
+}
+
 void HighscoreView::OnFriendsChanged() {
     for (auto& [duration, arrived] : cacheFriendsUpdateTimestamps)
         arrived -= friendsCacheUpdateInterval;

@@ -3,6 +3,7 @@
 #include "core/hub/GameController.h"
 #include "progression/leagues/HighscoreBadge.h"
 #include "progression/leagues/HighscoreController.h"
+#include "progression/leagues/HighscoreView.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
 #include "server/backend/BackendAdmin.h"
@@ -78,6 +79,34 @@ TEST_F(LeagueGameTest, APlayerWhoseCoinsWaitSeesThatHeHasNoLeagueYet) {
     EXPECT_TRUE(Sees("No league yet"));
     EXPECT_TRUE(Sees("Your coins wait to be sent"));
     Screenshot("highscores-no-league");
+}
+
+TEST_F(LeagueGameTest, ADailyTableWithoutThePlayerGivesHimNoPlace) {
+    transport.Answer("RankPlayerMultiFunction", [this](const HttpRequest& request) {
+        HttpResponse response = (*server)->Handle(request);
+        auto body = ParseJson(response.body);
+        for (Json& table : (*body)["Data"]["FunctionResult"])
+            table["LeaderboardEntries"] = Json::array();
+        response.body = DumpJson(*body);
+        return response;
+    });
+    Earn(300);
+    EXPECT_FALSE(DailyLeague().empty());
+    EXPECT_EQ(Saved().dailyRank, -1);
+    EXPECT_EQ(Saved().dailyScore, 0);
+    Restart();
+    EXPECT_EQ(Badge(), std::nullopt);
+}
+
+TEST_F(LeagueGameTest, OnAServerWithRivalsASoloPlayerHasCompany) {
+    server->options.hasLeagueRivals = true;
+    server->Restart();
+    Earn(900);
+    WaitForMap();
+    TapTerm("MainView/League");
+    Run(1);
+    EXPECT_EQ(Hub().GetHighscoreView()->Entries().size(), 10U);
+    Screenshot("highscores-rivals");
 }
 
 TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {
