@@ -22,6 +22,9 @@ namespace {
 using Verification::Refused;
 
 constexpr int LeagueSize = 20;
+/// A plain ranking has room for everybody; a table shows its first hundred and the player.
+constexpr int RankingSize = std::numeric_limits<int>::max();
+constexpr std::size_t LongestTable = 100;
 constexpr int TierCount = 5;
 constexpr int PromotedCount = 3;
 constexpr int RelegatedCount = 3;
@@ -241,12 +244,13 @@ LeagueRanking RankingOf(Call& call, const Instance& instance, bool isWhole) {
                           .pendingRewards = PendingRewards(call),
                           .rewards = RewardsByRank(call, instance),
                           .rewardsVersion = RewardsVersion(instance.category),
-                          .rewardsPool = RewardsPool,
-                          .leagueSettings = Settings()};
+                          .rewardsPool = RewardsPool};
+    if (IsLeagueCategory(instance.category)) ranking.leagueSettings = Settings();
     const auto standings = Standings(call, instance);
     for (std::size_t rank = 0; rank < standings.size(); ++rank) {
         const Standing& standing = standings[rank];
-        if (!isWhole && standing.playerId != call.playerId) continue;
+        const bool isOwn = standing.playerId == call.playerId;
+        if (!isOwn && (!isWhole || rank >= LongestTable)) continue;
         auto info = FindPlayerInfo(call, standing.playerId);
         if (!info) continue;
         ranking.leaderboardEntries->push_back({.rank = static_cast<std::int64_t>(rank),
@@ -358,7 +362,7 @@ Instance Place(Call& call, const std::string& category, const std::string& area)
         "SELECT id FROM league_instances WHERE category = ? AND area = ? AND season_end = ? AND "
         "tier = ? AND (SELECT COUNT(*) FROM league_members WHERE instance = id) + (SELECT COUNT(*) "
         "FROM league_rivals WHERE instance = id) < ? ORDER BY id LIMIT 1",
-        category, area, season.end, tier, LeagueSize);
+        category, area, season.end, tier, IsLeagueCategory(category) ? LeagueSize : RankingSize);
     Instance instance =
         open ? *FindInstance(call, *open) : CreateInstance(call, category, area, tier, season);
     call.database.Run("INSERT INTO league_members VALUES (?, ?, 0)", instance.id, call.playerId);

@@ -131,7 +131,9 @@ int HighscoreController::FindLocalUserDailyRank0Based(double& scorePreview) cons
     scorePreview = static_cast<double>(saveGame->dailyScore);
     const std::string instanceId =
         saveGame->leagueInstanceIds.ValueOr(HighscoreUpdateDuration::Daily);
-    const LeagueRanking* table = Text::IsBlank(instanceId) ? nullptr : GetCachedRanking(instanceId);
+    // A player in no daily league has no place in one, whatever an older save game says.
+    if (Text::IsBlank(instanceId)) return -1;
+    const LeagueRanking* table = GetCachedRanking(instanceId);
     if (!table || table->Entries().empty()) return saveGame->dailyRank;
 
     const std::string self = playerManager->PlayerMasterId();

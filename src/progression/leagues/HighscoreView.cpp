@@ -64,6 +64,7 @@ void HighscoreView::Awake() {
     highscoreController->OnInvalidateFriendsCache.Subscribe(
         this, [this] { cachedFriendsRankings.clear(); });
     ClearRows();
+    SetIsLoading(false);
     friendsInfoCache = CacheToDisk::LoadList<PlayerInfo>(friendsInfoCacheFilename);
     gameController->OnBeforeSave.Subscribe(this, [this](SaveTarget) {
         CacheToDisk::Save(friendsInfoCache, friendsInfoCacheFilename);
@@ -441,6 +442,18 @@ std::vector<GrantedReward> HighscoreView::FindPendingRewardsForLeagueInstance(
     for (const GrantedReward& reward : leagueRanking.pendingRewards)
         if (!reward.reasonId.empty() && reward.reasonId == id) pending.push_back(reward);
     return pending;
+}
+
+void HighscoreView::ShowEditorDebugEntries() {
+    constexpr int OwnRow = 4;
+    ClearRows();
+    for (int i = 0; i < editorDebugEntriesCount; ++i)
+        AddRow({.name = fmt::format("Player {}", i + 1), .playerId = fmt::format("sample-{}", i)},
+               1000 - i, i == OwnRow);
+    leagueTier = static_cast<LeagueTier>(editorDebugTier);
+    SortAndApplyRewards(nullptr);
+    UpdateTierHeader();
+    UpdateLeagueRanks(nullptr);
 }
 
 void HighscoreView::OnFriendsChanged() {

@@ -54,6 +54,9 @@ public:
     const std::vector<LeaderboardEntry*>& Entries() const { return entries; }
     const std::vector<PlayerInfo>& FriendsInfos() const { return friendsInfoCache; }
 
+    /// Fills the view with sample rows, for looking at its layout without a backend.
+    void ShowEditorDebugEntries();
+
     /// The ranking's rewards that wait for its own league.
     static std::vector<GrantedReward> FindPendingRewardsForLeagueInstance(
         const LeagueRanking& leagueRanking);
@@ -111,6 +114,8 @@ private:
     TEMPLATE_FIELD(QQuickItem*, goConnectionFailed);
     TEMPLATE_FIELD(VuskText*, textPlayerScore);
     TEMPLATE_OPTION(QColor, colorTransparent, QColor(0, 0, 0, 0));
+    TEMPLATE_OPTION(int, editorDebugEntriesCount, 10);
+    TEMPLATE_OPTION(int, editorDebugTier);
 
     std::shared_ptr<SaveGame> saveGame;
     bool isLoading = false;

@@ -35,7 +35,7 @@ HighscoreView {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                TitleText { Layout.fillWidth: true; term: tierRoot.term; color: tierRoot.color; outline: Theme.ink }
+                TitleText { Layout.fillWidth: true; term: tierRoot.term; color: tierRoot.color; outline: Theme.ink; horizontalAlignment: Text.AlignLeft }
                 CaptionText { id: left; Layout.fillWidth: true }
             }
         }
@@ -139,7 +139,7 @@ HighscoreView {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 4
-                            TitleText { Layout.fillWidth: true; term: "League/SeasonTitle" }
+                            TitleText { Layout.fillWidth: true; term: "League/SeasonTitle"; horizontalAlignment: Text.AlignLeft }
                             CaptionText { id: endTime; Layout.fillWidth: true }
                         }
                     }

@@ -26,7 +26,7 @@ void LeaderboardEntry::Awake() {
     buttonViewProfile->AddOnClickListener(this, [this] {
         if (playerInfo) OnViewProfile(*playerInfo);
     });
-    rewardDisplay->setVisible(false);
+    SetReward(std::nullopt);
     goLeagueArrow->setVisible(false);
 }
 
@@ -66,6 +66,7 @@ void LeaderboardEntry::SetPlayerInfo(std::optional<PlayerInfo> value) {
 void LeaderboardEntry::SetReward(std::optional<CurrencyWithAmount> reward) {
     const bool isShown = reward && reward->amount > 0;
     rewardDisplay->setVisible(isShown);
+    if (goReward) goReward->setVisible(isShown);
     if (!isShown) return;
     rewardDisplay->SetSprite(gameConfig->currencySprites.FindSprite(reward->currency));
     rewardDisplay->SetAmount(reward->amount);

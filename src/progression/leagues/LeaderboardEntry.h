@@ -77,6 +77,8 @@ private:
     TEMPLATE_FIELD(AvatarDisplay*, avatarDisplay);
     TEMPLATE_FIELD(VuskButton*, buttonViewProfile);
     TEMPLATE_FIELD(IconWithAmount*, rewardDisplay);
+    /// What stands with the reward, and hides with it.
+    TEMPLATE_OPTION(QQuickItem*, goReward);
     /// 1 upright, -1 upside down.
     TEMPLATE_STATE(double, arrowScale, 1);
 

@@ -21,6 +21,7 @@ LeaderboardEntry {
     avatarDisplay: avatar
     buttonViewProfile: open
     rewardDisplay: reward
+    goReward: rewardRow
 
     Layout.fillWidth: true
     implicitHeight: 170
@@ -81,7 +82,13 @@ LeaderboardEntry {
                     Icon { sprite: "currencies/coins"; size: 44 }
                     GameText { id: score; size: Theme.textBody; weight: Font.ExtraBold }
                 }
-                IconWithAmountTemplate { id: reward; Layout.alignment: Qt.AlignRight; size: Theme.textSmall }
+                RowLayout {
+                    id: rewardRow
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 4
+                    Icon { name: "gift"; size: 34; color: Theme.good }
+                    IconWithAmountTemplate { id: reward; size: Theme.textSmall; color: Theme.good }
+                }
             }
         }
     }

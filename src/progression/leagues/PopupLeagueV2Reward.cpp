@@ -46,7 +46,8 @@ void LeagueV2RewardTopEntry::Initialize(const LeagueRanking::Entry* entry, int p
             code = saveGame->startTwoLetterCountryCode.value_or("");
             playerCityText->SetText(saveGame->homeBaseCityName.value_or(""));
         }
-        playerNameText->SetText(gameController->PlayerName());
+        const std::string name = gameController->PlayerName();
+        playerNameText->SetText(name.empty() ? entry->value.name : name);
     } else {
         const auto& profile = entry->value.customData;
         avatarDisplay->SetAvatar(
@@ -73,7 +74,7 @@ void LeagueV2TierHeader::Initialize(int tier, LeagueChangeDirection leagueChange
         trophyImage->SetSprite(config->spriteBadge);
         detailRight->setProperty("color", ToQt(config->detailRightColor));
     }
-    leagueTitle->SetText(Localization::Translate("League_Rank" + EnumName(shownTier)));
+    leagueTitle->SetTerm("League_Rank" + EnumName(shownTier));
     goArrow->setVisible(shown != tier);
     Publish(arrowScale, leagueChangeDirection == LeagueChangeDirection::LevelDown ? -1.0 : 1.0);
 }
@@ -107,12 +108,11 @@ void PopupLeagueV2Reward::Initialize(const LeagueRanking& ranking) {
 
     LeagueChangeDirection change = LeagueChangeDirection::None;
     if (inTop) {
-        dailyTopXText->SetText(Localization::Translate("League_DailyRankTopFive"));
+        dailyTopXText->SetTerm("League_DailyRankTopFive");
         change = HighscoreController::GetChangeDir(&ranking, static_cast<int>(own->rank));
     } else if (own) {
         playerResultWorseThanTop5->Initialize(own, PLAYERS_SHOWN);
-        dailyTopXText->SetText(Text::Replace(Localization::Translate("League_DailyRankRegular"),
-                                             "{0}", std::to_string(own->rank + 1)));
+        dailyTopXText->SetTerm("League_DailyRankRegular", {{"0", std::to_string(own->rank + 1)}});
         change = HighscoreController::GetChangeDir(&ranking, static_cast<int>(own->rank));
     } else {
         dailyTopXText->SetText("");

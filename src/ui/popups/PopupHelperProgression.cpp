@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
+#include "progression/leagues/PopupLeagueReward.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
 #include "progression/login_bonus/PopupCollectLoginCompensation.h"
 #include "progression/login_bonus/PopupCollectLoginReward.h"
@@ -38,7 +39,7 @@ PopupTutorialReward* PopupHelper::ShowTutorialReward() {
 }
 
 PopupLeagueReward* PopupHelper::ShowPopupLeagueReward() {
-    return NotBuilt("PopupLeagueReward");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupLeagueReward>("PopupLeagueReward");
 }
 
 PopupLeagueV2Reward* PopupHelper::ShowPopupLeagueV2Reward() {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/hub/GameController.h"
+#include "progression/leagues/HighscoreBadge.h"
 #include "progression/leagues/HighscoreController.h"
+#include "progression/leagues/HighscoreView.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
 #include "server/backend/BackendAdmin.h"
@@ -36,6 +38,16 @@ protected:
 
     PopupLeagueV2Reward* Popup() { return FindInScene<PopupLeagueV2Reward>(); }
 
+    /// The daily rank on the map's badge, or none while it hides.
+    std::optional<std::string> Badge() {
+        for (HighscoreBadge* badge : FindAllInScene<HighscoreBadge>())
+            if (badge->isVisible())
+                for (QQuickItem* item : FindAllBelow<QQuickItem>(*badge))
+                    if (item->isVisible() && item->property("text").isValid())
+                        return item->property("text").toString().toStdString();
+        return std::nullopt;
+    }
+
     std::int64_t Coins() { return Saved().inventory.GetCurrencyAmount(CurrencyType::Coins); }
 
     static constexpr double HighscoreInterval = 61;
@@ -58,6 +70,45 @@ TEST_F(LeagueGameTest, CoinsAreSubmittedAndPutBackWhenTheCallFails) {
     EXPECT_TRUE(Get<HighscoreController>().FindRankingInstanceId("United Kingdom").has_value());
 }
 
+TEST_F(LeagueGameTest, APlayerWhoseCoinsWaitSeesThatHeHasNoLeagueYet) {
+    transport.Break("RankPlayerMultiFunction", Fault::Offline);
+    Earn(40);
+    WaitForMap();
+    TapTerm("MainView/League");
+    Run(1);
+    EXPECT_TRUE(Sees("No league yet"));
+    EXPECT_TRUE(Sees("Your coins wait to be sent"));
+    Screenshot("highscores-no-league");
+}
+
+TEST_F(LeagueGameTest, ADailyTableWithoutThePlayerGivesHimNoPlace) {
+    transport.Answer("RankPlayerMultiFunction", [this](const HttpRequest& request) {
+        HttpResponse response = (*server)->Handle(request);
+        auto body = ParseJson(response.body);
+        for (Json& table : (*body)["Data"]["FunctionResult"])
+            table["LeaderboardEntries"] = Json::array();
+        response.body = DumpJson(*body);
+        return response;
+    });
+    Earn(300);
+    EXPECT_FALSE(DailyLeague().empty());
+    EXPECT_EQ(Saved().dailyRank, -1);
+    EXPECT_EQ(Saved().dailyScore, 0);
+    Restart();
+    EXPECT_EQ(Badge(), std::nullopt);
+}
+
+TEST_F(LeagueGameTest, OnAServerWithRivalsASoloPlayerHasCompany) {
+    server->options.hasLeagueRivals = true;
+    server->Restart();
+    Earn(900);
+    WaitForMap();
+    TapTerm("MainView/League");
+    Run(1);
+    EXPECT_EQ(Hub().GetHighscoreView()->Entries().size(), 10U);
+    Screenshot("highscores-rivals");
+}
+
 TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {
     server->Admin().SetTitleData("LeagueVersion", "2");
     Restart();
@@ -67,10 +118,14 @@ TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {
 }
 
 TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
+    WaitForMap();
+    EXPECT_EQ(Badge(), std::nullopt);
     Earn(800);
     const std::string league = DailyLeague();
     ASSERT_FALSE(league.empty());
     const std::int64_t coins = Coins();
+    EXPECT_EQ(Badge(), "1");
+    Screenshot("league-badge");
 
     // Past midnight the league has ended, and its end is shown after the next start.
     Restart(TimeSpan::FromHours(15));
@@ -92,6 +147,7 @@ TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
     EXPECT_EQ(Coins(), coins + reward);
     EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), Coins());
     EXPECT_TRUE(Get<LeagueEndController>().IsConfirmed(league));
+    EXPECT_EQ(Badge(), std::nullopt);
 
     // Nothing is shown twice, and the next day's league is a tier higher.
     Run(HighscoreInterval);
@@ -100,6 +156,7 @@ TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
     EXPECT_NE(DailyLeague(), league);
     EXPECT_EQ(Saved().dailyTier, LeagueTier::Silver);
     EXPECT_TRUE(Saved().IsRankedInNewDailyLeague());
+    EXPECT_EQ(Badge(), "1");
 }
 
 TEST_F(LeagueGameTest, AFailedGrantOffersTheRewardAgain) {
