@@ -1,3 +1,8 @@
+#include "platform/base/Log.h"
+#include "platform/engine/Time.h"
+#include "progression/login_bonus/PopupCollectLoginCompensation.h"
+#include "progression/login_bonus/PopupCollectLoginReward.h"
+#include "progression/login_bonus/PopupLoginBonus2.h"
 #include "progression/mastery/MasteryPopups.h"
 #include "screens/naming/PopupSetUserName.h"
 #include "tutorial/PopupTutorialReward.h"
@@ -7,15 +12,20 @@
 namespace vusk {
 
 void PopupHelper::ShowLoginBonus2() {
-    NotBuilt("PopupLoginBonus2");  // Placeholder: shows nothing.
+    if (FindInScene<PopupLoginBonus2>())
+        return Log::Warning("Daily Login Bonus already on screen. Preventing to show twice.");
+    if (FindInScene<PopupCollectLoginReward>())
+        return Log::Warning("Collect Login Bonus already on screen. Preventing to show twice.");
+    Log::Info("ShowLoginBonus2. frame: {}", Time::Frame());
+    ShowPopupAndInject<PopupLoginBonus2>("PopupLoginBonus2");
 }
 
 PopupCollectLoginCompensation* PopupHelper::ShowLoginCompensation() {
-    return NotBuilt("PopupLoginCompensation");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupCollectLoginCompensation>("PopupLoginCompensation");
 }
 
 PopupCollectLoginReward* PopupHelper::ShowCollectReward() {
-    return NotBuilt("PopupCollectReward");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupCollectLoginReward>("PopupCollectReward");
 }
 
 PopupSetUserName* PopupHelper::ShowSetUserName() {

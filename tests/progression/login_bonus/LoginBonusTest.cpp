@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "platform/toolkit/Localization.h"
+#include "progression/login_bonus/LoginBonus2Display.h"
+#include "progression/login_bonus/LoginBonus2Tools.h"
+#include "progression/login_bonus/PopupCollectLoginCompensation.h"
+#include "progression/login_bonus/PopupCollectLoginReward.h"
+#include "progression/login_bonus/PopupLoginBonus2.h"
+#include "server/backend/BackendAdmin.h"
+#include "services/ads/IMobileAds.h"
+#include "state/SaveGame.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
+#include "ui/currency/IconWithAmount.h"
+#include "ui/popups/PopupHelper.h"
+
+namespace vusk::test {
+namespace {
+
+using enum CurrencyType;
+
+/// Holds each rewarded ad until the test says how it ended.
+struct HeldAds : IMobileAds {
+    void ShowRewardedAd(std::function<void(bool)> callback) override { answer = callback; }
+    void ShowInterstitialAd(std::function<void()> callback) override { callback(); }
+    bool HasPreloadedRewardedAd() const override { return isPreloaded; }
+
+    std::function<void(bool)> answer;
+    bool isPreloaded = true;
+};
+
+enum class Collect { Single, Doubled, AdAborted };
+
+class LoginBonusTest : public testing::Test {
+protected:
+    void SetUp() override {
+        world.rebind = [this](ServiceContainer& services) {
+            services.BindInstance<IMobileAds>(ads);
+        };
+        world.Begin();
+        world.Run(1);
+    }
+
+    LoginBonus2Tools& Tools() { return world.Get<LoginBonus2Tools>(); }
+    PopupLoginBonus2* Calendar() { return FindInScene<PopupLoginBonus2>(); }
+    PopupCollectLoginReward* Collector() { return FindInScene<PopupCollectLoginReward>(); }
+
+    std::int64_t Balance(CurrencyType currency) {
+        return world.Saved().inventory.GetCurrencyAmount(currency);
+    }
+    std::int64_t ServerBalance(CurrencyType currency) {
+        return world.server->Admin().Balance(world.PlayerId(), VUSKCurrencies::GetString(currency));
+    }
+
+    /// Comes back on a later day and waits for the calendar.
+    void ComeBack(int days) {
+        world.Restart(TimeSpan::FromDays(days));
+        world.WaitForMap();
+        ASSERT_TRUE(world.RunUntil(
+            [this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }, 20));
+    }
+
+    LoginBonus2Display* TodayTile() {
+        for (auto* tile : FindAllInScene<LoginBonus2Display>())
+            if (tile->IsToday()) return tile;
+        return nullptr;
+    }
+
+    /// Taps today's tile and then one of the collect popup's buttons.
+    void CollectToday(Collect how) {
+        world.Tap(TodayTile());
+        world.Run(0.5);
+        ASSERT_NE(Collector(), nullptr);
+        ASSERT_TRUE(world.RunUntil([this] { return world.CanTap(*world.FindItem("collect")); }));
+        if (how == Collect::Single) {
+            world.Tap(world.FindItem("collect"));
+        } else {
+            world.Tap(world.FindItem("double"));
+            world.Run(0.2);
+            ASSERT_TRUE(ads.answer);
+            std::exchange(ads.answer, {})(how == Collect::Doubled);
+        }
+        world.Run(3);
+    }
+
+    HeldAds ads;
+    TestWorld world;
+};
+
+TEST_F(LoginBonusTest, DaysWithAGapPayWhatTheCalendarShowsOnGameAndBackendAlike) {
+    EXPECT_EQ(Calendar(), nullptr) << "not on the day the account was made";
+
+    const std::vector<std::tuple<int, int, Collect>> days{
+        // Days since the last, the tile of today, how it is collected.
+        {1, 0, Collect::Single},  {1, 1, Collect::Doubled}, {1, 2, Collect::AdAborted},
+        {1, 3, Collect::Single},  {1, 4, Collect::Doubled}, {3, 0, Collect::Single},
+        {1, 1, Collect::Doubled}, {2, 0, Collect::Single},
+    };
+    DailyLogin2DTO before;
+    for (int round = 0; const auto& [away, tile, how] : days) {
+        SCOPED_TRACE(round++);
+        ComeBack(away);
+        const DailyLogin2DTO server = world.Saved().dailyLogin2DTO;
+        const DailyLogin2DTO& shown = Tools().CurrentUserState();
+        ASSERT_EQ(shown.loginBonusDayBase0, tile);
+        if (away > 1) {
+            EXPECT_NE(shown.rewardPool, server.rewardPool) << "a new streak draws other pools";
+            EXPECT_NE(shown.gift1Pool, server.gift1Pool);
+            EXPECT_NE(shown.gift2Pool, server.gift2Pool);
+        }
+        if (round == 1) world.Screenshot("loginbonus-calendar");
+        if (tile == LoginBonus2Tools::FirstGiftDay) {
+            world.Run(0.5);
+            world.Screenshot("loginbonus-gift-opening");
+            ASSERT_TRUE(world.RunUntil([this] { return world.CanTap(*TodayTile()); }));
+        }
+
+        const LoginBonus2Data row = world.Get<GameConfig>().FindLoginBonusData(shown);
+        before = shown;
+        const auto expected = LoginBonus2Tools::GetLoginBonus(row, how == Collect::Doubled);
+        std::map<CurrencyType, std::int64_t> device;
+        std::map<CurrencyType, std::int64_t> backend;
+        for (const auto& [currency, amount] : expected) {
+            device[currency] = Balance(currency);
+            backend[currency] = ServerBalance(currency);
+        }
+        CollectToday(how);
+        for (const auto& [currency, amount] : expected) {
+            EXPECT_EQ(Balance(currency), device[currency] + amount) << EnumName(currency);
+            EXPECT_EQ(ServerBalance(currency), backend[currency] + amount) << EnumName(currency);
+        }
+
+        // The backend took the same pools that the game predicted, and goes on from there.
+        const DailyLogin2DTO& after = world.Saved().dailyLogin2DTO;
+        EXPECT_EQ(after.loginBonusDayBase0, tile + 1);
+        EXPECT_EQ(after.rewardPool, before.rewardPool);
+        EXPECT_EQ(after.gift1Pool, before.gift1Pool);
+        EXPECT_EQ(after.gift2Pool, before.gift2Pool);
+        EXPECT_FALSE(world.Saved().HasPendingLoginBonus2());
+    }
+    for (const auto currency : {Coins, EMeralds, T1, T2, T3, T4})
+        EXPECT_EQ(Balance(currency), ServerBalance(currency)) << EnumName(currency);
+
+    world.Restart();
+    world.Run(2);
+    EXPECT_EQ(Calendar(), nullptr) << "collected today already";
+}
+
+TEST_F(LoginBonusTest, TheCollectPopupWaitsForAnAdAndCollectsOnlyOnce) {
+    ads.isPreloaded = false;
+    ComeBack(1);
+    world.Tap(TodayTile());
+    world.Run(0.5);
+    ASSERT_NE(Collector(), nullptr);
+    EXPECT_FALSE(world.FindItem("double")->property("interactable").toBool());
+    world.Screenshot("loginbonus-collect-loading");
+    ads.isPreloaded = true;
+    world.Run(0.3);
+    ASSERT_TRUE(world.FindItem("double")->property("interactable").toBool());
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        world.Run(0.1);
+        world.Screenshot("loginbonus-collect-" + language);
+    }
+    Localization::SetCurrentLanguage("English");
+
+    const auto row = Collector()->Bonus2Data();
+    std::int64_t expected = Balance(Coins) + Balance(EMeralds) + Balance(T1);
+    for (const auto& [currency, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+        expected += amount;
+    world.Tap(world.FindItem("collect"));
+    world.Run(3);
+    EXPECT_EQ(Balance(Coins) + Balance(EMeralds) + Balance(T1), expected) << "collected once";
+    EXPECT_TRUE(Calendar() == nullptr && Collector() == nullptr);
+}
+
+TEST_F(LoginBonusTest, TheCalendarIsOfferedOnceAMinuteWhileItIsPending) {
+    ComeBack(1);
+    Calendar()->Hide();
+    world.Run(1);
+    LogCapture::Clear();
+    Tools().CheckLoginBonus2();
+    world.Run(0.5);
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_TRUE(LogCapture::Contains("Preventing duplicate ShowLoginBonus call"));
+    world.Run(60);
+    Tools().CheckLoginBonus2();
+    world.Run(0.5);
+    EXPECT_NE(Calendar(), nullptr);
+    Tools().ShowLoginBonus();
+    world.Run(0.5);
+    EXPECT_EQ(FindAllInScene<PopupLoginBonus2>().size(), 1U);
+}
+
+TEST_F(LoginBonusTest, AFutureGiftHidesItsRewardsInBothLanguages) {
+    ComeBack(1);
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        world.Run(0.1);
+        world.Screenshot("loginbonus-calendar-" + language);
+    }
+    Localization::SetCurrentLanguage("English");
+    for (auto* tile : FindAllInScene<LoginBonus2Display>()) {
+        if (!tile->IsGiftbox()) continue;
+        const auto icons = FindAllBelow<IconWithAmount>(*tile);
+        EXPECT_TRUE(std::ranges::none_of(icons, [](auto* icon) { return icon->isVisible(); }));
+    }
+}
+
+TEST_F(LoginBonusTest, AFormerStreakIsMadeUpForWithOneTicketWhenItIsCollected) {
+    const std::vector<std::pair<int, std::optional<CurrencyType>>> cases{
+        {0, std::nullopt}, {1, T1}, {7, T1}, {8, T2}, {15, T3}, {22, T4}, {40, T4}};
+    for (const auto& [former, ticket] : cases) {
+        SCOPED_TRACE(former);
+        world.Saved().nextLoginDayBase0 = former;
+        Tools().CheckLegacyUserBonus();
+        world.Run(0.5);
+        auto* popup = FindInScene<PopupCollectLoginCompensation>();
+        ASSERT_EQ(popup != nullptr, ticket.has_value());
+        if (!popup) continue;
+        EXPECT_EQ(popup->RewardCurrency(), *ticket);
+        EXPECT_EQ(world.Saved().nextLoginDayBase0, former) << "kept until it is collected";
+        popup->Hide();
+        world.Run(1);
+    }
+
+    // Ended before collecting, the game still owes the ticket.
+    world.Saved().nextLoginDayBase0 = 9;
+    ComeBack(1);
+    CollectToday(Collect::Single);
+    ASSERT_NE(FindInScene<PopupCollectLoginCompensation>(), nullptr);
+    world.Screenshot("loginbonus-compensation");
+    world.Kill();
+    world.Play();
+    EXPECT_EQ(world.Saved().nextLoginDayBase0, 9);
+
+    ComeBack(1);
+    CollectToday(Collect::Single);
+    const std::int64_t tickets = Balance(T2);
+    world.TapTerm("Common/Collect");
+    world.Run(3);
+    EXPECT_EQ(Balance(T2), tickets + 1);
+    EXPECT_EQ(ServerBalance(T2), Balance(T2));
+    EXPECT_EQ(world.Saved().nextLoginDayBase0, 0);
+}
+
+}  // namespace
+}  // namespace vusk::test
