@@ -95,6 +95,7 @@ Result<> LoadAssets(const std::filesystem::path& folder, GameData& data) {
     read("UnitConfigs", data.unitsConfig.unitConfigs);
     read("POIConfig", data.poiConfig.pointsOfInterest);
     read("ComboConfigs", data.comboConfigs.comboConfigs);
+    read("SeasonSkins", data.seasonsSkinConfig.seasonsDataIceCreamTruck);
     read("PlayerStatsConfig", data.playerStatsConfig.configs);
     read("AvatarPieces", [&data](TableRow& column) { data.avatarsConfig.ReadPiece(column); });
     read("MasteryTaskSprites", data.masteryTaskSprites.sprites);

@@ -10,6 +10,7 @@
 #include "foundation/config/assets/LeagueConfigs.h"
 #include "foundation/config/assets/POIConfig.h"
 #include "foundation/config/assets/PlayerStatsConfig.h"
+#include "foundation/config/assets/SeasonsSkinConfig.h"
 #include "foundation/config/assets/SpriteLists.h"
 #include "foundation/config/assets/UnitsConfig.h"
 #include "foundation/config/tables/EconomyTables.h"
@@ -60,6 +61,7 @@ struct GameData {
     POIConfig poiConfig;
     CountryFlagsConfig countryFlagsConfig;
     ComboConfigs comboConfigs;
+    SeasonsSkinConfig seasonsSkinConfig;
     PlayerStatsConfig playerStatsConfig;
     AvatarsConfig avatarsConfig;
     MasteryTaskSprites masteryTaskSprites;

@@ -1,30 +1,36 @@
 #pragma once
 
-#include <string>
-
-#include "platform/base/NamedEnum.h"
+#include "foundation/config/assets/SeasonsSkinConfig.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Inject.h"
+#include "platform/engine/Owner.h"
 
 namespace vusk {
 
-NAMED_ENUM(SeasonSkinType, Default, Xmas);
+class GameConfig;
+class ITitleData;
 
-/// The ice-cream truck's look in one season.
-/// Placeholder: it has only the icons yet.
-struct SeasonSkinIceCreamTruckData {
-    std::string icon;
-    std::string iconDisabled;
-};
-
-/// Knows which season's skin the game wears.
-/// Placeholder: it only remembers the season, and no skin follows it yet.
-class SeasonSkinController {
+/// Knows which season's skin the game wears. The title data switches the Christmas skin on; any
+/// load that fails returns to the default one.
+class SeasonSkinController : public Owner {
 public:
+    static constexpr const char* EnableXmasSkinKey = "EnableXmasSkin";
+
+    void Initialize();
+
     SeasonSkinType CurrentSeasonType() const { return currentSeasonType; }
     bool IsSeason(SeasonSkinType type) const { return currentSeasonType == type; }
-    void SetSeason(SeasonSkinType type) { currentSeasonType = type; }
-    const SeasonSkinIceCreamTruckData* GetIceCreamTruckData() const { return nullptr; }
+    void SetSeason(SeasonSkinType type);
+    const SeasonSkinIceCreamTruckData* GetIceCreamTruckData() const;
+
+    Event<SeasonSkinType> OnSkinChanged;
 
 private:
+    void OnTitleDataLoaded(bool success);
+
+    Inject<GameConfig> gameConfig;
+    Inject<ITitleData> titleData;
+
     SeasonSkinType currentSeasonType = SeasonSkinType::Default;
 };
 

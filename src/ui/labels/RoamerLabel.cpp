@@ -29,10 +29,20 @@ std::string RoamerLabel::DebugText() const {
     return fmt::format("{}, targets: {}", playerRoamer->state, playerRoamer->targetsReached);
 }
 
-std::string_view RoamerLabel::Sprite() const {
+void RoamerLabel::Awake() {
+    seasonSkinController->OnSkinChanged.Subscribe(this, &RoamerLabel::RedrawIcons);
+    RedrawIcons();
+}
+
+void RoamerLabel::RedrawIcons() {
     const auto* skin = seasonSkinController->GetIceCreamTruckData();
-    if (playerRoamer->interactable) return skin ? skin->icon.c_str() : "world/ice_cream_truck";
-    return skin ? skin->iconDisabled.c_str() : "world/ice_cream_truck_disabled";
+    if (!skin) return;
+    icon = skin->icon;
+    iconDisabled = skin->iconDisabled;
+}
+
+std::string_view RoamerLabel::Sprite() const {
+    return playerRoamer->interactable ? icon : iconDisabled;
 }
 
 std::optional<std::string> RoamerLabel::IdleCountdown() const {

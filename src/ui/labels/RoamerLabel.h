@@ -28,9 +28,14 @@ public:
     const std::shared_ptr<PlayerRoamer> playerRoamer;
 
 private:
+    void Awake() override;
     float AlphaForZoom(float zoom) const override;
+    /// Takes the icons of the season's skin; without one it keeps those it has.
+    void RedrawIcons();
 
     Inject<SeasonSkinController> seasonSkinController;
+    std::string icon = "world/ice_cream_truck";
+    std::string iconDisabled = "world/ice_cream_truck_disabled";
 };
 
 }  // namespace vusk

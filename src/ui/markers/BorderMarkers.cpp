@@ -87,10 +87,17 @@ SceneObject* RoamerBorderMarker::FindSceneObject() const {
     return gameController->FindSceneRoamer(RecordAs<PlayerRoamer>(Record()));
 }
 
-void RoamerBorderMarker::Update() {
+void RoamerBorderMarker::Awake() {
+    seasonSkinController->OnSkinChanged.Subscribe(this, &RoamerBorderMarker::RedrawIcon);
+    RedrawIcon();
+}
+
+void RoamerBorderMarker::RedrawIcon() {
     if (const auto* skin = seasonSkinController->GetIceCreamTruckData())
         icon->SetSprite(skin->icon);
+}
 
+void RoamerBorderMarker::Update() {
     const auto* roamer = RecordAs<PlayerRoamer>(Record());
     const auto countdown = roamer ? RoamerLabel::CountdownOf(*roamer) : std::nullopt;
     const bool isInUpperHalf = y() + height() / 2 < parentItem()->height() / 2;

@@ -86,9 +86,11 @@ public:
     bool ExtraVisibilityConditions() const override;
 
 private:
+    void Awake() override;
     void OnEnable() override { Update(); }
     void Update() override;
     SceneObject* FindSceneObject() const override;
+    void RedrawIcon();
 
     Inject<GameController> gameController;
     Inject<SeasonSkinController> seasonSkinController;

@@ -1,6 +1,7 @@
 #include "progression/combo/PopupComboLevelUp.h"
 #include "progression/combo/PopupCombometerHelpscreen.h"
 #include "progression/mastery/PopupChallengeReset.h"
+#include "progression/seasons/PopupIceCreamTruck.h"
 #include "screens/popups/PopupCollectOpReward.h"
 #include "screens/popups/PopupGift.h"
 #include "screens/popups/PopupHotspotCompleted.h"
@@ -25,7 +26,7 @@ PopupPrioCall* PopupHelper::ShowPopupPrioCall() {
 }
 
 PopupIceCreamTruck* PopupHelper::ShowPopupIceCreamTruck() {
-    return NotBuilt("PopupIceCreamTruck");  // Placeholder: shows nothing.
+    return ShowPopupAndInject<PopupIceCreamTruck>("PopupIceCreamTruck");
 }
 
 PopupGift* PopupHelper::ShowPopupGift(SceneGift& sceneGift) {

@@ -1,0 +1,3 @@
+#include "progression/seasons/SeasonPopupIceCreamSkin.h"
+
+#include "moc_SeasonPopupIceCreamSkin.cpp"
