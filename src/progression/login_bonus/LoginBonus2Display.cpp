@@ -134,7 +134,7 @@ void LoginGiftboxAnimation::OnEnable() {
     Tween::Wait(0.6)
         .Then(Tween::To(0, 1, 0.5,
                         [this](double p) {
-                            boxTop->setY(-260 * p);
+                            boxTop->setY(-440 * p);
                             boxTop->setRotation(-25 * p);
                         })
                   .Eased(Ease::OutBack))

@@ -65,6 +65,7 @@ void PopupIceCreamTruck::Redraw() {
             shellGame->SetSpritesCards(skin->spritesCards);
             shellGame->SetCardFrameColor(ToQColor(skin->cardFrameColor));
             goPFXBackground->setVisible(skin->hasPFXBackground);
+            Publish(truckSprite, QString::fromStdString(skin->icon));
         }
     }
     if (!seasonSkin) return Log::Error("[PopupIceCreamTruck]: SeasonSkin Could Not Be Created!");

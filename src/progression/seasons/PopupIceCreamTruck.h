@@ -60,6 +60,8 @@ private:
     TEMPLATE_FIELD(WidgetShellGame*, shellGame);
     TEMPLATE_FIELD(QQuickItem*, seasonDataContainerParent);
     TEMPLATE_FIELD(QQuickItem*, goPFXBackground);
+    /// The truck of the season, for the popup's emblem.
+    TEMPLATE_STATE(QString, truckSprite, "world/ice_cream_truck");
 
     bool isShuffledOnce = false;
     bool isShown = false;

@@ -15,7 +15,7 @@ PopupIceCreamTruck {
 
     DialogCard {
         title: "IceCreamTruck/Title"
-        sprite: "world/ice_cream_truck"
+        sprite: root.truckSprite
         accent: "#EC6FA6"
 
         Item {

@@ -7,6 +7,8 @@ namespace vusk {
 
 void SeasonSkinController::Initialize() {
     titleData->OnDataLoaded.Subscribe(this, &SeasonSkinController::OnTitleDataLoaded);
+    // Made on first use, it may come after the title data.
+    if (titleData->IsLoaded()) OnTitleDataLoaded(true);
 }
 
 void SeasonSkinController::OnTitleDataLoaded(bool success) {

@@ -5,6 +5,7 @@
 #include "foundation/config/GameConfig.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
+#include "ui/animations/AnimationCanvas.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskImage.h"
 #include "ui/kit/VuskText.h"
@@ -67,8 +68,10 @@ void ShellGameCard::Refresh() {
     textAmount->SetText(std::to_string(reward->amount));
 }
 
-const QQuickItem& ShellGameCard::RewardAnchor() const {
-    return *rewardAnchor;
+void ShellGameCard::AnimateReward() {
+    if (!reward) return;
+    animationCanvas->Currency(reward->ToDictionary(),
+                              animationCanvas->GetAnchoredPosition(*rewardAnchor), false);
 }
 
 void ShellGameCard::AnimateToBack() {

@@ -11,7 +11,7 @@
 
 namespace vusk {
 
-class AudioController;
+class AnimationCanvas;
 class GameConfig;
 class VuskButton;
 class VuskImage;
@@ -47,8 +47,8 @@ public:
     void AnimateToFront();
     /// Turns a face-down card to its front.
     void Reveal() { AnimateToFront(); }
-    /// Where a collected reward flies from.
-    const QQuickItem& RewardAnchor() const;
+    /// Flies the reward from the card to the balance.
+    void AnimateReward();
     void Refresh();
 
     Event<ShellGameCard&> OnCardClicked;
@@ -58,6 +58,7 @@ private:
     Routine Flip(bool toBack);
     void SetFlip(double progress);
 
+    Inject<AnimationCanvas> animationCanvas;
     Inject<GameConfig> gameConfig;
 
     TEMPLATE_FIELD(VuskButton*, button);

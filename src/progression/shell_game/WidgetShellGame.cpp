@@ -10,7 +10,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "progression/shell_game/ShellGameCard.h"
-#include "ui/animations/AnimationCanvas.h"
 
 namespace vusk {
 namespace {
@@ -138,10 +137,8 @@ void WidgetShellGame::Reveal1Card(ShellGameCard& card, bool rewardToUser, bool i
     }
     if (rewardToUser && card.Reward()) {
         card.SetIsRewardCollected(true);
-        const CurrencyAmounts amounts = card.Reward()->ToDictionary();
-        rewardsController->CollectIceCreamReward(amounts);
-        animationCanvas->Currency(amounts,
-                                  animationCanvas->GetAnchoredPosition(card.RewardAnchor()), false);
+        rewardsController->CollectIceCreamReward(card.Reward()->ToDictionary());
+        card.AnimateReward();
     }
     card.SetIsSelected(isSelectedByUser);
 }

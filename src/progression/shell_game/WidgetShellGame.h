@@ -14,7 +14,6 @@
 
 namespace vusk {
 
-class AnimationCanvas;
 class AudioController;
 class FrameRateController;
 class IRewardsController;
@@ -66,7 +65,6 @@ private:
     Routine RunSwap(Swap swap);
     void PlayFlipSound(const ShellGameCard& card);
 
-    Inject<AnimationCanvas> animationCanvas;
     Inject<AudioController> audioController;
     Inject<FrameRateController> frameRateController;
     Inject<IRewardsController> rewardsController;

@@ -103,16 +103,29 @@ TEST_F(UnlockHintsTest, AUnitIsHintedOnceWhenItsStationStands) {
     EXPECT_EQ(std::ranges::count(world.Saved().newUnitUnlocks, engine->unitname), 1);
 }
 
-TEST_F(UnlockHintsTest, TheShopButtonShowsItsCountOutsideTutorials) {
-    ASSERT_TRUE(world.RunUntil([] { return !FindAllInScene<WidgetNewShopItem>().empty(); }));
+TEST_F(UnlockHintsTest, TheMapsButtonsAndTheMasteryTabsShowTheirCounts) {
+    world.WaitForMap();
     Hints().AddUnlockHint(Shop, "Units", "Ladder");
     Hints().AddUnlockHint(Shop, "Bundles", "dailyfreebundle001");
+    Hints().AddUnlockHint(Mastery, "Weekly", "0");
+    Hints().AddUnlockHint(Mastery, "Rewards", "0");
+    Hints().AddUnlockHint(Mastery, "Rewards", "1");
+    Hints().AddUnlockHint(PlayerTitles, "", "title_2");
     world.Run(0.2);
+    world.Screenshot("hints-map");
+    const int others =
+        Hints().UnseenItemsCount(Mastery, "Weekly") + Hints().UnseenItemsCount(Mastery, "Rewards");
+    world.TapTerm("MainView/Mastery");
+    world.Run(1);
+    world.Screenshot("hints-mastery");
+    EXPECT_EQ(Hints().UnseenItemsCount(Mastery, "Daily"), 0) << "the open tab is seen";
+    EXPECT_EQ(Hints().UnseenItemsCount(Mastery), others);
+    world.PressBack();
+    world.Run(1);
     WidgetNewShopItem* button = FindInScene<WidgetNewShopItem>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Count(), 2);
     EXPECT_TRUE(button->IsShown());
-    world.Screenshot("hints-map");
 
     Hints().SetUnlockAsSeen(Shop, "Units");
     Hints().SetUnlockAsSeen(Shop, "Bundles");

@@ -2,6 +2,7 @@
 
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
+#include "platform/engine/Time.h"
 #include "platform/toolkit/Localization.h"
 #include "progression/login_bonus/LoginBonus2Display.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
@@ -112,8 +113,16 @@ TEST_F(LoginBonusTest, DaysWithAGapPayWhatTheCalendarShowsOnGameAndBackendAlike)
         }
         if (round == 1) world.Screenshot("loginbonus-calendar");
         if (tile == LoginBonus2Tools::FirstGiftDay) {
-            world.Run(0.5);
+            // Offered afresh, the big box opens; then today's tile shows what lies in it.
+            Calendar()->Hide();
+            world.Run(1);
+            Tools().ShowLoginBonus();
+            world.Run(1.2);
             world.Screenshot("loginbonus-gift-opening");
+            world.Run(3);
+            world.Screenshot("loginbonus-gift-today");
+            const auto icons = FindAllBelow<IconWithAmount>(*TodayTile());
+            EXPECT_TRUE(std::ranges::any_of(icons, [](auto* icon) { return icon->isVisible(); }));
             ASSERT_TRUE(world.RunUntil([this] { return world.CanTap(*TodayTile()); }));
         }
 
@@ -244,6 +253,27 @@ TEST_F(LoginBonusTest, AFormerStreakIsMadeUpForWithOneTicketWhenItIsCollected) {
     EXPECT_EQ(Balance(T2), tickets + 1);
     EXPECT_EQ(ServerBalance(T2), Balance(T2));
     EXPECT_EQ(world.Saved().nextLoginDayBase0, 0);
+}
+
+TEST_F(LoginBonusTest, AKindOfDayWithASinglePoolStillDrawsItsNumber) {
+    DailyLogin2DTO server;
+    server.timeLastVerificationUtc = Time::DeviceUtc().AddDays(-3);
+    server.rewardPool = 1;
+    server.gift1Pool = 0;
+    server.gift2Pool = 2;
+    DailyLogin2DTO full = server;
+    Tools().EvaluateLoginStreak(full, server);
+    EXPECT_EQ(full.loginBonusDayBase0, 0);
+
+    auto& table = world.Get<GameConfig>().loginBonus2;
+    std::erase_if(table.dataArray, [](const LoginBonus2Data& row) {
+        return row.day == LoginBonus2Tools::FirstGiftDay && row.poolid > 0;
+    });
+    DailyLogin2DTO single = server;
+    Tools().EvaluateLoginStreak(single, server);
+    EXPECT_EQ(single.gift1Pool, 0);
+    EXPECT_EQ(single.rewardPool, full.rewardPool);
+    EXPECT_EQ(single.gift2Pool, full.gift2Pool) << "the later pick keeps its number";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/config/GameConfig.h"
+#include "foundation/settings/ITitleData.h"
 #include "platform/toolkit/Localization.h"
 #include "progression/seasons/PopupIceCreamTruck.h"
 #include "progression/seasons/SeasonPopupIceCreamSkin.h"
@@ -13,6 +14,7 @@
 #include "state/records/PlayerRoamer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
+#include "ui/labels/RoamerLabel.h"
 #include "world/roamers/SceneRoamer.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/spawning/SpawnController.h"
@@ -166,6 +168,22 @@ TEST_F(ShellGameTest, TheChristmasSkinReachesTheTruckAndStaysWithAnOpenPopup) {
     Localization::SetCurrentLanguage("English");
     Shuffle();
     world.Screenshot("icecream-xmas-pick");
+}
+
+TEST_F(ShellGameTest, TheTitleDataDressesTheTruckForChristmasUntilALoadFails) {
+    world.server->Admin().SetTitleData("EnableXmasSkin", "true");
+    world.Restart();
+    world.WaitForMap();
+    OpenByTap();
+    const auto* label = dynamic_cast<const RoamerLabel*>(
+        world.Get<SceneObjects>().AllSceneRoamers().back()->Label());
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(world.Get<SeasonSkinController>().IsSeason(SeasonSkinType::Xmas));
+    EXPECT_EQ(label->Sprite(), "world/ice_cream_truck_xmas_disabled") << "visited";
+    EXPECT_EQ(Game().Cards().at(1)->property("bgSprite").toString(), "world/xmas_bauble");
+
+    world.Get<ITitleData>().OnDataLoaded(false);
+    EXPECT_EQ(label->Sprite(), "world/ice_cream_truck_disabled");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST_F(MainViewTest, AReturningPlayerArrivesAboveTheFirstBuilding) {
 }
 
 TEST_F(MainViewTest, EachButtonLeadsToItsViewAndTheBackKeyReturns) {
+    // The shop opens on the due free bundle, and would offer an account there once.
+    Saved().isOptionalRegistrationHintShown = true;
     const auto caption = [this](const char* term) {
         return FindText(Localization::Translate(term));
     };
