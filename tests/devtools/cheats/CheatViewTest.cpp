@@ -272,25 +272,26 @@ TEST_F(CheatViewTest, OperationsAreSpawnedByTheirRowAndDestroyed) {
 
     auto& spawn = dynamic_cast<VuskInputFieldDropdownWithButton&>(Control("Spawn operation"));
     // The one engine can do it.
-    const std::string wanted = "1001";
     const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const OperationsData& data) { return data.id == wanted; });
+                                  [&](const OperationsData& data) { return data.id == "1001"; });
     ASSERT_NE(row, rows.end());
-    TypeInto("Spawn operation", wanted);
+    const std::string wanted = View().AllSpawnOps().at(row - rows.begin());
+    EXPECT_THAT(wanted, testing::StartsWith("1001 "));
+    TypeInto("Spawn operation", "1001");
     for (const std::string& option : [&] {
              std::vector<std::string> shown;
              for (const QString& text : spawn.GetVuskDropdown().property("options").toStringList())
                  shown.push_back(text.toStdString());
              return shown;
          }())
-        EXPECT_THAT(option, HasSubstr(wanted));
+        EXPECT_THAT(option, HasSubstr("1001"));
     Choose("Spawn operation", wanted);
     EXPECT_EQ(Get<OperationsController>().debugSpawnIndex, row - rows.begin());
     EXPECT_TRUE(LogCapture::Contains("Spawn Op " + wanted));
     Run(5);
     bool spawned = false;
     for (const SceneOperation* op : Get<SceneObjects>().AllSceneOperations())
-        spawned = spawned || op->playerOperation->dataId == wanted;
+        spawned = spawned || op->playerOperation->dataId == row->id;
     EXPECT_TRUE(spawned);
 
     AddOperation(At(100, 100));
