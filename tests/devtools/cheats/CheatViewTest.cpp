@@ -326,17 +326,27 @@ TEST_F(CheatViewTest, DepotsComeAsPurchasesAtTheTopLevel) {
 }
 
 TEST_F(CheatViewTest, DepotsAreFilledWithEightUnits) {
+    // A kind of building that has no units comes first, and gets none.
+    auto centre = std::make_shared<PlayerBuilding>();
+    centre->buildingType = BuildingType::OperationsCenter;
+    centre->guid = "centre";
+    Saved().buildings.insert(Saved().buildings.begin(), centre);
     Open();
     TapText("Ops Units Hotspots");
     Run(1);
     Press("Fill depots with units");
     Run(1);
-    int units = 0;
-    for (const auto& unit : Saved().units)
-        if (unit->IsAssignedBuilding(Saved().buildings.front().get())) ++units;
-    EXPECT_EQ(units, 8);
-    EXPECT_EQ(Saved().buildingUpgradesIndividual.ValueOr(Saved().buildings.front()->guid)->level,
-              7);
+    const auto count = [this](const PlayerBuilding& building) {
+        int units = 0;
+        for (const auto& unit : Saved().units)
+            if (unit->IsAssignedBuilding(&building)) ++units;
+        return units;
+    };
+    const PlayerBuilding& fireStation = *Saved().buildings.at(1);
+    EXPECT_EQ(count(fireStation), 8);
+    EXPECT_EQ(count(*centre), 0);
+    EXPECT_THAT(LogCapture::Warnings(), Contains("No unit rows for OperationsCenter"));
+    EXPECT_EQ(Saved().buildingUpgradesIndividual.ValueOr(fireStation.guid)->level, 7);
     EXPECT_TRUE(LogCapture::Contains("Spawning 7 units of type"));
 }
 
