@@ -12,6 +12,7 @@
 #include "devtools/cheats/FakeLeague.h"
 #include "devtools/popups/DebugPopup.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/util/VuskExtensions.h"
 #include "map/areas/PlayAreasController.h"
 #include "map/grid/GridCellData.h"
 #include "map/grid/GridController.h"
@@ -209,12 +210,13 @@ void CheatView::Builder::All() {
     std::vector<std::string> tasks;
     for (const AchievementTask task : EnumValues<AchievementTask>())
         tasks.push_back(EnumName(task));
-    FilterDropdown(
+    auto* achievement = FilterDropdown(
         Unsorted, "Increase achievement", tasks,
         [&v](const VuskDropdown& dropdown) { v.OnIncrementAchievementValue(dropdown); },
         [&v](const std::string& text, VuskDropdown& dropdown) {
             v.AchievementValue(text, dropdown);
         });
+    achievement->GetInputField().setProperty("placeholder", "MainView/CheatsAmount");
     Button(Unsorted, "Legacy login bonus: next day", [&v] { v.IncrementLegacyDailyLoginBonus(); });
     Button(Unsorted, "Login bonus: next day", [&v] { v.NextDailyLoginBonus(); });
     Button(Unsorted, "Test reminder in a minute", [&v] { v.TestReminder(); });
@@ -314,7 +316,9 @@ void CheatView::Awake() {
     popupLeagueTest->Dismiss();
     popupTextInput->Dismiss();
 
-    for (const OperationsData& row : gameConfig->operations) allSpawnOps.push_back(row.id);
+    for (const OperationsData& row : gameConfig->operations)
+        allSpawnOps.push_back(row.id + " " +
+                              VuskExtensions::Localize("OP_TITLE_" + row.id, "Operations"));
     Builder{*this}.All();
     InitializeTabButtons();
 }
@@ -346,6 +350,9 @@ void CheatView::InitializeTabButtons() {
 }
 
 void CheatView::FilterCategory(std::optional<CheatViewCategory> category) {
+    const int selected = category ? static_cast<int>(*category) + 1 : 0;
+    for (qsizetype i = 0; i < tabButtons.size(); ++i)
+        tabButtons[i]->setProperty("isSelected", i == selected);
     for (QQuickItem* control : allCheatButtons) control->setVisible(!category);
     if (!category) return;
     for (QQuickItem* control : cheatButtonsMap[*category]) control->setVisible(true);

@@ -12,6 +12,10 @@ CheatView {
         color: Theme.paper
     }
     component Tab: SecondaryButton {
+        property bool isSelected
+
+        color: isSelected ? Theme.ink : Theme.paper
+        ink: isSelected ? Theme.paper : Theme.ink
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         textSize: Theme.textSmall
@@ -46,17 +50,19 @@ CheatView {
     filterDropdownTemplate: VuskInputFieldDropdownWithButton {
         Layout.columnSpan: 2
         Layout.fillWidth: true
-        implicitHeight: Theme.touch
+        implicitHeight: 2 * Theme.touch + Theme.gapSmall
         vuskButton: act
         vuskDropdown: options
         inputField: filter
 
-        RowLayout {
+        GridLayout {
             anchors.fill: parent
-            spacing: Theme.gapSmall
+            columns: 2
+            rowSpacing: Theme.gapSmall
+            columnSpacing: Theme.gapSmall
 
-            TextBox { id: filter; Layout.preferredWidth: 0.6 }
-            Dropdown { id: options; Layout.preferredWidth: 1.2 }
+            Dropdown { id: options; Layout.columnSpan: 2 }
+            TextBox { id: filter; Layout.preferredWidth: 1; placeholder: "MainView/CheatsFilter" }
             CheatButton { id: act; Layout.fillHeight: true }
         }
     }
@@ -77,7 +83,7 @@ CheatView {
                 rowSpacing: Theme.gapSmall
                 columnSpacing: Theme.gapSmall
 
-                Tab { id: tabAll }
+                Tab { id: tabAll; isSelected: true }
                 Tab { id: tab1 }
                 Tab { id: tab2 }
                 Tab { id: tab3 }

@@ -25,7 +25,7 @@ PlayerInfo RandomPlayer(const GameData& data, int number) {
     return {.name = "Player " + std::to_string(number), .playerId = "0", .customData = custom};
 }
 
-FakeLeague::Entry SelfEntry(const PlayerInfo& self, int rank, std::int64_t score) {
+FakeLeague::Entry CreatePlayer(const PlayerInfo& self, int rank, std::int64_t score) {
     return {.rank = rank, .score = score, .player = self, .isSelf = true};
 }
 
@@ -55,11 +55,11 @@ std::vector<FakeLeague::Entry> FakeLeague::GenerateRandomPlayerInfo(const GameDa
     std::vector<Entry> entries;
     for (int i = 0; i < count; ++i) {
         const std::int64_t score = TopScore / (i + 1);
-        if (i == rank - 1) entries.push_back(SelfEntry(self, i, score));
+        if (i == rank - 1) entries.push_back(CreatePlayer(self, i, score));
         else entries.push_back({.rank = i, .score = score, .player = RandomPlayer(data, i + 1)});
     }
     // Below the top five.
-    if (rank > count) entries.push_back(SelfEntry(self, rank - 1, TopScore / (rank + 1)));
+    if (rank > count) entries.push_back(CreatePlayer(self, rank - 1, TopScore / (rank + 1)));
     return entries;
 }
 

@@ -55,17 +55,17 @@ LeagueTier DebugPopupLeagueTest::GetLeagueTier() const {
 }
 
 int DebugPopupLeagueTest::PlayersInLeague() const {
-    return ParseField(*playersInLeagueInputField, "playersInLeagueInputField");
+    return ParseField(*playersInLeagueInputField, "Could not parse playersInLeagueInputField: ");
 }
 
 int DebugPopupLeagueTest::PlayerRank() const {
-    return ParseField(*playerRankInputField, "playerRankInputField");
+    return ParseField(*playerRankInputField, "Could not parse playerRankInputField: ");
 }
 
-int DebugPopupLeagueTest::ParseField(const InputField& field, std::string_view fieldName) {
+int DebugPopupLeagueTest::ParseField(const InputField& field, std::string_view complaint) {
     const std::string text = field.GetText();
     if (const auto value = Text::ParseInt(text)) return *value;
-    Log::Info("Could not parse {}: {}, returning 0", fieldName, text);
+    Log::Info("{}{}, returning 0", complaint, text);
     return 0;
 }
 

@@ -60,7 +60,8 @@ public:
 private:
     void Awake() override;
     void OnCategoryChanged(int index);
-    static int ParseField(const InputField& field, std::string_view fieldName);
+    /// 0, with the complaint and the text logged, when the field holds no integer.
+    static int ParseField(const InputField& field, std::string_view complaint);
 
     TEMPLATE_FIELD(VuskDropdown*, categoryDropdown);
     TEMPLATE_FIELD(QQuickItem*, leagueTierLayout);

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vusk
 
 DebugPopupLeagueTest {
-    component Label: GameText { Layout.preferredWidth: 1; size: Theme.textBody }
+    component Label: GameText { Layout.preferredWidth: 220; Layout.fillWidth: false; size: Theme.textBody }
 
     buttonAccept: accept
     buttonCancel: cancel

@@ -272,25 +272,26 @@ TEST_F(CheatViewTest, OperationsAreSpawnedByTheirRowAndDestroyed) {
 
     auto& spawn = dynamic_cast<VuskInputFieldDropdownWithButton&>(Control("Spawn operation"));
     // The one engine can do it.
-    const std::string wanted = "1001";
     const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const OperationsData& data) { return data.id == wanted; });
+                                  [&](const OperationsData& data) { return data.id == "1001"; });
     ASSERT_NE(row, rows.end());
-    TypeInto("Spawn operation", wanted);
+    const std::string wanted = View().AllSpawnOps().at(row - rows.begin());
+    EXPECT_THAT(wanted, testing::StartsWith("1001 "));
+    TypeInto("Spawn operation", "1001");
     for (const std::string& option : [&] {
              std::vector<std::string> shown;
              for (const QString& text : spawn.GetVuskDropdown().property("options").toStringList())
                  shown.push_back(text.toStdString());
              return shown;
          }())
-        EXPECT_THAT(option, HasSubstr(wanted));
+        EXPECT_THAT(option, HasSubstr("1001"));
     Choose("Spawn operation", wanted);
     EXPECT_EQ(Get<OperationsController>().debugSpawnIndex, row - rows.begin());
     EXPECT_TRUE(LogCapture::Contains("Spawn Op " + wanted));
     Run(5);
     bool spawned = false;
     for (const SceneOperation* op : Get<SceneObjects>().AllSceneOperations())
-        spawned = spawned || op->playerOperation->dataId == wanted;
+        spawned = spawned || op->playerOperation->dataId == row->id;
     EXPECT_TRUE(spawned);
 
     AddOperation(At(100, 100));
@@ -325,17 +326,27 @@ TEST_F(CheatViewTest, DepotsComeAsPurchasesAtTheTopLevel) {
 }
 
 TEST_F(CheatViewTest, DepotsAreFilledWithEightUnits) {
+    // A kind of building that has no units comes first, and gets none.
+    auto centre = std::make_shared<PlayerBuilding>();
+    centre->buildingType = BuildingType::OperationsCenter;
+    centre->guid = "centre";
+    Saved().buildings.insert(Saved().buildings.begin(), centre);
     Open();
     TapText("Ops Units Hotspots");
     Run(1);
     Press("Fill depots with units");
     Run(1);
-    int units = 0;
-    for (const auto& unit : Saved().units)
-        if (unit->IsAssignedBuilding(Saved().buildings.front().get())) ++units;
-    EXPECT_EQ(units, 8);
-    EXPECT_EQ(Saved().buildingUpgradesIndividual.ValueOr(Saved().buildings.front()->guid)->level,
-              7);
+    const auto count = [this](const PlayerBuilding& building) {
+        int units = 0;
+        for (const auto& unit : Saved().units)
+            if (unit->IsAssignedBuilding(&building)) ++units;
+        return units;
+    };
+    const PlayerBuilding& fireStation = *Saved().buildings.at(1);
+    EXPECT_EQ(count(fireStation), 8);
+    EXPECT_EQ(count(*centre), 0);
+    EXPECT_THAT(LogCapture::Warnings(), Contains("No unit rows for OperationsCenter"));
+    EXPECT_EQ(Saved().buildingUpgradesIndividual.ValueOr(fireStation.guid)->level, 7);
     EXPECT_TRUE(LogCapture::Contains("Spawning 7 units of type"));
 }
 
