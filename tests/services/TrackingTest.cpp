@@ -13,6 +13,7 @@
 #include "services/tracking/ITracking.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
+#include "tests/play/TestPlayer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 #include "world/buildings/SceneBuilding.h"
@@ -95,6 +96,32 @@ TEST_F(TrackingTest, AFirstSessionReachesEverySinkButOnlyOnceThePlayerIsReady) {
                 Contains(testing::Field(&server::BackendAdmin::PlayerEvent::name, "login")));
     EXPECT_THAT(SdkLog(), HasSubstr(R"("push_notifications_status":"True")"));
     EXPECT_THAT(SdkLog(), HasSubstr("game_user_id"));
+}
+
+TEST_F(TrackingTest, APlayedSessionReportsWhatThePlayerDid) {
+    TestPlayer player(game);
+    player.Play(TimeSpan::FromMinutes(15));
+    game.StayAway(TimeSpan::FromHours(1));  // The next session.
+    player.Play(TimeSpan::FromMinutes(5));
+
+    const auto& diary = player.GetDiary();
+    const auto finished = Collected("FinishOperation");
+    EXPECT_GE(finished.size(), static_cast<std::size_t>(diary.operationsCollected));
+    EXPECT_THAT(
+        Keys(finished.at(0)["payload"]),
+        testing::ElementsAre("IsPrio", "IsHotspot", "seconds_since_last_login", "session_id"));
+    EXPECT_EQ(finished.at(0)["userId"], TrackingController::GenerateUserId(game.PlayerId()));
+
+    std::size_t pay = 0;
+    for (const Json& change : Collected("resource_change"))
+        pay +=
+            change["payload"]["item_type"] == "OpReward" && change["payload"]["resource"] == "CO";
+    EXPECT_EQ(pay, static_cast<std::size_t>(diary.operationsCollected));
+
+    const auto logins = Collected("login");
+    ASSERT_EQ(logins.size(), 1U);
+    EXPECT_EQ(Collected("player_state").size(), 1U);
+    EXPECT_EQ(logins[0]["payload"]["session_id"], game.Saved().sessionId);
 }
 
 TEST_F(TrackingTest, AnErrorPageIsNotSentAsTheAddress) {
