@@ -145,6 +145,25 @@ TEST_F(TrackingTest, WhatIsQueuedWhileTheCollectorIsDownArrivesInOrderAfterARest
     EXPECT_EQ(game.transport.Sent("/collector/").size(), 3U);
 }
 
+TEST_F(TrackingTest, AnEarlyPaymentIsStampedWithThePlayerWhenItIsSent) {
+    game.Play();
+    game.Get<ITracking>().TrackPayment("starter002", 2.99, "EUR");
+    game.GetEngine().OnApplicationQuit();
+    const Json queued = *ParseJson(*game.files.Read("LumetraEvents.json"));
+    ASSERT_EQ(queued.size(), 1U) << "A payment does not wait for the player.";
+    EXPECT_TRUE(queued[0]["userId"].is_null());
+
+    PlayTracked();
+    game.Get<ITracking>().TrackEvent("counted", {{"session_id", -1}});
+    EXPECT_EQ(Collected("counted").at(0)["payload"]["session_id"], game.Saved().sessionId);
+    const auto payments = Collected("payment");
+    ASSERT_EQ(payments.size(), 1U);
+    EXPECT_EQ(payments[0]["userId"], TrackingController::GenerateUserId(game.PlayerId()));
+    EXPECT_EQ(payments[0]["payload"]["item_id"], "starter002");
+    EXPECT_EQ(payments[0]["payload"]["amount"], 2.99);
+    EXPECT_EQ(payments[0]["payload"]["currency"], "EUR");
+}
+
 TEST_F(TrackingTest, TheServicesWantTheirPasswords) {
     game.Play();
     game.Get<Settings>().Set("collectorPassword", "guessed");
