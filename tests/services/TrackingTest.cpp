@@ -13,6 +13,7 @@
 #include "services/tracking/ITracking.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
+#include "tests/play/TestPlayer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 #include "world/buildings/SceneBuilding.h"
@@ -97,6 +98,32 @@ TEST_F(TrackingTest, AFirstSessionReachesEverySinkButOnlyOnceThePlayerIsReady) {
     EXPECT_THAT(SdkLog(), HasSubstr("game_user_id"));
 }
 
+TEST_F(TrackingTest, APlayedSessionReportsWhatThePlayerDid) {
+    TestPlayer player(game);
+    player.Play(TimeSpan::FromMinutes(15));
+    game.StayAway(TimeSpan::FromHours(1));  // The next session.
+    player.Play(TimeSpan::FromMinutes(5));
+
+    const auto& diary = player.GetDiary();
+    const auto finished = Collected("FinishOperation");
+    EXPECT_GE(finished.size(), static_cast<std::size_t>(diary.operationsCollected));
+    EXPECT_THAT(
+        Keys(finished.at(0)["payload"]),
+        testing::ElementsAre("IsPrio", "IsHotspot", "seconds_since_last_login", "session_id"));
+    EXPECT_EQ(finished.at(0)["userId"], TrackingController::GenerateUserId(game.PlayerId()));
+
+    std::size_t pay = 0;
+    for (const Json& change : Collected("resource_change"))
+        pay +=
+            change["payload"]["item_type"] == "OpReward" && change["payload"]["resource"] == "CO";
+    EXPECT_EQ(pay, static_cast<std::size_t>(diary.operationsCollected));
+
+    const auto logins = Collected("login");
+    ASSERT_EQ(logins.size(), 1U);
+    EXPECT_EQ(Collected("player_state").size(), 1U);
+    EXPECT_EQ(logins[0]["payload"]["session_id"], game.Saved().sessionId);
+}
+
 TEST_F(TrackingTest, AnErrorPageIsNotSentAsTheAddress) {
     game.transport.Break("test/ip", Fault::ServerError);
     PlayTracked();
@@ -116,6 +143,25 @@ TEST_F(TrackingTest, WhatIsQueuedWhileTheCollectorIsDownArrivesInOrderAfterARest
     ASSERT_EQ(events.size(), 45U);
     EXPECT_EQ(events.back()["payload"]["n"], 44);
     EXPECT_EQ(game.transport.Sent("/collector/").size(), 3U);
+}
+
+TEST_F(TrackingTest, AnEarlyPaymentIsStampedWithThePlayerWhenItIsSent) {
+    game.Play();
+    game.Get<ITracking>().TrackPayment("starter002", 2.99, "EUR");
+    game.GetEngine().OnApplicationQuit();
+    const Json queued = *ParseJson(*game.files.Read("LumetraEvents.json"));
+    ASSERT_EQ(queued.size(), 1U) << "A payment does not wait for the player.";
+    EXPECT_TRUE(queued[0]["userId"].is_null());
+
+    PlayTracked();
+    game.Get<ITracking>().TrackEvent("counted", {{"session_id", -1}});
+    EXPECT_EQ(Collected("counted").at(0)["payload"]["session_id"], game.Saved().sessionId);
+    const auto payments = Collected("payment");
+    ASSERT_EQ(payments.size(), 1U);
+    EXPECT_EQ(payments[0]["userId"], TrackingController::GenerateUserId(game.PlayerId()));
+    EXPECT_EQ(payments[0]["payload"]["item_id"], "starter002");
+    EXPECT_EQ(payments[0]["payload"]["amount"], 2.99);
+    EXPECT_EQ(payments[0]["payload"]["currency"], "EUR");
 }
 
 TEST_F(TrackingTest, TheServicesWantTheirPasswords) {

@@ -7,7 +7,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/net/JsonMapping.h"
+#include "platform/toolkit/Localization.h"
 #include "progression/mastery/MasteryVerifyConfiguration.h"
+#include "state/economy/CurrencyType.h"
 #include "world/operations/OperationCandidates.h"
 
 namespace vusk {
@@ -86,11 +88,42 @@ void JsonGenerator::GenerateCatalogueAchievementRewards() {
 }
 
 void JsonGenerator::GenerateShopBundlesCatalog() {
+    productCatalog = {.appleSku = "vusk", .appleTeamId = appleTeamId};
+    std::set<std::string> bundleIds;
+    for (const auto& row : tables.shopBundlesContent) {
+        if (Text::IsBlank(row.id) || !bundleIds.insert(row.bundleid).second) continue;
+        const auto pricing = std::ranges::find(tables.shopBundlesPricing, row.bundleid,
+                                               &ShopBundlesPricingData::bundleid);
+        if (pricing != tables.shopBundlesPricing.end() &&
+            pricing->pricetype == EnumName(CurrencyType::RealMoney))
+            AddProduct(*pricing);
+    }
+
     const auto catalog =
         CatalogBuilders::BuildShopBundles(tables.shopBundlesContent, tables.shopBundlesPricing);
     SerializeCopyAndSave(ToJson(catalog), CatalogFileName(catalog.catalogVersion), Indented);
     SerializeCopyAndSave(ToJson(CatalogBuilders::BuildShopBundlesStores(tables.shopBundlesPricing)),
                          StoresFileName, Indented);
+}
+
+void JsonGenerator::AddProduct(const ShopBundlesPricingData& pricing) {
+    // Only English is given to the stores; they translate by themselves.
+    const auto english = [](const std::string& term) {
+        return Localization::GetTranslation("Shop/" + term, "English");
+    };
+    if (pricing.unique)
+        Log::Warning(
+            "Overriding non-consumable with consumable, because in VUSK everything is consumable "
+            "(no IAP restore feature)");
+    productCatalog.products.push_back(
+        {.id = pricing.bundleid,
+         .applePriceTier = pricing.applepricetier,
+         .englishTitle = english(pricing.bundleid),
+         .englishDescription = english(pricing.bundleid + "_desc"),
+         .googlePrice = pricing.pricevalue,
+         .reviewScreenshotPath =
+             ContentPath().string() +
+             "/../AppleAppStoreContent/IAPScreenshots/ShopScreenshotReview.png"});
 }
 
 void JsonGenerator::GenerateMasteryConfigs() {

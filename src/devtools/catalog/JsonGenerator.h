@@ -10,6 +10,24 @@
 
 namespace vusk {
 
+/// What the app stores are told of one product, in the memory of the development environment.
+struct AppStoreProduct {
+    std::string id;
+    bool isConsumable = true;
+    int applePriceTier = 0;
+    std::string englishTitle;
+    std::string englishDescription;
+    double googlePrice = 0;
+    std::string reviewScreenshotPath;
+};
+
+/// The purchasing module's catalog of products, as the shop bundles' generator prepares it.
+struct AppStoreProductCatalog {
+    std::string appleSku;
+    std::string appleTeamId;
+    std::vector<AppStoreProduct> products;
+};
+
 /// The developer's generators of the documents that the backend is configured with, one for each.
 /// Each builds its document from the tables; in the running game the last step refuses, so that
 /// nothing is written or copied. At build time `vusk-catalog` writes the same documents.
@@ -38,6 +56,12 @@ public:
     std::vector<HotspotsData> seasonalHotspots;
     SeasonalEventsConfig eventsConfig;
     BalancingData balancingData;
+    /// The maker's team at the Apple app store.
+    std::string appleTeamId;
+    AppStoreProductCatalog productCatalog;
+
+private:
+    void AddProduct(const ShopBundlesPricingData& pricing);
 };
 
 /// Reads an operations table that a developer pastes as JSON, and logs what it holds.

@@ -4,6 +4,7 @@
 #include "backend/account/ISessionController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
+#include "platform/base/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "services/ServiceEndpoint.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr std::string_view Filename = "ABCache.json";
 constexpr double RequestTimeoutInMinutes = 10;
-constexpr std::string_view Purpose = "ab-test-group-assignment";
+constexpr std::string_view DefaultPurpose = "ab-test-group-assignment";
+constexpr std::string_view DefaultSubPath =
+    "/games/{gameId}/users/{userId}/customizations/{purpose}";
 
 struct ABTestResponseData {
     std::string customizationId;
@@ -65,11 +68,17 @@ void ABTestController::OnNewSession() {
         if (testsInFlight.insert(experiment->test.testName).second) Request(experiment->test);
 }
 
+std::string ABTestController::Purpose() const {
+    return settings->Get("experimentsPurpose", DefaultPurpose);
+}
+
 void ABTestController::Request(const ABTestDataTest& test) {
     const auto service = ServiceEndpoint::FromSettings(*settings, "experiments");
-    const std::string path =
-        fmt::format("/games/{}/users/{}/customizations/{}", service.gameId,
-                    TrackingController::GenerateUserId(playerManager->PlayerMasterId()), Purpose);
+    std::string path = settings->Get("experimentsSubPath", DefaultSubPath);
+    path = Text::Replace(path, "{gameId}", service.gameId);
+    path = Text::Replace(path, "{userId}",
+                         TrackingController::GenerateUserId(playerManager->PlayerMasterId()));
+    path = Text::Replace(path, "{purpose}", Purpose());
     http->Send(this, service.Post(path, ToJsonText(test)),
                [this, name = test.testName](const HttpResponse& response) {
                    OnAnswer(response);
@@ -89,7 +98,7 @@ void ABTestController::OnAnswer(const HttpResponse& response) {
 
     data->requestDate = Time::DeviceUtc();
     const auto found =
-        std::ranges::find(answer.customizations, Purpose, &ABTestResponseData::purpose);
+        std::ranges::find(answer.customizations, Purpose(), &ABTestResponseData::purpose);
     if (found != answer.customizations.end() && found->payload) HandleAssignment(*found->payload);
     CacheToDisk::Save(*data, Filename);
 }

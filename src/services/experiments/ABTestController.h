@@ -44,6 +44,9 @@ public:
     void ResetCache();
 
 private:
+    /// What the assignment service is asked for; the settings "experimentsPurpose" and
+    /// "experimentsSubPath" may name another.
+    std::string Purpose() const;
     void OnNewSession();
     void Request(const ABTestDataTest& test);
     void OnAnswer(const HttpResponse& response);

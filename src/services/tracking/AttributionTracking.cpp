@@ -21,6 +21,8 @@ void AttributionTracking::StartSdk() {
         .appToken = gameConfig->AttributionAppToken(),
         .environment = "production",
         .metaAppId = gameConfig->MetaAppId(),
+        .allowSuppressLogLevel = true,
+        .onLog = [](const std::string& line) { Log::Info("Attribution: {}", line); },
         .onEventSuccess =
             [](const std::string& token) { Log::Info("Attribution event sent: {}", token); },
         .onEventFailure =

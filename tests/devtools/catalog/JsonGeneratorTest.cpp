@@ -1,14 +1,27 @@
 #include <gmock/gmock.h>
 
 #include "devtools/catalog/JsonGenerator.h"
+#include "platform/toolkit/Localization.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestEngine.h"
 
 namespace vusk::test {
 namespace {
 
 using testing::Each;
 
-TEST(JsonGeneratorTest, EveryDocumentIsRefusedInTheRunningGame) {
+/// The products' titles come from the game's terms.
+class JsonGeneratorTest : public testing::Test {
+protected:
+    JsonGeneratorTest() {
+        engine.GetEngine();
+        Localization::UseTerms(Localization::LoadShippedTerms());
+    }
+
+    TestEngine engine;
+};
+
+TEST_F(JsonGeneratorTest, EveryDocumentIsRefusedInTheRunningGame) {
     JsonGenerator generator;
     const std::vector<void (JsonGenerator::*)()> buttons{
         &JsonGenerator::GenerateSeasonalEventsConfig,
@@ -27,7 +40,22 @@ TEST(JsonGeneratorTest, EveryDocumentIsRefusedInTheRunningGame) {
     EXPECT_EQ(generator.eventsConfig.seasonalEvent->endTimeUtc, DateTime::Utc(2020, 12, 23));
 }
 
-TEST(JsonGeneratorTest, SeasonalRowsAreCheckedAgainstTheTables) {
+TEST_F(JsonGeneratorTest, EveryRealMoneyBundleBecomesAConsumableProduct) {
+    JsonGenerator generator;
+    generator.appleTeamId = "TEAM";
+    generator.GenerateShopBundlesCatalog();
+    const auto& products = generator.productCatalog.products;
+    ASSERT_FALSE(products.empty());
+    EXPECT_EQ(generator.productCatalog.appleSku, "vusk");
+    EXPECT_EQ(products[0].id, "starter002");
+    EXPECT_EQ(products[0].englishTitle, "Starter pack");
+    EXPECT_EQ(products[0].applePriceTier, 3);
+    EXPECT_TRUE(std::ranges::all_of(products, &AppStoreProduct::isConsumable));
+    EXPECT_TRUE(LogCapture::Contains("Overriding non-consumable with consumable"))
+        << "The starter pack can be bought once only.";
+}
+
+TEST_F(JsonGeneratorTest, SeasonalRowsAreCheckedAgainstTheTables) {
     JsonGenerator generator;
     generator.seasonalOperations = {
         {.title = "Snowed-in car", .id = "9001", .unitsnames = {"Reindeer sleigh"}},
@@ -40,7 +68,7 @@ TEST(JsonGeneratorTest, SeasonalRowsAreCheckedAgainstTheTables) {
     EXPECT_TRUE(LogCapture::Contains("No operation found for context Nowhere"));
 }
 
-TEST(JsonGeneratorTest, ThePastedOperationsAreLoggedOrRefused) {
+TEST_F(JsonGeneratorTest, ThePastedOperationsAreLoggedOrRefused) {
     JsonInspector::ImportOps(R"({"dataArray":[{"title":"Cat in a tree","id":"77"}]})");
     EXPECT_TRUE(LogCapture::Contains("1 operations: "));
     JsonInspector::ImportOps("[1,");

@@ -32,6 +32,9 @@ public:
         std::string appToken;
         std::string environment;
         std::string metaAppId;
+        /// Lets the module keep its own log quiet.
+        bool allowSuppressLogLevel = false;
+        std::function<void(const std::string& line)> onLog;
         std::function<void(const std::string& token)> onEventSuccess;
         std::function<void(const std::string& token, const std::string& response)> onEventFailure;
         std::function<void(const std::string& link)> onDeferredDeepLink;

@@ -19,6 +19,13 @@ void SimulatedAnalytics::LogEvent(const std::string& name, const Json& parameter
     Note({{"event", name}, {"parameters", parameters}});
 }
 
+void SimulatedAnalytics::Start(Configuration given) {
+    attribution = std::move(given);
+    if (attribution->onLog)
+        attribution->onLog(
+            fmt::format("started in {}, writing to {}", attribution->environment, File));
+}
+
 void SimulatedAnalytics::TrackEvent(const Report& event) {
     Note("attribution", event);
     if (attribution && attribution->onEventSuccess) attribution->onEventSuccess(event.kind);

@@ -23,7 +23,7 @@ public:
     void SetConsent(const std::map<ConsentType, bool>& isGranted) override;
     void LogEvent(const std::string& name, const Json& parameters) override;
 
-    void Start(Configuration given) override { attribution = std::move(given); }
+    void Start(Configuration given) override;
     bool IsEnabled() const override { return attribution.has_value(); }
     void TrackEvent(const Report& event) override;
     void TrackAdRevenue(const Report& revenue) override { Note("adRevenue", revenue); }
