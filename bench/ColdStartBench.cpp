@@ -18,10 +18,12 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/net/NetworkTransport.h"
 #include "state/SaveGame.h"
+#include "state/records/PlayerObjectUpgrade.h"
 #include "state/saving/ISaveGameManager.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestSoundDevice.h"
 #include "world/buildings/BuildingTools.h"
+#include "world/buildings/BuildingUpgradeTools.h"
 #include "world/buildings/SceneBuilding.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/spawning/SpawnController.h"
@@ -58,7 +60,7 @@ void MarkBuilt(PurchaseTime& record) {
 }
 
 /// Makes the profile a returning player's, one past the tutorials, with that many areas each as
-/// full of buildings and vehicles as it may be.
+/// full of buildings as it may be, every building at its top level with a vehicle on each lot.
 std::pair<std::size_t, std::size_t> PrepareProfile(const std::filesystem::path& profile,
                                                    int fullAreas) {
     const SystemClock clock;
@@ -98,6 +100,7 @@ std::pair<std::size_t, std::size_t> PrepareProfile(const std::filesystem::path& 
     auto& tools = engine.Services().Get<BuildingTools>();
     const auto& config = engine.Services().Get<GameConfig>();
     const auto& types = config.BuildingsInGame();
+    const int topLevel = engine.Services().Get<BuildingUpgradeTools>().GetMaxBuildingUpgradeLevel();
     for (int area = 0; area < fullAreas; ++area) {
         const Vector2d centre = home + Vector2d{0, AreaSpacingDegrees * area};
         areas.AddNewArea(centre);
@@ -109,8 +112,13 @@ std::pair<std::size_t, std::size_t> PrepareProfile(const std::filesystem::path& 
             building->playArea = area;
             MarkBuilt(*building);
             spawner.Create(building);
+            // At its top level, with a vehicle on every lot.
+            const auto upgrade = std::make_shared<PlayerObjectUpgrade>();
+            upgrade->level = topLevel;
+            MarkBuilt(*upgrade);
+            saved.buildingUpgradesIndividual[building->guid] = upgrade;
             const UnitsData* data = config.FindUnitsData(building->buildingType, UnlockLevel::A);
-            for (int lot = 0; data && lot < 2; ++lot) {
+            for (int lot = 0; data && lot <= topLevel; ++lot) {
                 const auto unit = std::make_shared<PlayerUnit>();
                 unit->dataId = data->id;
                 unit->coords = building->coords;
@@ -131,6 +139,8 @@ std::pair<std::size_t, std::size_t> PrepareProfile(const std::filesystem::path& 
 
 struct Start {
     double firstPicture = 0;
+    double sessionValid = 0;
+    double worldSpawned = 0;
     double mapUsable = 0;
     double peakMegabytes = 0;
 };
@@ -150,7 +160,12 @@ Start LaunchOnce(const std::filesystem::path& profile) {
     process.start(QString::fromStdString(GameBinary().string()),
                   {"--profile", QString::fromStdString(profile.string())});
     if (!process.waitForStarted()) Log::Fatal(GameBinary().string() + " does not start");
-    const QRegularExpression milestone("^vusk: (first picture|map usable) after");
+    const QRegularExpression milestone(
+        "^vusk: (first picture|session valid|world spawned|map usable) after");
+    const std::map<QString, double*> times = {{"first picture", &start.firstPicture},
+                                              {"session valid", &start.sessionValid},
+                                              {"world spawned", &start.worldSpawned},
+                                              {"map usable", &start.mapUsable}};
     while (start.mapUsable == 0 && process.state() == QProcess::Running) {
         if (!process.waitForReadyRead(30'000)) break;
         while (process.canReadLine()) {
@@ -158,7 +173,7 @@ Start LaunchOnce(const std::filesystem::path& profile) {
             const auto found = milestone.match(line);
             if (!found.hasMatch()) continue;
             const double seconds = static_cast<double>(since.nsecsElapsed()) / 1e9;
-            (found.captured(1) == "first picture" ? start.firstPicture : start.mapUsable) = seconds;
+            *times.at(found.captured(1)) = seconds;
         }
     }
     if (start.mapUsable == 0) Log::Fatal("The map never became usable");
@@ -181,14 +196,20 @@ void ColdStart(benchmark::State& state) {
     double peak = 0;
     double worstPicture = 0;
     double worstMap = 0;
+    double worstSession = 0;
+    double worstWorld = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const Start start = LaunchOnce(profile.Path() / "profile");
         state.SetIterationTime(start.mapUsable);
         peak = std::max(peak, start.peakMegabytes);
         worstPicture = std::max(worstPicture, start.firstPicture);
         worstMap = std::max(worstMap, start.mapUsable);
+        worstSession = std::max(worstSession, start.sessionValid);
+        worstWorld = std::max(worstWorld, start.worldSpawned);
     }
     state.counters["first_picture_s"] = worstPicture;
+    state.counters["session_valid_s"] = worstSession;
+    state.counters["world_spawned_s"] = worstWorld;
     state.counters["map_usable_s"] = worstMap;
     state.counters["peak_MB"] = peak;
     state.counters["buildings"] = static_cast<double>(buildings);

@@ -41,9 +41,11 @@ StartupReport::StartupReport(Engine& engine, QQuickWindow& window) : engine(engi
 void StartupReport::CheckMap() {
     auto& hub = engine.Services().Get<GameController>();
     MultiSceneController* boot = hub.GetMultiSceneController();
-    if (!boot || !hub.IsPlaySessionValid() ||
-        !engine.Services().Get<SpawnController>().IsLoginSpawnsFinished())
-        return;
+    const bool isValid = hub.IsPlaySessionValid();
+    if (isValid && !std::exchange(isSessionReported, true)) Report("session valid", sinceStart);
+    const bool isSpawned = engine.Services().Get<SpawnController>().IsLoginSpawnsFinished();
+    if (isSpawned && !std::exchange(isWorldReported, true)) Report("world spawned", sinceStart);
+    if (!boot || !isValid || !isSpawned) return;
     const auto* hint = FindInScene<CanvasLoadingHint>();
     if ((boot->GetFadeCanvas() && boot->GetFadeCanvas()->IsActive()) ||
         std::ranges::any_of(boot->LoadingScreens(), &LoadingScreen::IsActive) ||

@@ -42,7 +42,9 @@ void UISnapTarget::Awake() {
 }
 
 void UISnapTarget::OnEnable() {
-    AllTargets().emplace_back(this);
+    auto& all = AllTargets();
+    if (std::ranges::find(all, this, [](UISnapTarget* listed) { return listed; }) == all.end())
+        all.emplace_back(this);
 }
 
 void UISnapTarget::OnDisable() {

@@ -12,6 +12,9 @@ Item {
     readonly property real frameWidth: isOnMap ? 210 : targetSize.width + 24
     readonly property real frameHeight: isOnMap ? 210 : targetSize.height + 24
     readonly property real length: picture.height + 40
+    // Over a button as wide as the screen the arrow keeps to its left, clear of the line of
+    // instructions that the map shows above the middle of such buttons.
+    readonly property real shift: !isOnMap && targetSize.width > 700 ? -targetSize.width * 0.36 : 0
     readonly property real reachUp: frameHeight / 2 + (pointsUp ? 0 : length)
     readonly property real reachDown: frameHeight / 2 + (pointsUp ? length : 0)
     property real beat: 0
@@ -37,7 +40,7 @@ Item {
 
         VuskImage {
             id: picture
-            x: -width / 2
+            x: -width / 2 + (root.pointsUp ? -root.shift : root.shift)
             y: -root.frameHeight / 2 - height - 34 * Math.sin(Math.PI * root.beat)
             width: 128
             height: 150

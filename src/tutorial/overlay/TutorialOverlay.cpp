@@ -17,6 +17,7 @@ void TutorialOverlay::ShowStep(const TutorialStep& step, std::string_view term) 
     setParentItem(&stage->GetLayer(step.isAbovePopups ? Layer::Effects : Layer::Overlays));
     SetTerm(term);
     Publish(isTextContinue, step.isTextContinue);
+    Publish(isAbovePopups, step.isAbovePopups);
     Publish(textStyle, QString::fromStdString(EnumName(step.tutorialTextStyle)));
     Publish(gesture, QString::fromStdString(EnumName(step.gesture)));
     placementMarker->SetActive(false);

@@ -66,7 +66,8 @@ TutorialOverlay {
             AnimatedTutorialArrow {
                 id: fade
 
-                TutorialArrow { id: arrow; targetSize: snap.targetSize; pointsUp: snap.y < 420 }
+                // On a popup it comes from below, where it hides none of what the popup shows.
+                TutorialArrow { id: arrow; targetSize: snap.targetSize; pointsUp: snap.y < 420 || (root.isAbovePopups && snap.y < root.height - 400) }
             }
             TutorialArrowClampArea { rectReferencePoint: snap; goArrow: fade; areaMin: bottomEdge; areaMax: topEdge }
         }
