@@ -92,6 +92,7 @@ protected:
         Localization::SetCurrentLanguage("German");
         game.Step(2);
         game.Screenshot(name + "-de");
+        for (const std::string& text : game.CutTexts()) ADD_FAILURE() << name << " cuts " << text;
         Localization::SetCurrentLanguage("English");
         game.Step(2);
     }

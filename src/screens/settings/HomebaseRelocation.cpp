@@ -43,7 +43,9 @@ void HomebaseRelocation::Relocate(const std::vector<int>& areas, const Locations
     if (locations.size() != areas.size())
         return Log::Error("inventoryPlayAreas.Count != coords.Count. Failed to relocate areas.");
 
-    SaveGame& saveGame = *gameController->GetSaveGame();
+    const auto loaded = gameController->GetSaveGame();
+    if (!loaded) return Log::Error("saveGame == null. Failed to relocate areas.");
+    SaveGame& saveGame = *loaded;
     for (const auto& building : saveGame.buildings)
         building->playArea = playAreasController->GetSanitizedPlayArea(building->playArea);
     for (const auto& purchase : saveGame.unplacedPurchases)

@@ -36,6 +36,7 @@ protected:
         Localization::SetCurrentLanguage("German");
         Step(2);
         Screenshot(name + "-de");
+        for (const std::string& text : CutTexts()) ADD_FAILURE() << name << " cuts " << text;
         Localization::SetCurrentLanguage("English");
         Step(2);
     }

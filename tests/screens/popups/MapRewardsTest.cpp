@@ -1,5 +1,6 @@
 #include "foundation/config/GameConfig.h"
 #include "screens/panels/hotspot/HotspotCommands.h"
+#include "screens/panels/operation/OperationBriefingUnit.h"
 #include "screens/popups/PopupCollectOpReward.h"
 #include "screens/popups/PopupGift.h"
 #include "screens/widgets/ButtonPrioCall.h"
@@ -185,6 +186,28 @@ TEST_F(MapRewardsTest, AHotspotShowsItsProgressAndPaysWhenComplete) {
     EXPECT_EQ(Balance(EMeralds), emeralds + 10);
     EXPECT_FALSE(game.Hub().FindSceneHotspot(record.get()));
     EXPECT_TRUE(Shown<HotspotCommands>().empty());
+}
+
+TEST_F(MapRewardsTest, TheLastOperationOfAHotspotLeadsToItsReward) {
+    const auto hotspot =
+        AddHotspot(game.Get<OperationsController>().MaxOpsPerHotspot() - 1).playerHotspot;
+    hotspot->guid = "hotspot-1";
+    const Operation op = Place(OneEngineOp, [](PlayerOperation& placed) {
+        placed.hotspotGuid = "hotspot-1";
+        placed.coords = test::TestWorld::At(-150, -100);
+    });
+    TapOnMap(*game.Hub().FindSceneOperation(op.get()));
+    game.Tap(Shown<OperationBriefingUnit>().at(0));
+    game.Run(1.5);
+    TapOnMap(*station);
+    ASSERT_EQ(engine->playerUnit->assignedOperationGuid, op->guid);
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.Sees("Hotspot cleared!"); }, 300));
+    const std::int64_t emeralds = Balance(EMeralds);
+    game.Run(1);
+    DoubleTap("Collect");
+    EXPECT_EQ(Balance(EMeralds), emeralds + 10);
+    EXPECT_TRUE(game.Saved().hotspots.empty());
 }
 
 TEST_F(MapRewardsTest, APriorityCallRingsOnUntilItIsAnswered) {

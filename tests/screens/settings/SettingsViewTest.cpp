@@ -92,7 +92,15 @@ TEST_F(SettingsViewTest, ALanguageIsAppliedOnLeavingItsPage) {
     Press("Settings/Account");
     Screenshot("settings-account-de");
     EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    Press("Settings/Delete");
+    Screenshot("settings-delete-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    Press("Common/Cancel");
     Back();
+    Press("Settings/Relocate");
+    Screenshot("settings-relocate-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    Press("Common/Cancel");
     ScrollDown();
     Screenshot("settings-bottom-de");
     EXPECT_THAT(CutTexts(), testing::IsEmpty());

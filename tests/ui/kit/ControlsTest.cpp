@@ -64,6 +64,16 @@ TEST_F(ControlsTest, OutsideTextIsNeverMarkup) {
               R"(<font color="#FF0000"><font size="1">a<br></font></font>&lt;img src=x&gt;)");
 }
 
+TEST_F(ControlsTest, ALineTooShortForItsTextIsSeenCut) {
+    auto& text = stage.Show<VuskText>("GameText { width: 300 }");
+    text.SetText("Short");
+    stage.Step(2);
+    EXPECT_THAT(stage.CutTexts(), testing::IsEmpty());
+    text.SetText("Rettungshubschrauberbereitschaftsleitstelle");
+    stage.Step(2);
+    EXPECT_THAT(stage.CutTexts(), ElementsAre("Rettungshubschrauberbereitschaftsleitstelle"));
+}
+
 TEST_F(ControlsTest, ATermFollowsTheLanguageUntilATextReplacesIt) {
     auto& text = stage.Show<VuskText>(R"(GameText { term: "Common/Coins" })");
     Localization::SetCurrentLanguage("German");
