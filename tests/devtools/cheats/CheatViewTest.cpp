@@ -10,10 +10,12 @@
 #include "platform/engine/Time.h"
 #include "platform/toolkit/Fingers.h"
 #include "platform/toolkit/Items.h"
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementTask.h"
 #include "progression/mastery/MasteryController.h"
+#include "progression/mastery/MasteryPopups.h"
 #include "screens/main/MainView.h"
 #include "state/SaveGame.h"
 #include "state/records/PlayerOperation.h"
@@ -440,6 +442,65 @@ TEST_F(CheatViewTest, TheBackendCheatsAnswer) {
     Press("Log in as user2");
     EXPECT_EQ(Get<GameConfig>().editorLoginIdPostfix, "user2");
     EXPECT_TRUE(LogCapture::Contains("Relogin: user2"));
+}
+
+TEST_F(CheatViewTest, MasteryChallengesAreFinishedAndTheirPopupsShown) {
+    Open();
+    TapText("Mastery");
+    Run(1);
+    Press("Finish all challenges");
+    auto& mastery = Get<MasteryController>();
+    for (const ChallengeRef& challenge : mastery.DailyChallenges())
+        EXPECT_TRUE(mastery.IsCompleted(*challenge));
+    Press("Show mastery popups");
+    auto* popup = FindBelow<PopupMasteryLevelUp>(GetStage().Canvas());
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(CheatViewTest, TheAchievementRewardIsVerified) {
+    Open();
+    Press("Reward first achievement");
+    Run(20);
+    EXPECT_TRUE(Saved().pendingRewards.empty());
+    EXPECT_TRUE(LogCapture::Contains("VerifyAchievementFunction"));
+}
+
+TEST_F(CheatViewTest, ConsentAndAccountDeletionAreAskedFor) {
+    Open();
+    Press("Ask for consent");
+    EXPECT_TRUE(Sees("Your privacy"));
+    TapText("Accept");
+    Run(1);
+
+    Press("Delete save and quit");
+    EXPECT_FALSE(View().isVisible());
+    ASSERT_TRUE(Sees(Localization::Translate("Settings/DeleteTitle")));
+    const std::size_t buildings = Saved().buildings.size();
+    PressBack();
+    Run(1);
+    EXPECT_EQ(Saved().buildings.size(), buildings);  // Cancelling does nothing.
+}
+
+TEST_F(CheatViewTest, FortyEightDepotsAreAskedFor) {
+    Open();
+    TapText("Ops Units Hotspots");
+    Run(1);
+    const std::size_t before = Saved().unplacedPurchases.size();
+    Press("Spawn 48 depots");
+    // The map's placement for developers places none, so they wait as purchases.
+    EXPECT_EQ(Saved().unplacedPurchases.size(), before + 47);
+    EXPECT_EQ(Hub().GetMainView()->GetMainViewMode(), MainViewMode::Normal);
+}
+
+TEST_F(CheatViewTest, OperationLabelsShowTheirDebugText) {
+    SceneOperation& op = AddOperation(At(100, 100));
+    Run(1);
+    Open();
+    TapText("Debug Displays");
+    Run(1);
+    Press("Operation debug labels");
+    EXPECT_TRUE(op.Label()->IsDebugEnabled());
 }
 
 }  // namespace
