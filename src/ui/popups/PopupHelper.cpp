@@ -51,11 +51,6 @@ VuskPopup* PopupHelper::Create(std::string_view name, bool keepForReuse) {
     return popup;
 }
 
-std::nullptr_t PopupHelper::NotBuilt(std::string_view name) {
-    Log::Warning("This popup does not exist yet: {}", name);
-    return nullptr;
-}
-
 void PopupHelper::OnHidePopupFinished(std::string_view name, const VuskPopup& popup) {
     const auto removed = std::erase_if(
         allShownPopups, [&popup](const Handle<VuskPopup>& shown) { return shown.Get() == &popup; });

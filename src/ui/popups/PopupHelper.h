@@ -174,8 +174,6 @@ private:
     VuskPopup* Open(std::string_view name, bool reuseOldInstance);
     VuskPopup* Create(std::string_view name, bool keepForReuse);
     void OnHidePopupFinished(std::string_view name, const VuskPopup& popup);
-    /// Placeholder: answers for the popups that do not exist yet.
-    static std::nullptr_t NotBuilt(std::string_view name);
 
     Inject<Stage> stage;
 
