@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
+
 #include "core/time/VuskDateTime.h"
 #include "map/geo/MapMath.h"
 #include "map/geocoding/MapBoxReverseGeocodingService.h"
@@ -132,11 +134,15 @@ TEST_F(Geocoding, EveryFailureGivesTheCoordinateBackWithoutStreetOrFeatures) {
 }
 
 TEST_F(Geocoding, FillsGapsFromTheCountyAndFromTheRepliesLaterFeatures) {
+    // Codes and names are cased alike on every device: a Turkish one must not dot the i.
+    const QLocale deviceLocale;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     game.transport.Answer("/nominatim/", R"({"lat":48.1,"lon":"11.5","address":{"road":"Ring",
-        "city":" ","county":"Dachau","state":"Bayern","country":"ÖSTERREICH","country_code":"it"}})");
+        "city":" ","county":"Dachau","state":"ÖBERBAYERN","country":"Italy","country_code":"it"}})");
     const auto named = Search(Nominatim(), Ocean);
+    QLocale::setDefault(deviceLocale);
     EXPECT_EQ(named.location.ToString(), "VuskLocation(Coords: (48.1, 11.5), StreetName: Ring )");
-    EXPECT_EQ(named.features, (VuskLocationFeatures{"Dachau", "", "bayern", "österreich", "IT"}));
+    EXPECT_EQ(named.features, (VuskLocationFeatures{"Dachau", "", "öberbayern", "italy", "IT"}));
 
     game.transport.Answer("/geocoding/", R"({"features":[
         {"text":"Ring","address":"7","center":[11.5,48.1],
