@@ -106,10 +106,13 @@ int BuildingUpgradeTools::GetHighestBuildingLevel(BuildingType buildingType, int
 
 std::shared_ptr<PlayerBuilding> BuildingUpgradeTools::FindHighestLevelBuilding(
     int playArea, BuildingType buildingType) const {
-    const PlayerBuildings buildings = buildingTools->FindBuildings(buildingType, playArea);
-    if (buildings.empty()) return nullptr;
-    return *std::ranges::max_element(
-        buildings, {}, [this](const auto& building) { return GetBuildingLevel(*building); });
+    // The highest level may belong to a building that waits to be placed again.
+    const int highest = GetHighestBuildingLevel(buildingType, playArea);
+    for (const auto& building : buildingTools->FindBuildings(buildingType, playArea))
+        if (GetBuildingLevel(*building) == highest) return building;
+    Log::Warning("No placed building of type {} in area {} has level {}.", buildingType, playArea,
+                 highest);
+    return nullptr;
 }
 
 int BuildingUpgradeTools::GetBuildingCapacity(const PlayerBuilding& playerBuilding) const {

@@ -111,6 +111,10 @@ TEST_F(BuildingToolsTest, RelocationKeepsIdentitiesTimesAndTheLevel) {
     EXPECT_EQ(guids, (std::vector{station->guid, first->guid, second->guid}));
     EXPECT_TRUE(world.Saved().units.empty() && world.Saved().patrols.empty());
     EXPECT_EQ(Upgrades().GetHighestBuildingLevel(Fire, 0), 3);
+
+    // The level is that of the one that waits to be placed, so no placed station has it.
+    world.SetLevel(world.AddBuilding(Fire, TestWorld::At(300, 0)), 1);
+    EXPECT_FALSE(Upgrades().FindHighestLevelBuilding(0, Fire));
 }
 
 TEST_F(BuildingToolsTest, OnlyUnitsThatFitMoveIntoARelocatedBuilding) {

@@ -1,5 +1,6 @@
 #include "core/audio/Clips.h"
 #include "map/poi/POIController.h"
+#include "screens/popups/PopupGift.h"
 #include "tests/world/QuietWorldFixture.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
@@ -82,6 +83,25 @@ TEST_F(GiftsTest, OldOnesGoButNotBehindAPopup) {
 
     world.Restart(TimeSpan::FromHours(1));
     EXPECT_TRUE(world.RunUntil([this] { return Saved().gifts.empty(); }));
+}
+
+TEST_F(GiftsTest, TapsWhileItsPopupIsOpenOrWaitingOpenNoOther) {
+    const auto giftPopups = [this] {
+        return std::ranges::count_if(world.Get<PopupHelper>().AllShownPopups(), [](auto& popup) {
+            return dynamic_cast<PopupGift*>(popup.Get()) != nullptr;
+        });
+    };
+    AddGift(0);
+    SceneGift& gift = *Scene().AllSceneGifts().at(0);
+    VuskPopup* other = world.Get<PopupHelper>().ShowConfirmProgressionReroll();
+    gift.Inspect();
+    gift.Inspect();
+    world.Run(1);
+    other->Hide();
+    world.Run(1);
+    gift.Inspect();
+    world.Run(1);
+    EXPECT_EQ(giftPopups(), 1);
 }
 
 TEST_F(GiftsTest, HoldCoinsOrNowAndThenEmeralds) {

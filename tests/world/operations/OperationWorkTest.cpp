@@ -161,6 +161,22 @@ TEST_F(OperationLife, RemovingAUnitStopsItsWorkButKeepsAnEarnedReward) {
     EXPECT_TRUE(game.RunUntil([&] { return RegularOps().size() == 3; }, 5));
 }
 
+TEST_F(OperationLife, RemovingAUnitWithoutAHomeLeavesTheOtherOperationsAlone) {
+    const Operation working = Place(OneEngineOp);
+    const Operation tooLarge = Place(TwoEnginesOp, 0, 1);
+    game.Step(4);
+    PutToWork(engine1, working, 10);
+    game.Step();
+    engine1.playerUnit->playerBuildingGuid = "gone";
+
+    game.Get<UnitTools>().DestroyUnit(&engine1);
+    game.Step(5);
+
+    EXPECT_EQ(LogCapture::Count("A removed unit has no home"), 1);
+    EXPECT_EQ(working->state, Idle);
+    EXPECT_EQ(RegularOps(), (std::vector{working, tooLarge}));
+}
+
 TEST_F(OperationLife, WhatLiesOnLostLandPaysIfFinishedAndGoes) {
     const auto outpost = game.Build(0, 8, 0);
     const Operation kept = Place(OneEngineOp);
