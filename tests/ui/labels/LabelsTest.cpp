@@ -7,6 +7,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/labels/LabelWorld.h"
 #include "ui/labels/BuildingLabel.h"
+#include "ui/labels/HotspotLabel.h"
 #include "ui/labels/LabelFactory.h"
 #include "ui/labels/OperationLabel.h"
 #include "ui/labels/OperationLabelDissolve.h"
@@ -14,6 +15,8 @@
 #include "ui/labels/RoamerLabel.h"
 #include "ui/labels/UnitLabel.h"
 #include "ui/labels/faces/LabelFace.h"
+#include "world/hotspots/HotspotsController.h"
+#include "world/operations/OperationsController.h"
 
 namespace vusk::test {
 namespace {
@@ -221,6 +224,37 @@ TEST_F(LabelsTest, APlaceShowsItsNameAsPlainTextAndIsHiddenOnTheSatelliteMap) {
     EXPECT_FALSE(FindLabel(*place));
     Get<MapStyleController>().SetMapStyle(MapStyle::Dark);
     EXPECT_TRUE(FindLabel(*place));
+}
+
+TEST_F(LabelsTest, AnOperationNeedingMoreUnitsThanSlotsShowsThoseThatFit) {
+    for (OperationsData& row : Get<GameConfig>().operations.dataArray)
+        if (row.id == TwoEnginesOp)
+            row.unitsnames.resize(OperationLabel::MostUnitSlots + 3, row.unitsnames.front());
+    const SceneOperation& operation = AddOperationOf(TwoEnginesOp, At(100, 0));
+    operation.playerOperation->isAnalyzed = true;
+    Step(4);
+    EXPECT_TRUE(LogCapture::Contains("needs 15 units, but its label shows only 12"));
+    EXPECT_EQ(LabelOf<OperationLabel>(operation).FindRequiredUnits().missing.size(),
+              OperationLabel::MostUnitSlots);
+    EXPECT_TRUE(FindLabel(operation));
+}
+
+TEST_F(LabelsTest, AHotspotShowsItsShareOfOperationsAndIsNotCalledOnceGone) {
+    const auto record = std::make_shared<PlayerHotspot>();
+    record->data = std::make_shared<HotspotsData>(Get<GameConfig>().hotspots.dataArray[0]);
+    record->coords = At(100, 0);
+    record->finishedOpsCount = 25;
+    Get<SpawnController>().Create(record);
+    Step(2);
+    SceneHotspot& hotspot = *Get<SceneObjects>().AllSceneHotspots().back();
+    EXPECT_FLOAT_EQ(LabelOf<HotspotLabel>(hotspot).Progress(),
+                    25.0F / static_cast<float>(Get<OperationsController>().MaxOpsPerHotspot()));
+
+    Get<HotspotsController>().DestroyHotspot(&hotspot, false);
+    Step(2);
+    EXPECT_FALSE(Get<OperationsController>().OnHotspotOpFinished.HasListeners());
+    Get<OperationsController>().OnHotspotOpFinished();
+    Step(1);
 }
 
 }  // namespace
