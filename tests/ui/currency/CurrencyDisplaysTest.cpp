@@ -157,8 +157,7 @@ TEST(RewardFlightTest, FliesToTheGameCountersOnSmallAndTallScreens) {
         game.Play();
         game.Saved().isTutorial3Finished = true;
         game.Step(2);
-        game.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1300}, false,
-                                             {});
+        game.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1300}, false, {});
         game.Run(0.8);
         EXPECT_EQ(FindAllInScene<FlyingCurrency>().size(), 10U) << size.width();
         game.Screenshot(fmt::format("reward-in-flight-{}", size.width()));
