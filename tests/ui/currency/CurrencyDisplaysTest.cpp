@@ -156,7 +156,7 @@ TEST(RewardFlightTest, FliesToTheGameCountersOnSmallAndTallScreens) {
         game.windowSize = size;
         game.Play();
         game.Saved().isTutorial3Finished = true;
-        game.Step(2);
+        game.Run(6);  // The loading screen goes.
         game.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1300}, false, {});
         game.Run(0.8);
         EXPECT_EQ(FindAllInScene<FlyingCurrency>().size(), 10U) << size.width();
