@@ -150,6 +150,20 @@ TEST_F(CurrencyDisplaysTest, ARefusalGivesItsReasonAndFades) {
     EXPECT_FALSE(game.Sees("You cannot build here."));
 }
 
+TEST(RewardFlightTest, FliesToTheGameCountersOnSmallAndTallScreens) {
+    for (const QSize size : {QSize(450, 800), QSize(1080, 2340)}) {
+        TestGame game;
+        game.windowSize = size;
+        game.Play();
+        game.Saved().isTutorial3Finished = true;
+        game.Run(6);  // The loading screen goes.
+        game.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1300}, false, {});
+        game.Run(0.8);
+        EXPECT_EQ(FindAllInScene<FlyingCurrency>().size(), 10U) << size.width();
+        game.Screenshot(fmt::format("reward-in-flight-{}", size.width()));
+    }
+}
+
 TEST(CanvasLoadingHintTest, CoversTheMapForAFewSecondsAfterALongPause) {
     TestGame game;
     game.Play();
