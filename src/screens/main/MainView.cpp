@@ -136,6 +136,7 @@ void MainView::ChangeViewMode(MainViewMode mode, bool forceUpdate) {
     hud->SetTopBarFaded(IsSpawnBuildingMode());
     hud->ShowInstruction(mode);
     mainViewCommands->ChangeViewMode(mode);
+    duties->patrols.UpdateUIPatrolCommands();
 
     ClearBuildingPreview();
     duties->modes.Apply(mode, spawnBuildingType);

@@ -60,7 +60,7 @@ void MainViewPatrols::SpawnPatrolKeypoint(Vector2d coords) {
     flag->isPatrolPreview = true;
     audio->Play(Clips::PlaceFlag);
     TutorialTasks::Complete(HotspotTutorialTask::_2_SetPatrolPoint);
-    view.Commands().Patrol().SetIsButtonAcceptInteractable(flag != nullptr);
+    UpdateUIPatrolCommands();
     UpdatePatrolPreview(unit->playerUnit->Data2());
 }
 
@@ -76,6 +76,10 @@ void MainViewPatrols::UpdatePatrolPreview(const UnitsData* data) {
             patrolPreview->SetIsEnabled(true);
             patrolPreview->DoColorFadeIn();
         }));
+}
+
+void MainViewPatrols::UpdateUIPatrolCommands() {
+    view.Commands().Patrol().SetIsButtonAcceptInteractable(flag != nullptr);
 }
 
 void MainViewPatrols::ClearPatrolKeypoints() {

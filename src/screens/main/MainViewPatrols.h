@@ -34,6 +34,8 @@ public:
     /// Sets the flag, or moves it.
     void SpawnPatrolKeypoint(Vector2d coords);
     void ClearPatrolKeypoints();
+    /// Accepting needs a flag; one that outlasts a redraw of the mode can still be accepted.
+    void UpdateUIPatrolCommands();
     void SubmitPatrolRoute();
     void CancelPatrolRoute();
     std::shared_ptr<PlayerPatrol> SpawnPatrol(Vector2d coords, PlayerUnit& playerUnit);

@@ -138,6 +138,17 @@ TEST_F(MainViewTapsTest, APatrolStartsAtTheLastFlag) {
     EXPECT_EQ(CurrentMode(), Mode::UnitCommands);
 }
 
+TEST_F(MainViewTapsTest, AFlagThatOutlastsARedrawCanStillBeAccepted) {
+    BeginPatrol();
+    TapMap(At(100, 100));
+    View().ForceRedraw();
+    Step(2);
+    TapTerm("MainView/StartPatrol");
+    Wait();
+    EXPECT_EQ(Saved().patrols.size(), 1);
+    EXPECT_EQ(CurrentMode(), Mode::Normal);
+}
+
 TEST_F(MainViewTapsTest, TheFlagSurvivesARedrawButNotAnotherView) {
     BeginPatrol();
     transport.Break("/route/", Fault::AnswerHeld);

@@ -2,6 +2,7 @@
 #include "map/view/AbstractMapController.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
+#include "progression/achievements/AchievementController.h"
 #include "screens/main/ViewNodes.h"
 #include "tests/screens/main/MainViewFixture.h"
 #include "world/bonuses/PrioCallController.h"
@@ -73,6 +74,16 @@ TEST_F(MainViewTest, GoingToTheBackgroundUploadsTheGame) {
     EXPECT_EQ(otherPhone.Saved().buildings.size(), 1);
     EXPECT_EQ(otherPhone.Saved().sessionCount, sessions + 1);
     EXPECT_NEAR(otherPhone.Saved().totalGameTime, PlayedSeconds + 2, 0.5);
+}
+
+TEST_F(MainViewTest, AnUnknownPendingAchievementIsPassedOver) {
+    // An old save game may hold an achievement that no longer exists.
+    Saved().pendingAchievements.push_back(AchievementTask::StartXNewAreas);
+    Saved().pendingAchievementRewards.push_back({AchievementTask::StartXNewAreas, 0});
+    Get<AchievementController>().Increment(AchievementTask::ResolveXHotspots, 1);
+    Wait(1);
+    EXPECT_TRUE(Sees("Crisis manager"));
+    EXPECT_EQ(Saved().pendingAchievements.size(), 1);
 }
 
 TEST_F(MainViewTest, ThePhoneShowsOnlyWhileItRings) {
