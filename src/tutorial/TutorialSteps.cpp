@@ -192,7 +192,7 @@ std::vector<TutorialStep> Hotspot() {
         WithFreeMap(
             TapAfter(_2_OpenFirestationCommands, _2_SetPatrolPoint, {}, {At::Hotspot}, Low)),
         WithFreeMap(TapAfter(_2_OpenFirestationCommands, _2_FinalizePatrol, {PatrolCommandsAccept},
-                             {At::ConfirmPlacement})),
+                             {At::AcceptPatrolButton})),
         Say(_2_AfterFinalizePatrol),
     };
 }

@@ -3,6 +3,8 @@
 #include "backend/friends/IFriendList.h"
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/config/tables/TableReader.h"
+#include "platform/base/Files.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
@@ -11,10 +13,12 @@
 #include "progression/mastery/MasteryController.h"
 #include "progression/profile/AvatarDisplay.h"
 #include "progression/profile/AvatarView.h"
+#include "progression/profile/PlayerStatsView.h"
 #include "progression/profile/PlayerTitleController.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 #include "tutorial/AvatarTutorialController.h"
 #include "ui/kit/VuskText.h"
@@ -247,6 +251,37 @@ TEST_F(ProfileTest, EveryPieceThatTheTablesGrantIsDrawnAndEveryHeadHasItsBody) {
     for (const AvatarPiece& head : avatars.FindConfig(Head)->parts)
         avatars.FindConfig(Body)->FindSprite(AvatarsConfig::HeadToBodyIndex(head.GetNumericId()));
     EXPECT_FALSE(LogCapture::Contains("Sprite not found"));
+}
+
+TEST_F(ProfileTest, AStatisticWithoutConfigIsLeftOutOfThePage) {
+    auto& configs = game.Get<GameConfig>().playerStatsConfig.configs;
+    std::erase_if(configs, [](const PlayerStatConfig& config) {
+        return config.stat == PlayerProfileStat::DistanceDriven;
+    });
+    TapTerm("Profile/Statistics");
+    EXPECT_TRUE(LogCapture::Contains("The statistic DistanceDriven has no config."));
+    EXPECT_EQ(FindAllInScene<PlayerStatsDisplay>(Inactive::Include).size(), configs.size());
+}
+
+TEST(AvatarPiecesTest, APieceWithoutNumberIsLeftOutAndALayerWithoutStartPieceDrawsNothing) {
+    TempFolder folder;
+    const auto file = folder.Path() / "AvatarPieces.csv";
+    ASSERT_TRUE(WriteFile(file,
+                          "layer,id,isGameStartPiece,sprite,previewSprite\n"
+                          "Head,Avatar.Head.001,true,avatar/head_smile,\n"
+                          "Head,Avatar.Head.smile,true,avatar/head_other,\n"
+                          "Hair,Avatar.Hair.Challenge.004,false,avatar/hair_bun,\n"));
+    AvatarsConfig avatars;
+    ASSERT_TRUE(TableRow::ReadAll(file, [&](TableRow& row) { avatars.ReadPiece(row); }));
+    EXPECT_TRUE(LogCapture::Contains("\"Avatar.Head.smile\" has no number"));
+    ASSERT_EQ(avatars.FindConfig(Head)->parts.size(), 1U);
+    EXPECT_EQ(avatars.FindConfig(Hair)->parts.at(0).GetNumericId(), 1004);
+
+    EXPECT_EQ(avatars.FindConfig(Head)->FindSprite(7), "avatar/head_smile");
+    EXPECT_EQ(avatars.FindConfig(Hair)->FindSprite(7), "");
+    EXPECT_EQ(avatars.FindConfig(Hair)->FindPreviewSprite("Avatar.Hair.Challenge.004"),
+              "avatar/hair_bun");
+    EXPECT_EQ(avatars.FindConfig(Body), nullptr);
 }
 
 }  // namespace

@@ -197,9 +197,11 @@ TEST_F(MasteryViewTest, EveryTaskIsDescribedInBothLanguages) {
 TEST_F(MasteryViewTest, DistancesFollowThePlayersUnitsAndAnUnknownTaskIsBlank) {
     BeginWithUnit();
     *Slot(0) = {.dataId = "DriveXDistance1", .value = 24999};
-    *Slot(1) = {.dataId = "Gone7"};
+    *Slot(1) = {.dataId = "Gone7", .value = 77};
     Open();
     EXPECT_TRUE(Sees("Cover 25 km") && Sees("24/25"));
+    EXPECT_FALSE(Mastery().IsCompleted(*Slot(1)));
+    EXPECT_FALSE(Sees("77"));
     Saved().isMetricUnits = false;
     Slot(0)->value = 25000;
     Press("Mastery/Daily");

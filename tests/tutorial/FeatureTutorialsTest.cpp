@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "map/areas/PlayAreasController.h"
+#include "screens/panels/operation/OperationBriefingUnit.h"
+#include "tests/screens/MapScreenFixture.h"
+#include "tutorial/AreasTutorialController.h"
+#include "tutorial/HotspotTutorialController.h"
+#include "world/hotspots/SceneHotspot.h"
+#include "world/spawning/SceneObjects.h"
+
+namespace vusk {
+namespace {
+
+/// The tutorials that a player meets on the map after the first one, played with the finger.
+class FeatureTutorialsTest : public MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        // Calls come when the test places them, so that none lies over the station.
+        game.Get<OperationsController>().SetNextSpawnTimeNow(0, 1e6F);
+        game.Saved().isOptionalRegistrationHintShown = true;
+    }
+    void TearDown() override { game.Kill(); }
+
+    void Press(std::string_view objectName) {
+        QQuickItem* item = game.FindItem(objectName);
+        ASSERT_TRUE(item) << objectName;
+        game.Tap(item);
+        game.Run(1);
+    }
+
+    /// A tap where the tutorial's arrow points, as a player follows it.
+    void TapThePointer() {
+        QQuickItem* pointer = game.FindItem("tutorialPointer");
+        ASSERT_TRUE(pointer && pointer->isVisible());
+        game.Tap(CanvasCentreOf(*pointer));
+        game.Run(1.5);
+    }
+
+    /// A tap on the station's own picture, which another label beside it may not cover.
+    void OpenStation() {
+        QQuickItem* face = game.FindLabel(*station);
+        ASSERT_TRUE(face);
+        QQuickItem& root = *game.GetStage().Window().contentItem();
+        for (const double share : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+            const QPointF inWindow = face->mapToScene({face->width() * share, face->height() / 2});
+            QQuickItem* reached = FindTapTarget(root, inWindow);
+            if (reached == face || (reached && face->isAncestorOf(reached))) {
+                game.Tap(WindowToCanvas(inWindow));
+                game.Run(1.5);
+                return;
+            }
+        }
+        FAIL() << "Nothing of the station can be tapped.";
+    }
+
+    template <class Controller, class Task>
+    void Expect(const Controller& tutorial, Task task) {
+        ASSERT_TRUE(game.RunUntil([&] { return tutorial.IsActive(task); }, 20)) << EnumName(task);
+        game.Run(1);
+        EXPECT_FALSE(game.Sees("Tutorial_")) << EnumName(task);
+        game.Screenshot(tutorial.TutorialName() + EnumName(task));
+    }
+};
+
+TEST_F(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) {
+    using enum HotspotTutorialTask;
+    game.Saved().isHotspotTutorialFinished = false;
+    auto& tutorial = *HotspotTutorialController::Instance();
+
+    // The patrol button of an idle engine starts it.
+    OpenStation();
+    Press("lot0");
+    game.TapTerm("Panels/Patrol");
+    game.Run(1);
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial.IsTutorialRunning(); }, 5));
+
+    Expect(tutorial, _1_ClickHotspotInMap);
+    ASSERT_EQ(game.Saved().hotspots.size(), 1U);
+    ASSERT_EQ(game.Get<SceneObjects>().AllSceneHotspots().size(), 1U);
+    TapOnMap(*game.Get<SceneObjects>().AllSceneHotspots().front());
+
+    Expect(tutorial, _1_CloseHotspotPopup);
+    TapThePointer();
+    Expect(tutorial, _2_OpenFirestationCommands);
+    OpenStation();
+    for (const auto task : {_2_ClickFiretruckForPatrol, _2_SelectPatrolMode}) {
+        Expect(tutorial, task);
+        TapThePointer();
+    }
+    // The flag goes beside the hotspot's label, which would take the tap for itself.
+    Expect(tutorial, _2_SetPatrolPoint);
+    game.Tap(CanvasCentreOf(*game.FindItem("tutorialPointer")) + QPointF(0, 120));
+    game.Run(1.5);
+    game.Screenshot("HotspotTutorial-flag");
+    Expect(tutorial, _2_FinalizePatrol);
+    TapThePointer();
+    Expect(tutorial, _2_AfterFinalizePatrol);
+    EXPECT_TRUE(game.Hub().FindPatrol(*engine->playerUnit));
+    Press("tutorialContinue");
+    EXPECT_FALSE(tutorial.IsTutorialRunning());
+    EXPECT_TRUE(game.Saved().isHotspotTutorialFinished);
+}
+
+TEST_F(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnArea) {
+    using enum AreasTutorialTask;
+    game.Saved().isAreasTutorialFinished = false;
+    auto& tutorial = *AreasTutorialController::Instance();
+    const Costs price = game.Get<PlayAreasController>().GetNewPlayAreaCost();
+    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, price.Coins());
+
+    const Operation call = Place(OneEngineOp);
+    TapOnMap(*game.Hub().FindSceneOperation(call.get()));
+    game.Tap(Shown<OperationBriefingUnit>().at(0));
+    game.Run(1.5);
+    OpenStation();
+    ASSERT_TRUE(game.RunUntil([&] { return call->state == PlayerOperationState::Finished; }, 180));
+    game.Run(1);
+    EXPECT_FALSE(tutorial.IsTutorialRunning());
+    TapOnMap(*game.Hub().FindSceneOperation(call.get()));
+    game.TapTerm("Common/Collect");
+
+    for (const auto task : {_1_OpenAreasManager, _1_ClickButtonPurchaseArea}) {
+        Expect(tutorial, task);
+        TapThePointer();
+    }
+    for (const auto task : {_1_OutroInstructions1, _1_OutroInstructions2, _1_OutroInstructions3}) {
+        Expect(tutorial, task);
+        Press("tutorialContinue");
+    }
+    EXPECT_FALSE(tutorial.IsTutorialRunning());
+    EXPECT_TRUE(game.Saved().isAreasTutorialFinished);
+}
+
+}  // namespace
+}  // namespace vusk
