@@ -114,6 +114,21 @@ api::CurrencyAmounts StorePrice(const ShopBundlesPricingData& row) {
     return {};
 }
 
+/// A currency goes under its code; a row naming no currency pays nothing.
+template <class Row>
+std::optional<Reward> LeagueRewardOf(const Row& row) {
+    Reward reward{.type = row.rewardtype, .id = row.id, .value = row.value};
+    if (row.rewardtype != RewardType::Currency) return reward;
+    const auto currency = ParseEnum<CurrencyType>(row.id);
+    if (!currency) {
+        Log::Error("Skipping league reward {}/{}/{} with unknown currency type {}", row.category,
+                   row.tier, row.rank, row.id);
+        return std::nullopt;
+    }
+    reward.id = VUSKCurrencies::GetString(*currency);
+    return reward;
+}
+
 }  // namespace
 
 BackendCatalog BuildDailyLogin2Bonus(const LoginBonus2& days) {
@@ -213,6 +228,21 @@ std::vector<ShopBundlesStore> BuildShopBundlesStores(const ShopBundlesPricing& p
         else Log::Info("Not adding to store deprecated item: {}", row.bundleid);
     }
     return {store};
+}
+
+RewardsConfiguration BuildLeagueRewards(const LeagueRewards& firstRewards,
+                                        const LeagueRewards2& secondRewards) {
+    RewardsConfiguration configuration;
+    for (const auto& row : firstRewards.dataArray) {
+        const auto reward = LeagueRewardOf(row);
+        if (!reward) continue;
+        configuration.Add("0", row.category, row.tier, 0, row.rank, *reward);
+        configuration.Add("1", row.category, row.tier, 0, row.rank, *reward);
+    }
+    for (const auto& row : secondRewards.dataArray)
+        if (const auto reward = LeagueRewardOf(row))
+            configuration.Add("1", row.category, row.tier, row.poolid, row.rank, *reward);
+    return configuration;
 }
 
 }  // namespace vusk::CatalogBuilders

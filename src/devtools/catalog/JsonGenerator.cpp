@@ -126,6 +126,16 @@ void JsonGenerator::AddProduct(const ShopBundlesPricingData& pricing) {
              "/../AppleAppStoreContent/IAPScreenshots/ShopScreenshotReview.png"});
 }
 
+void JsonGenerator::GenerateLeagueRewards() {
+    const auto configuration =
+        CatalogBuilders::BuildLeagueRewards(tables.leagueRewards, tables.leagueRewards2);
+    SerializeCopyAndSave(ToJson(configuration), CatalogBuilders::LeagueRewardsFileName, Compact);
+    Log::Warning(
+        "Until league system 2.0 is fully rollout out and migrated to, you must manually merge the "
+        "old Rewards data into the generated json. E.g. the Rewards property must be filled with "
+        "the rewards from the MVP version of the league system.");
+}
+
 void JsonGenerator::GenerateMasteryConfigs() {
     auto configuration = MasteryVerifyConfiguration::FromTables(
         tables.masteryTasks, tables.masteryMilestones, tables.gameSettingsDatabase);

@@ -41,6 +41,7 @@ public:
     void GenerateCatalogueDailyLogin2Bonus();
     void GenerateCatalogueAchievementRewards();
     void GenerateShopBundlesCatalog();
+    void GenerateLeagueRewards();
     void GenerateMasteryConfigs();
     void GenerateCatalogueMasteryRewards();
 

@@ -20,13 +20,17 @@ Result<> WriteDocuments(const std::filesystem::path& tables, const std::filesyst
     GameSettings settings;
     ShopBundlesContent content;
     ShopBundlesPricing pricing;
+    LeagueRewards leagueRewards;
+    LeagueRewards2 leagueRewards2;
     for (const auto& read : {ReadTable(tables / "LoginBonus2.csv", loginBonus),
                              ReadTable(tables / "AchievementRewards.csv", achievements),
                              ReadTable(tables / "MasteryChallengeSets.csv", milestones),
                              ReadTable(tables / "MasteryTasks.csv", tasks),
                              ReadTable(tables / "GameSettings.csv", settings),
                              ReadTable(tables / "ShopBundlesContent.csv", content),
-                             ReadTable(tables / "ShopBundlesPricing.csv", pricing)})
+                             ReadTable(tables / "ShopBundlesPricing.csv", pricing),
+                             ReadTable(tables / "LeagueRewards.csv", leagueRewards),
+                             ReadTable(tables / "LeagueRewards2.csv", leagueRewards2)})
         if (!read) return read;
 
     using namespace CatalogBuilders;
@@ -40,6 +44,10 @@ Result<> WriteDocuments(const std::filesystem::path& tables, const std::filesyst
     const auto mastery = MasteryVerifyConfiguration::FromTables(tasks, milestones, settings);
     if (auto written =
             WriteFile(output / MasteryVerifyConfiguration::FileName, ToJsonText(mastery));
+        !written)
+        return written;
+    if (auto written = WriteFile(output / LeagueRewardsFileName,
+                                 ToJsonText(BuildLeagueRewards(leagueRewards, leagueRewards2)));
         !written)
         return written;
     return WriteFile(output / StoresFileName,

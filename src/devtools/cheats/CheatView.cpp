@@ -33,6 +33,7 @@
 #include "progression/achievements/AchievementController.h"
 #include "progression/leagues/HighscoreUpdateDuration.h"
 #include "progression/leagues/LeagueTier.h"
+#include "progression/leagues/PopupLeagueV2Reward.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/mastery/IMasteryService.h"
 #include "progression/mastery/MasteryController.h"
@@ -97,20 +98,6 @@ std::string RewardDigest(const std::string& text) {
     for (const unsigned char byte : Digest::Sha1(text))
         pairs.push_back(fmt::format("{:02X}", byte));
     return Text::Join(pairs, "-");
-}
-
-// These two act as soon as the services that they call offer what they need.
-template <class Tools>
-void ShowLoginBonus(Tools& tools) {
-    if constexpr (requires { tools.ShowLoginBonus(); }) tools.ShowLoginBonus();
-    else Log::Warning("The login bonus cannot be shown yet.");
-}
-
-template <class Rating>
-void ToggleDebugGUI(Rating& rating) {
-    if constexpr (requires { rating.SetIsDebugGUIEnabled(!rating.IsDebugGUIEnabled()); })
-        rating.SetIsDebugGUIEnabled(!rating.IsDebugGUIEnabled());
-    else Log::Warning("The rating has no debug displays yet.");
 }
 
 struct NoAnswer {
@@ -222,7 +209,9 @@ void CheatView::Builder::All() {
     Button(Unsorted, "Test reminder in a minute", [&v] { v.TestReminder(); });
     Button(Unsorted, "Ask for consent", [&v] { v.RequestConsentDialog(); });
     Button(Unsorted, "Ask for a rating", [&v] { v.RateAppTrigger(); });
-    Button(Unsorted, "Rating debug displays", [&v] { v.ToggleRateAppDebugDisplays(); });
+    Button(
+        Unsorted, "Rating debug displays", [&v] { v.ToggleRateAppDebugDisplays(); },
+        [&v] { return v.rateAppController->IsDebugGUIEnabled(); });
     Button(Unsorted, "Last rating 7 hours ago", [&v] { v.SetLastRateAppTime(); });
     Button(
         Unsorted, "High reference DPI", [&v] { v.ToggleHiReferenceDPI(); },
@@ -713,7 +702,7 @@ void CheatView::NextDailyLoginBonus() {
     AzureFunctionsHelper::ExecuteFunction<NoAnswer>(
         this, "NextDailyLogin2Function", Json::object(),
         std::function<void(const NoAnswer&)>(
-            [this](const NoAnswer&) { ShowLoginBonus(*loginBonus2Tools); }));
+            [this](const NoAnswer&) { loginBonus2Tools->ShowLoginBonus(); }));
 }
 
 void CheatView::TestReminder() {
@@ -734,7 +723,7 @@ void CheatView::RateAppTrigger() {
 }
 
 void CheatView::ToggleRateAppDebugDisplays() {
-    ToggleDebugGUI(*rateAppController);
+    rateAppController->SetIsDebugGUIEnabled(!rateAppController->IsDebugGUIEnabled());
 }
 
 void CheatView::SetLastRateAppTime() {
@@ -863,7 +852,7 @@ void CheatView::AskForFakeLeague() {
 
 void CheatView::OpenLeagueEndScreen(HighscoreUpdateDuration category, LeagueTier leagueTier,
                                     int playersInLeague, int playerRank) {
-    popupHelper->ShowPopupLeagueV2Reward();
+    PopupLeagueV2Reward* popup = popupHelper->ShowPopupLeagueV2Reward();
     PlayerInfoCustomData self;
     if (saveGame) {
         self.avatar = saveGame->avatar.ToList();
@@ -877,6 +866,7 @@ void CheatView::OpenLeagueEndScreen(HighscoreUpdateDuration category, LeagueTier
                               .customData = self});
     Log::Info("Fake league {} {} with {} entries", league.category, league.tier,
               league.entries.size());
+    if (popup) popup->Initialize(league.ToRanking());
 }
 
 }  // namespace vusk

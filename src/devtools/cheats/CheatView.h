@@ -24,6 +24,7 @@ class GameController;
 class GiftController;
 class GridController;
 class HotspotsController;
+class ILeagueClient;
 class IMasteryService;
 class INotificationService;
 class IPlayerManager;
@@ -209,6 +210,7 @@ private:
     Inject<GiftController> giftController;
     Inject<GridController> gridController;
     Inject<IMasteryService> masteryService;
+    Inject<ILeagueClient> leagueClient;
     Inject<HotspotsController> hotspotsController;
     Inject<PlayAreasController> playAreasController;
     Inject<PopupInfoScreenController> popupInfoScreenController;

@@ -87,4 +87,16 @@ GrantedReward FakeLeague::GenerateRandomGrantedReward(const std::string& instanc
     return reward;
 }
 
+LeagueRanking FakeLeague::ToRanking() const {
+    LeagueRanking ranking;
+    ranking.leagueInfo =
+        LeagueInfo{.instanceId = instanceId, .tier = static_cast<int>(tier), .category = category};
+    auto& table = ranking.leaderboardEntries.emplace();
+    for (const Entry& entry : entries)
+        table.push_back(
+            {.rank = entry.rank, .score = static_cast<double>(entry.score), .value = entry.player});
+    ranking.pendingRewards = pendingRewards;
+    return ranking;
+}
+
 }  // namespace vusk

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "progression/leagues/LeagueRecords.h"
 #include "progression/leagues/PlayerInfo.h"
 #include "progression/leagues/Reward.h"
 
@@ -41,6 +42,9 @@ struct FakeLeague {
     static std::vector<Entry> GenerateRandomPlayerInfo(const GameData& data, int playersInLeague,
                                                        int playerRank, const PlayerInfo& self);
     static GrantedReward GenerateRandomGrantedReward(const std::string& instanceId);
+
+    /// The league as the backend would answer its final table, without final rewards.
+    LeagueRanking ToRanking() const;
 };
 
 }  // namespace vusk

@@ -22,6 +22,10 @@ public:
     bool IsEnoughTimeSinceLastRate() const;
     bool IsValidForRating() const { return HasEnoughDepots() && IsEnoughTimeSinceLastRate(); }
 
+    /// Whether the developer's displays of the rating checks are on; the cheat panel flips it.
+    bool IsDebugGUIEnabled() const { return isDebugGUIEnabled; }
+    void SetIsDebugGUIEnabled(bool enabled) { isDebugGUIEnabled = enabled; }
+
 private:
     Routine AskWhenQuiet(RateAppCondition condition);
     Routine RateAndroidCoroutine();
@@ -31,6 +35,8 @@ private:
     Inject<InAppReview> review;
     Inject<ITracking> tracking;
     Inject<PopupHelper> popupHelper;
+
+    bool isDebugGUIEnabled = false;
 };
 
 }  // namespace vusk

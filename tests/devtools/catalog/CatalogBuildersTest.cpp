@@ -28,6 +28,7 @@ TEST(CatalogBuildersTest, TheShippedTablesBuildWithoutComplaint) {
     BuildMasteryRewards(data.masteryMilestones);
     BuildShopBundles(data.shopBundlesContent, data.shopBundlesPricing);
     BuildShopBundlesStores(data.shopBundlesPricing);
+    BuildLeagueRewards(data.leagueRewards, data.leagueRewards2);
     EXPECT_THAT(LogCapture::Errors(), ElementsAre());
     EXPECT_THAT(LogCapture::Warnings(), ElementsAre());
 }
@@ -110,6 +111,62 @@ TEST(CatalogBuildersTest, ShopBundlesKeepTheirGoodRowsAndCostTheSameInCatalogAnd
                             "Unknown bundle content Pet", "No pricing found for bundle unpriced",
                             "Not adding bundle with invalid price type Shells",
                             "Unable to parse price type for odd"));
+}
+
+TEST(CatalogBuildersTest, LeagueRewardsGoIntoBothVersionsAndTheirPools) {
+    using enum RewardType;
+    const auto configuration = BuildLeagueRewards({.dataArray = {{.category = "Coins_Daily",
+                                                                  .tier = 1,
+                                                                  .rank = 1,
+                                                                  .rewardtype = Currency,
+                                                                  .id = "EMeralds",
+                                                                  .value = 10},
+                                                                 {.category = "Coins_Daily",
+                                                                  .tier = 1,
+                                                                  .rank = 0,
+                                                                  .rewardtype = AvatarItem,
+                                                                  .id = "Hat",
+                                                                  .value = 1},
+                                                                 {.category = "Coins_Daily",
+                                                                  .tier = 1,
+                                                                  .rank = 2,
+                                                                  .rewardtype = Currency,
+                                                                  .id = "Gold",
+                                                                  .value = 3}}},
+                                                  {.dataArray = {{.category = "V2_Coins_Daily",
+                                                                  .tier = 0,
+                                                                  .poolid = 2,
+                                                                  .rank = 0,
+                                                                  .rewardtype = Currency,
+                                                                  .id = "Coins",
+                                                                  .value = 500}}});
+
+    EXPECT_TRUE(configuration.rewards.empty()) << "the first version's are merged by hand";
+    ASSERT_EQ(configuration.rewardTables.size(), 2U);
+    const RewardsTable* first = configuration.FindRewardsTable("0");
+    const RewardsTable* second = configuration.FindRewardsTable("1");
+    ASSERT_EQ(first->version, "0");
+    ASSERT_EQ(second->version, "1");
+    for (const RewardsTable* table : {first, second}) {
+        SCOPED_TRACE(table->version);
+        const auto* byRank = table->GetRewardsForTier("Coins_Daily", 1, 0);
+        ASSERT_NE(byRank, nullptr);
+        ASSERT_EQ(byRank->size(), 2U) << "the unknown currency of rank 2 pays nothing";
+        ASSERT_EQ(byRank->at(0).size(), 1U);
+        EXPECT_EQ(byRank->at(0)[0].id, "Hat");
+        EXPECT_EQ(byRank->at(0)[0].type, AvatarItem);
+        ASSERT_EQ(byRank->at(1).size(), 1U);
+        EXPECT_EQ(byRank->at(1)[0].id, "EM");
+        EXPECT_EQ(byRank->at(1)[0].value, 10);
+    }
+    EXPECT_EQ(first->GetRewardsForTier("V2_Coins_Daily", 0, 2), nullptr);
+    const auto* pooled = second->GetRewardsForTier("V2_Coins_Daily", 0, 2);
+    ASSERT_NE(pooled, nullptr);
+    ASSERT_EQ(pooled->size(), 1U);
+    EXPECT_EQ(ToJsonText(pooled->at(0)), R"([{"Type":"Currency","Id":"CO","Value":500}])");
+    EXPECT_THAT(
+        LogCapture::Errors(),
+        ElementsAre("Skipping league reward Coins_Daily/1/2 with unknown currency type Gold"));
 }
 
 }  // namespace

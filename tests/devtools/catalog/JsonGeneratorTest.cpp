@@ -30,6 +30,7 @@ TEST_F(JsonGeneratorTest, EveryDocumentIsRefusedInTheRunningGame) {
         &JsonGenerator::GenerateCatalogueDailyLogin2Bonus,
         &JsonGenerator::GenerateCatalogueAchievementRewards,
         &JsonGenerator::GenerateShopBundlesCatalog,
+        &JsonGenerator::GenerateLeagueRewards,
         &JsonGenerator::GenerateMasteryConfigs,
         &JsonGenerator::GenerateCatalogueMasteryRewards,
     };
@@ -37,6 +38,8 @@ TEST_F(JsonGeneratorTest, EveryDocumentIsRefusedInTheRunningGame) {
 
     EXPECT_EQ(LogCapture::Errors().size(), buttons.size() + 1) << "Two for the shop bundles.";
     EXPECT_THAT(LogCapture::Errors(), Each(std::string("Only supported in editor")));
+    EXPECT_THAT(LogCapture::Warnings(),
+                testing::Contains(testing::HasSubstr("you must manually merge the old Rewards")));
     EXPECT_EQ(generator.eventsConfig.seasonalEvent->endTimeUtc, DateTime::Utc(2020, 12, 23));
 }
 

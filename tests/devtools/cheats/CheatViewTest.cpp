@@ -14,9 +14,13 @@
 #include "platform/toolkit/Stage.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementTask.h"
+#include "progression/leagues/HighscoreUpdateDuration.h"
+#include "progression/leagues/PopupLeagueV2Reward.h"
+#include "progression/login_bonus/PopupLoginBonus2.h"
 #include "progression/mastery/MasteryController.h"
 #include "progression/mastery/MasteryPopups.h"
 #include "screens/main/MainView.h"
+#include "services/rating/RateAppControllerSimple.h"
 #include "state/SaveGame.h"
 #include "state/records/PlayerOperation.h"
 #include "tests/support/LogCapture.h"
@@ -201,6 +205,8 @@ TEST_F(CheatViewTest, SwitchesFlipWhatTheyName) {
         {"Toggle VIP", [this] { return Hub().IsVIP(); }},
         {"Avatar debug texts", [this] { return Get<GameConfig>().isAvatarDebugTextsEnabled; }},
         {"High reference DPI", [] { return Fingers::ReferenceDpi() == 400; }},
+        {"Rating debug displays",
+         [this] { return Get<RateAppControllerSimple>().IsDebugGUIEnabled(); }},
     };
     for (const auto& toggle : switches) {
         SCOPED_TRACE(toggle.label);
@@ -430,6 +436,23 @@ TEST_F(CheatViewTest, AFakeLeagueEndIsAskedFor) {
     EXPECT_THAT(LogCapture::Warnings(),
                 Contains(HasSubstr("Setting playerRank = playersInLeague")));
     EXPECT_TRUE(LogCapture::Contains("Fake league Coins_Weekly Bronze with 3 entries"));
+
+    // The league-end popup shows the made-up table, with the player third.
+    auto* end = FindInScene<PopupLeagueV2Reward>();
+    ASSERT_NE(end, nullptr);
+    Run(1);
+    EXPECT_EQ(end->LeagueCategory(), HighscoreUpdateDuration::Weekly);
+    EXPECT_TRUE(Sees("Player 1"));
+    EXPECT_TRUE(Sees("Player 2"));
+    EXPECT_FALSE(Sees("Player 3"));
+    Screenshot("cheats-fake-league-end");
+}
+
+TEST_F(CheatViewTest, TheNextLoginDayShowsTheCalendar) {
+    Open();
+    ASSERT_EQ(FindInScene<PopupLoginBonus2>(), nullptr);
+    Press("Login bonus: next day");
+    EXPECT_TRUE(RunUntil([] { return FindInScene<PopupLoginBonus2>() != nullptr; }, 5));
 }
 
 TEST_F(CheatViewTest, TheBackendCheatsAnswer) {

@@ -6,6 +6,9 @@
 #include "progression/leagues/HighscoreView.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
+#include "progression/login_bonus/LoginBonus2Display.h"
+#include "progression/login_bonus/PopupCollectLoginReward.h"
+#include "progression/login_bonus/PopupLoginBonus2.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "tests/support/TestWorld.h"
@@ -49,6 +52,36 @@ protected:
     }
 
     std::int64_t Coins() { return Saved().inventory.GetCurrencyAmount(CurrencyType::Coins); }
+
+    /// A new day brings the login bonus as well. Its calendar was opened first, so it stands in
+    /// front of the league's end, which waits behind it. The player collects it as it asks:
+    /// today's tile, then the collect popup that takes the calendar's place.
+    void CollectTheLoginBonus() {
+        auto* calendar = FindInScene<PopupLoginBonus2>();
+        ASSERT_NE(calendar, nullptr);
+        LoginBonus2Display* today = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                today = nullptr;
+                for (auto* tile : FindAllInScene<LoginBonus2Display>())
+                    if (tile->IsToday()) today = tile;
+                return today && CanTap(*today);
+            },
+            20));
+        if (PopupLeagueV2Reward* popup = Popup()) EXPECT_FALSE(popup->IsVisible());
+        Tap(today);
+        Run(0.5);
+        ASSERT_NE(FindInScene<PopupCollectLoginReward>(), nullptr);
+        if (PopupLeagueV2Reward* popup = Popup()) EXPECT_FALSE(popup->IsVisible());
+        ASSERT_TRUE(RunUntil([this] {
+            QQuickItem* collect = FindItem("collect");
+            return collect && CanTap(*collect);
+        }));
+        Tap(FindItem("collect"));
+        Run(2);
+        EXPECT_EQ(FindInScene<PopupLoginBonus2>(), nullptr);
+        EXPECT_EQ(FindInScene<PopupCollectLoginReward>(), nullptr);
+    }
 
     static constexpr double HighscoreInterval = 61;
 };
@@ -123,13 +156,14 @@ TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
     Earn(800);
     const std::string league = DailyLeague();
     ASSERT_FALSE(league.empty());
-    const std::int64_t coins = Coins();
     EXPECT_EQ(Badge(), "1");
     Screenshot("league-badge");
 
     // Past midnight the league has ended, and its end is shown after the next start.
     Restart(TimeSpan::FromHours(15));
     Run(2);
+    ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
+    const std::int64_t coins = Coins();
     PopupLeagueV2Reward* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->HasReward());
@@ -164,6 +198,7 @@ TEST_F(LeagueGameTest, AFailedGrantOffersTheRewardAgain) {
     const std::string league = DailyLeague();
     Restart(TimeSpan::FromHours(15));
     Run(2);
+    ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
     ASSERT_NE(Popup(), nullptr);
     const std::int64_t coins = Coins();
     transport.Break("GrantPendingRewardFunction", Fault::Offline, 1);
@@ -200,6 +235,7 @@ TEST_F(LeagueGameTest, AWeeklyLeagueEndKeepsTheDailyScore) {
     // From Wednesday morning to Monday.
     Restart(TimeSpan::FromDays(4) + TimeSpan::FromHours(15));
     Run(2);
+    ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
     std::vector<std::string> shown;
     for (int popups = 0; PopupLeagueV2Reward* popup = Popup(); ++popups) {
         ASSERT_LT(popups, 3);
