@@ -296,7 +296,7 @@ void UnitTools::Sell(SceneUnit* sceneUnit) {
 }
 
 void UnitTools::DestroyUnit(SceneUnit* sceneUnit) {
-    if (!sceneUnit) return Log::Error("Failed to destroy unit");
+    if (!sceneUnit || !sceneUnit->playerUnit) return Log::Error("Failed to destroy unit");
     const auto unit = sceneUnit->playerUnit;
     OnBeforeUnitRemoved(unit);
     sceneObjects->RemoveFromScene(*sceneUnit);

@@ -2,6 +2,7 @@
 
 #include "core/hub/GameController.h"
 #include "map/view/IVuskMap.h"
+#include "platform/engine/Owner.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
@@ -234,6 +235,19 @@ TEST_F(SceneUnitTest, ALateRouteLeavesNothingOfARemovedUnit) {
     world.Step(5);
     for (const PathType type : {PathType::Normal, PathType::Patrol})
         EXPECT_TRUE(world.Get<PathsController>().Get(record.get(), type).empty());
+}
+
+TEST_F(SceneUnitTest, AUnitWithoutItsRecordIsNotDestroyed) {
+    int removals = 0;
+    Owner listener;
+    world.Get<UnitTools>().OnAfterUnitRemoved.Subscribe(&listener, [&] { ++removals; });
+    SceneUnit unrecorded(nullptr);
+    world.Get<UnitTools>().DestroyUnit(&unrecorded);
+    world.Get<UnitTools>().DestroyUnit(nullptr);
+    EXPECT_EQ(removals, 0);
+    EXPECT_EQ(world.Saved().units.size(), 1U);
+    EXPECT_EQ(LogCapture::Count("Failed to destroy unit"), 2);
+    LogCapture::Clear();
 }
 
 TEST_F(SceneUnitTest, ARouteOfNoLengthEndsAtOnce) {
