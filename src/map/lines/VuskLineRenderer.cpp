@@ -150,8 +150,8 @@ void VuskLineRenderer::DrawLines(GroundPainter& painter) const {
         points.push_back(vuskMap->GeoToWorldPosition(coords));
 
     const double scale = curveScaleForZoom.Evaluate(vuskMap->Zoom());
-    painter.DrawLine(points, scale * BaseLineWidthFactor, colors.line,
-                     scale * ShadowLineWidthFactor, colors.shadow);
+    painter.DrawLine(points, scale * ShadowLineWidthFactor, colors.shadow);
+    painter.DrawLine(points, scale * BaseLineWidthFactor, colors.line);
 }
 
 void VuskLineRenderer::DrawMarkers(GroundPainter& painter) const {

@@ -86,7 +86,6 @@ GroundRect VisibleGround(const MapCamera& camera) {
 GroundPainter::GroundPainter(QImage& picture, const SlippyMap& map, const MapCamera& camera)
     : painter(&picture),
       strokes(picture),
-      upperStrokes(picture),
       resolution(picture.width() / camera.ScreenSize().x),
       map(map),
       camera(camera),
@@ -149,35 +148,14 @@ void GroundPainter::DrawLine(Vector3 from, Vector3 to, double width, Color color
 
 void GroundPainter::DrawLine(std::span<const Vector3> points, double width, Color color) {
     if (color.a < FaintestAlpha || width <= 0) return;
-    AddLine(strokes, points, width);
-    strokes.Paint(ToQColor(color).rgb(), color.a);
-}
-
-void GroundPainter::DrawLine(std::span<const Vector3> points, double width, Color color,
-                             double underWidth, Color underColor) {
-    // Only an opaque line hides what lies under it.
-    if (color.a < 1 || width <= 0) {
-        DrawLine(points, underWidth, underColor);
-        return DrawLine(points, width, color);
-    }
-    AddLine(upperStrokes, points, width);
-    if (underColor.a >= FaintestAlpha && underWidth > 0) {
-        AddLine(strokes, points, underWidth, &upperStrokes);
-        strokes.Paint(ToQColor(underColor).rgb(), underColor.a);
-    }
-    upperStrokes.Paint(ToQColor(color).rgb(), color.a);
-}
-
-void GroundPainter::AddLine(StrokeRasterizer& rasterizer, std::span<const Vector3> points,
-                            double width, const StrokeRasterizer* cover) {
     const double pixels = width * camera.PixelsPerUnit(camera.Distance()) * resolution;
     for (std::size_t i = 1; i < points.size(); ++i) {
         Vector3 from = points[i - 1];
         Vector3 to = points[i];
         if (CutSegment(from, to, clip))
-            rasterizer.AddSegment(ToCanvas(from) * resolution, ToCanvas(to) * resolution, pixels,
-                                  cover);
+            strokes.AddSegment(ToCanvas(from) * resolution, ToCanvas(to) * resolution, pixels);
     }
+    strokes.Paint(ToQColor(color).rgb(), color.a);
 }
 
 void GroundPainter::Fill(std::span<const Vector3> corners, Color color, bool isSmooth) {

@@ -58,9 +58,6 @@ public:
     /// With round ends and joints. It is as wide everywhere as it would be at the map's centre.
     void DrawLine(std::span<const Vector3> points, double width, Color color);
     void DrawLine(Vector3 from, Vector3 to, double width, Color color);
-    /// The same line over a wider one, as if each were drawn on its own.
-    void DrawLine(std::span<const Vector3> points, double width, Color color, double underWidth,
-                  Color underColor);
 
     /// For text and whatever stands above the ground, together with `ToCanvas`. Its
     /// coordinates are canvas pixels, y down.
@@ -69,13 +66,9 @@ public:
 
 private:
     void Fill(std::span<const Vector3> corners, Color color, bool isSmooth);
-    void AddLine(StrokeRasterizer& rasterizer, std::span<const Vector3> points, double width,
-                 const StrokeRasterizer* cover = nullptr);
 
     QPainter painter;
     StrokeRasterizer strokes;
-    /// The upper of two lines, gathered first so that the lower leaves out what it hides.
-    StrokeRasterizer upperStrokes;
     /// Pixels of the picture to a canvas pixel.
     double resolution;
     const SlippyMap& map;

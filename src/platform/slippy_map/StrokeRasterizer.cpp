@@ -7,12 +7,9 @@ namespace vusk {
 
 constexpr double FullCoverage = 255;
 
-void StrokeRasterizer::AddSegment(QPointF from, QPointF to, double width,
-                                  const StrokeRasterizer* cover) {
+void StrokeRasterizer::AddSegment(QPointF from, QPointF to, double width) {
     const int columns = target.width();
     coverage.resize(static_cast<std::size_t>(columns) * target.height());
-    const std::uint8_t* hidden =
-        cover && cover->coverage.size() == coverage.size() ? cover->coverage.data() : nullptr;
     if (from.y() > to.y()) std::swap(from, to);
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
@@ -36,10 +33,8 @@ void StrokeRasterizer::AddSegment(QPointF from, QPointF to, double width,
         spans.push_back({row * columns + begin, row * columns + end});
         std::uint8_t* covered = &coverage[spans.back().begin];
         double x = begin + 0.5 - from.x();
-        const std::uint8_t* over = hidden ? hidden + spans.back().begin : nullptr;
         for (int column = begin; column < end; ++column, ++x, ++covered) {
             if (*covered == FullCoverage) continue;
-            if (over && over[column - begin] == FullCoverage) continue;
             const double along = Math::Clamp01((x * dx + y * dy) * inverseSquare);
             const double offX = x - along * dx;
             const double offY = y - along * dy;

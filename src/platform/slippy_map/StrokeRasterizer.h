@@ -13,10 +13,8 @@ class StrokeRasterizer {
 public:
     explicit StrokeRasterizer(QImage& target) : target(target) {}
 
-    /// In the image's pixels. Pixels that `cover` wholly covers are left out: an opaque line
-    /// painted after this one hides them anyway.
-    void AddSegment(QPointF from, QPointF to, double width,
-                    const StrokeRasterizer* cover = nullptr);
+    /// In the image's pixels.
+    void AddSegment(QPointF from, QPointF to, double width);
     /// Paints what was added since the last call.
     void Paint(QRgb color, double opacity);
 

@@ -151,32 +151,6 @@ TEST(StrokeRasterizerTest, ATranslucentLineIsEvenThroughItsJointsAndPastTheEdges
         EXPECT_EQ(qRed(image.pixel(off)), 0) << off.x() << ' ' << off.y();
 }
 
-TEST(StrokeRasterizerTest, AnOpaqueLineOverAWiderOneLooksAsIfEachWereDrawnAlone) {
-    const auto draw = [](bool leavesOutTheHidden) {
-        QImage image(60, 60, QImage::Format_RGB32);
-        image.fill(qRgb(30, 90, 160));
-        StrokeRasterizer under(image);
-        StrokeRasterizer over(image);
-        const std::vector<QPointF> points{{-10, 12}, {31.3, 30.7}, {31.3, 30.7}, {44, 70}};
-        const auto add = [&points](StrokeRasterizer& strokes, double width,
-                                   const StrokeRasterizer* cover) {
-            for (std::size_t i = 1; i < points.size(); ++i)
-                strokes.AddSegment(points[i - 1], points[i], width, cover);
-        };
-        if (leavesOutTheHidden) add(over, 7.3, nullptr);
-        add(under, 10.4, leavesOutTheHidden ? &over : nullptr);
-        under.Paint(qRgb(20, 20, 20), 0.6);
-        if (!leavesOutTheHidden) add(over, 7.3, nullptr);
-        over.Paint(qRgb(250, 200, 0), 1);
-        return image;
-    };
-    const QImage alone = draw(false);
-    EXPECT_EQ(draw(true), alone);
-    EXPECT_EQ(alone.pixel(31, 31), qRgb(250, 200, 0));
-    const QRgb rim = alone.pixel(8, 25);
-    EXPECT_TRUE(rim != alone.pixel(0, 0) && rim != qRgb(250, 200, 0)) << "the wider one shows";
-}
-
 TEST_F(MapSurfaceTest, FogHidesTheDistanceOnlyAboveItsZoom) {
     Map().SetZoom(17.5F);
     Step();
