@@ -9,10 +9,11 @@
 namespace vusk {
 namespace {
 
-void RemovePath(PlayerPaths& table, const PlayerUnit* playerUnit) {
+void RemovePath(PlayerPaths* table, const PlayerUnit* playerUnit) {
+    if (!table) return Log::Error("Cannot remove path because paths is null.");
     if (!playerUnit || playerUnit->guid.empty())
         return Log::Error("Cannot remove path because unit guid is null or empty.");
-    table.paths.erase(playerUnit->guid);
+    table->paths.erase(playerUnit->guid);
 }
 
 }  // namespace
@@ -34,23 +35,30 @@ const std::vector<Vector2d>& PathsController::Get(const PlayerUnit* playerUnit,
         Log::Error("PlayerUnit == null. Cannot get path");
         return noPath;
     }
-    const auto* path = GetPaths(pathType).paths.Find(playerUnit->guid);
+    const PlayerPaths* table = GetPaths(pathType);
+    const auto* path = table ? table->paths.Find(playerUnit->guid) : nullptr;
     return path ? *path : noPath;
 }
 
 void PathsController::Set(const PlayerUnit* playerUnit, PathType pathType,
                           std::vector<Vector2d> pathPoints) {
     if (!playerUnit) return Log::Error("PlayerUnit == null. Cannot set path");
-    GetPaths(pathType).paths[playerUnit->guid] = std::move(pathPoints);
+    if (PlayerPaths* table = GetPaths(pathType))
+        table->paths[playerUnit->guid] = std::move(pathPoints);
 }
 
-PlayerPaths& PathsController::GetPaths(PathType pathType) const {
-    return pathType == PathType::Normal ? pathsAndPatrols->paths : pathsAndPatrols->patrols;
+PlayerPaths* PathsController::GetPaths(PathType pathType) const {
+    switch (pathType) {
+    case PathType::Normal: return &pathsAndPatrols->paths;
+    case PathType::Patrol: return &pathsAndPatrols->patrols;
+    }
+    Log::Error("Not implemented");
+    return nullptr;
 }
 
 void PathsController::OnAfterUnitRemoved(const std::shared_ptr<PlayerUnit>& playerUnit) {
-    RemovePath(pathsAndPatrols->paths, playerUnit.get());
-    RemovePath(pathsAndPatrols->patrols, playerUnit.get());
+    RemovePath(GetPaths(PathType::Normal), playerUnit.get());
+    RemovePath(GetPaths(PathType::Patrol), playerUnit.get());
 }
 
 }  // namespace vusk

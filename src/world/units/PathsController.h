@@ -31,7 +31,8 @@ public:
 private:
     void OnPathsLoaded(const std::shared_ptr<PathsAndPatrols>& loaded);
     void OnAfterUnitRemoved(const std::shared_ptr<PlayerUnit>& playerUnit);
-    PlayerPaths& GetPaths(PathType pathType) const;
+    /// None for a type that has no table.
+    PlayerPaths* GetPaths(PathType pathType) const;
 
     Inject<ISaveGameManager> saveGameManager;
     Inject<UnitTools> unitTools;

@@ -250,6 +250,19 @@ TEST_F(SceneUnitTest, AUnitWithoutItsRecordIsNotDestroyed) {
     LogCapture::Clear();
 }
 
+TEST_F(SceneUnitTest, ARouteOfAnUnknownKindIsNeitherStoredNorRead) {
+    auto& paths = world.Get<PathsController>();
+    const auto unknown = static_cast<PathType>(2);
+    const std::vector<Vector2d> before = Route();
+    LogCapture::Clear();
+    paths.Set(&Record(), unknown, {home, scene});
+    EXPECT_TRUE(paths.Get(&Record(), unknown).empty());
+    EXPECT_EQ(LogCapture::Errors(),
+              (std::vector<std::string>{"Not implemented", "Not implemented"}));
+    EXPECT_EQ(Route(), before);
+    EXPECT_TRUE(Route(PathType::Patrol).empty());
+}
+
 TEST_F(SceneUnitTest, ARouteOfNoLengthEndsAtOnce) {
     SceneUnit& plane = world.AddUnit(world.Building(), "Löschflugzeug");
     plane.MoveToBuilding();
