@@ -35,6 +35,11 @@ public:
     static constexpr Vector2d Graz{47.0824715, 15.4350017};
     /// Where the camera looks while no start location is known.
     static constexpr Vector2d Toronto{43.7184038, -79.5181405};
+    // Handy places to try a start location at.
+    static constexpr Vector2d Berlin{52.58785, 13.27697};
+    static constexpr Vector2d Bratislava{48.1359244, 16.9758351};
+    static constexpr Vector2d Stockholm{59.326242, 17.8419719};
+    static constexpr Vector2d Melbourne{-37.802425, 144.966578};
 
     void Initialize();
     void Tick();

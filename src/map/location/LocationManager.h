@@ -34,4 +34,7 @@ private:
     int buttonCount = 0;
 };
 
+/// The plug-in's own side of the demonstration; there is nothing of it in the game.
+class LocationManagerBridge final {};
+
 }  // namespace vusk

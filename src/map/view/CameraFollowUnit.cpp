@@ -8,6 +8,8 @@
 namespace vusk {
 
 constexpr double ShortestFollowSeconds = 3;
+/// Only an animated focus zooms, so the follow never changes the zoom.
+constexpr float FocusZoom = 16;
 
 void CameraFollowUnit::OnEnable() {
     enabledAtTime = Time::Game();
@@ -19,7 +21,7 @@ void CameraFollowUnit::OnDisable() {
 }
 
 void CameraFollowUnit::LateUpdate() {
-    if (followTarget) vuskMap->Focus(followTarget->Coords(), false, false, vuskMap->Zoom());
+    if (followTarget) vuskMap->Focus(followTarget->Coords(), false, false, FocusZoom);
 }
 
 void CameraFollowUnit::OnFingerDown() {

@@ -126,8 +126,9 @@ TEST_F(VuskOnlineMapTest, AGroundLegTurnsBeforeItPassesFiveHundredMetres) {
     }
 }
 
-TEST_F(VuskOnlineMapTest, ATouchEndsTheFollowingOnlyAfterThreeSeconds) {
+TEST_F(VuskOnlineMapTest, FollowingKeepsTheZoomAndATouchEndsItOnlyAfterThreeSeconds) {
     VuskMap().SetAllowUserControl(false);
+    VuskMap().SetZoom(12);
     auto& follow = Spawn<CameraFollowUnit>();
     follow.allowFreeMapControl = true;
     SceneUnit unit(std::make_shared<PlayerUnit>());
@@ -136,6 +137,7 @@ TEST_F(VuskOnlineMapTest, ATouchEndsTheFollowingOnlyAfterThreeSeconds) {
     for (const bool isGivenBack : {false, true}) {
         Run(2);
         EXPECT_LT(MetersFromFocus(Elsewhere), 0.2);
+        EXPECT_FLOAT_EQ(VuskMap().Zoom(), 12);
         Tap(QPointF(200, 200));
         EXPECT_EQ(VuskMap().AllowUserControl(), isGivenBack);
         EXPECT_EQ(follow.IsBehaviourEnabled(), !isGivenBack);
