@@ -76,6 +76,7 @@ void TutorialOperationsController::SpawnTutorialOp(TutorialOpRequest request, in
 }
 
 Routine TutorialOperationsController::TrySpawn(TutorialOpRequest request, int retryCounter) {
+    isSpawningTutorialOp = false;
     std::shared_ptr<PlayerOperation> op;
     for (int asked = 0; !op && asked < RequestsPerTry; ++asked) {
         const auto answer = AskSpawner(request);
