@@ -141,6 +141,19 @@ bool ScreenDriver::Reach(const QQuickItem* item) {
     return false;
 }
 
+bool ScreenDriver::TapUncovered(const QQuickItem& item) {
+    QQuickItem& root = *GetStage().Window().contentItem();
+    for (const double share : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+        const QPointF inWindow = item.mapToScene({item.width() * share, item.height() / 2});
+        const QQuickItem* reached = FindTapTarget(root, inWindow);
+        if (reached == &item || (reached && item.isAncestorOf(reached))) {
+            Tap(WindowToCanvas(inWindow));
+            return true;
+        }
+    }
+    return false;
+}
+
 void ScreenDriver::Tap(QPointF position) {
     FingerDown(position);
     Step();

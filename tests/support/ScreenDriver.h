@@ -46,6 +46,9 @@ public:
     bool CanTap(const QQuickItem& item);
 
     void Tap(QPointF position);
+    /// Taps the item where nothing else covers it, trying spots across its middle; false when
+    /// no spot of it can be tapped.
+    bool TapUncovered(const QQuickItem& item);
     // These fail the test when their target is missing, hidden or covered.
     void Tap(const QQuickItem* item);
     void TapText(std::string_view text);

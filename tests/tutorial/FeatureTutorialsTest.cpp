@@ -41,17 +41,8 @@ protected:
     void OpenStation() {
         QQuickItem* face = game.FindLabel(*station);
         ASSERT_TRUE(face);
-        QQuickItem& root = *game.GetStage().Window().contentItem();
-        for (const double share : {0.5, 0.3, 0.7, 0.15, 0.85}) {
-            const QPointF inWindow = face->mapToScene({face->width() * share, face->height() / 2});
-            QQuickItem* reached = FindTapTarget(root, inWindow);
-            if (reached == face || (reached && face->isAncestorOf(reached))) {
-                game.Tap(WindowToCanvas(inWindow));
-                game.Run(1.5);
-                return;
-            }
-        }
-        FAIL() << "Nothing of the station can be tapped.";
+        ASSERT_TRUE(game.TapUncovered(*face)) << "Nothing of the station can be tapped.";
+        game.Run(1.5);
     }
 
     template <class Controller, class Task>

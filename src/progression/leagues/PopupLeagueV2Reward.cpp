@@ -15,6 +15,7 @@
 #include "progression/leagues/HighscoreView.h"
 #include "progression/leagues/ILeagueClient.h"
 #include "progression/leagues/LeagueEndController.h"
+#include "progression/leagues/LeagueRewardGrant.h"
 #include "progression/profile/AvatarDisplay.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
@@ -152,16 +153,7 @@ void PopupLeagueV2Reward::Collect() {
     TrackingController* tracking = &*trackingController;
     ISaveGameManager* saves = &*saveGameManager;
     leagueClient->GrantPendingRewardsByReasonId(
-        instanceId,
-        [saves, tracking, instanceId, reward, category](const GrantedRewardsInfo& info) {
-            Log::Info("Granted {} rewards", info.grantedRewards.size());
-            const auto saveGame = saves->GetSaveGame();
-            if (!saveGame) return;
-            saveGame->RemovePastLeagueInstanceId(instanceId);
-            if (info.inventory) saveGame->inventory.LoadFromResult(info.inventory);
-            else Log::Error("Unable to retrieve inventory, skipping update");
-            tracking->TrackLeagueRewards(reward, category);
-        },
+        instanceId, ApplyGrantedLeagueRewards(*saves, *tracking, instanceId, reward, category),
         [ends, instanceId, seasonEnd] {
             Log::Error("Failed to grant league rewards");
             // The reward stays on the backend: watching the league again offers it anew.
