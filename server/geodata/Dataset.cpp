@@ -91,8 +91,10 @@ Result<std::shared_ptr<const Dataset>> Dataset::Load(const std::filesystem::path
                     ProfileNameOf(file, centre), "© OpenStreetMap contributors"};
     const auto dataset = std::make_shared<const Dataset>(
         std::move(summary), [loaded = std::move(*data)]() mutable { return std::move(loaded); });
-    // The game gives up on a route after ten seconds, which the graph of a large map could take.
+    // The game gives up on a route or an address after ten seconds, which building the graph or
+    // the address index of a large map could take.
     dataset->Roads();
+    dataset->Addresses();
     if (progress) progress(1);
     return dataset;
 }

@@ -127,6 +127,9 @@ TEST_F(Desktop, ANewGameOnARealExtractStartsOnItsStreets) {
 /// The public services, played by a server on loopback that answers from the generated town.
 struct Live : Desktop {
     Live() {
+        // Built on the first question otherwise, which on a busy machine can outlast the game's
+        // patience for an address.
+        server::Dataset::GeneratedTown()->Addresses();
         listener->Serve([this](HttpRequest request) {
             const std::lock_guard guard(mutex);
             targets.push_back(
