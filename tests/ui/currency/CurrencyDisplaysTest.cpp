@@ -6,6 +6,7 @@
 #include "core/hub/GameController.h"
 #include "platform/toolkit/Stage.h"
 #include "state/SaveGame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/animations/FlyingElements.h"
@@ -162,6 +163,22 @@ TEST(RewardFlightTest, FliesToTheGameCountersOnSmallAndTallScreens) {
         EXPECT_EQ(FindAllInScene<FlyingCurrency>().size(), 10U) << size.width();
         game.Screenshot(fmt::format("reward-in-flight-{}", size.width()));
     }
+}
+
+TEST_F(CurrencyDisplaysTest, ARowWithoutTheDisplayOfACurrencySaysSoOnceAndShowsTheRest) {
+    QQmlComponent component(&game.GetStage().Qml());
+    component.setData(R"(import Vusk
+        MoneyRewardDisplay {
+            debugLogMissingDisplayError: true
+            CostDisplayTemplate { currency: "Coins" }
+        })",
+                      QUrl("qrc:/row"));
+    auto* row = Stage::Create<MoneyRewardDisplay>(component, *sheet);
+    ASSERT_TRUE(row);
+    row->SetAllRewards({{Coins, 40}, {T3, 2}});
+    row->SetAllRewards({{Coins, 54321}, {T3, 2}});
+    EXPECT_EQ(LogCapture::Count("Failed to find currencyDisplay for"), 1);
+    EXPECT_TRUE(game.Sees("54321"));
 }
 
 TEST(CanvasLoadingHintTest, CoversTheMapForAFewSecondsAfterALongPause) {
