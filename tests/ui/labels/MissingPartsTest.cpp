@@ -103,6 +103,16 @@ const MissingPart Cases[] = {
          return label && world.FindLabel(operation) &&
                 label->FindRequiredUnits().missing.size() == 3;
      }},
+    {"PictureOfABuilding", "No picture for the label of a Hospital",
+     [](MissingPartsTest& world) {
+         std::erase_if(
+             world.Get<GameConfig>().buildingsConfig.buildingConfigs,
+             [](const auto& config) { return config.buildingType == BuildingType::Hospital; });
+         const SceneBuilding& hospital =
+             world.AddBuilding(BuildingType::Hospital, LabelWorld::At(150, 0));
+         world.Step(3);
+         return world.FindLabel(hospital) && world.FindLabel(world.Building());
+     }},
 };
 
 TEST_P(MissingPartsTest, IsLoggedAndOnlyThatIsLeftOut) {
