@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr int Columns = 16;
 constexpr int CellWidth = 128;
-constexpr int CellHeight = 176;
+constexpr int CellHeight = 184;
 constexpr int FullSize = 96;
 /// What a vehicle or a building measures on the map.
 constexpr int MapSize = 40;
@@ -59,8 +59,9 @@ void DrawCell(QPainter& painter, QPoint corner, const std::string& name) {
         x += 41;
     }
     painter.setPen(QColor("#1F2A44"));
-    const QRect caption(corner.x(), corner.y() + FullSize + MapSize + 14, CellWidth, 20);
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop,
+    // Long names wrap onto a second line, so that neighbours' names don't run together.
+    const QRect caption(corner.x() + 2, corner.y() + FullSize + MapSize + 13, CellWidth - 4, 28);
+    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
                      QString::fromStdString(fs::path(name).filename().string()));
 }
 
@@ -82,7 +83,7 @@ QImage DrawSheet(const std::vector<std::pair<std::string, std::vector<std::strin
         painter.drawText(QRect(12, y, sheet.width(), HeaderHeight), Qt::AlignVCenter,
                          QString::fromStdString(folder));
         y += HeaderHeight;
-        font.setPixelSize(12);
+        font.setPixelSize(11);
         font.setBold(false);
         painter.setFont(font);
         for (std::size_t i = 0; i < names.size(); ++i) {
