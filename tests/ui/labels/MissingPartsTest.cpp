@@ -113,6 +113,18 @@ const MissingPart Cases[] = {
          world.Step(3);
          return world.FindLabel(hospital) && world.FindLabel(world.Building());
      }},
+    {"PictureOfACurrency", "No picture for the currency EMeralds",
+     [](MissingPartsTest& world) {
+         std::erase_if(world.Get<GameConfig>().currencySprites.sprites,
+                       [](const auto& entry) { return entry.currency == EMeralds; });
+         bool isFinished = false;
+         world.Get<AnimationCanvas>().Currency({{Coins, 100}, {EMeralds, 2}}, {270, 600}, false,
+                                               [&] { isFinished = true; });
+         world.Run(0.8);
+         const bool bothFly = InFlight<FlyingCurrency>() == 10;
+         world.Run(0.8);
+         return bothFly && isFinished;
+     }},
 };
 
 TEST_P(MissingPartsTest, IsLoggedAndOnlyThatIsLeftOut) {
