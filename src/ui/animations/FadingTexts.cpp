@@ -16,8 +16,9 @@ float AlphaAt(float progress) {
     return AnimationCurve{{0.7, 1}, {1, 0}}.Evaluate(progress);
 }
 
+/// Far enough that the next currency's amount, 0.75 s later at the same place, stands clear below.
 float RiseAt(float progress) {
-    constexpr double Rise = 160;
+    constexpr double Rise = 230;
     return AnimationCurve{{0, 0, 0, 2 * Rise}, {1, Rise}}.Evaluate(progress);
 }
 

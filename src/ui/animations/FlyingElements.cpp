@@ -1,6 +1,7 @@
 #include "ui/animations/FlyingElements.h"
 
 #include "foundation/config/GameConfig.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/toolkit/Colors.h"
@@ -52,7 +53,10 @@ void FlyingCurrency::Animate(Vector2d spawnPointPosition, QQuickItem& currencyTa
 
     MoveTo(start);
     const auto flyToCounter = [this, target = QPointer(&currencyTarget)] {
-        if (!target) return Despawn();
+        if (!target) {
+            Log::Warning("The counter that a piece flew to is gone.");
+            return Despawn();
+        }
         Fly(
             Position(), [end = CentreOf(*target)] { return end; }, FlightSeconds, Ease::InSine)
             .OnComplete([this] { Despawn(); })
@@ -70,8 +74,13 @@ void FlyingInventoryUnit::Animate(const UnitsData& unitsData, SceneBuilding& sce
     if (const auto* look = gameConfig->unitsConfig.FindConfig(unitsData.buildingtype))
         Publish(color, ToQt(look->mainColor));
 
-    const auto parkingLot = [this, building = Handle(&sceneBuilding)] {
-        return building ? ParkingLotOf(*building) : Position();
+    // A building sold or moved in the meantime leaves the unit flying to where it last stood.
+    const auto parkingLot = [this, building = Handle(&sceneBuilding),
+                             last = std::optional<Vector2d>(), isGone = false]() mutable {
+        if (building) last = ParkingLotOf(*building);
+        else if (!std::exchange(isGone, true))
+            Log::Warning("The building that a unit flew to is gone.");
+        return last.value_or(Position());
     };
     Fly(Position(), parkingLot, ParkingSeconds, Ease::Linear)
         .With(Scale(1, 0.5, ParkingSeconds))

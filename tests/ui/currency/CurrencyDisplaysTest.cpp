@@ -6,7 +6,9 @@
 #include "core/hub/GameController.h"
 #include "platform/toolkit/Stage.h"
 #include "state/SaveGame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/TestWorld.h"
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/animations/FlyingElements.h"
 #include "ui/currency/BuildingOrUnitIcon.h"
@@ -152,16 +154,35 @@ TEST_F(CurrencyDisplaysTest, ARefusalGivesItsReasonAndFades) {
 
 TEST(RewardFlightTest, FliesToTheGameCountersOnSmallAndTallScreens) {
     for (const QSize size : {QSize(450, 800), QSize(1080, 2340)}) {
-        TestGame game;
-        game.windowSize = size;
-        game.Play();
-        game.Saved().isTutorial3Finished = true;
-        game.Run(6);  // The loading screen goes.
-        game.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1300}, false, {});
-        game.Run(0.8);
+        TestWorld world;
+        world.windowSize = size;
+        world.Begin();
+        world.AddUnit(world.AddBuilding(BuildingType::Firestation, TestWorld::At(-150, 120)));
+        world.Saved().inventory.SetVirtualCurrency(Coins, 1250);
+        world.Saved().inventory.SetVirtualCurrency(EMeralds, 12);
+        world.WaitForMap();
+        world.Get<AnimationCanvas>().Currency({{EMeralds, 2}, {Coins, 100}}, {540, 1100}, false,
+                                              {});
+        world.Run(0.8);
         EXPECT_EQ(FindAllInScene<FlyingCurrency>().size(), 10U) << size.width();
-        game.Screenshot(fmt::format("reward-in-flight-{}", size.width()));
+        world.Screenshot(fmt::format("reward-in-flight-{}", size.width()));
     }
+}
+
+TEST_F(CurrencyDisplaysTest, ARowWithoutTheDisplayOfACurrencySaysSoOnceAndShowsTheRest) {
+    QQmlComponent component(&game.GetStage().Qml());
+    component.setData(R"(import Vusk
+        MoneyRewardDisplay {
+            debugLogMissingDisplayError: true
+            CostDisplayTemplate { currency: "Coins" }
+        })",
+                      QUrl("qrc:/row"));
+    auto* row = Stage::Create<MoneyRewardDisplay>(component, *sheet);
+    ASSERT_TRUE(row);
+    row->SetAllRewards({{Coins, 40}, {T3, 2}});
+    row->SetAllRewards({{Coins, 54321}, {T3, 2}});
+    EXPECT_EQ(LogCapture::Count("Failed to find currencyDisplay for"), 1);
+    EXPECT_TRUE(game.Sees("54321"));
 }
 
 TEST(CanvasLoadingHintTest, CoversTheMapForAFewSecondsAfterALongPause) {

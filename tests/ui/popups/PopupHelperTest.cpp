@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/slippy_map/TileSetControl.h"
+#include "state/records/PlayerBuilding.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestStage.h"
 #include "ui/kit/VuskButton.h"
@@ -87,6 +88,8 @@ TEST_F(PopupHelperTest, AReusedPopupKeepsOneEntryAndSurvivesHiding) {
 TEST_F(PopupHelperTest, AMissingTemplateIsLoggedAndLeftOut) {
     EXPECT_EQ(popups.ShowPopupAndInject<VuskPopup>("PopupNowhere"), nullptr);
     EXPECT_TRUE(LogCapture::Contains("Cannot show popup: PopupNowhere"));
+    EXPECT_EQ(popups.ShowInspectBuilding(std::shared_ptr<PlayerBuilding>()), nullptr);
+    EXPECT_TRUE(LogCapture::Contains("playerBuilding. Cannot show popup."));
     EXPECT_FALSE(popups.IsAnyPopupVisible());
 }
 

@@ -39,7 +39,11 @@ void CurrencySprite::MapColumns(TableRow& column) {
 }
 
 std::string CurrencySprites::FindSprite(CurrencyType currency) const {
-    return SpriteOf(FindFirst(sprites, &CurrencySprite::currency, currency));
+    std::string sprite = SpriteOf(FindFirst(sprites, &CurrencySprite::currency, currency));
+    // A price in money is written out and has no picture.
+    if (sprite.empty() && currency != CurrencyType::RealMoney)
+        Log::Warning("No picture for the currency {}", currency);
+    return sprite;
 }
 
 void OperationSprite::MapColumns(TableRow& column) {
@@ -48,7 +52,9 @@ void OperationSprite::MapColumns(TableRow& column) {
 }
 
 std::string OperationSprites::FindSprite(OperationCategory category) const {
-    return SpriteOf(FindFirst(sprites, &OperationSprite::category, category));
+    std::string sprite = SpriteOf(FindFirst(sprites, &OperationSprite::category, category));
+    if (sprite.empty()) Log::Warning("No picture for the operation category {}", category);
+    return sprite;
 }
 
 void OperationSprites::ResetEntries() {
