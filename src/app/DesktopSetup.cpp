@@ -104,7 +104,8 @@ Result<> DesktopSetup::LoadSettings(const ShellOptions& options) {
     if (!settings.Has(server::VerifySecretSetting))
         return Failure{
             fmt::format("Copy that server's game-settings.json to {} first.", file.string())};
-    if (options.isDev) settings.Set(std::string(Settings::DeveloperToolsKey), "true");
+    // Only the command line opens the developer tools, whatever a settings file says.
+    settings.Set(std::string(Settings::DeveloperToolsKey), options.isDev ? "true" : "false");
     needsNetwork =
         options.isLive || !IsOnThisMachine(settings.Get(BackendClient::ServerUrlSetting));
     return {};

@@ -4,12 +4,15 @@
 
 #include "app/DesktopSetup.h"
 #include "core/hub/GameController.h"
+#include "devtools/cheats/CheatView.h"
 #include "foundation/settings/ITitleData.h"
 #include "map/location/LocationHelper.h"
 #include "map/routing/VuskRoutingService.h"
 #include "platform/base/Files.h"
 #include "platform/device/location/SystemLocationService.h"
 #include "platform/slippy_map/TileService.h"
+#include "platform/toolkit/Stage.h"
+#include "screens/main/MainView.h"
 #include "server/geodata/Dataset.h"
 #include "server/geodata/GeodataService.h"
 #include "tests/support/LogCapture.h"
@@ -104,6 +107,25 @@ TEST_F(Desktop, EachMapHasItsOwnProfileAndItsOwnStart) {
     EXPECT_NE(dynamic_cast<SystemLocationService*>(live->location.get()), nullptr);
     EXPECT_FALSE(extract->needsNetwork);
     EXPECT_TRUE(live->needsNetwork);
+}
+
+TEST_F(Desktop, OnlyTheDeveloperSwitchOpensTheCheats) {
+    // A settings file of the profile cannot switch them on.
+    Write("plain/settings.json", R"({"dev": "true"})");
+    const auto plain = Opened({"--profile", home.Path() / "plain"});
+    const auto developer = Opened({"--dev", "--profile", home.Path() / "developer"});
+    EXPECT_FALSE(plain->settings.IsOn(Settings::DeveloperToolsKey));
+    EXPECT_TRUE(developer->settings.IsOn(Settings::DeveloperToolsKey));
+    for (const auto* setup : {plain.get(), developer.get()}) {
+        const bool isDev = setup == developer.get();
+        SCOPED_TRACE(isDev ? "--dev" : "without --dev");
+        const auto game = Play(*setup);
+        game->Hub().GetMainView()->OpenCheatMenu();
+        game->Run(1);
+        auto* view = FindBelow<CheatView>(game->GetStage().Canvas());
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->isVisible(), isDev);
+    }
 }
 
 TEST_F(Desktop, WithAnotherServerTheDeviceIsInTheMiddleOfThatServersMap) {

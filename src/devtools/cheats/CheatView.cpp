@@ -46,6 +46,7 @@
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
 #include "tutorial/Tutorial3Controller.h"
+#include "tutorial/TutorialInteractionController.h"
 #include "ui/kit/InputField.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskDropdown.h"
@@ -314,6 +315,12 @@ void CheatView::Awake() {
 
 void CheatView::OnShow() {
     UpdateToggleColors();
+    // A running tutorial would lie over the panel and take its taps; it goes on behind it.
+    tutorialGate->SetVisible(false);
+}
+
+void CheatView::OnHide() {
+    tutorialGate->SetVisible(true);
 }
 
 // Tabs and filtering

@@ -48,6 +48,7 @@ class SaveGame;
 class SceneObject;
 class SceneObjects;
 class ShopController;
+class TutorialInteractionController;
 class TutorialOperationsController;
 class UnlockHintsController;
 class VuskButton;
@@ -183,6 +184,7 @@ private:
 
     void Awake() override;
     void OnShow() override;
+    void OnHide() override;
     void UpdateToggleColors();
     SaveGame* Saved() const { return saveGame.get(); }
     void AskForPlayerName();
@@ -222,6 +224,7 @@ private:
     Inject<LoadApp> loadApp;
     Inject<ProfileFiles> files;
     Inject<InstallReferrer> installReferrer;
+    Inject<TutorialInteractionController> tutorialGate;
 
     TEMPLATE_FIELD(QQuickItem*, layout);
     TEMPLATE_FIELD(QQmlComponent*, buttonTemplate);

@@ -1,17 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "backend/account/IPlayerManager.h"
+#include "backend/shop/promotions/PromotionPopups.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "devtools/cheats/CheatView.h"
 #include "devtools/popups/DebugPopup.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/settings/ITitleData.h"
 #include "map/grid/GridController.h"
+#include "map/poi/PlayerPOI.h"
+#include "map/poi/ScenePOI.h"
+#include "map/view/VuskOnlineMap.h"
+#include "map/view/VuskOnlineMapsInertia.h"
+#include "map/weather/WeatherManager.h"
 #include "platform/base/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/Fingers.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
+#include "platform/toolkit/TermCatalog.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementTask.h"
 #include "progression/leagues/HighscoreUpdateDuration.h"
@@ -23,16 +32,22 @@
 #include "services/rating/RateAppControllerSimple.h"
 #include "state/SaveGame.h"
 #include "state/records/PlayerOperation.h"
+#include "tests/play/NewPlayer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
+#include "tutorial/Tutorial3Controller.h"
 #include "ui/kit/InputField.h"
 #include "ui/kit/VUSKScrollRect.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskDropdown.h"
 #include "ui/labels/AbstractVuskLabel.h"
+#include "ui/labels/RoamerLabel.h"
 #include "world/buildings/SceneBuilding.h"
+#include "world/hotspots/SceneHotspot.h"
 #include "world/operations/OperationsController.h"
 #include "world/operations/SceneOperation.h"
+#include "world/roamers/IceCreamTruckController.h"
+#include "world/roamers/SceneRoamer.h"
 #include "world/spawning/SceneObjects.h"
 #include "world/units/SceneUnit.h"
 
@@ -43,23 +58,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A game started for development, with a fire station and one engine, and the cheat view open.
-class CheatViewTest : public testing::Test, public TestWorld {
+/// A game started for development, whose cheats are pressed as a developer presses them.
+class CheatPanel : public testing::Test, public TestWorld {
 protected:
     using TestWorld::Run;
 
-    CheatViewTest() {
+    CheatPanel() {
         settings.Set(std::string(Settings::DeveloperToolsKey), "true");
         server->options.isDev = true;
         server->Restart();
-        Begin();
-        station = &AddBuilding(BuildingType::Firestation);
-        engine = &AddUnit(*station);
-        Get<OperationsController>().SetNextSpawnTimeNow(0, 1e6F);
-        WaitForMap();
-        Run(1);
     }
-    ~CheatViewTest() override { Kill(); }
+    ~CheatPanel() override { Kill(); }
 
     void Open() {
         Tap(FindItem("cheats"));
@@ -118,6 +127,19 @@ protected:
 
     std::int64_t Balance(CurrencyType currency) {
         return Saved().inventory.GetCurrencyAmount(currency);
+    }
+};
+
+/// With a fire station and one engine.
+class CheatViewTest : public CheatPanel {
+protected:
+    CheatViewTest() {
+        Begin();
+        station = &AddBuilding(BuildingType::Firestation);
+        engine = &AddUnit(*station);
+        Get<OperationsController>().SetNextSpawnTimeNow(0, 1e6F);
+        WaitForMap();
+        Run(1);
     }
 
     SceneBuilding* station = nullptr;
@@ -207,6 +229,11 @@ TEST_F(CheatViewTest, SwitchesFlipWhatTheyName) {
         {"High reference DPI", [] { return Fingers::ReferenceDpi() == 400; }},
         {"Rating debug displays",
          [this] { return Get<RateAppControllerSimple>().IsDebugGUIEnabled(); }},
+        {"Map inertia on fixed step",
+         [this] {
+             auto* map = dynamic_cast<VuskOnlineMap*>(&Get<IVuskMap>());
+             return map && map->MapInertia() && map->MapInertia()->isFixedUpdate;
+         }},
     };
     for (const auto& toggle : switches) {
         SCOPED_TRACE(toggle.label);
@@ -524,6 +551,269 @@ TEST_F(CheatViewTest, OperationLabelsShowTheirDebugText) {
     Run(1);
     Press("Operation debug labels");
     EXPECT_TRUE(op.Label()->IsDebugEnabled());
+}
+
+/// Pressed while the guide of a new player runs.
+class CheatSkipTutorialTest : public CheatPanel {};
+
+TEST_F(CheatSkipTutorialTest, TheGuideRunsToItsEndWithoutItsSecondOperation) {
+    NewPlayer player(*this, "cheats-skip");
+    player.Start();
+    Tutorial3Controller& tutorial = player.Tutorial();
+    ASSERT_TRUE(tutorial.IsUnfinished());
+    // Past the texts that take every tap, to a step that shows the map's buttons.
+    for (int taps = 0; taps < 10 && FindItem("tutorialContinue"); ++taps) {
+        Tap(FindItem("tutorialContinue"));
+        Run(1);
+    }
+    ASSERT_TRUE(FindItem("tutorialCard"));
+    Open();
+    Screenshot("cheats-during-tutorial");
+    EXPECT_FALSE(FindItem("tutorialCard"));
+    Press("Skip tutorial");
+    EXPECT_TRUE(RunUntil([&] { return tutorial.IsFinished(); }, 60));
+    EXPECT_TRUE(Saved().isTutorial3Finished);
+    EXPECT_EQ(Saved().tutorial3StepIndex, std::ssize(tutorial.Steps()));
+    // The first operation stays as the guide left it; the second is never called.
+    Run(10);
+    for (const auto& op : Saved().operations) EXPECT_EQ(op, Saved().tutorialOp) << op->ToString();
+    PressBack();
+    Run(2);
+    EXPECT_FALSE(FindItem("tutorialCard"));
+    Screenshot("cheats-tutorial-skipped");
+}
+
+TEST_F(CheatViewTest, TheSkinsDressTheIceCreamTruck) {
+    Get<IceCreamTruckController>().Spawn();
+    Run(1);
+    ASSERT_EQ(Get<SceneObjects>().AllSceneRoamers().size(), 1U);
+    const auto icon = [this] {
+        const SceneRoamer& truck = *Get<SceneObjects>().AllSceneRoamers().front();
+        return std::string(dynamic_cast<const RoamerLabel&>(*truck.Label()).Sprite());
+    };
+    ASSERT_EQ(icon(), "world/ice_cream_truck");
+    Open();
+    // With only two skins the season toggle goes back and forth as the Christmas one does.
+    for (const char* label : {"Toggle Xmas skin", "Toggle seasons skin"}) {
+        SCOPED_TRACE(label);
+        Press(label);
+        EXPECT_EQ(icon(), "world/ice_cream_truck_xmas");
+        Press(label);
+        EXPECT_EQ(icon(), "world/ice_cream_truck");
+    }
+}
+
+TEST_F(CheatViewTest, AchievementRewardsArriveVerified) {
+    const auto& rows = Get<GameConfig>().achievementRewards.dataArray;
+    const AchievementRewardsData* logins = nullptr;
+    for (const AchievementRewardsData& row : rows)
+        if (row.achievementtask == AchievementTask::XConsecutiveLogins) logins = &row;
+    ASSERT_TRUE(logins);
+    const std::pair<const char*, const AchievementRewardsData*> cases[] = {
+        {"Reward first achievement", &rows.front()},
+        {"Reward logins achievement", logins},
+    };
+    Open();
+    for (const auto& [label, row] : cases) {
+        SCOPED_TRACE(label);
+        ASSERT_EQ(row->rewardtype, RewardType::Currency);
+        const CurrencyType currency = *ParseEnum<CurrencyType>(row->id);
+        const std::int64_t before = Balance(currency);
+        Press(label);
+        EXPECT_TRUE(RunUntil([&] { return Balance(currency) == before + row->value; }, 20))
+            << Balance(currency) << " " << EnumName(currency);
+    }
+}
+
+TEST_F(CheatViewTest, ARatingIsAskedForOnceThePlayerHasThreeDepots) {
+    Open();
+    Press("Ask for a rating");
+    Run(1);
+    EXPECT_FALSE(Sees("Enjoying Vusk?"));
+    EXPECT_TRUE(LogCapture::Contains("Not valid for Rate App. Trigger: PatchNotesClosed"));
+
+    AddBuilding(BuildingType::Hospital, At(150, 0));
+    AddBuilding(BuildingType::Policestation, At(-150, 0));
+    Run(1);
+    Press("Ask for a rating");
+    Run(1);
+    ASSERT_TRUE(Sees("Enjoying Vusk?"));
+    Screenshot("cheats-rating");
+    TapText("Close");
+    Run(1);
+    // Not again so soon, unless the last one is made to lie seven hours back.
+    Press("Ask for a rating");
+    Run(1);
+    EXPECT_FALSE(Sees("Enjoying Vusk?"));
+    Press("Last rating 7 hours ago");
+    Press("Ask for a rating");
+    Run(1);
+    EXPECT_TRUE(Sees("Enjoying Vusk?"));
+    EXPECT_EQ(LogCapture::Count("Rate App requested. Trigger: PatchNotesClosed"), 2);
+}
+
+TEST_F(CheatViewTest, InfoScreensComeAtOnceWithoutTheDaysBetween) {
+    const struct {
+        const char* label;
+        const char* option;
+        std::function<bool()> isShown;
+    } cases[] = {
+        // The rotation begins with the first of the title data's list.
+        {"Next info screen", nullptr, [] { return FindInScene<PopupCrosspromotionTALQ>(); }},
+        {"Show info screen", "PopupPromotionVIPTicket",
+         [] { return FindInScene<PopupPromotionVIP>(); }},
+    };
+    Open();
+    for (const auto& [label, option, isShown] : cases) {
+        SCOPED_TRACE(label);
+        Saved().lastInfoScreenShownId = -1;
+        Saved().lastInfoScreenShownDate = Time::DeviceLocal();
+        if (option) Choose(label, option);
+        else Press(label);
+        Run(1);
+        EXPECT_TRUE(isShown());
+        EXPECT_NEAR((Time::DeviceLocal() - Saved().lastInfoScreenShownDate).TotalSeconds(), 0, 5);
+        Screenshot(std::string("cheats-info-screen-") + (option ? option : "next"));
+        PressBack();
+        Run(2);
+        EXPECT_FALSE(isShown());
+    }
+}
+
+TEST_F(CheatViewTest, TranslationsAreReadAnewFromTheirFiles) {
+    Open();
+    const std::string title = Localization::Translate("MainView/Cheats");
+    ASSERT_TRUE(Sees(title));
+    auto stale = std::make_shared<TermCatalog>(Localization::Languages());
+    ASSERT_TRUE(stale->AddCategory("MainView", "Term,en,de\nCheats,Old title,Alter Titel\n"));
+    Localization::UseTerms(stale);
+    Step(2);
+    ASSERT_TRUE(Sees("Old title"));
+    Press("Apply translation updates");
+    EXPECT_TRUE(Sees(title));
+    EXPECT_FALSE(Sees("Old title"));
+}
+
+TEST_F(CheatViewTest, UnlinkingLeavesTheDeviceToANewAccount) {
+    const std::string account = Get<IPlayerManager>().PlayerMasterId();
+    ASSERT_EQ(PlayerId(), account);
+    Open();
+    Press("Unlink account");
+    Run(2);
+    EXPECT_NE(PlayerId(), account);
+    EXPECT_FALSE(LogCapture::Contains("Failed to unlink player"));
+}
+
+TEST_F(CheatViewTest, TheMainInterfaceAndWeatherCheatsHaveNothingBehindThem) {
+    std::vector<WeatherTag> weather;
+    ASSERT_TRUE(RunUntil([&] {
+        weather = Get<WeatherManager>().GetWeatherTagsForOperations(0);
+        return !weather.empty();
+    }));
+    Open();
+    Press("Toggle main UI");
+    TapText("Debug Displays");
+    Run(1);
+    Choose("Set weather", weather.front() == WeatherTag::Snow ? "Sun" : "Snow");
+    EXPECT_EQ(Get<WeatherManager>().GetWeatherTagsForOperations(0), weather);
+    PressBack();
+    Run(1);
+    // The map screen's buttons are all there.
+    for (const char* button : {"Home", "Manage", "Mastery", "League", "Shop"})
+        EXPECT_TRUE(Sees(button)) << button;
+    EXPECT_TRUE(FindItem("cheats"));
+}
+
+TEST_F(CheatViewTest, EachSpawnCheatSpawnsItsKindOfOperationAndShowsIt) {
+    // Enough units for an operation of any weather and any place.
+    double east = 0;
+    for (const BuildingType type : {BuildingType::Firestation, BuildingType::Hospital,
+                                    BuildingType::Policestation, BuildingType::Workshop})
+        for (const UnitsData& row : Get<GameConfig>().units)
+            if (row.buildingtype == type)
+                AddUnit(AddBuilding(type, At(east += 60, -200)), row.unitname);
+    std::vector<WeatherTag> weather;
+    ASSERT_TRUE(RunUntil([&] {
+        weather = Get<WeatherManager>().GetWeatherTagsForOperations(0);
+        return !weather.empty() && !Get<SceneObjects>().AllScenePOIs().empty();
+    }));
+    const std::string wanted = View().AllSpawnOps().front();
+    const std::string& firstRow = Get<GameConfig>().operations.dataArray.front().id;
+    const auto isAtAPlace = [this](const PlayerOperation& op) {
+        for (const ScenePOI* poi : Get<SceneObjects>().AllScenePOIs())
+            if (poi->playerPOI->coords == op.coords && op.streetName == poi->playerPOI->name)
+                return true;
+        return false;
+    };
+    const struct {
+        const char* label;
+        bool isChosen;
+        std::function<bool(const PlayerOperation&)> isItsKind;
+    } cases[] = {
+        {"Spawn priority operation", true,
+         [&](const PlayerOperation& op) { return op.dataId == firstRow && op.isPrio; }},
+        {"Spawn with bonus tickets", true,
+         [&](const PlayerOperation& op) {
+             return op.dataId == firstRow && !op.isPrio && !op.bonusTicketsReward.empty();
+         }},
+        {"Spawn operation at a place", false, isAtAPlace},
+        {"Spawn weather operation", false,
+         [&](const PlayerOperation& op) {
+             return !op.GetData()->weathertags.empty() &&
+                    OperationsController::FitsWeatherTags(weather, *op.GetData());
+         }},
+    };
+    Open();
+    TapText("Ops Units Hotspots");
+    Run(1);
+    for (const auto& [label, isChosen, isItsKind] : cases) {
+        SCOPED_TRACE(label);
+        Press("Destroy all operations");
+        Run(1);
+        ASSERT_TRUE(Saved().operations.empty());
+        Get<IVuskMap>().Focus(At(3000, 3000), false, false, 16);
+        if (isChosen) Choose(label, wanted);
+        else Press(label);
+        ASSERT_TRUE(RunUntil([this] { return !Saved().operations.empty(); }, 10));
+        Run(3);
+        ASSERT_EQ(Saved().operations.size(), 1U);
+        const PlayerOperation& op = *Saved().operations.front();
+        EXPECT_TRUE(isItsKind(op)) << op.ToString();
+        // The camera has come from afar to it, with room left above it.
+        EXPECT_LT(Get<IVuskMap>().GetDistanceInMeters(Get<IVuskMap>().Coords(), op.coords), 150);
+    }
+}
+
+TEST_F(CheatViewTest, ATutorialHotspotComesAndIsReadiedForCompletion) {
+    Open();
+    TapText("Ops Units Hotspots");
+    Run(1);
+    Press("Spawn tutorial hotspot");
+    ASSERT_TRUE(RunUntil([this] { return !Get<SceneObjects>().AllSceneHotspots().empty(); }, 10));
+    SceneHotspot& hotspot = *Get<SceneObjects>().AllSceneHotspots().front();
+    EXPECT_EQ(hotspot.playerHotspot->data->title, "Music Festival");
+    const int needed = Get<OperationsController>().MaxOpsPerHotspot();
+    Press("Prepare hotspot completion");
+    EXPECT_EQ(hotspot.playerHotspot->finishedOpsCount, needed - 1);
+    PressBack();
+    Run(1);
+    Get<IVuskMap>().Focus(hotspot.Coords(), false, false, 16);
+    Step(3);
+    Tap(FindLabel(hotspot));
+    Run(1);
+    EXPECT_TRUE(Sees(fmt::format("{}/{}", needed - 1, needed)));
+    Screenshot("cheats-hotspot-prepared");
+}
+
+TEST_F(CheatViewTest, TheIceCreamTruckCountdownIsRolledAnew) {
+    Saved().spawnsToIceCreamTruck = 1000;
+    Open();
+    TapText("Ops Units Hotspots");
+    Run(1);
+    Press("Reroll ice-cream truck");
+    const ITitleData& titleData = Get<ITitleData>();
+    EXPECT_GE(Saved().spawnsToIceCreamTruck, titleData.GetInt("IceCreamTruckOpSpawnsMin", 8));
+    EXPECT_LE(Saved().spawnsToIceCreamTruck, titleData.GetInt("IceCreamTruckOpSpawnsMax", 20));
 }
 
 }  // namespace
