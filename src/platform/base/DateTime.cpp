@@ -85,10 +85,6 @@ DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     return result;
 }
 
-DateTime DateTime::FromUnixSeconds(double seconds) {
-    return FromTicks(UnixEpochTicks).AddSeconds(seconds);
-}
-
 DateTime DateTime::Utc(int year, int month, int day, int hour, int minute, int second) {
     const auto days = date::sys_days(date::year(year) / month / day).time_since_epoch().count();
     return FromTicks(UnixEpochTicks + days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +

@@ -51,7 +51,6 @@ public:
     DateTime() = default;
 
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Utc);
-    static DateTime FromUnixSeconds(double seconds);
     static DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime UnixEpoch() { return Utc(1970, 1, 1); }
     static DateTime Max();

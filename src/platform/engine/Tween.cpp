@@ -20,7 +20,7 @@ public:
     void Kill() { isOver = true; }
 
     void Advance() {
-        elapsed += plan.isOnRealTime ? Time::RealDelta() : Time::Delta();
+        elapsed += Time::Delta();
         const double played = elapsed - plan.delay;
         if (IsOver() || played < 0) return;
         if (plan.length <= 0) return Complete();
@@ -203,11 +203,6 @@ Tween& Tween::Delayed(double seconds) {
 Tween& Tween::Looped(int count, LoopType type) {
     loops = count < 0 ? Endless : std::max(count, 1);
     loopType = type;
-    return *this;
-}
-
-Tween& Tween::OnRealTime() {
-    isOnRealTime = true;
     return *this;
 }
 

@@ -86,7 +86,6 @@ public:
     /// Waits once, before the first loop.
     Tween& Delayed(double seconds);
     Tween& Looped(int count, LoopType type = LoopType::Restart);
-    Tween& OnRealTime();
     Tween& OnComplete(std::function<void()> action);
 
     TweenHandle Play(const Owner* owner) const;
@@ -111,7 +110,6 @@ private:
     double delay = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    bool isOnRealTime = false;
     std::function<void()> onComplete;
 };
 

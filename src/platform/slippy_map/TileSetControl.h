@@ -34,7 +34,6 @@ public:
 
     /// The fingers that hold the map.
     int TouchCount() const { return isMapDrag ? static_cast<int>(fingers.size()) : 0; }
-    bool IsMapDrag() const { return isMapDrag; }
     /// Set by what lies on the map and takes the press itself, to have it drag the map all the
     /// same.
     void SetMapDrag(bool value);

@@ -163,10 +163,6 @@ QQuickItem* Stage::Create(QQmlComponent& component, QQuickItem& parent) {
     return item;
 }
 
-bool Stage::HasTemplate(std::string_view name) {
-    return ComponentOf(name).isReady();
-}
-
 QQuickItem* Stage::TapTargetAt(QPointF windowPosition) const {
     return FindTapTarget(*canvas, windowPosition);
 }

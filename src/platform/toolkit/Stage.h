@@ -62,8 +62,6 @@ public:
         return qobject_cast<T*>(Create(component, parent));
     }
 
-    bool HasTemplate(std::string_view name);
-
     /// The topmost item that would take a press at that position in the window.
     QQuickItem* TapTargetAt(QPointF windowPosition) const;
     /// What the device's back key does: it clicks the topmost back button that a finger could
