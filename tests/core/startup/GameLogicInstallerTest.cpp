@@ -34,6 +34,7 @@
 #include "map/view/VuskOnlineMap.h"
 #include "map/weather/WeatherManager.h"
 #include "platform/device/StatusBar.h"
+#include "platform/device/analytics/AnalyticsSdks.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
 #include "progression/leagues/BackendLeagueClient.h"
@@ -112,8 +113,8 @@ using GameServiceKeys = KeyList<
     SpawnController, EmergencyBonusController, ShopController, InventoryController, IGameSettings,
     ILeagueClient, HighscoreController, IFriendsLeaderboard, ITitleData, AchievementController,
     UnitTools, UnitUpgradeTools, BuildingTools, BuildingUpgradeTools, FrameRateController,
-    IRewardsController, InterstitialsController2, IMobileAds, ConsentController, IShop,
-    BackendVirtualCurrencies, POIController, GiftController, IPOIService, PopupHelper,
+    IRewardsController, InterstitialsController2, IMobileAds, ConsentController, AttributionSdk,
+    IShop, BackendVirtualCurrencies, POIController, GiftController, IPOIService, PopupHelper,
     TutorialInteractionController, UnlockHintsController, TimeCheatDetection, ComboController,
     ISignInManager, INotificationService, INotificationsLocalizer, RateAppControllerSimple,
     PopupTitleNewsController, LeagueEndController, LegalTextsController, IABTestController,
