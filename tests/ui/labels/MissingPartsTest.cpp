@@ -5,6 +5,8 @@
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/animations/FlyingElements.h"
 #include "ui/currency/MoneyDisplay.h"
+#include "ui/labels/LabelCanvas.h"
+#include "ui/labels/LabelFactory.h"
 #include "ui/labels/OperationLabel.h"
 
 namespace vusk::test {
@@ -42,6 +44,12 @@ template <class Element>
 std::size_t InFlight() {
     return FindAllInScene<Element>().size();
 }
+
+/// A kind of label that has no face to be drawn with.
+class FacelessLabel final : public AbstractVuskLabel {
+public:
+    std::string_view TemplateName() const override { return "NowhereLabel"; }
+};
 
 const UnitsData& FireEngine(TestWorld& world) {
     return *world.Unit().playerUnit->GetData();
@@ -124,6 +132,16 @@ const MissingPart Cases[] = {
          const bool bothFly = InFlight<FlyingCurrency>() == 10;
          world.Run(0.8);
          return bothFly && isFinished;
+     }},
+    {"FaceOfALabel", "Cannot create a template",
+     [](MissingPartsTest& world) {
+         auto& faceless = Spawn<FacelessLabel>();
+         faceless.SetPosition(world.Get<IVuskMap>().GeoToWorldPosition(LabelWorld::At(100, 0)));
+         FindInScene<LabelFactory>()->DrawCanvas().Add(faceless);
+         world.Step(3);
+         // Not tried again each frame.
+         return world.FindLabel(world.Building()) &&
+                LogCapture::Count("Cannot create a template") == 1;
      }},
 };
 
