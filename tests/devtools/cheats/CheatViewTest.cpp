@@ -203,16 +203,19 @@ TEST_F(CheatViewTest, SkippingWaitTimesFinishesTimersAndATogglesBack) {
 TEST_F(CheatViewTest, TheCurrencyCheatsChangeNoBalance) {
     const std::int64_t coins = Balance(CurrencyType::Coins);
     const std::int64_t tickets = Balance(CurrencyType::T1);
+    const std::int64_t emeralds = Balance(CurrencyType::EMeralds);
     Open();
     TapText("Currency");
     Run(1);
     Press("Add 10000 coins");
+    Press("Add 100 emeralds");
     Press("Add 100 tickets");
     Press("Set coins to 0");
     Run(20);
     EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+    EXPECT_EQ(Balance(CurrencyType::EMeralds), emeralds);
     EXPECT_EQ(Balance(CurrencyType::T1), tickets);
-    EXPECT_EQ(LogCapture::Count("Cheater"), 3);
+    EXPECT_EQ(LogCapture::Count("Cheater"), 4);
     EXPECT_THAT(LogCapture::Errors(), Contains("Cheater!"));
 }
 
