@@ -9,6 +9,8 @@
 #include "map/view/IVuskMap.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/slippy_map/SlippyMap.h"
+#include "platform/toolkit/Items.h"
+#include "platform/toolkit/Localization.h"
 #include "screens/main/MainView.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
@@ -74,6 +76,16 @@ protected:
             Get<MapCamera>().WorldToCanvas(Get<IVuskMap>().GeoToWorldPosition(coords)).value();
         Tap(QPointF(point.x, point.y));
         Wait();
+    }
+
+    /// Two quick taps on the text of a term, as an impatient player gives them.
+    void DoubleTap(std::string_view term) {
+        QQuickItem* item = FindText(Localization::Translate(term));
+        ASSERT_TRUE(item) << term;
+        const QPointF place = CanvasCentreOf(*item);
+        Tap(place);
+        Tap(place);
+        Wait(1);
     }
 
     void BuyBuilding(BuildingType type) {

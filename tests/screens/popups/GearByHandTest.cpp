@@ -31,15 +31,6 @@ protected:
         Wait(1);
     }
 
-    void DoubleTap(std::string_view term) {
-        QQuickItem* item = FindText(Localization::Translate(term));
-        ASSERT_TRUE(item) << term;
-        const QPointF place = CanvasCentreOf(*item);
-        Tap(place);
-        Tap(place);
-        Wait(1);
-    }
-
     void Rename(const std::string& name) {
         Tap(FindItem("rename"));
         Wait();

@@ -22,15 +22,6 @@ protected:
         Wait();
     }
 
-    void DoubleTap(std::string_view term) {
-        QQuickItem* item = FindText(Localization::Translate(term));
-        ASSERT_TRUE(item) << term;
-        const QPointF place = CanvasCentreOf(*item);
-        Tap(place);
-        Tap(place);
-        Wait(1);
-    }
-
     void Photograph(const std::string& name) {
         Screenshot(name);
         Localization::SetCurrentLanguage("German");

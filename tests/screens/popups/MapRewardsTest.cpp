@@ -36,6 +36,17 @@ protected:
         return *game.Hub().FindSceneOperation(op.get());
     }
 
+    /// A finished operation, collected once its ad has loaded and the next one is due.
+    Operation CollectWhenAnAdIsDue() {
+        const Operation op = Finished({}).playerOperation;
+        game.Run(5);  // The ad loads.
+        game.Get<InterstitialsController2>().SetCountersToLimits();
+        Inspect(op);
+        game.TapText("Collect");
+        game.Run(2);
+        return op;
+    }
+
     PopupGift& OpenGift(std::optional<std::string> name) {
         const auto gift = std::make_shared<PlayerGift>();
         gift->id = 1;
@@ -77,12 +88,7 @@ TEST_F(MapRewardsTest, TheReusedRewardPopupSplitsEachOperationsPay) {
 
 TEST_F(MapRewardsTest, TheOperationStaysMarkedAndUnpaidWhileAnAdRuns) {
     const std::int64_t coins = Balance(Coins);
-    const Operation op = Finished({}).playerOperation;
-    game.Run(5);  // The ad loads.
-    game.Get<InterstitialsController2>().SetCountersToLimits();
-    Inspect(op);
-    game.TapText("Collect");
-    game.Run(2);
+    const Operation op = CollectWhenAnAdIsDue();
     EXPECT_EQ(game.Saved().guidAutoCollectOp, op->guid);
     EXPECT_EQ(Balance(Coins), coins);
 
@@ -118,12 +124,7 @@ TEST_F(MapRewardsTest, ACollectionCutShortByQuittingIsFinishedAtTheNextStart) {
 
 TEST_F(MapRewardsTest, ARewardWhoseAdWasQuitIsCollectedAtTheNextStart) {
     const std::int64_t coins = Balance(Coins);
-    const Operation op = Finished({}).playerOperation;
-    game.Run(5);  // The ad loads.
-    game.Get<InterstitialsController2>().SetCountersToLimits();
-    Inspect(op);
-    game.TapText("Collect");
-    game.Run(2);
+    const Operation op = CollectWhenAnAdIsDue();
     ASSERT_TRUE(game.Sees("Advertisement"));
     game.Screenshot("interstitial-sheet");
 
