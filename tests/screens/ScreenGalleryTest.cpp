@@ -5,6 +5,9 @@
 #include <set>
 
 #include "backend/shop/ShopItemCategory.h"
+#include "backend/shop/promotions/PopupPromotionRandomAvatar.h"
+#include "backend/shop/promotions/PopupSpecialShopOffer.h"
+#include "backend/shop/promotions/PromotionPopups.h"
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
@@ -19,6 +22,7 @@
 #include "progression/combo/PopupCombometerHelpscreen.h"
 #include "progression/leagues/PopupLeagueReward.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
+#include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/login_bonus/PopupCollectLoginCompensation.h"
 #include "progression/login_bonus/PopupCollectLoginReward.h"
 #include "progression/mastery/MasteryPopups.h"
@@ -165,7 +169,7 @@ protected:
             [&] {
                 ASSERT_FALSE(Popups().IsAnyPopupVisible()) << "Before " << name;
                 VuskPopup* popup = open();
-                if (!popup && !Popups().AllShownPopups().empty())
+                if (!popup && name == "LoginBonus2" && !Popups().AllShownPopups().empty())
                     popup = Popups().AllShownPopups().front().Get();
                 ASSERT_TRUE(popup) << name;
                 game.Run(1.2);
@@ -176,14 +180,18 @@ protected:
 
     /// Also what stands in for the phone's own sheets, such as the rating prompt.
     void CloseAll() {
-        for (SimulatedSheet* sheet : FindAllInScene<SimulatedSheet>())
-            if (sheet->isVisible()) sheet->choose(0);
-        game.Run(0.5);
+        const auto closeSheets = [&] {
+            for (SimulatedSheet* sheet : FindAllInScene<SimulatedSheet>())
+                if (sheet->isVisible()) sheet->choose(0);
+            game.Run(0.5);
+        };
+        closeSheets();
         for (int round = 0; round < 5 && Popups().IsAnyPopupVisible(); ++round) {
             for (const auto& popup : Popups().AllShownPopups())
                 if (popup && !popup->IsHiding()) popup->Hide();
             game.Run(1);
         }
+        closeSheets();  // A closed popup may ask for a rating.
         ASSERT_FALSE(Popups().IsAnyPopupVisible());
     }
 
@@ -243,11 +251,14 @@ protected:
         return table;
     }
 
-    /// One of the promotions, through the controller that picks and fills them.
+    /// One of the offers, through the controller that picks and fills them; null when it picked
+    /// another.
+    template <class T>
     VuskPopup* InfoScreen(std::string_view name) {
         game.Saved().lastInfoScreenShownDate = Time::DeviceLocal().AddDays(-4);
         game.Get<PopupInfoScreenController>().ShowInfoScreen(name);
-        return nullptr;
+        const auto& shown = Popups().AllShownPopups();
+        return shown.empty() ? nullptr : dynamic_cast<T*>(shown.front().Get());
     }
 
     std::map<std::string, std::set<std::string>> unchanged;
@@ -308,7 +319,8 @@ TEST_F(ScreenGalleryTest, EveryPopup) {
         {"NoGPS", [&] { return Up(p.ShowNoGPS()); }},
         {"NoGPSSimple", [&] { return Up(p.ShowNoGPSSimple()); }},
         {"SystemTimeNotValid", [&] { return Up(p.ShowSystemTimeNotValid()); }},
-        {"PreventDuplicateLogin", [&] { return Up(p.ShowPreventDuplicateLogin()); }},
+        // "PopupPreventDuplicateLogin" closes itself while the session is valid, as it is here; the
+        // shared server's test meets it with a second device.
         {"ConnectionError", [&] { return Up(p.ShowConnectionError()); }},
         {"DiskSpaceLow", [&] { return Up(p.ShowDiskSpaceLow()); }},
         {"WelcomeToVusk", [&] { return Up(p.ShowWelcomeToVusk()); }},
@@ -325,7 +337,7 @@ TEST_F(ScreenGalleryTest, EveryPopup) {
                  "New engines", "Update May 2026",
                  "The ladder trucks are faster now.\n\nAnd the hospital has a helipad."));
          }},
-        {"NewAreaAvailable", [&] { return InfoScreen("PopupInfoNewAreaAvailable"); }},
+        {"NewAreaAvailable", [&] { return Up(p.ShowNewAreaAvailable()); }},
         {"InspectBuilding", [&] { return Up(p.ShowInspectBuilding(building)); }},
         {"InspectBuildingType",
          [&] { return Up(p.ShowInspectBuilding(BuildingType::Policestation)); }},
@@ -425,11 +437,13 @@ TEST_F(ScreenGalleryTest, EveryPopup) {
          }},
         {"GenericNotice", [&] { return Up(p.ShowGenericNotice()); }},
         {"ResourcesHelp", [&] { return Up(p.ShowResourcesHelp()); }},
-        {"SpecialShopOffer", [&] { return InfoScreen("PopupSpecialShopOffer"); }},
-        {"CrosspromotionTALQ", [&] { return InfoScreen("PopupCrosspromotionTALQ"); }},
-        {"CrosspromotionZERD", [&] { return InfoScreen("PopupCrosspromotionZERD"); }},
-        {"PromotionRandomAvatar", [&] { return InfoScreen("PopupPromotionRandomAvatar"); }},
-        {"PromotionVIP", [&] { return InfoScreen("PopupPromotionVIPTicket"); }},
+        {"SpecialShopOffer",
+         [&] { return InfoScreen<PopupSpecialShopOffer>("PopupSpecialShopOffer"); }},
+        {"CrosspromotionTALQ", [&] { return Up(p.ShowCrosspromotionTALQ()); }},
+        {"CrosspromotionZERD", [&] { return Up(p.ShowCrosspromotionZERD()); }},
+        {"PromotionRandomAvatar",
+         [&] { return InfoScreen<PopupPromotionRandomAvatar>("PopupPromotionRandomAvatar"); }},
+        {"PromotionVIP", [&] { return Up(p.ShowPromotionVIP()); }},
         {"LoginBonus2",
          [&] {
              p.ShowLoginBonus2();
@@ -441,7 +455,13 @@ TEST_F(ScreenGalleryTest, EveryPopup) {
              popup->SetRewardCurrency(T2);
              return Up(popup);
          }},
-        {"CollectReward", [&] { return Up(p.ShowCollectReward()); }},
+        {"CollectReward",
+         [&] {
+             auto* popup = p.ShowCollectReward();
+             popup->SetBonus2Data(game.Get<GameConfig>().FindLoginBonusData(
+                 game.Get<LoginBonus2Tools>().CurrentUserState()));
+             return Up(popup);
+         }},
         {"SetUserName",
          [&] {
              auto* popup = p.ShowSetUserName();
