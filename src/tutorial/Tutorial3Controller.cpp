@@ -182,6 +182,8 @@ void Tutorial3Controller::RequestFirstArea() {
         CompleteTask(_2_ConfirmDefaultStartLocation);
     };
     playAreasController->RequestPlayAreaLocation(1, true, Guard(this, addArea), {});
+    // The pin stands on the start location, which the player may have dragged or zoomed away.
+    vuskMap->Focus(gameController->StartLocation(), true, true, StreetZoom);
 }
 
 void Tutorial3Controller::ShowFirstOperation() {

@@ -17,6 +17,8 @@ constexpr auto Top = TutorialTextStyle::Default;
 constexpr auto AboveDock = TutorialTextStyle::DefaultWithOffsetForMainCommands;
 constexpr auto Low = TutorialTextStyle::DefaultWithOffsetForWatermark;
 constexpr auto Bottom = TutorialTextStyle::DefaultVeryBottom;
+/// Below the card that heads an operation's panel, which the top place would half cover.
+constexpr auto UnderHeader = TutorialTextStyle::DefaultWithOffsetForBuildingCommands;
 
 // The kinds of step.
 
@@ -81,7 +83,7 @@ TutorialStep TapStation(TutorialTask task) {
 
 TutorialStep PickSlot(TutorialTask opener, TutorialTask task) {
     return TapAfter(std::move(opener), std::move(task), {OpPopupSelectUnassignedUnit},
-                    {At::FireTruckInPopup});
+                    {At::FireTruckInPopup}, UnderHeader);
 }
 
 /// A vehicle that is still on its way home has to be picked on the road.
@@ -123,7 +125,8 @@ std::vector<TutorialStep> Main() {
         CollectOperation(_3_CollectRewardForFirstOp),
 
         TapOperation(_4_TapOnSecondOp),
-        TapAfter(_4_TapOnSecondOp, _4_CloseSecondOpPopup, {ClosePopup}, {At::ClosePopup}),
+        TapAfter(_4_TapOnSecondOp, _4_CloseSecondOpPopup, {ClosePopup}, {At::ClosePopup},
+                 UnderHeader),
         Tap(_4_OpenShopForFirstBuilding, {OpenShop, OpenSettings}, {At::OpenShopButton}, Top),
         TapAfter(_4_OpenShopForFirstBuilding, _4_PurchaseFirstBuilding, {},
                  {At::ShopItemFirestation}, Bottom),

@@ -12,9 +12,10 @@ Item {
     readonly property real frameWidth: isOnMap ? 210 : targetSize.width + 24
     readonly property real frameHeight: isOnMap ? 210 : targetSize.height + 24
     readonly property real length: picture.height + 40
-    // Over a button as wide as the screen the arrow keeps to its left, clear of the line of
-    // instructions that the map shows above the middle of such buttons.
-    readonly property real shift: !isOnMap && targetSize.width > 700 ? -targetSize.width * 0.36 : 0
+    // Over a button as wide as the screen the arrow keeps to its right, clear of the line of
+    // instructions that the map shows above the middle of such buttons, and of the labels and
+    // prices that panels start on the left above them.
+    readonly property real shift: !isOnMap && targetSize.width > 700 ? targetSize.width * 0.36 : 0
     readonly property real reachUp: frameHeight / 2 + (pointsUp ? 0 : length)
     readonly property real reachDown: frameHeight / 2 + (pointsUp ? length : 0)
     property real beat: 0

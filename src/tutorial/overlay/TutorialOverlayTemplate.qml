@@ -4,15 +4,17 @@ import Vusk
 TutorialOverlay {
     id: root
 
-    // How far each style lifts the card off the bottom; the default one hangs under the top bar.
+    // How far each style lifts the card off the bottom; the default one hangs under the top bar,
+    // and the one for a panel's commands under the card that heads an operation's panel.
     readonly property var lifts: ({
         DefaultWithOffsetForMainCommands: 270,
         DefaultWithOffsetForWatermark: 130,
-        DefaultWithOffsetForBuildingCommands: 860,
         DefaultVeryBottom: Theme.gap
     })
     readonly property real topPlace: 250
-    readonly property real styledPlace: textStyle in lifts ? height - lifts[textStyle] - card.height : topPlace
+    readonly property real underPanelHeader: 540
+    readonly property real styledPlace: textStyle in lifts ? height - lifts[textStyle] - card.height
+        : textStyle === "DefaultWithOffsetForBuildingCommands" ? underPanelHeader : topPlace
     // The card makes way for whatever the arrow points at.
     readonly property bool isInTheWay: snap.visible && snap.hasTarget
         && snap.y + arrow.reachDown > styledPlace && snap.y - arrow.reachUp < styledPlace + card.height
