@@ -63,16 +63,23 @@ void PlayFabSaveGameManager::OnUserData(const api::UserDataResult& result,
     } else if (const auto read = ReadStoredCopy(result)) {
         copyState = CopyState::Loaded;
     } else {
-        copyState = CopyState::Unreadable;
         Log::Error("Unable to parse save game: {}", read.Error());
+        // An answer that was damaged on its way says nothing about the copy, and the next one may
+        // bring it whole. Only what reads the same again is what the backend holds.
+        const std::string& stored = result.data.Find(SaveGameKey)->value;
+        copyState = unreadableCopy == stored ? CopyState::Unreadable : CopyState::Unknown;
+        unreadableCopy = stored;
         return Answer(callback, false);
     }
+    unreadableCopy.reset();
     FinishWithInventory(callback);
 }
 
 Result<> PlayFabSaveGameManager::ReadStoredCopy(const api::UserDataResult& result) {
     const api::UserDataRecord& record = *result.data.Find(SaveGameKey);
-    const auto stored = SaveGame::Factory::Read(record.value.empty() ? "{}" : record.value);
+    // A copy is never blank: the first save writes a whole document.
+    if (Text::IsBlank(record.value)) return Failure{"the stored copy is empty"};
+    const auto stored = SaveGame::Factory::Read(record.value);
     if (!stored) return Failure{stored.Error()};
     Log::Info("Loading save game version {} ({}), last updated {}", (*stored)->version,
               result.dataVersion, record.lastUpdated);

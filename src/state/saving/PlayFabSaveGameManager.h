@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/Inject.h"
 #include "state/saving/SaveGameHolder.h"
 
@@ -27,6 +30,7 @@ public:
         Unknown,
         /// There is none; the load made a new save game.
         Missing,
+        /// Two loads in a row found the same text that is no save game.
         Unreadable,
         Loaded,
     };
@@ -49,6 +53,8 @@ private:
     Inject<SaveGameVersionController> versionController;
 
     CopyState copyState = CopyState::Unknown;
+    /// The text of the last load's copy when it could not be read.
+    std::optional<std::string> unreadableCopy;
 };
 
 }  // namespace vusk

@@ -46,10 +46,12 @@ public:
     Result<std::shared_ptr<const server::Dataset>> Load(
         const std::string& name = "sketch.osm") const {
         const TempFolder folder;
-        EXPECT_TRUE(
-            WriteFile(folder.Path() / name, fmt::format(R"(<osm version="0.6">{}</osm>)", xml)));
+        EXPECT_TRUE(WriteFile(folder.Path() / name, Document()));
         return server::Dataset::Load(folder.Path() / name);
     }
+
+    /// The whole file.
+    std::string Document() const { return fmt::format(R"(<osm version="0.6">{}</osm>)", xml); }
 
     server::LatLon origin{48.2, 16.4};
 

@@ -1,3 +1,4 @@
+#include "platform/net/JsonMapping.h"
 #include "state/saving/PathsAndPatrols.h"
 #include "tests/state/ReturningPlayer.h"
 
@@ -119,6 +120,39 @@ TEST(CachedSaveGameManagerTest, TheDevicesCopyKeepsItsOwnRoutesThroughAReload) {
 
     EXPECT_THAT(player.routes->paths.paths, testing::ElementsAre(testing::Key("fresh")));
     EXPECT_TRUE(LogCapture::Contains("Failed to deserialize data for key playerUnitPatrolPaths."));
+}
+
+// A new device must not take an answer that was damaged on its way for the backend's copy: a
+// blank game played in its place would overwrite the copy at the next full save.
+TEST(CachedSaveGameManagerTest, ANewDeviceWaitsOutACopyThatWasDamagedOnItsWay) {
+    for (const char* damaged : {"", "   ", "null", R"({"version":)"}) {
+        ReturningPlayer player;
+        player.PutOnBackend(Document(BackendCopy, 40));
+        player.game.transport.Answer(
+            CopyRequest,
+            [&](const HttpRequest& request) {
+                HttpResponse response = (*player.game.server)->Handle(request);
+                Json answer = *ParseJson(response.body);
+                answer["Data"]["Data"]["savegame"]["Value"] = damaged;
+                response.body = DumpJson(answer);
+                return response;
+            },
+            1);
+
+        ASSERT_TRUE(player.LaunchAndLoad()) << damaged;
+        EXPECT_EQ(player.loaded->locationServiceStatus, BackendCopy) << damaged;
+        EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(), 2U);
+        EXPECT_TRUE(LogCapture::Contains("Unable to parse save game: "));
+    }
+}
+
+TEST(CachedSaveGameManagerTest, ACopyThatReadsTheSameWayTwiceIsGivenUpForANewGame) {
+    ReturningPlayer player;
+    player.PutOnBackend("   ");
+    ASSERT_TRUE(player.LaunchAndLoad());
+    EXPECT_EQ(player.loaded->locationServiceStatus, NewGame);
+    EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(), 2U);
+    EXPECT_TRUE(LogCapture::Contains("Unable to parse save game: the stored copy is empty"));
 }
 
 TEST(CachedSaveGameManagerTest, TheStoredInventoryCountsOnlyWhenTheBackendsCannotBeHad) {
