@@ -8,6 +8,7 @@
 
 #include "app/DesktopSetup.h"
 #include "app/FrameDriver.h"
+#include "app/QuitSignals.h"
 #include "app/ShellOptions.h"
 #include "app/StartupReport.h"
 #include "core/startup/Game.h"
@@ -60,6 +61,9 @@ int Play(const Clock& clock, DesktopSetup& setup) {
     window->setIcon(QIcon(ToQt(ContentPath("art/brand/icon.svg").native())));
     window->show();
     const FrameDriver frames(game.GetEngine(), *window);
+    const QuitSignals quitSignals([&window] {
+        if (window) QCoreApplication::postEvent(window, new QCloseEvent);
+    });
     return QGuiApplication::exec();
 }
 
