@@ -57,6 +57,7 @@ constexpr const char* Operations[] = {
     api::PurchaseItemRequest::Operation,
     api::RedeemReceiptRequest::Operation,
     api::ExecuteFunctionRequest::Operation,
+    api::WritePlayerEventRequest::Operation,
 };
 
 constexpr const char* Functions[] = {
