@@ -4,6 +4,7 @@
 #include "platform/net/JsonMapping.h"
 #include "platform/slippy_map/FeatureAnchor.h"
 #include "platform/slippy_map/Mercator.h"
+#include "platform/slippy_map/OsmDocument.h"
 #include "platform/slippy_map/VectorTile.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/TestServer.h"
@@ -93,6 +94,24 @@ TEST_F(MapDataMutationTest, ADamagedRouteIsRefusedOrReadSafely) {
             (void)answer.ToString();
             (void)answer.GetLocation();
         }
+    }
+}
+
+TEST_F(MapDataMutationTest, DamagedBuildingFootprintsAreRefusedOrRead) {
+    const std::string intact = Get(fmt::format(
+        "/overpass/api/interpreter?data=way[building]({:.6f},{:.6f},{:.6f},{:.6f});out;",
+        centre.x - 0.002, centre.y - 0.003, centre.x + 0.002, centre.y + 0.003));
+    const auto document = OsmDocument::Parse(intact);
+    ASSERT_TRUE(document);
+    ASSERT_FALSE(document->ways.empty());
+
+    const std::uint64_t seed = Mutator::SuiteSeed();
+    for (int index = 0; index < AnswerCases; ++index) {
+        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        const std::string damaged = mutator.Bytes(intact);
+        SCOPED_TRACE(fmt::format("seed {}, case {}: {}", seed, index, mutator.Last()));
+        // Read whole or refused, and under the sanitizers without a fault.
+        (void)OsmDocument::Parse(damaged);
     }
 }
 

@@ -57,6 +57,7 @@ constexpr const char* Operations[] = {
     api::PurchaseItemRequest::Operation,
     api::RedeemReceiptRequest::Operation,
     api::ExecuteFunctionRequest::Operation,
+    api::WritePlayerEventRequest::Operation,
 };
 
 constexpr const char* Functions[] = {
@@ -201,9 +202,10 @@ TEST(RequestMutationTest, NoDamagedRequestCrashesTheServer) {
             HttpRequest damaged = sample;
             const std::string damage = Damage(mutator, damaged);
             const HttpResponse response = (*world.server)->Handle(damaged);
-            EXPECT_TRUE(response.status >= 200 && response.status < 600)
-                << fmt::format("seed {}, case {}: {} with {} answered {}", seed, index, kind,
-                               damage, response.status);
+            // A refusal is a status below 500; one above means that a handler broke down.
+            EXPECT_TRUE(response.status >= 200 && response.status < 500)
+                << fmt::format("seed {}, case {}: {} with {} answered {} {}", seed, index, kind,
+                               damage, response.status, response.body.substr(0, 200));
         }
         LogCapture::Clear();
     }

@@ -10,9 +10,6 @@
 namespace vusk::test {
 namespace {
 
-/// Each run damages this many copies; VUSK_MUTATION_SEED picks others.
-constexpr int Cases = 12;
-
 constexpr std::string_view RouteTable =
     R"({"dataVersion":0,"paths":{"u-1":[{"x":13.52,"y":-13.40},{"x":13.53,"y":-13.41}]}})";
 
@@ -25,11 +22,25 @@ enum class Copy {
     BackendPaths,
     BackendPatrols
 };
-constexpr int CopyCount = 6;
 
-constexpr const char* Names[] = {"the device's save game", "the backend's save game",
-                                 "the device's routes",    "the device's patrols",
-                                 "the backend's routes",   "the backend's patrols"};
+struct Damaged {
+    const char* name;
+    Copy copy;
+    /// How many damages of it each run tries; VUSK_MUTATION_SEED picks others.
+    int cases;
+};
+
+void PrintTo(const Damaged& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+const Damaged Copies[] = {
+    {"DeviceSave", Copy::DeviceSave, 4},     {"BackendSave", Copy::BackendSave, 4},
+    {"DevicePaths", Copy::DevicePaths, 1},   {"DevicePatrols", Copy::DevicePatrols, 1},
+    {"BackendPaths", Copy::BackendPaths, 1}, {"BackendPatrols", Copy::BackendPatrols, 1},
+};
+
+class SaveGameMutationTest : public testing::TestWithParam<Damaged> {};
 
 /// What tells one player's game from another's, and from a new one.
 std::string Fingerprint(const SaveGame& saveGame) {
@@ -46,16 +57,17 @@ std::string Fingerprint(std::string_view document) {
 // Both sides hold the same good game, and one of its texts is damaged. The game must start with
 // the good copy, or with the damaged one where it still reads and the rules choose it, but never
 // with a new game. After a full save, what it chose must still be there at the next start.
-TEST(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
-    const std::uint64_t seed = Mutator::SuiteSeed();
-    for (int index = 0; index < Cases; ++index) {
+TEST_P(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
+    const std::uint64_t seed =
+        Mutator::SuiteSeed() + 100 * static_cast<std::uint64_t>(GetParam().copy);
+    for (int index = 0; index < GetParam().cases; ++index) {
         Mutator mutator(seed + static_cast<std::uint64_t>(index));
-        const auto copy = static_cast<Copy>(index % CopyCount);
+        const Copy copy = GetParam().copy;
         const bool isSave = copy == Copy::DeviceSave || copy == Copy::BackendSave;
         const std::string good = FullSaveDocument();
         const std::string damaged = mutator.Any(isSave ? good : std::string(RouteTable));
-        SCOPED_TRACE(fmt::format("seed {}, case {}: {} with {}", seed, index,
-                                 Names[index % CopyCount], mutator.Last()));
+        SCOPED_TRACE(fmt::format("seed {}, case {}: {} with {}", seed, index, GetParam().name,
+                                 mutator.Last()));
 
         ReturningPlayer player;
         const auto text = [&](Copy place, std::string_view intact) {
@@ -101,7 +113,10 @@ bool SaysThereIsNoCopy(std::string_view answer) {
 // A device without a copy of its own asks the backend for the player's, and the answer comes
 // damaged. Whatever the game then plays, the backend's copy must still be there once the damage is
 // over, even after a full save.
-TEST(SaveGameMutationTest, ADamagedAnswerNeverLetsANewDeviceReplaceTheBackendsCopy) {
+INSTANTIATE_TEST_SUITE_P(, SaveGameMutationTest, testing::ValuesIn(Copies),
+                         testing::PrintToStringParamName());
+
+TEST(SaveGameAnswerMutationTest, ADamagedAnswerNeverLetsANewDeviceReplaceTheBackendsCopy) {
     constexpr int AnswerCases = 8;
     const std::uint64_t seed = Mutator::SuiteSeed();
     for (int index = 0; index < AnswerCases; ++index) {
