@@ -82,6 +82,8 @@ void VuskLineRenderer::SetPath(const std::vector<Vector2d>& newPath) {
             "Path has less than 2 waypoints. Cannot set as valid path for line renderer.");
 
     path = newPath;
+    projected.clear();
+    for (const Vector2d& coords : path) projected.push_back(Mercator::ToTile(coords, 0));
     metersAt = {0};
     for (std::size_t i = 1; i < path.size(); ++i)
         metersAt.push_back(metersAt.back() + vuskMap->GetDistanceInMeters(path[i - 1], path[i]));
@@ -127,15 +129,23 @@ void VuskLineRenderer::ConsumeUpTo(double meters, Vector2d coords) {
     map->Redraw();
 }
 
-std::vector<Vector2d> VuskLineRenderer::VisiblePath() const {
-    if (path.empty()) return {};
+std::optional<VuskLineRenderer::Stretch> VuskLineRenderer::VisibleStretch() const {
+    if (path.empty()) return std::nullopt;
     const double front = metersAt.back() * std::min(buildUpProgress, 1.0);
-    if (travelledMeters >= std::min(front, pathLengthMeters)) return {};
+    if (travelledMeters >= std::min(front, pathLengthMeters)) return std::nullopt;
 
+    const int begin = GetSegmentIndexFromPathProgress(travelledMeters) + 1;
+    int end = begin;
+    while (metersAt[end] < front) ++end;
+    return Stretch{begin, end, PointAt(front)};
+}
+
+std::vector<Vector2d> VuskLineRenderer::VisiblePath() const {
+    const auto stretch = VisibleStretch();
+    if (!stretch) return {};
     std::vector<Vector2d> points{head};
-    for (int i = GetSegmentIndexFromPathProgress(travelledMeters) + 1; metersAt[i] < front; ++i)
-        points.push_back(path[i]);
-    points.push_back(PointAt(front));
+    points.insert(points.end(), path.begin() + stretch->begin, path.begin() + stretch->end);
+    points.push_back(stretch->front);
     return points;
 }
 
@@ -145,9 +155,13 @@ bool VuskLineRenderer::IsShown() const {
 
 void VuskLineRenderer::DrawLines(GroundPainter& painter) const {
     if (!IsShown()) return;
-    std::vector<Vector3> points;
-    for (const Vector2d& coords : VisiblePath())
-        points.push_back(vuskMap->GeoToWorldPosition(coords));
+    const auto stretch = VisibleStretch();
+    if (!stretch) return;
+    // The points between the ends were projected when the path was set; only the ends move.
+    std::vector<Vector3> points{map->CoordsToWorld(head)};
+    for (int i = stretch->begin; i < stretch->end; ++i)
+        points.push_back(map->ProjectedToWorld(projected[i]));
+    points.push_back(map->CoordsToWorld(stretch->front));
 
     const double scale = curveScaleForZoom.Evaluate(vuskMap->Zoom());
     painter.DrawLine(points, scale * ShadowLineWidthFactor, colors.shadow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -86,6 +87,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The points of the path between the unit and the front of the line: [begin, end), and then
+    /// the front itself.
+    struct Stretch {
+        int begin = 0;
+        int end = 0;
+        Vector2d front;
+    };
+    /// None when nothing of the line is left.
+    std::optional<Stretch> VisibleStretch() const;
+
     bool IsShown() const;
     void DrawLines(GroundPainter& painter) const;
     void DrawMarkers(GroundPainter& painter) const;
@@ -99,6 +110,8 @@ private:
     bool isHiddenForSpawnMode = false;
 
     std::vector<Vector2d> path;
+    /// Each point of the path on the map's smallest tile, as drawing needs it.
+    std::vector<TilePoint> projected;
     std::vector<double> metersAt;  // For each point of the path.
     double pathLengthMeters = 0;
     double buildUpProgress = 1;

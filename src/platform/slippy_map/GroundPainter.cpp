@@ -149,13 +149,14 @@ void GroundPainter::DrawLine(Vector3 from, Vector3 to, double width, Color color
 void GroundPainter::DrawLine(std::span<const Vector3> points, double width, Color color) {
     if (color.a < FaintestAlpha || width <= 0) return;
     const double pixels = width * camera.PixelsPerUnit(camera.Distance()) * resolution;
+    segments.clear();
     for (std::size_t i = 1; i < points.size(); ++i) {
         Vector3 from = points[i - 1];
         Vector3 to = points[i];
         if (CutSegment(from, to, clip))
-            strokes.AddSegment(ToCanvas(from) * resolution, ToCanvas(to) * resolution, pixels);
+            segments.emplace_back(ToCanvas(from) * resolution, ToCanvas(to) * resolution);
     }
-    strokes.Paint(ToQColor(color).rgb(), color.a);
+    strokes.Draw(segments, pixels, ToQColor(color).rgb(), color.a);
 }
 
 void GroundPainter::Fill(std::span<const Vector3> corners, Color color, bool isSmooth) {

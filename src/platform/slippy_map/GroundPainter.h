@@ -69,6 +69,8 @@ private:
 
     QPainter painter;
     StrokeRasterizer strokes;
+    /// Of the line being drawn, in the picture's pixels.
+    std::vector<QLineF> segments;
     /// Pixels of the picture to a canvas pixel.
     double resolution;
     const SlippyMap& map;

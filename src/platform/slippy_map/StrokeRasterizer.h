@@ -1,33 +1,59 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vusk {
 
-/// Draws smooth lines with round ends and joints into an opaque image. A line is gathered segment
-/// by segment and then painted in one go, so a translucent one does not darken where it overlaps
-/// itself. `QPainter` does the same several times more slowly, too slowly for a map full of routes.
+/// Draws smooth lines with round ends and joints into an opaque image. A line is laid out whole
+/// and then painted in one go, so a translucent one does not darken where it overlaps itself.
+/// `QPainter` does the same several times more slowly, too slowly for a map full of routes.
+///
+/// Units that drive the same way draw the same lines one after the other, a route and its shadow
+/// in turn, so the last two lines laid out are kept and painted again when they come back.
 class StrokeRasterizer {
 public:
     explicit StrokeRasterizer(QImage& target) : target(target) {}
 
-    /// In the image's pixels.
-    void AddSegment(QPointF from, QPointF to, double width);
-    /// Paints what was added since the last call.
-    void Paint(QRgb color, double opacity);
+    /// The segments are in the image's pixels.
+    void Draw(std::span<const QLineF> segments, double width, QRgb color, double opacity);
 
 private:
-    /// Pixels side by side, counted from the image's first.
+    /// Pixels side by side in one row, counted from the image's first.
     struct Span {
+        int row = 0;
         int begin = 0;
         int end = 0;
+        /// The row's span added before, or `NoSpan`.
+        int previousInRow = -1;
+    };
+    static constexpr int NoSpan = -1;
+
+    /// A line laid out: how much of each pixel it covers, zero outside its spans.
+    struct Stroke {
+        std::vector<QLineF> segments;
+        double width = 0;
+        std::vector<std::uint8_t> coverage;
+        std::vector<Span> spans;
+        /// The newest span of each row, or `NoSpan`.
+        std::vector<int> lastSpanOfRow;
+        bool isUsed = false;
     };
 
+    void LayOut(Stroke& stroke, std::span<const QLineF> segments, double width);
+    void AddSegment(Stroke& stroke, QPointF from, QPointF to, double width);
+    /// Joins the span to the row's last one where they meet.
+    static void AddSpan(Stroke& stroke, int row, int begin, int end);
+    void Paint(const Stroke& stroke, QRgb color, double opacity);
+
     QImage& target;
-    std::vector<std::uint8_t> coverage;  // Zero outside the spans.
-    std::vector<Span> spans;
+    std::array<Stroke, 2> strokes;
+    /// The one laid out last.
+    std::size_t newest = 0;
 };
 
 }  // namespace vusk

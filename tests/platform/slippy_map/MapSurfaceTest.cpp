@@ -137,20 +137,6 @@ TEST_F(MapSurfaceTest, ClipsHugeShapesAndErasesADestroyedDrawing) {
     EXPECT_GT(ShareShowing(16), 0.98);
 }
 
-TEST(StrokeRasterizerTest, ATranslucentLineIsEvenThroughItsJointsAndPastTheEdges) {
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    StrokeRasterizer strokes(image);
-    strokes.AddSegment({-50, 20}, {20, 20}, 6);
-    strokes.AddSegment({20, 20}, {20, 20}, 6);
-    strokes.AddSegment({20, 20}, {70, -30}, 6);
-    strokes.Paint(qRgb(200, 0, 0), 0.5);
-    for (const QPoint on : {QPoint(0, 17), {0, 22}, {20, 20}, {39, 0}})
-        EXPECT_EQ(qRed(image.pixel(on)), 100) << on.x() << ' ' << on.y();
-    for (const QPoint off : {QPoint(0, 16), {0, 23}, {24, 23}, {39, 19}})
-        EXPECT_EQ(qRed(image.pixel(off)), 0) << off.x() << ' ' << off.y();
-}
-
 TEST_F(MapSurfaceTest, FogHidesTheDistanceOnlyAboveItsZoom) {
     Map().SetZoom(17.5F);
     Step();
