@@ -18,8 +18,9 @@ namespace {
 constexpr bool Indented = true;
 constexpr bool Compact = false;
 
+/// As the game drops them when it loads its own operations and hotspots.
 bool HasNoTitle(const auto& row) {
-    return Text::IsBlank(row.title);
+    return row.title.empty();
 }
 
 /// An operations table as the design spreadsheet exports it.

@@ -62,10 +62,12 @@ TEST_F(JsonGeneratorTest, SeasonalRowsAreCheckedAgainstTheTables) {
     JsonGenerator generator;
     generator.seasonalOperations = {
         {.title = "Snowed-in car", .id = "9001", .unitsnames = {"Reindeer sleigh"}},
-        {.title = " "}};
+        {.title = ""},
+        {.title = " ", .id = "9002"}};
     generator.seasonalHotspots = {{.title = "Christmas market", .context = {"Nowhere"}}};
     generator.GenerateSeasonalEventsOps();
     generator.GenerateSeasonalEventsHotspots();
+    // Only an empty title drops a row, as when the game loads its operations.
     EXPECT_TRUE(LogCapture::Contains("Removing 1 invalid items of type vusk::OperationsData"));
     EXPECT_TRUE(LogCapture::Contains("invalid unitNames (Reindeer sleigh). Op.Id: 9001"));
     EXPECT_TRUE(LogCapture::Contains("No operation found for context Nowhere"));
