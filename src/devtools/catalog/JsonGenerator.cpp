@@ -10,6 +10,7 @@
 #include "platform/toolkit/Localization.h"
 #include "progression/mastery/MasteryVerifyConfiguration.h"
 #include "state/economy/CurrencyType.h"
+#include "ui/kit/VuskButton.h"
 #include "world/operations/OperationCandidates.h"
 
 namespace vusk {
@@ -18,27 +19,35 @@ namespace {
 constexpr bool Indented = true;
 constexpr bool Compact = false;
 
+/// As the game drops them when it loads its own operations and hotspots.
 bool HasNoTitle(const auto& row) {
-    return Text::IsBlank(row.title);
+    return row.title.empty();
 }
-
-/// An operations table as the design spreadsheet exports it.
-struct OperationsJson {
-    std::string sheetName;
-    std::string worksheetName;
-    std::vector<OperationsData> dataArray;
-
-    void MapJson(JsonFields& field) {
-        field("sheetName", sheetName);
-        field("worksheetName", worksheetName);
-        field("dataArray", dataArray);
-    }
-};
 
 }  // namespace
 
+JsonGenerator::JsonGenerator(QQuickItem* parent) : Widget(parent), tables(GameData::Shipped()) {
+    balancingData.LoadBalancingParameters(tables.gameSettingsDatabase);
+}
+
 JsonGenerator::JsonGenerator(GameData tables) : tables(std::move(tables)) {
     balancingData.LoadBalancingParameters(this->tables.gameSettingsDatabase);
+}
+
+void JsonGenerator::Awake() {
+    const std::pair<VuskButton*, void (JsonGenerator::*)()> buttons[] = {
+        {buttonSeasonalEventsConfig, &JsonGenerator::GenerateSeasonalEventsConfig},
+        {buttonSeasonalEventsOps, &JsonGenerator::GenerateSeasonalEventsOps},
+        {buttonSeasonalEventsHotspots, &JsonGenerator::GenerateSeasonalEventsHotspots},
+        {buttonDailyLogin2Bonus, &JsonGenerator::GenerateCatalogueDailyLogin2Bonus},
+        {buttonAchievementRewards, &JsonGenerator::GenerateCatalogueAchievementRewards},
+        {buttonShopBundles, &JsonGenerator::GenerateShopBundlesCatalog},
+        {buttonLeagueRewards, &JsonGenerator::GenerateLeagueRewards},
+        {buttonMasteryConfigs, &JsonGenerator::GenerateMasteryConfigs},
+        {buttonMasteryRewards, &JsonGenerator::GenerateCatalogueMasteryRewards},
+    };
+    for (const auto& [button, generate] : buttons)
+        if (button) button->AddOnClickListener(this, [this, generate] { (this->*generate)(); });
 }
 
 std::string JsonGenerator::SerializeAndCopy(const Json& /*data*/, bool /*isIndented*/) {
@@ -149,11 +158,6 @@ void JsonGenerator::GenerateCatalogueMasteryRewards() {
     SerializeCopyAndSave(ToJson(catalog), CatalogFileName(catalog.catalogVersion), Indented);
 }
 
-void JsonInspector::ImportOps(const std::string& text) {
-    OperationsJson table;
-    if (const auto read = FromJsonText(text, table); !read)
-        return Log::Error("Not an operations table: {}", read.Error());
-    Log::Info("{} operations: {}", table.dataArray.size(), DumpJson(ToJson(table.dataArray)));
-}
-
 }  // namespace vusk
+
+#include "moc_JsonGenerator.cpp"

@@ -7,8 +7,11 @@
 #include "foundation/settings/BalancingData.h"
 #include "foundation/settings/SeasonalEventsConfig.h"
 #include "platform/net/Json.h"
+#include "platform/toolkit/Widget.h"
 
 namespace vusk {
+
+class VuskButton;
 
 /// What the app stores are told of one product, in the memory of the development environment.
 struct AppStoreProduct {
@@ -28,12 +31,16 @@ struct AppStoreProductCatalog {
     std::vector<AppStoreProduct> products;
 };
 
-/// The developer's generators of the documents that the backend is configured with, one for each.
-/// Each builds its document from the tables; in the running game the last step refuses, so that
-/// nothing is written or copied. At build time `vusk-catalog` writes the same documents.
-class JsonGenerator {
+/// The developer's generators of the documents that the backend is configured with, a button for
+/// each. Each builds its document from the tables; in the running game the last step refuses, so
+/// that nothing is written or copied. At build time `vusk-catalog` writes the same documents.
+class JsonGenerator : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    explicit JsonGenerator(GameData tables = GameData::Shipped());
+    explicit JsonGenerator(QQuickItem* parent = nullptr);
+    explicit JsonGenerator(GameData tables);
 
     void GenerateSeasonalEventsConfig();
     void GenerateSeasonalEventsOps();
@@ -62,14 +69,18 @@ public:
     AppStoreProductCatalog productCatalog;
 
 private:
+    void Awake() override;
     void AddProduct(const ShopBundlesPricingData& pricing);
+
+    TEMPLATE_OPTION(VuskButton*, buttonSeasonalEventsConfig);
+    TEMPLATE_OPTION(VuskButton*, buttonSeasonalEventsOps);
+    TEMPLATE_OPTION(VuskButton*, buttonSeasonalEventsHotspots);
+    TEMPLATE_OPTION(VuskButton*, buttonDailyLogin2Bonus);
+    TEMPLATE_OPTION(VuskButton*, buttonAchievementRewards);
+    TEMPLATE_OPTION(VuskButton*, buttonShopBundles);
+    TEMPLATE_OPTION(VuskButton*, buttonLeagueRewards);
+    TEMPLATE_OPTION(VuskButton*, buttonMasteryConfigs);
+    TEMPLATE_OPTION(VuskButton*, buttonMasteryRewards);
 };
-
-/// Reads an operations table that a developer pastes as JSON, and logs what it holds.
-namespace JsonInspector {
-
-void ImportOps(const std::string& text);
-
-}  // namespace JsonInspector
 
 }  // namespace vusk

@@ -4,6 +4,7 @@
 #include "platform/toolkit/Localization.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TestStage.h"
 
 namespace vusk::test {
 namespace {
@@ -62,20 +63,42 @@ TEST_F(JsonGeneratorTest, SeasonalRowsAreCheckedAgainstTheTables) {
     JsonGenerator generator;
     generator.seasonalOperations = {
         {.title = "Snowed-in car", .id = "9001", .unitsnames = {"Reindeer sleigh"}},
-        {.title = " "}};
+        {.title = ""},
+        {.title = " ", .id = "9002"}};
     generator.seasonalHotspots = {{.title = "Christmas market", .context = {"Nowhere"}}};
     generator.GenerateSeasonalEventsOps();
     generator.GenerateSeasonalEventsHotspots();
+    // Only an empty title drops a row, as when the game loads its operations.
     EXPECT_TRUE(LogCapture::Contains("Removing 1 invalid items of type vusk::OperationsData"));
     EXPECT_TRUE(LogCapture::Contains("invalid unitNames (Reindeer sleigh). Op.Id: 9001"));
     EXPECT_TRUE(LogCapture::Contains("No operation found for context Nowhere"));
 }
 
-TEST_F(JsonGeneratorTest, ThePastedOperationsAreLoggedOrRefused) {
-    JsonInspector::ImportOps(R"({"dataArray":[{"title":"Cat in a tree","id":"77"}]})");
-    EXPECT_TRUE(LogCapture::Contains("1 operations: "));
-    JsonInspector::ImportOps("[1,");
-    EXPECT_TRUE(LogCapture::Contains("Not an operations table"));
+TEST(JsonGeneratorPanelTest, EachButtonMakesItsDocument) {
+    TestStage stage({720, 1400});
+    stage.Show<JsonGenerator>("JsonGeneratorTemplate {}");
+    stage.Step();
+    stage.Screenshot("json-generator");
+    LogCapture::Clear();
+    // The shop bundles make a catalog and a store.
+    const std::pair<const char*, std::size_t> buttons[] = {
+        {"Seasonal events config", 1},
+        {"Seasonal operations", 1},
+        {"Seasonal hotspots", 1},
+        {"Login bonus catalog", 1},
+        {"Achievement rewards catalog", 1},
+        {"Shop bundles catalog and store", 2},
+        {"League rewards", 1},
+        {"Mastery configurations", 1},
+        {"Mastery rewards catalog", 1},
+    };
+    for (const auto& [button, documents] : buttons) {
+        const auto before = LogCapture::Errors().size();
+        stage.TapText(button);
+        EXPECT_EQ(LogCapture::Errors().size(), before + documents) << button;
+    }
+    EXPECT_THAT(LogCapture::Errors(), Each(std::string("Only supported in editor")));
+    EXPECT_TRUE(LogCapture::Contains("you must manually merge the old Rewards"));
 }
 
 }  // namespace
