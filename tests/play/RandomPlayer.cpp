@@ -462,12 +462,14 @@ void RandomPlayer::FindWayOut() {
                 done = {"wait", "away"};
                 Note("goes away for a minute and comes back");
                 game.StayAway(TimeSpan::FromMinutes(1));
-                game.Run(5);
             } else {
+                // A connection that fails for good would keep any player out: it is mended here.
                 done = {"wait"};
-                Note("waits for the screen to change");
-                game.Run(20);
+                Note("waits for the screen to change, and the connection is sound again");
+                game.transport.ClearRules();
+                game.transport.ReleaseHeld();
             }
+            WaitForChange(here);
             continue;
         }
         done.insert(DescriptionOf(*next));
@@ -477,6 +479,14 @@ void RandomPlayer::FindWayOut() {
     }
     Fail(fmt::format("the map is not reached within {} tries, by way of {}", MostTriesForTheWayOut,
                      Text::Join(path, " > ")));
+}
+
+void RandomPlayer::WaitForChange(const std::string& from) {
+    constexpr double MostSeconds = 90;
+    const double frame = std::exchange(game.frameSeconds, 0.1);
+    (void)game.RunUntil([&] { return Screen() != from; }, MostSeconds);
+    game.frameSeconds = frame;
+    game.Run(1);
 }
 
 std::string RandomPlayer::Screen() {

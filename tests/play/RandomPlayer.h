@@ -73,6 +73,8 @@ private:
     void CheckLoadedSave();
     /// Back, then each thing that can be tapped, until the map is reached.
     void FindWayOut();
+    /// Runs until the screen is no longer that one, for a minute and a half at most.
+    void WaitForChange(const std::string& from);
 
     /// What is open: the view, the map's mode and the popups, or the loading screen.
     std::string Screen();
