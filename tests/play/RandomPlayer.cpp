@@ -348,6 +348,7 @@ void RandomPlayer::Restart() {
     if (Chance(0.5)) game.PassTime(TimeSpan::FromMinutes(Between(0, 3 * 60)));
     game.device.hasQuit = false;
     loadFailuresBefore = FilesThatFailedToLoad();
+    mismatchesBefore = LogCapture::Count("Mismatching login method");
     game.Launch();
     // Before its first frame the new game has read nothing yet.
     game.GetEngine();
@@ -415,7 +416,9 @@ void RandomPlayer::CheckLoadedSave() {
         return Fail("the restarted game could not load a file of its save");
     if (!saved.isTutorial3Finished || saved.buildings.empty())
         return Fail("the restarted game plays a blank save");
-    if (saved.version < savedVersion)
+    // A copy that another way of signing in wrote is the backend's to choose, older or not.
+    const bool isOtherSignIn = LogCapture::Count("Mismatching login method") > mismatchesBefore;
+    if (saved.version < savedVersion && !isOtherSignIn)
         return Fail(fmt::format("the restarted game plays version {} of its save, older than {}",
                                 saved.version, savedVersion));
 }

@@ -108,6 +108,7 @@ private:
     /// What a restarted game must at least load.
     int savedVersion = 0;
     int loadFailuresBefore = 0;
+    int mismatchesBefore = 0;
     std::string playerId;
     /// How far the phone's clock is set wrong, and for how many more actions.
     TimeSpan clockShift;
