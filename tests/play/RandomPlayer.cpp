@@ -437,7 +437,8 @@ void RandomPlayer::FindWayOut() {
         }
         const std::string here = Screen();
         if (path.empty() || path.back() != here) path.push_back(here);
-        std::set<std::string>& done = tried[here];
+        // A page that slides over another within one view is told apart by what it offers.
+        std::set<std::string>& done = tried[State()];
         if (!done.contains("back")) {
             done.insert("back");
             Note("back");
@@ -472,7 +473,7 @@ void RandomPlayer::FindWayOut() {
                 game.transport.ClearRules();
                 game.transport.ReleaseHeld();
             }
-            WaitForChange(here);
+            WaitForChange(State());
             continue;
         }
         done.insert(DescriptionOf(*next));
@@ -487,7 +488,7 @@ void RandomPlayer::FindWayOut() {
 void RandomPlayer::WaitForChange(const std::string& from) {
     constexpr double MostSeconds = 90;
     const double frame = std::exchange(game.frameSeconds, 0.1);
-    (void)game.RunUntil([&] { return Screen() != from; }, MostSeconds);
+    (void)game.RunUntil([&] { return State() != from; }, MostSeconds);
     game.frameSeconds = frame;
     game.Run(1);
 }
@@ -505,6 +506,13 @@ std::string RandomPlayer::Screen() {
         if (qobject_cast<const SimulatedSheet*>(item) && item->isVisible())
             name += " + SimulatedSheet";
     return name;
+}
+
+std::string RandomPlayer::State() {
+    std::vector<std::string> offers;
+    for (const QQuickItem* control : Controls()) offers.push_back(DescriptionOf(*control));
+    std::ranges::sort(offers);
+    return Screen() + ": " + Text::Join(offers, ", ");
 }
 
 bool RandomPlayer::IsAtHome() {
@@ -550,6 +558,7 @@ void RandomPlayer::Note(std::string action) {
 
 void RandomPlayer::Fail(const std::string& what) {
     hasFailed = true;
+    game.Screenshot(fmt::format("random-player-{}-{}", seed, tally.actions));
     ADD_FAILURE() << "Random player, seed " << seed << ", action " << tally.actions << ": " << what
                   << ".\nThe screen: " << Screen()
                   << "\nIt shows: " << Text::Join(game.VisibleTexts(), " | ")

@@ -73,11 +73,13 @@ private:
     void CheckLoadedSave();
     /// Back, then each thing that can be tapped, until the map is reached.
     void FindWayOut();
-    /// Runs until the screen is no longer that one, for a minute and a half at most.
+    /// Runs until the state is no longer that one, for a minute and a half at most.
     void WaitForChange(const std::string& from);
 
     /// What is open: the view, the map's mode and the popups, or the loading screen.
     std::string Screen();
+    /// The screen and the things on it that can be tapped.
+    std::string State();
     bool IsAtHome();
     /// The drawn items that a tap on their middle reaches, topmost first.
     std::vector<QQuickItem*> Controls();
