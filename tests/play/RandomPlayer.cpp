@@ -113,7 +113,8 @@ void RandomPlayer::Play(int actions) {
             std::fflush(stdout);
             // What is kept for a report would otherwise grow with the length of the run.
             game.transport.ForgetSent();
-            LogCapture::Clear();
+            // A restarted game's load is judged by what it logs.
+            if (!isLoadPending) LogCapture::Clear();
         }
     }
 }
