@@ -32,6 +32,8 @@ public:
 
     /// The texts that are drawn within the window, topmost first, also those behind a popup.
     std::vector<std::string> VisibleTexts();
+    /// Every item that is drawn within the window and not scrolled out of view, topmost first.
+    std::vector<QQuickItem*> DrawnItems();
     /// Whether one of them contains that text.
     bool Sees(std::string_view part);
     /// Those that end in an ellipsis because their line is too short for them.
@@ -75,7 +77,6 @@ protected:
 private:
     /// A hidden window does not do this by itself. Null without a map.
     LabelCanvas* DrawLabels();
-    std::vector<QQuickItem*> DrawnItems();
     bool Reach(const QQuickItem* item);
     void SendMouse(int type, Qt::MouseButton button, Qt::MouseButtons held);
     void SendKey(int key, const QString& text);

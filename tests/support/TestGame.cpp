@@ -71,14 +71,15 @@ void TestGame::Play() {
 }
 
 void TestGame::WaitForMap() {
-    const auto isCovered = [this] {
-        MultiSceneController& boot = *Hub().GetMultiSceneController();
-        const auto* hint = FindInScene<CanvasLoadingHint>();
-        return boot.GetFadeCanvas()->IsActive() ||
-               std::ranges::any_of(boot.LoadingScreens(), &LoadingScreen::IsActive) ||
-               (hint && hint->IsActive());
-    };
-    ASSERT_TRUE(RunUntil([&] { return !isCovered(); })) << "The map stays covered.";
+    ASSERT_TRUE(RunUntil([&] { return !IsMapCovered(); })) << "The map stays covered.";
+}
+
+bool TestGame::IsMapCovered() {
+    MultiSceneController& boot = *Hub().GetMultiSceneController();
+    const auto* hint = FindInScene<CanvasLoadingHint>();
+    return boot.GetFadeCanvas()->IsActive() ||
+           std::ranges::any_of(boot.LoadingScreens(), &LoadingScreen::IsActive) ||
+           (hint && hint->IsActive());
 }
 
 void TestGame::StayAway(TimeSpan span) {

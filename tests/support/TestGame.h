@@ -39,6 +39,8 @@ public:
     /// Runs on until the loading screen and its hint have gone, so that the map can be seen and
     /// tapped.
     void WaitForMap();
+    /// Whether a fade, a loading screen or the loading hint lies over the map.
+    bool IsMapCovered();
     /// Goes to the background, lets the answers arrive and the time pass, and comes back.
     void StayAway(TimeSpan span);
 

@@ -44,6 +44,9 @@ public:
     void Answer(std::string pattern, std::string body, int status = 200);
     void ClearRules() { rules.clear(); }
     void ReleaseHeld();
+    /// The held answers are lost, as they are when the game's process ends.
+    void DropHeld() { held.clear(); }
+    std::size_t HeldCount() const { return held.size(); }
 
     std::vector<HttpRequest> Sent(std::string_view pattern = {}) const;
     void ForgetSent() { sent.clear(); }

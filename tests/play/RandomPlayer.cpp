@@ -1,0 +1,583 @@
+#include "tests/play/RandomPlayer.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <array>
+
+#include "core/hub/GameController.h"
+#include "platform/base/Text.h"
+#include "platform/device/SimulatedSheet.h"
+#include "platform/toolkit/Items.h"
+#include "platform/toolkit/NavigationGraph.h"
+#include "platform/toolkit/Stage.h"
+#include "platform/toolkit/Widget.h"
+#include "screens/main/MainView.h"
+#include "screens/main/MainViewMode.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "state/saving/LocalSaveGameManager.h"
+#include "tests/support/LogCapture.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/VuskPopup.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define VUSK_HAS_SANITIZER 1
+#endif
+#endif
+
+namespace vusk::test {
+namespace {
+
+/// How many actions may pass away from the map before the player looks for the way back.
+constexpr int ActionsBeforeLookingForTheWayOut = 60;
+/// Back key presses and taps that must lead back to the map from wherever the player is.
+constexpr int MostTriesForTheWayOut = 120;
+/// How many actions after a restart the save game must be in play again.
+constexpr int MostActionsUntilLoaded = 300;
+constexpr std::size_t TrailLength = 25;
+constexpr const char* HomeScreen = "Main View/Normal";
+
+/// The one that plays now, for the report of a crash.
+RandomPlayer* current = nullptr;
+std::string crashReport;
+
+#ifdef VUSK_HAS_SANITIZER
+void PrintCrashReport() {
+    fmt::print(stderr, "{}\n", crashReport);
+}
+#endif
+
+/// The name of the item's QML type, or of its class.
+std::string TypeOf(const QObject& item) {
+    const std::string name = item.metaObject()->className();
+    return name.substr(0, name.find("_QMLTYPE_"));
+}
+
+/// The popup's template, which may share its class with others.
+std::string NameOfPopup(const VuskPopup& popup) {
+    const QQmlContext* context = qmlContext(&popup);
+    if (!context) return TypeOf(popup);
+    const std::string file = context->baseUrl().fileName().toStdString();
+    return file.substr(0, file.find("Template.qml"));
+}
+
+std::string DescriptionOf(const QQuickItem& item) {
+    std::string name = TypeOf(item);
+    if (!item.objectName().isEmpty()) name += " '" + item.objectName().toStdString() + "'";
+    const QPointF middle = CanvasCentreOf(item);
+    return fmt::format("{} at {:.0f},{:.0f}", name, middle.x(), middle.y());
+}
+
+/// How often the log says that a file of the profile, such as the route tables beside the save,
+/// did not read.
+int FilesThatFailedToLoad() {
+    return LogCapture::Count("Exception:") + LogCapture::Count("from disk:");
+}
+
+std::string NameOf(const QPointF& point) {
+    return fmt::format("{:.0f},{:.0f}", point.x(), point.y());
+}
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(TestWorld& world, std::uint64_t seed)
+    : game(world), seed(seed), random(seed) {
+    current = this;
+#ifdef VUSK_HAS_SANITIZER
+    __sanitizer_set_death_callback(&PrintCrashReport);
+#endif
+    playerId = game.PlayerId();
+    screen = Screen();
+}
+
+RandomPlayer::~RandomPlayer() {
+    current = nullptr;
+    crashReport.clear();
+}
+
+void RandomPlayer::Play(int actions) {
+    constexpr int ActionsBetweenReports = 1000;
+    for (int action = 0; action < actions && !hasFailed; ++action) {
+        ++tally.actions;
+        Act();
+        if (!hasFailed) Check();
+        if (tally.actions % ActionsBetweenReports == 0) {
+            fmt::print("Random player, seed {}: {} actions, {} screens seen\n", seed, tally.actions,
+                       tally.screens.size());
+            std::fflush(stdout);
+            // What is kept for a report would otherwise grow with the length of the run.
+            game.transport.ForgetSent();
+            // A restarted game's load is judged by what it logs.
+            if (!isLoadPending) LogCapture::Clear();
+        }
+    }
+}
+
+// Actions.
+
+void RandomPlayer::Act() {
+    if (restoreClockIn > 0 && --restoreClockIn == 0) RestoreClock();
+    if (game.transport.HeldCount() > 0 && Chance(0.1)) {
+        Note("answers arrive");
+        game.transport.ReleaseHeld();
+    }
+
+    struct Choice {
+        int weight;
+        void (RandomPlayer::*act)();
+    };
+    static constexpr std::array Choices{
+        Choice{440, &RandomPlayer::TapControl},
+        Choice{120, &RandomPlayer::TapDrawn},
+        Choice{40, &RandomPlayer::TapAnywhere},
+        Choice{100, &RandomPlayer::DragSomewhere},
+        Choice{30, &RandomPlayer::LongPressControl},
+        Choice{25, &RandomPlayer::TurnWheel},
+        Choice{90, &RandomPlayer::PressBack},
+        Choice{20, &RandomPlayer::TypeText},
+        Choice{80, &RandomPlayer::Wait},
+        Choice{12, &RandomPlayer::GoAway},
+        Choice{10, &RandomPlayer::JumpClock},
+        Choice{15, &RandomPlayer::BreakConnection},
+        Choice{4, &RandomPlayer::Restart},
+    };
+    int total = 0;
+    for (const Choice& choice : Choices) total += choice.weight;
+    int drawn = Below(total);
+    for (const Choice& choice : Choices) {
+        if (drawn < choice.weight) return (this->*choice.act)();
+        drawn -= choice.weight;
+    }
+}
+
+void RandomPlayer::TapControl() {
+    const std::vector<QQuickItem*> controls = Controls();
+    if (controls.empty()) return TapAnywhere();
+    // Those on top, which are the ones that a player sees first, are the likelier.
+    const auto index = static_cast<std::size_t>(
+        Chance(0.5) ? Below(std::min<int>(4, std::ssize(controls))) : Below(std::ssize(controls)));
+    const QQuickItem& control = *controls[index];
+    const QPointF spot = SpotOf(control);
+    Note("tap " + DescriptionOf(control));
+    ++tally.taps;
+    game.Tap(spot);
+    game.Step(Below(12));
+}
+
+void RandomPlayer::TapDrawn() {
+    // Also what takes no press itself, such as a label on the map, which the map beneath takes.
+    const std::vector<QQuickItem*> items = game.DrawnItems();
+    if (items.empty()) return TapAnywhere();
+    const QQuickItem& item = *items[static_cast<std::size_t>(Below(std::ssize(items)))];
+    Note("tap on " + DescriptionOf(item));
+    ++tally.taps;
+    game.Tap(CanvasCentreOf(item));
+    game.Step(Below(12));
+}
+
+void RandomPlayer::TapAnywhere() {
+    const QPointF point = AnyPoint();
+    Note("tap at " + NameOf(point));
+    ++tally.taps;
+    game.Tap(point);
+    game.Step(Below(12));
+}
+
+void RandomPlayer::DragSomewhere() {
+    const std::vector<QQuickItem*> items = game.DrawnItems();
+    const QPointF from =
+        items.empty() || Chance(0.3)
+            ? AnyPoint()
+            : CanvasCentreOf(*items[static_cast<std::size_t>(Below(std::ssize(items)))]);
+    // Mostly a short swipe, as on a list or the map; now and then across the screen.
+    const QPointF to =
+        Chance(0.7) ? from + QPointF(Between(-400, 400), Between(-600, 600)) : AnyPoint();
+    const double seconds = Between(0.05, 0.8);
+    const bool fling = Chance(0.4);
+    Note(fmt::format("drag {} to {} in {:.2f} s{}", NameOf(from), NameOf(to), seconds,
+                     fling ? ", flung" : ""));
+    ++tally.drags;
+    game.Drag(from, to, seconds, fling);
+    game.Step(Below(8));
+}
+
+void RandomPlayer::LongPressControl() {
+    const std::vector<QQuickItem*> controls = Controls();
+    if (controls.empty()) return TapAnywhere();
+    const QQuickItem& control = *controls[static_cast<std::size_t>(Below(std::ssize(controls)))];
+    const QPointF spot = SpotOf(control);
+    const double seconds = Between(0.4, 2.5);
+    Note(fmt::format("long press {} for {:.1f} s", DescriptionOf(control), seconds));
+    ++tally.taps;
+    game.FingerDown(spot);
+    game.Run(seconds);
+    game.FingerUp();
+    game.Step(1 + Below(8));
+}
+
+void RandomPlayer::TurnWheel() {
+    const QPointF point = AnyPoint();
+    const int notches = Chance(0.5) ? 1 + Below(4) : -1 - Below(4);
+    Note(fmt::format("wheel {} notches at {}", notches, NameOf(point)));
+    game.Wheel(point, notches);
+    game.Step(Below(8));
+}
+
+void RandomPlayer::PressBack() {
+    Note("back");
+    ++tally.backKeys;
+    game.PressBack();
+    game.Step(Below(12));
+}
+
+void RandomPlayer::TypeText() {
+    const QQuickItem* focus = game.GetStage().Window().activeFocusItem();
+    if (!focus || !focus->inherits("QQuickTextInput")) return TapControl();
+    static constexpr std::string_view Letters[] = {
+        "a", "Z", "9",  " ", "\xC3\xA4", "\xC3\x9F", "\xE2\x82\xAC", "'", "\"", "{", "}", "<",
+        "%", "&", "\\", "/", ".",        "-"};
+    std::string text;
+    const int length = 1 + Below(16);
+    for (int letter = 0; letter < length; ++letter)
+        text += Letters[static_cast<std::size_t>(Below(std::ssize(Letters)))];
+    Note("type \"" + text + "\"");
+    game.Type(text);
+    if (Chance(0.3)) {
+        Note("enter");
+        game.PressKey(Qt::Key_Return);
+    }
+    game.Step(Below(8));
+}
+
+void RandomPlayer::Wait() {
+    // A long wait runs on longer frames, as a phone that is busy would.
+    const double seconds = Chance(0.8) ? Between(0.2, 3) : Between(3, 60);
+    Note(fmt::format("wait {:.1f} s", seconds));
+    const double frame = game.frameSeconds;
+    if (seconds > 3) game.frameSeconds = 0.2;
+    game.Run(seconds);
+    game.frameSeconds = frame;
+}
+
+void RandomPlayer::GoAway() {
+    const double minutes = Chance(0.7)    ? Between(0.1, 10)
+                           : Chance(0.85) ? Between(10, 8 * 60)
+                                          : Between(24 * 60, 3 * 24 * 60);
+    Note(fmt::format("away for {:.1f} min", minutes));
+    ++tally.tripsAway;
+    game.StayAway(TimeSpan::FromMinutes(minutes));
+    game.Step(1 + Below(10));
+}
+
+void RandomPlayer::JumpClock() {
+    ++tally.clockJumps;
+    if (Chance(0.5)) {
+        // The phone slept without telling the game: all that time passes at once.
+        const double minutes = Chance(0.8) ? Between(0.5, 30) : Between(30, 24 * 60);
+        Note(fmt::format("{:.1f} min pass in one frame", minutes));
+        game.PassTime(TimeSpan::FromMinutes(minutes));
+        game.Step();
+        return;
+    }
+    // The player sets the phone's clock, and sets it right again a little later.
+    RestoreClock();
+    const double minutes = Chance(0.5) ? Between(1, 90) : Between(90, 3 * 24 * 60);
+    clockShift = TimeSpan::FromMinutes(Chance(0.5) ? minutes : -minutes);
+    restoreClockIn = 5 + Below(60);
+    Note(fmt::format("the phone's clock is set {:.1f} min {}", minutes,
+                     clockShift.ticks > 0 ? "ahead" : "back"));
+    game.clock.SetUtcNow(game.clock.UtcNow() + clockShift);
+    game.Step();
+}
+
+void RandomPlayer::RestoreClock() {
+    if (clockShift.ticks == 0) return;
+    Note("the phone's clock is set right");
+    game.clock.SetUtcNow(game.clock.UtcNow() - clockShift);
+    clockShift = {};
+    restoreClockIn = 0;
+}
+
+void RandomPlayer::BreakConnection() {
+    ++tally.faults;
+    if (Chance(0.2)) {
+        Note("the connection is sound again");
+        game.transport.ClearRules();
+        game.transport.ReleaseHeld();
+        return;
+    }
+    static constexpr std::array Faults{Fault::Offline,    Fault::NoAnswer,    Fault::AnswerLost,
+                                       Fault::AnswerHeld, Fault::ServerError, Fault::Garbage};
+    static constexpr std::array FaultNames{"no connection", "no answer",     "lost answers",
+                                           "held answers",  "server errors", "garbage"};
+    const auto kind = static_cast<std::size_t>(Below(std::ssize(Faults)));
+    const int times = 1 + Below(12);
+    // Either everything, or the address of one request that went out lately.
+    std::string pattern;
+    const std::vector<HttpRequest> sent = game.transport.Sent();
+    if (!sent.empty() && Chance(0.5)) {
+        const std::string& url =
+            sent[sent.size() - 1 -
+                 static_cast<std::size_t>(Below(std::min<int>(20, std::ssize(sent))))]
+                .url;
+        pattern = url.substr(url.rfind('/') + 1);
+    }
+    Note(fmt::format("{} for the next {} requests{}", FaultNames[kind], times,
+                     pattern.empty() ? "" : " to " + pattern));
+    game.transport.Break(pattern, Faults[kind], times);
+}
+
+void RandomPlayer::Restart() {
+    ++tally.restarts;
+    RestoreClock();
+    const bool isSwipedAway = Chance(0.5);
+    Note(isSwipedAway ? "restart after the background" : "restart after a crash");
+    if (isSwipedAway) {
+        game.GetEngine().SetInBackground(true);
+        game.Step(2);
+    }
+    // Answers on their way are lost with the process.
+    game.transport.DropHeld();
+    game.Kill();
+    if (Chance(0.7)) game.transport.ClearRules();
+    if (Chance(0.5)) game.PassTime(TimeSpan::FromMinutes(Between(0, 3 * 60)));
+    game.device.hasQuit = false;
+    loadFailuresBefore = FilesThatFailedToLoad();
+    mismatchesBefore = LogCapture::Count("Mismatching login method");
+    game.Launch();
+    // Before its first frame the new game has read nothing yet.
+    game.GetEngine();
+    CheckSaveFile();
+    if (hasFailed) return;
+    isLoadPending = true;
+    actionsSinceLaunch = 0;
+    game.Step(1 + Below(30));
+}
+
+// Checks.
+
+void RandomPlayer::Check() {
+    if (testing::Test::HasFailure()) return Fail("the test failed");
+    CheckBalances();
+    if (hasFailed) return;
+
+    if (game.device.hasQuit) {
+        Note("the game quit");
+        Restart();
+        if (hasFailed) return;
+    }
+
+    ++actionsSinceLaunch;
+    if (isLoadPending) {
+        if (game.Hub().IsPlaySessionValid()) {
+            isLoadPending = false;
+            CheckLoadedSave();
+            if (hasFailed) return;
+        } else if (actionsSinceLaunch > MostActionsUntilLoaded) {
+            return Fail(fmt::format("the save is not in play {} actions after the restart",
+                                    MostActionsUntilLoaded));
+        }
+    }
+
+    actionsAwayFromHome = IsAtHome() ? 0 : actionsAwayFromHome + 1;
+    tally.screens.insert(screen);
+    if (actionsAwayFromHome >= ActionsBeforeLookingForTheWayOut) FindWayOut();
+}
+
+void RandomPlayer::CheckBalances() {
+    const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
+    if (saved)
+        for (const auto& [code, amount] : saved->inventory.virtualCurrency)
+            if (amount < 0) return Fail(fmt::format("the balance of {} is {}", code, amount));
+    constexpr int ActionsBetweenBackendChecks = 50;
+    if (tally.actions % ActionsBetweenBackendChecks != 0) return;
+    for (const auto& [code, amount] : (*game.server)->Admin().Inventory(playerId).virtualCurrency)
+        if (amount < 0) return Fail(fmt::format("the backend's balance of {} is {}", code, amount));
+}
+
+void RandomPlayer::CheckSaveFile() {
+    const auto text = game.files.Read(LocalSaveGameManager::SaveGameFile);
+    if (!text) return Fail("the save file cannot be read after the game ended");
+    const auto stored = SaveGame::Factory::Read(*text);
+    if (!stored) return Fail("the save file does not load: " + stored.Error());
+    if (!(*stored)->isTutorial3Finished || (*stored)->buildings.empty())
+        return Fail("the save file holds a blank game");
+    savedVersion = (*stored)->version;
+}
+
+void RandomPlayer::CheckLoadedSave() {
+    const SaveGame& saved = game.Saved();
+    if (FilesThatFailedToLoad() > loadFailuresBefore)
+        return Fail("the restarted game could not load a file of its save");
+    if (!saved.isTutorial3Finished || saved.buildings.empty())
+        return Fail("the restarted game plays a blank save");
+    // A copy that another way of signing in wrote is the backend's to choose, older or not.
+    const bool isOtherSignIn = LogCapture::Count("Mismatching login method") > mismatchesBefore;
+    if (saved.version < savedVersion && !isOtherSignIn)
+        return Fail(fmt::format("the restarted game plays version {} of its save, older than {}",
+                                saved.version, savedVersion));
+}
+
+void RandomPlayer::FindWayOut() {
+    RestoreClock();
+    Note("looks for the way back to the map");
+    std::map<std::string, std::set<std::string>> tried;
+    std::vector<std::string> path;
+    for (int attempt = 0; attempt < MostTriesForTheWayOut; ++attempt) {
+        if (game.device.hasQuit) return;
+        if (IsAtHome()) {
+            ++tally.waysOut;
+            actionsAwayFromHome = 0;
+            return;
+        }
+        const std::string here = Screen();
+        if (path.empty() || path.back() != here) path.push_back(here);
+        // A page that slides over another within one view is told apart by what it offers.
+        std::set<std::string>& done = tried[State()];
+        if (!done.contains("back")) {
+            done.insert("back");
+            Note("back");
+            game.PressBack();
+            game.Run(1);
+            continue;
+        }
+        QQuickItem* next = nullptr;
+        std::vector<QQuickItem*> controls = Controls();
+        std::shuffle(controls.begin(), controls.end(), random);
+        for (QQuickItem* control : controls)
+            if (!done.contains(DescriptionOf(*control))) {
+                next = control;
+                break;
+            }
+        if (!next) {
+            // Everything was tried here. It may be waiting for an answer, or, as a phone's own
+            // warnings do, for the player to come back to the game: each is given one chance.
+            if (done.contains("away"))
+                return Fail(
+                    fmt::format("no way out of \"{}\": the back key, each of {} things to "
+                                "tap, a wait and a trip away leave it as it is",
+                                here, controls.size()));
+            if (done.contains("wait")) {
+                done = {"wait", "away"};
+                Note("goes away for a minute and comes back");
+                game.StayAway(TimeSpan::FromMinutes(1));
+            } else {
+                // A connection that fails for good would keep any player out: it is mended here.
+                done = {"wait"};
+                Note("waits for the screen to change, and the connection is sound again");
+                game.transport.ClearRules();
+                game.transport.ReleaseHeld();
+            }
+            WaitForChange(State());
+            continue;
+        }
+        done.insert(DescriptionOf(*next));
+        Note("tap " + DescriptionOf(*next));
+        game.Tap(SpotOf(*next));
+        game.Run(1);
+    }
+    Fail(fmt::format("the map is not reached within {} tries, by way of {}", MostTriesForTheWayOut,
+                     Text::Join(path, " > ")));
+}
+
+void RandomPlayer::WaitForChange(const std::string& from) {
+    constexpr double MostSeconds = 90;
+    const double frame = std::exchange(game.frameSeconds, 0.1);
+    (void)game.RunUntil([&] { return State() != from; }, MostSeconds);
+    game.frameSeconds = frame;
+    game.Run(1);
+}
+
+std::string RandomPlayer::Screen() {
+    GameController& hub = game.Hub();
+    if (game.IsMapCovered()) return "loading";
+    std::string name(game.Get<NavigationGraph>().ActiveNode());
+    if (const MainView* view = hub.GetMainView(); view && name == "Main View")
+        name += "/" + NamesOf(MainViewMode{}).NameOf(static_cast<int>(view->GetMainViewMode()));
+    for (const Handle<VuskPopup>& popup : game.Get<PopupHelper>().AllShownPopups())
+        if (popup) name += " + " + NameOfPopup(*popup);
+    // The phone's own sheets lie over everything, each a child of the top layer.
+    for (const QQuickItem* item : game.GetStage().GetLayer(Layer::System).childItems())
+        if (qobject_cast<const SimulatedSheet*>(item) && item->isVisible())
+            name += " + SimulatedSheet";
+    return name;
+}
+
+std::string RandomPlayer::State() {
+    std::vector<std::string> offers;
+    for (const QQuickItem* control : Controls()) offers.push_back(DescriptionOf(*control));
+    std::ranges::sort(offers);
+    return Screen() + ": " + Text::Join(offers, ", ");
+}
+
+bool RandomPlayer::IsAtHome() {
+    screen = Screen();
+    return screen == HomeScreen;
+}
+
+std::vector<QQuickItem*> RandomPlayer::Controls() {
+    std::vector<QQuickItem*> controls;
+    for (QQuickItem* item : game.DrawnItems())
+        if (item->acceptedMouseButtons() != Qt::NoButton && game.CanTap(*item))
+            controls.push_back(item);
+    return controls;
+}
+
+QPointF RandomPlayer::SpotOf(const QQuickItem& item) {
+    const Stage& stage = game.GetStage();
+    const QRectF shown =
+        item.mapRectToScene(item.boundingRect()).intersected(QRectF({}, stage.Window().size()));
+    if (!shown.isEmpty()) {
+        const QPointF spot(shown.left() + Between(0.1, 0.9) * shown.width(),
+                           shown.top() + Between(0.1, 0.9) * shown.height());
+        const QQuickItem* reached = stage.TapTargetAt(spot);
+        if (reached && (reached == &item || item.isAncestorOf(reached)))
+            return WindowToCanvas(spot);
+    }
+    return CanvasCentreOf(item);
+}
+
+QPointF RandomPlayer::AnyPoint() {
+    const QQuickItem& canvas = game.GetStage().Canvas();
+    return {Between(0, canvas.width()), Between(0, canvas.height())};
+}
+
+void RandomPlayer::Note(std::string action) {
+    digest = std::hash<std::string>{}(action) ^ (digest * 1099511628211U);
+    trail.push_back(fmt::format("{}: {}", tally.actions, std::move(action)));
+    if (trail.size() > TrailLength) trail.erase(trail.begin());
+    if (current == this)
+        crashReport = fmt::format("Random player, seed {}, at action {}. The last actions:\n  {}",
+                                  seed, tally.actions, Text::Join(trail, "\n  "));
+}
+
+void RandomPlayer::Fail(const std::string& what) {
+    hasFailed = true;
+    game.Screenshot(fmt::format("random-player-{}-{}", seed, tally.actions));
+    ADD_FAILURE() << "Random player, seed " << seed << ", action " << tally.actions << ": " << what
+                  << ".\nThe screen: " << Screen()
+                  << "\nIt shows: " << Text::Join(game.VisibleTexts(), " | ")
+                  << "\nThe last actions:\n  " << Text::Join(trail, "\n  ");
+}
+
+int RandomPlayer::Below(int bound) {
+    if (bound <= 1) return 0;
+    return static_cast<int>(random() % static_cast<std::uint64_t>(bound));
+}
+
+double RandomPlayer::Between(double low, double high) {
+    constexpr double Scale = 0x1p-53;
+    return low + (high - low) * static_cast<double>(random() >> 11U) * Scale;
+}
+
+bool RandomPlayer::Chance(double share) {
+    return Between(0, 1) < share;
+}
+
+}  // namespace vusk::test

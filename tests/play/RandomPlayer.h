@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QPointF>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestWorld.h"
+
+class QQuickItem;
+
+namespace vusk::test {
+
+/// A player who knows nothing of the game and touches whatever it draws: taps, drags, long presses,
+/// the wheel and the back key, now and then typing, a restart, a trip to the background, a jump of
+/// the clock or a broken connection. Every choice comes from its seed, so a seed repeats a run.
+///
+/// After every action it checks what must always hold: no balance is negative, a restarted game
+/// loads its save, and no screen keeps the player in. A check that fails fails the test with the
+/// seed, the action's number and the last actions, and ends the run.
+class RandomPlayer {
+public:
+    /// The game must have begun (`TestWorld::Begin`).
+    RandomPlayer(TestWorld& game, std::uint64_t seed);
+    ~RandomPlayer();
+
+    /// Plays that many actions, or fewer when a check fails.
+    void Play(int actions);
+
+    struct Tally {
+        int actions = 0;
+        int taps = 0;
+        int drags = 0;
+        int backKeys = 0;
+        int restarts = 0;
+        int tripsAway = 0;
+        int clockJumps = 0;
+        int faults = 0;
+        /// Times that it found its way back to the map after it had been away from it for long.
+        int waysOut = 0;
+        /// The screens that it saw, by their description.
+        std::set<std::string> screens;
+    };
+    const Tally& GetTally() const { return tally; }
+    /// Of every action that it made, in order.
+    std::uint64_t Digest() const { return digest; }
+
+private:
+    // Actions.
+    void Act();
+    void TapControl();
+    void TapDrawn();
+    void TapAnywhere();
+    void DragSomewhere();
+    void LongPressControl();
+    void TurnWheel();
+    void PressBack();
+    void TypeText();
+    void Wait();
+    void GoAway();
+    void JumpClock();
+    void RestoreClock();
+    void BreakConnection();
+    void Restart();
+
+    // Checks.
+    void Check();
+    void CheckBalances();
+    void CheckSaveFile();
+    void CheckLoadedSave();
+    /// Back, then each thing that can be tapped, until the map is reached.
+    void FindWayOut();
+    /// Runs until the state is no longer that one, for a minute and a half at most.
+    void WaitForChange(const std::string& from);
+
+    /// What is open: the view, the map's mode and the popups, or the loading screen.
+    std::string Screen();
+    /// The screen and the things on it that can be tapped.
+    std::string State();
+    bool IsAtHome();
+    /// The drawn items that a tap on their middle reaches, topmost first.
+    std::vector<QQuickItem*> Controls();
+    /// A spot of the item that a tap reaches, or its middle.
+    QPointF SpotOf(const QQuickItem& item);
+    QPointF AnyPoint();
+
+    void Note(std::string action);
+    void Fail(const std::string& what);
+    int Below(int bound);
+    double Between(double low, double high);
+    bool Chance(double share);
+
+    TestWorld& game;
+    std::uint64_t seed;
+    std::mt19937_64 random;
+    Tally tally;
+    bool hasFailed = false;
+    /// What the last actions were, oldest first.
+    std::vector<std::string> trail;
+    std::uint64_t digest = 0;
+
+    std::string screen;
+    int actionsAwayFromHome = 0;
+    /// After a restart, until the save is in play again.
+    bool isLoadPending = false;
+    int actionsSinceLaunch = 0;
+    /// What a restarted game must at least load.
+    int savedVersion = 0;
+    int loadFailuresBefore = 0;
+    int mismatchesBefore = 0;
+    std::string playerId;
+    /// How far the phone's clock is set wrong, and for how many more actions.
+    TimeSpan clockShift;
+    int restoreClockIn = 0;
+};
+
+}  // namespace vusk::test

@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include "core/hub/GameController.h"
+#include "platform/net/JsonMapping.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+#include "tests/play/RandomPlayer.h"
+#include "world/buildings/SceneBuilding.h"
+
+namespace vusk::test {
+namespace {
+
+/// A number from the environment, or the default without one.
+std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
+    bool isNumber = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&isNumber);
+    return isNumber ? value : otherwise;
+}
+
+/// A fire station with an engine, coins for a few purchases and emeralds for a few more.
+void StartPlaying(TestWorld& game, std::uint64_t seed) {
+    game.seed = seed;
+    game.device.identifier = fmt::format("random-player-{}", seed);
+    // A phone that draws 25 frames a second.
+    game.frameSeconds = 0.04;
+    game.Begin();
+    game.AddUnit(game.AddBuilding(BuildingType::Firestation));
+    for (const auto& [currency, amount] :
+         {std::pair{CurrencyType::Coins, 3000}, {CurrencyType::EMeralds, 150}}) {
+        game.server->Admin().GrantCurrency(game.PlayerId(), VUSKCurrencies::GetString(currency),
+                                           amount);
+        game.Saved().inventory.CollectVirtualCurrency(currency, amount);
+    }
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.WaitForMap();
+}
+
+void Report(const RandomPlayer& player, std::uint64_t seed) {
+    const RandomPlayer::Tally& tally = player.GetTally();
+    fmt::print(
+        "Random player, seed {}: {} actions, {} taps, {} drags, {} back keys, {} restarts, "
+        "{} trips away, {} clock jumps, {} faults, {} ways out; {} screens:\n  {}\n",
+        seed, tally.actions, tally.taps, tally.drags, tally.backKeys, tally.restarts,
+        tally.tripsAway, tally.clockJumps, tally.faults, tally.waysOut, tally.screens.size(),
+        fmt::join(tally.screens, "\n  "));
+}
+
+// VUSK_RANDOM_SEED and VUSK_RANDOM_ACTIONS choose another run; docs/figures.md tells how to make
+// the long one.
+TEST(RandomPlayerTest, FindsNoCrashNoWayInNoDebtAndNoLostSave) {
+    const std::uint64_t seed = Setting("VUSK_RANDOM_SEED", 1);
+    const auto actions = static_cast<int>(Setting("VUSK_RANDOM_ACTIONS", 2500));
+    TestWorld game;
+    StartPlaying(game, seed);
+    RandomPlayer player(game, seed);
+    player.Play(actions);
+    Report(player, seed);
+    EXPECT_EQ(player.GetTally().actions, actions);
+    EXPECT_GT(player.GetTally().screens.size(), 15U) << "It saw too little of the game.";
+    game.Kill();
+}
+
+TEST(RandomPlayerTest, TheSameSeedPlaysTheSameRun) {
+    const auto play = [](std::uint64_t seed) {
+        TestWorld game;
+        StartPlaying(game, seed);
+        RandomPlayer player(game, seed);
+        player.Play(300);
+        std::string result = fmt::format("{} {}", player.Digest(), ToJsonText(game.Saved()));
+        game.Kill();
+        return result;
+    };
+    const std::string first = play(3);
+    EXPECT_EQ(play(3), first);
+}
+
+}  // namespace
+}  // namespace vusk::test
