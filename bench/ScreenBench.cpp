@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/FullAreas.h"
@@ -65,6 +67,9 @@ void MeasurePan(benchmark::State& state, bool draw) {
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1000);
     }
+
+    if (const char* file = std::getenv("VUSK_BENCH_FRAME"); draw && file != nullptr)
+        window.grabWindow().save(QString::fromLocal8Bit(file));
 
     std::ranges::sort(frames);
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];

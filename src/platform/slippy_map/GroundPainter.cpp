@@ -133,13 +133,29 @@ void GroundPainter::FillPolygon(std::span<const Vector3> corners, Color color) {
 }
 
 void GroundPainter::FillCircle(Vector3 center, double radius, Color color) {
-    if (!visible.Grown(radius).Contains(center)) return;
+    if (color.a < FaintestAlpha || !visible.Grown(radius).Contains(center)) return;
+    static const std::array<Vector3, CircleCorners> Unit = [] {
+        std::array<Vector3, CircleCorners> unit;
+        for (int i = 0; i < CircleCorners; ++i) {
+            const double angle = 2 * std::numbers::pi * i / CircleCorners;
+            unit[i] = {std::cos(angle), 0, std::sin(angle)};
+        }
+        return unit;
+    }();
     std::array<Vector3, CircleCorners> corners;
-    for (int i = 0; i < CircleCorners; ++i) {
-        const double angle = 2 * std::numbers::pi * i / CircleCorners;
-        corners[i] = center + Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
-    }
-    FillPolygon(corners, color);
+    for (int i = 0; i < CircleCorners; ++i) corners[i] = center + Unit[i] * radius;
+
+    // The painter's own smoothing is several times slower, and a map has many discs.
+    const auto fill = [&](std::span<const Vector3> shown) {
+        outline.clear();
+        for (const Vector3& corner : shown) outline.push_back(ToCanvas(corner) * resolution);
+        strokes.FillConvex(outline, ToQColor(color).rgb(), color.a);
+    };
+    if (std::ranges::all_of(corners, [this](Vector3 corner) { return clip.Contains(corner); }))
+        return fill(corners);
+    std::vector<Vector3> shown(corners.begin(), corners.end());
+    for (const HalfPlane& side : SidesOf(clip)) shown = CutPolygon(shown, side);
+    fill(shown);
 }
 
 void GroundPainter::DrawLine(Vector3 from, Vector3 to, double width, Color color) {

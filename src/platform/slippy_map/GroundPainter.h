@@ -71,6 +71,8 @@ private:
     StrokeRasterizer strokes;
     /// Of the line being drawn, in the picture's pixels.
     std::vector<QLineF> segments;
+    /// Of the disc being filled, in the picture's pixels.
+    std::vector<QPointF> outline;
     /// Pixels of the picture to a canvas pixel.
     double resolution;
     const SlippyMap& map;

@@ -65,6 +65,24 @@ Stretch Crossing(double y, double dx, double dy, double length, double radius) {
     return stretch;
 }
 
+/// Where the row at `y` lies at least `depth` inside all edges, in x.
+template <typename Edge>
+Stretch Inside(std::span<const Edge> edges, double y, double depth) {
+    Stretch stretch{-std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity()};
+    for (const Edge& edge : edges) {
+        const double limit = depth + edge.offset - edge.alongY * y;
+        if (edge.alongX > 0) {
+            stretch.begin = std::max(stretch.begin, limit / edge.alongX);
+        } else if (edge.alongX < 0) {
+            stretch.end = std::min(stretch.end, limit / edge.alongX);
+        } else if (limit > 0) {
+            return {};
+        }
+    }
+    return stretch;
+}
+
 bool IsSameSegment(const QLineF& a, const QLineF& b) {
     // Exactly: `QLineF` would compare its points with a tolerance.
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
@@ -186,6 +204,77 @@ void StrokeRasterizer::AddSpan(Stroke& stroke, int row, int begin, int end) {
     }
     stroke.spans.push_back({row, begin, end, stroke.lastSpanOfRow[row]});
     stroke.lastSpanOfRow[row] = static_cast<int>(stroke.spans.size()) - 1;
+}
+
+void StrokeRasterizer::FillConvex(std::span<const QPointF> corners, QRgb color, double opacity) {
+    if (corners.size() < 3) return;
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const QPointF& from = corners[i];
+        const QPointF& to = corners[(i + 1) % corners.size()];
+        twiceArea += from.x() * to.y() - to.x() * from.y();
+    }
+    if (twiceArea == 0) return;
+    const double inward = twiceArea > 0 ? 1 : -1;
+
+    edges.clear();
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -top;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const QPointF& from = corners[i];
+        const QPointF& to = corners[(i + 1) % corners.size()];
+        top = std::min(top, from.y());
+        bottom = std::max(bottom, from.y());
+        const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+        if (length == 0) continue;
+        const double alongX = -(to.y() - from.y()) / length * inward;
+        const double alongY = (to.x() - from.x()) / length * inward;
+        edges.push_back({alongX, alongY, alongX * from.x() + alongY * from.y()});
+    }
+
+    const auto strength = static_cast<std::uint32_t>(Math::Clamp01(opacity) * Pixels::WholeWeight);
+    const QRgb solid = Opaque | color;
+    const auto blend = [&](QRgb& pixel, std::uint32_t covered) {
+        const std::uint32_t weight = (covered + 1U) * strength / Pixels::WholeWeight;
+        pixel = weight == Pixels::WholeWeight ? solid : Pixels::Mix(pixel, color, weight);
+    };
+    // Coverage falls from whole to none across the pixel that an edge runs through.
+    constexpr double HalfPixel = 0.5;
+    const int columns = target.width();
+    const int endRow = std::min(Math::CeilToInt(bottom + HalfPixel), target.height());
+    for (int row = std::max(Math::FloorToInt(top - HalfPixel), 0); row < endRow; ++row) {
+        const double y = row + HalfPixel;
+        const Stretch outer = Inside(std::span<const Edge>(edges), y, -HalfPixel);
+        if (outer.IsEmpty()) continue;
+        // Pixel centres lie half a pixel into their columns.
+        const int begin = std::max(Math::CeilToInt(outer.begin - HalfPixel), 0);
+        const int end = std::min(Math::FloorToInt(outer.end - HalfPixel) + 1, columns);
+        if (begin >= end) continue;
+        int insideBegin = end;
+        int insideEnd = end;
+        if (const Stretch inner = Inside(std::span<const Edge>(edges), y, HalfPixel);
+            !inner.IsEmpty()) {
+            insideBegin = std::clamp(Math::CeilToInt(inner.begin - HalfPixel + Doubt), begin, end);
+            insideEnd =
+                std::clamp(Math::FloorToInt(inner.end - HalfPixel - Doubt) + 1, insideBegin, end);
+        }
+
+        auto* pixels = reinterpret_cast<QRgb*>(target.scanLine(row));
+        const auto measure = [&](int first, int last) {
+            for (int column = first; column < last; ++column) {
+                double depth = std::numeric_limits<double>::infinity();
+                for (const Edge& edge : edges)
+                    depth = std::min(depth, edge.Depth(column + HalfPixel, y));
+                const double share = Math::Clamp01(depth + HalfPixel);
+                if (share > 0)
+                    blend(pixels[column], static_cast<std::uint32_t>(share * FullCoverage));
+            }
+        };
+        measure(begin, insideBegin);
+        for (int column = insideBegin; column < insideEnd; ++column)
+            blend(pixels[column], static_cast<std::uint32_t>(FullCoverage));
+        measure(insideEnd, end);
+    }
 }
 
 void StrokeRasterizer::Paint(const Stroke& stroke, QRgb color, double opacity) {

@@ -21,6 +21,11 @@ public:
 
     /// The segments are in the image's pixels.
     void Draw(std::span<const QLineF> segments, double width, QRgb color, double opacity);
+    /// Fills a convex polygon, its corners in the image's pixels and in either order, with edges
+    /// smoothed as wide as a pixel. Cheaper than `QPainter` for the many small discs of a map. A
+    /// pixel's coverage follows its distance from the nearest edge, so it suits blunt corners:
+    /// the tip of a sharp one comes out a little too strong.
+    void FillConvex(std::span<const QPointF> corners, QRgb color, double opacity);
 
 private:
     /// Pixels side by side in one row, counted from the image's first.
@@ -44,6 +49,16 @@ private:
         bool isUsed = false;
     };
 
+    /// The inner side of a polygon's edge: `alongX` · x + `alongY` · y - `offset` is how far a
+    /// point lies inside it, in pixels.
+    struct Edge {
+        double alongX = 0;
+        double alongY = 0;
+        double offset = 0;
+
+        double Depth(double x, double y) const { return alongX * x + alongY * y - offset; }
+    };
+
     void LayOut(Stroke& stroke, std::span<const QLineF> segments, double width);
     void AddSegment(Stroke& stroke, QPointF from, QPointF to, double width);
     /// Joins the span to the row's last one where they meet.
@@ -52,6 +67,8 @@ private:
 
     QImage& target;
     std::array<Stroke, 2> strokes;
+    /// Of the polygon being filled.
+    std::vector<Edge> edges;
     /// The one laid out last.
     std::size_t newest = 0;
 };

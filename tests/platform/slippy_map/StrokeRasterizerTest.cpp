@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <numbers>
 #include <random>
 
 #include "platform/base/Math.h"
@@ -120,6 +122,69 @@ TEST(StrokeRasterizerTest, ALineDrawnAgainLooksAsIfDrawnAfresh) {
         StrokeRasterizer(fresh).Draw(*line, width, color, 0.7);
         ASSERT_EQ(kept, fresh);
     }
+}
+
+/// What the painter's own smoothing makes of the same polygon.
+QImage FilledByPainter(QImage image, const std::vector<QPointF>& corners, QRgb color,
+                       double opacity) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor fill(color);
+    fill.setAlphaF(static_cast<float>(opacity));
+    painter.setBrush(fill);
+    painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+    return image;
+}
+
+std::vector<QPointF> Disc(QPointF center, double radiusX, double radiusY, int corners) {
+    std::vector<QPointF> points;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = 2 * std::numbers::pi * i / corners;
+        points.emplace_back(center.x() + radiusX * std::cos(angle),
+                            center.y() + radiusY * std::sin(angle));
+    }
+    return points;
+}
+
+TEST(StrokeRasterizerTest, FillsAConvexPolygonAsThePainterDoesInEitherOrder) {
+    struct Case {
+        const char* name;
+        std::vector<QPointF> corners;
+        double opacity;
+    };
+    const std::vector<Case> cases{
+        {"a disc", Disc({20.3, 19.7}, 12, 12, 28), 1},
+        {"a flattened translucent disc", Disc({18, 22}, 14.5, 9.2, 28), 0.4},
+        {"a disc over the edges", Disc({3, 36}, 10, 8, 28), 0.7},
+        {"a hexagon", Disc({21.5, 17.25}, 15, 13, 6), 1},
+        {"a square on pixel edges", {{10, 10}, {30, 10}, {30, 25}, {10, 25}}, 0.5},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QImage expected = FilledByPainter(Blank(), test.corners, Red, test.opacity);
+        for (const bool isReversed : {false, true}) {
+            std::vector<QPointF> corners = test.corners;
+            if (isReversed) std::ranges::reverse(corners);
+            QImage image = Blank();
+            StrokeRasterizer(image).FillConvex(corners, Red, test.opacity);
+            // The painter measures coverage by area and rounds its blend its own way.
+            EXPECT_LE(Difference(image, expected), 16);
+            EXPECT_NE(image, Blank());
+        }
+    }
+}
+
+TEST(StrokeRasterizerTest, AnAxisAlignedFillCoversWholePixelsInsideAndHalvesOnItsEdges) {
+    QImage image = Blank();
+    StrokeRasterizer(image).FillConvex(
+        std::vector<QPointF>{{10, 10.5}, {20, 10.5}, {20, 20}, {10, 20}}, Red, 1);
+    EXPECT_EQ(image.pixel(15, 15), Red);
+    EXPECT_EQ(image.pixel(10, 19), Red);
+    EXPECT_EQ(image.pixel(9, 15), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(20, 15), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(15, 20), qRgb(0, 0, 0));
+    EXPECT_NEAR(qRed(image.pixel(15, 10)), 100, 2);
 }
 
 }  // namespace
