@@ -164,10 +164,7 @@ void RandomPlayer::TapControl() {
         Chance(0.5) ? Below(std::min<int>(4, std::ssize(controls))) : Below(std::ssize(controls)));
     const QQuickItem& control = *controls[index];
     const QPointF spot = SpotOf(control);
-    Note("tap " + DescriptionOf(control));
-    ++tally.taps;
-    game.Tap(spot);
-    game.Step(Below(12));
+    TapAt(spot, "tap " + DescriptionOf(control));
 }
 
 void RandomPlayer::TapDrawn() {
@@ -175,15 +172,16 @@ void RandomPlayer::TapDrawn() {
     const std::vector<QQuickItem*> items = game.DrawnItems();
     if (items.empty()) return TapAnywhere();
     const QQuickItem& item = *items[static_cast<std::size_t>(Below(std::ssize(items)))];
-    Note("tap on " + DescriptionOf(item));
-    ++tally.taps;
-    game.Tap(CanvasCentreOf(item));
-    game.Step(Below(12));
+    TapAt(CanvasCentreOf(item), "tap on " + DescriptionOf(item));
 }
 
 void RandomPlayer::TapAnywhere() {
     const QPointF point = AnyPoint();
-    Note("tap at " + NameOf(point));
+    TapAt(point, "tap at " + NameOf(point));
+}
+
+void RandomPlayer::TapAt(QPointF point, std::string note) {
+    Note(std::move(note));
     ++tally.taps;
     game.Tap(point);
     game.Step(Below(12));

@@ -54,6 +54,8 @@ private:
     void TapControl();
     void TapDrawn();
     void TapAnywhere();
+    /// One tap, noted and counted, and the few frames after it.
+    void TapAt(QPointF point, std::string note);
     void DragSomewhere();
     void LongPressControl();
     void TurnWheel();

@@ -51,6 +51,14 @@ public:
     std::string_view TemplateName() const override { return "NowhereLabel"; }
 };
 
+/// Whether the one unit sent off is on its way a moment later, and has landed soon after.
+bool OneUnitFliesAndLands(TestWorld& world) {
+    world.Run(0.2);
+    const bool flies = InFlight<FlyingInventoryUnit>() == 1;
+    world.Run(0.5);
+    return flies && InFlight<FlyingInventoryUnit>() == 0;
+}
+
 const UnitsData& FireEngine(TestWorld& world) {
     return *world.Unit().playerUnit->GetData();
 }
@@ -85,20 +93,14 @@ const MissingPart Cases[] = {
          world.Get<AnimationCanvas>().InventoryUnit(hospital, FireEngine(world));
          world.Run(0.1);
          hospital.Destroy();
-         world.Run(0.2);
-         const bool flies = InFlight<FlyingInventoryUnit>() == 1;
-         world.Run(0.5);
-         return flies && InFlight<FlyingInventoryUnit>() == 0;
+         return OneUnitFliesAndLands(world);
      }},
     {"ConfigurationOfAFlyingUnit", "No config found for unitName Nowhere",
      [](MissingPartsTest& world) {
          UnitsData unknown = FireEngine(world);
          unknown.unitname = "Nowhere";
          world.Get<AnimationCanvas>().InventoryUnit(world.Building(), unknown);
-         world.Run(0.2);
-         const bool flies = InFlight<FlyingInventoryUnit>() == 1;
-         world.Run(0.5);
-         return flies && InFlight<FlyingInventoryUnit>() == 0;
+         return OneUnitFliesAndLands(world);
      }},
     {"ConfigurationOfARequiredUnit", "No config found for unitName Nowhere",
      [](MissingPartsTest& world) {
