@@ -12,6 +12,7 @@ using SaveGameJsonTest = StateTest;
 using testing::HasSubstr;
 
 TEST_F(SaveGameJsonTest, AFullDocumentIsWrittenBackByteForByte) {
+    engine.clock.SetUtcOffset(TimeSpan::FromHours(2));  // The zone in which it was written.
     const auto saveGame = Read(FullSaveDocument());
 
     EXPECT_EQ(ToJsonText(*saveGame), FullSaveDocument());

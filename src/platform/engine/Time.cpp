@@ -37,4 +37,8 @@ TimeSpan DeviceUtcOffset() {
     return Engine::Current().DeviceClock().UtcOffset();
 }
 
+DateTime InDeviceZone(DateTime value) {
+    return value.Kind() == DateTimeKind::Local ? value.ToLocal(DeviceUtcOffset()) : value;
+}
+
 }  // namespace vusk::Time

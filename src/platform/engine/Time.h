@@ -25,5 +25,9 @@ std::int64_t Frame();
 DateTime DeviceUtc();
 DateTime DeviceLocal();
 TimeSpan DeviceUtcOffset();
+/// A local value as the device's local time: the same moment at the offset that the device has
+/// now, so that it compares with `DeviceLocal()` across a change of zone or of summer time. A value
+/// in UTC or without a zone is left as it is.
+DateTime InDeviceZone(DateTime value);
 
 }  // namespace vusk::Time

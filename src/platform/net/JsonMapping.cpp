@@ -3,11 +3,20 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+
 namespace vusk {
 namespace {
 
 /// Copying and writing a document recurse, so one from outside must not nest without end.
 constexpr int DeepestNesting = 100;
+
+/// On a thread without a game, such as the local server's, there is no device, and a local date
+/// keeps the offset that it has.
+DateTime InDeviceZone(const DateTime& value) {
+    return Engine::IsRunning() ? Time::InDeviceZone(value) : value;
+}
 
 /// Builds a document from the parser's events. The library's own builder copies all that an
 /// ordered object holds whenever it grows, which is most of the time a large document takes.
@@ -178,7 +187,7 @@ Json WriteValue(std::string_view value) {
 }
 
 Json WriteValue(const DateTime& value) {
-    return value.ToString();
+    return InDeviceZone(value).ToString();
 }
 
 Json WriteValue(Vector2d value) {
@@ -226,7 +235,7 @@ Result<> ReadValue(const Json& json, DateTime& value) {
     const auto parsed =
         json.is_string() ? DateTime::Parse(json.get_ref<const std::string&>()) : std::nullopt;
     if (!parsed) return WrongType(json, "a date");
-    value = *parsed;
+    value = InDeviceZone(*parsed);
     return {};
 }
 

@@ -27,7 +27,8 @@
 // by value as it is; null entries of a list of pointers are dropped. A value of the wrong type
 // fails the whole read. A record that declares `static constexpr bool KeysIgnoreCase = true` is
 // read without regard to the letter case of its keys. An enumeration is read from its number or its
-// name.
+// name. A date with an offset is read as the device's local time and written with the device's
+// offset; one in UTC or without a zone stays as it is.
 
 namespace vusk {
 

@@ -65,7 +65,8 @@ void PopupInfoScreenController::ShowInfoScreen(std::string_view overrideInfoScre
     const auto saveGame = gameController->GetSaveGame();
     if (infoScreens.empty() || !saveGame) return;
     const DateTime now = Time::DeviceLocal();
-    if (saveGame->lastInfoScreenShownDate.AddDays(DaysBetweenScreens) > now) return;
+    const DateTime last = Time::InDeviceZone(saveGame->lastInfoScreenShownDate);
+    if (last.AddDays(DaysBetweenScreens) > now) return;
     saveGame->lastInfoScreenShownDate = now;
 
     for (std::size_t tries = 0; tries < infoScreens.size(); ++tries) {

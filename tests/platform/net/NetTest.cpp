@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/Time.h"
 #include "platform/net/JsonMapping.h"
 #include "platform/net/NetworkTransport.h"
 #include "tests/support/TestEngine.h"
@@ -51,6 +52,57 @@ TEST(JsonMappingTest, ABadDocumentFailsWithThePlace) {
         ASSERT_FALSE(read) << reason;
         EXPECT_THAT(read.Error(), testing::HasSubstr(reason));
     }
+}
+
+/// Reads a date from its stored text, failing the test where it is none.
+DateTime ReadDate(const char* stored) {
+    DateTime read;
+    EXPECT_TRUE(FromJson(Json(stored), read)) << stored;
+    return read;
+}
+
+TEST(JsonMappingTest, ADateWithAnOffsetIsReadAsTheDevicesLocalTimeAndTheRestAsItIs) {
+    TestEngine engine;
+    engine.clock.SetUtcOffset(TimeSpan::FromHours(2));
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-03-01T10:00:00-05:00", "2024-03-01T17:00:00+02:00"},
+        {"2024-03-01T10:00:00+01:00", "2024-03-01T11:00:00+02:00"},
+        {"2024-03-01T17:00:00+02:00", "2024-03-01T17:00:00+02:00"},
+        {"2024-03-01T23:30:00.25-05:00", "2024-03-02T06:30:00.25+02:00"},
+        {"2024-03-01T01:00:00+05:30", "2024-02-29T21:30:00+02:00"},
+        {"2024-03-01T10:00:00.1200000Z", "2024-03-01T10:00:00.12Z"},
+        {"2024-03-01T10:00:00.1234567Z", "2024-03-01T10:00:00.1234567Z"},
+        {"1970-01-01T00:00:00Z", "1970-01-01T00:00:00Z"},
+        {"2020-01-01T00:00:00", "2020-01-01T00:00:00"},
+        {"0001-01-01T00:00:00.0500000", "0001-01-01T00:00:00.05"},
+    };
+    for (const auto& [stored, written] : cases)
+        EXPECT_EQ(ToJsonText(ReadDate(stored)), fmt::format(R"("{}")", written)) << stored;
+    EXPECT_EQ(ReadDate("2024-03-01T10:00:00-05:00").Hour(), 17);
+}
+
+TEST(JsonMappingTest, ALocalDateIsTheDevicesMomentAndFollowsTheDeviceAcrossSummerTime) {
+    TestEngine engine;
+    engine.clock.SetUtcOffset(TimeSpan::FromHours(2));
+    engine.clock.SetUtcNow(DateTime::Utc(2024, 3, 1, 9));
+    EXPECT_EQ(ReadDate("2024-03-01T10:00:00+01:00"), Time::DeviceLocal());
+    EXPECT_EQ(Time::DeviceLocal().Hour(), 11);
+
+    engine.clock.SetUtcNow(DateTime::Utc(2024, 3, 31, 0, 30));
+    // Written in winter time, read after the clocks went forward.
+    EXPECT_EQ(ReadDate("2024-03-31T01:30:00+01:00"), Time::DeviceLocal());
+
+    // Taken in winter time, written after the clocks went forward.
+    engine.clock.SetUtcOffset(TimeSpan::FromHours(1));
+    const DateTime taken = Time::DeviceLocal();
+    engine.clock.SetUtcOffset(TimeSpan::FromHours(2));
+    EXPECT_EQ(ToJsonText(taken), R"("2024-03-31T02:30:00+02:00")");
+    EXPECT_EQ(ReadDate("2024-03-31T02:30:00+02:00"), Time::DeviceLocal());
+}
+
+TEST(JsonMappingTest, WhereNoGameRunsALocalDateKeepsItsOffset) {
+    ASSERT_FALSE(Engine::IsRunning());
+    EXPECT_EQ(ToJsonText(ReadDate("2024-03-01T10:00:00-05:00")), R"("2024-03-01T10:00:00-05:00")");
 }
 
 TEST(HttpClientTest, ARequestIsAnsweredOnceAndOnlyToALivingOwner) {

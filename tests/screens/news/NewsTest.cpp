@@ -1,6 +1,7 @@
 #include "foundation/settings/ITitleData.h"
 #include "platform/engine/Time.h"
 #include "screens/news/PopupInfoScreenController.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/screens/main/MainViewFixture.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/VuskPopup.h"
@@ -25,6 +26,11 @@ protected:
     /// The class of the popup that a request opens that many days after the last; it is closed.
     std::string ScreenAfter(double days, std::string_view first = {}) {
         Saved().lastInfoScreenShownDate = Time::DeviceLocal().AddDays(-days);
+        return ScreenNow(first);
+    }
+
+    /// The class of the popup that a request opens now; it is closed.
+    std::string ScreenNow(std::string_view first = {}) {
         Get<PopupInfoScreenController>().ShowInfoScreen(first);
         Wait();
         const auto& popups = Get<PopupHelper>().AllShownPopups();
@@ -78,6 +84,29 @@ TEST_F(NewsTest, InfoScreensTakeTurnsEveryThreeDaysAndSkipWhatDoesNotFit) {
     EXPECT_EQ(ScreenAfter(3, "PopupPromotionRandomAvatar"), "PopupCrosspromotionTALQ");
     Saved().inventory.SetVirtualCurrency(CurrencyType::EMeralds, 5000);
     EXPECT_EQ(ScreenAfter(3, "PopupPromotionRandomAvatar"), "PopupPromotionRandomAvatar");
+}
+
+TEST_F(NewsTest, InfoScreensStayThreeDaysApartWhenTheClocksGoForward) {
+    ListScreens(R"(["PopupCrosspromotionTALQ"])");
+    Saved().finishedOpsCount = 4;
+    // The last showing is kept in memory through the change, or saved before it and read after.
+    for (const bool isSavedBetween : {false, true}) {
+        clock.SetUtcOffset(TimeSpan::FromHours(1));
+        Saved().lastInfoScreenShownDate = Time::DeviceLocal().AddDays(-3).AddMinutes(30);
+        if (isSavedBetween) {
+            Hub().Save({}, SaveTarget::LocalOnly);
+            Kill();
+        }
+        clock.SetUtcOffset(TimeSpan::FromHours(2));
+        if (isSavedBetween) {
+            Play();
+            WaitForMap();
+            Wait();
+        }
+        EXPECT_EQ(ScreenNow(), "") << isSavedBetween;
+        PassTime(TimeSpan::FromMinutes(30));
+        EXPECT_EQ(ScreenNow(), "PopupCrosspromotionTALQ") << isSavedBetween;
+    }
 }
 
 TEST_F(NewsTest, AListWithNothingToShowEndsQuietly) {
