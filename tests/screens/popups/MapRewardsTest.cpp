@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "foundation/config/GameConfig.h"
 #include "screens/panels/hotspot/HotspotCommands.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
@@ -8,6 +10,7 @@
 #include "state/records/PlayerGift.h"
 #include "state/records/PlayerHotspot.h"
 #include "tests/screens/MapScreenFixture.h"
+#include "ui/currency/CostDisplay.h"
 #include "ui/currency/MoneyRewardDisplay.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
@@ -187,6 +190,37 @@ TEST_F(MapRewardsTest, AHotspotShowsItsProgressAndPaysWhenComplete) {
     EXPECT_EQ(Balance(EMeralds), emeralds + 10);
     EXPECT_FALSE(game.Hub().FindSceneHotspot(record.get()));
     EXPECT_TRUE(Shown<HotspotCommands>().empty());
+}
+
+/// A hotspot reward other than the shipped one.
+class HotspotRewardTest : public MapRewardsTest {
+protected:
+    void SetUp() override {
+        game.rebind = [](ServiceContainer& services) {
+            for (auto& row : services.Get<GameConfig>().gameSettingsDatabase.dataArray)
+                if (row.keyname == "emeraldsBonusForHotspot") row.keyvalue = "15";
+        };
+        MapRewardsTest::SetUp();
+    }
+};
+
+TEST_F(HotspotRewardTest, ThePanelPromisesWhatTheHotspotPays) {
+    SceneHotspot& hotspot = AddHotspot(17);
+    const auto record = hotspot.playerHotspot;
+    TapOnMap(hotspot);
+    std::vector<std::pair<CurrencyType, std::int64_t>> promised;
+    for (const CostDisplay* display : FindAllBelow<CostDisplay>(*Shown<HotspotCommands>().at(0)))
+        if (display->isVisible()) promised.emplace_back(display->Currency(), display->Amount());
+    EXPECT_THAT(promised, testing::ElementsAre(std::pair(EMeralds, 15)));
+    EXPECT_TRUE(game.FindText("15"));
+
+    const std::int64_t emeralds = Balance(EMeralds);
+    game.Get<HotspotsController>().FinishHotspot(record);
+    game.Run(1);
+    DoubleTap("Collect");
+    game.Run(2);
+    EXPECT_EQ(Balance(EMeralds), emeralds + 15);
+    EXPECT_FALSE(game.Hub().FindSceneHotspot(record.get()));
 }
 
 TEST_F(MapRewardsTest, TheLastOperationOfAHotspotLeadsToItsReward) {

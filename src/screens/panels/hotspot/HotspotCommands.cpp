@@ -1,6 +1,5 @@
 #include "screens/panels/hotspot/HotspotCommands.h"
 
-#include "core/hub/GameController.h"
 #include "foundation/config/tables/WorldTables.h"
 #include "foundation/util/VuskExtensions.h"
 #include "screens/main/MainViewMode.h"
@@ -17,12 +16,6 @@
 
 namespace vusk {
 
-namespace {
-
-constexpr std::int64_t HotspotRewardEmeralds = 10;
-
-}  // namespace
-
 BuildingType HotspotBuildingDisplay::GetBuildingType() const {
     return ParseEnum<BuildingType>(buildingType.toStdString()).value_or(BuildingType::Hospital);
 }
@@ -33,12 +26,6 @@ bool HotspotBuildingDisplay::IsNeededBy(const HotspotsData* data) const {
 
 void HotspotBuildingDisplay::SetHotspotsData(const HotspotsData* data) {
     onOffDisplay->SetIsOn(IsNeededBy(data));
-}
-
-void HotspotCommands::Awake() {
-    gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] {
-        rewardDisplay->SetAllRewards({{CurrencyType::EMeralds, HotspotRewardEmeralds}});
-    });
 }
 
 void HotspotCommands::OnEnable() {
@@ -69,6 +56,8 @@ SceneObject* HotspotCommands::GetSceneObject() const {
 
 void HotspotCommands::SetSceneHotspot(SceneHotspot* value) {
     sceneHotspot = value;
+    // What a tap on the finished hotspot will pay.
+    if (value) rewardDisplay->SetAllRewards({{CurrencyType::EMeralds, value->EmeraldsBonus()}});
     SetPlayerHotspot(value ? value->playerHotspot : nullptr);
     UpdateUI();
 }

@@ -44,7 +44,6 @@ public:
 private:
     SceneObject* GetSceneObject() const override;
     void InvokeDismiss() override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
