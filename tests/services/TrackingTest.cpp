@@ -3,6 +3,7 @@
 #include "backend/account/ISessionController.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
 #include "platform/base/Files.h"
 #include "platform/device/ProfileFiles.h"
 #include "platform/device/analytics/SimulatedAnalytics.h"
@@ -17,6 +18,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 #include "world/buildings/SceneBuilding.h"
+#include "world/units/UnitUpgradeTools.h"
 
 namespace vusk::test {
 namespace {
@@ -213,6 +215,33 @@ TEST_F(TrackingTest, ABuildingIsFollowedFromItsStartToItsFinish) {
     EXPECT_EQ(events[1]["payload"]["build_time_elapsed"], 20);
     EXPECT_THAT(game.Saved().startedBuildingUpgrades, IsEmpty());
     EXPECT_EQ(game.Saved().startedUnitUpgrades.size(), 1U) << "An entry of an unknown unit stays.";
+}
+
+TEST_F(TrackingTest, AUnitUpgradeReportsTheTimeItTookAlsoWhenItFinishedWhileTheGameWasClosed) {
+    game.Begin();
+    const auto upgradeForAMinute = [&] {
+        const UnitsData& engine =
+            *game.Get<GameConfig>().FindUnitsData(BuildingType::Firestation, UnlockLevel::A);
+        game.Get<UnitUpgradeTools>().UpgradeUnit(engine, 0);
+        const auto record = game.Saved().GetUnitUpgradeData(engine.unitname, 0);
+        record->purchaseDuration = 60;
+        record->purchaseTimeFinishUtc = record->purchaseTimeStartUtc.AddSeconds(60);
+        game.Get<TrackingController>().TrackUnitUpgrade(
+            engine, TrackingController::GenerateTrackingId(&engine, 0),
+            UpgradePhase::UpgradeStarted, 0);
+    };
+    upgradeForAMinute();
+    game.Restart(TimeSpan::FromMinutes(5));
+    game.Run(10);  // The finish is noticed a few seconds after the start.
+    upgradeForAMinute();
+    game.Run(70);
+
+    std::vector<Json> finishes = Collected("UpgradeUnit");
+    std::erase_if(finishes,
+                  [](const Json& event) { return event["payload"]["action"] != "finished"; });
+    ASSERT_EQ(finishes.size(), 2U);
+    for (const Json& finish : finishes) EXPECT_EQ(finish["payload"]["build_time_elapsed"], 60);
+    EXPECT_THAT(game.Saved().startedUnitUpgrades, IsEmpty());
 }
 
 TEST(DeviceInformationTest, OnlyALargeStockyScreenIsATablet) {

@@ -175,11 +175,13 @@ void UpgradeTracking::TrackBuildingFinished(const PlayerBuilding& playerBuilding
 
 void UpgradeTracking::TrackUnitFinished(const std::string& trackingId) {
     if (const auto slot = ParseSlot(trackingId)) {
+        // A finished upgrade no longer runs, but its record stays in the area's table.
         if (const UnitsData* unitsData = gameConfig->FindUnitDataById(slot->dataId))
             TrackUnitUpgrade(
                 *unitsData, trackingId, UpgradeFinished,
-                GetBuildTime(
-                    unitUpgradeTools->GetPlayerUnitUpgrade(*unitsData, slot->playArea).get()));
+                GetBuildTime(gameController->GetSaveGame()
+                                 ->GetUnitUpgradeData(unitsData->unitname, slot->playArea)
+                                 .get()));
     } else if (const auto unit = unitTools->FindByGuid(trackingId); unit && unit->GetData()) {
         TrackUnitUpgrade(*unit->GetData(), trackingId, UpgradeFinished, GetBuildTime(unit.get()));
     }
