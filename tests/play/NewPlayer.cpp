@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "core/hub/GameController.h"
+#include "platform/device/SimulatedSheet.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
@@ -30,7 +31,8 @@ constexpr double SecondsToLook = 1.5;
 std::array<std::string, 4> Answers() {
     return {Localization::Translate("Gates/AcceptAndPlay"),
             Localization::Translate("Common/Continue"),
-            Localization::Translate("Gates/UseLocation"), "Allow"};
+            Localization::Translate("Gates/UseLocation"),
+            SimulatedSheet::Translate("Device/TrackingAllow")};
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ struct AdSettings {
 }  // namespace
 
 void RequestAuthorization(const Owner* owner, const std::function<void(Status)>& callback) {
-    SimulatedSheet::Show(owner, "Tracking", "Allow Vusk to track your activity across other apps?",
-                         {{"Allow", [callback] { callback(Status::AUTHORIZED); }},
-                          {"Don't allow", [callback] { callback(Status::DENIED); }}});
+    SimulatedSheet::Show(owner, SimulatedSheet::Translate("Device/TrackingTitle"),
+                         SimulatedSheet::Translate("Device/TrackingText"),
+                         {{SimulatedSheet::Translate("Device/TrackingAllow"),
+                           [callback] { callback(Status::AUTHORIZED); }},
+                          {SimulatedSheet::Translate("Device/TrackingDeny"),
+                           [callback] { callback(Status::DENIED); }}});
 }
 
 bool IsAdvertiserTrackingEnabled() {

@@ -5,6 +5,15 @@
 #include "platform/toolkit/Stage.h"
 
 namespace vusk {
+namespace {
+
+/// The device's language where the game has its terms, else the first of the game's.
+std::string SheetLanguage() {
+    const std::string language = Localization::DeviceLanguage();
+    return Localization::HasLanguage(language) ? language : Localization::Languages().front().name;
+}
+
+}  // namespace
 
 void SimulatedSheet::Show(const Owner* owner, std::string_view title, std::string_view text,
                           std::vector<Outcome> outcomes) {
@@ -16,9 +25,14 @@ void SimulatedSheet::Show(const Owner* owner, std::string_view title, std::strin
     for (const Outcome& outcome : outcomes) labels.append(ToQt(outcome.label));
     sheet->asker = owner->GetLifetime();
     sheet->outcomes = std::move(outcomes);
+    sheet->Publish(sheet->mark, ToQt(Translate("Device/Simulated")));
     sheet->Publish(sheet->title, ToQt(title));
     sheet->Publish(sheet->text, ToQt(text));
     sheet->Publish(sheet->labels, labels);
+}
+
+std::string SimulatedSheet::Translate(std::string_view term, const TextParameters& parameters) {
+    return Localization::Translate(term, parameters, SheetLanguage());
 }
 
 void SimulatedSheet::choose(int index) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Widget.h"
 
 namespace vusk {
@@ -24,10 +25,14 @@ public:
     /// The chosen outcome's action runs once, unless `owner` is gone by then.
     static void Show(const Owner* owner, std::string_view title, std::string_view text,
                      std::vector<Outcome> outcomes);
+    /// A text of these sheets. Like the phone's own, they speak the device's language whatever
+    /// the game is set to, and English where the game does not speak the device's.
+    static std::string Translate(std::string_view term, const TextParameters& parameters = {});
 
     Q_INVOKABLE void choose(int index);
 
 private:
+    TEMPLATE_STATE(QString, mark);
     TEMPLATE_STATE(QString, title);
     TEMPLATE_STATE(QString, text);
     TEMPLATE_STATE(QStringList, labels);

@@ -30,7 +30,7 @@ SimulatedSheet {
             width: parent.width - 120
             spacing: 24
 
-            Line { text: "SIMULATED"; color: "#FDD663"; font { pixelSize: 32; bold: true; letterSpacing: 4 } }
+            Line { text: sheet.mark; color: "#FDD663"; font { pixelSize: 32; bold: true; letterSpacing: 4 } }
             Line { text: sheet.title; color: "white"; font { pixelSize: 58; bold: true } }
             Line { text: sheet.text; color: "#BDC1C6"; font.pixelSize: 40; bottomPadding: 16 }
 

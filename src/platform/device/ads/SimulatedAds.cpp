@@ -32,13 +32,15 @@ void SimulatedAds::Show(AdFormat format, const std::string& adUnitId) {
     constexpr double Revenue = 0.01;
     loaded.erase(adUnitId);
     const AdInfo ad{format, adUnitId, Name(), "default", Revenue};
-    std::string text = hasUserConsent ? "A phone would play a personalised ad here."
-                                      : "A phone would play an ad here, not personalised.";
-    if (format == AdFormat::Rewarded) text += " Only one watched to the end pays its reward.";
-    SimulatedSheet::Show(this, "Advertisement", text,
-                         {{"Watch to the end", [this, ad] { Play(ad, true); }},
-                          {"Skip", [this, ad] { Play(ad, false); }},
-                          {"Fail to play", [this, ad] { OnDisplayFailed(ad); }}});
+    std::string text = SimulatedSheet::Translate(hasUserConsent ? "Device/AdPersonalised"
+                                                                : "Device/AdNotPersonalised");
+    if (format == AdFormat::Rewarded)
+        text += " " + SimulatedSheet::Translate("Device/AdRewardedOnlyToTheEnd");
+    SimulatedSheet::Show(
+        this, SimulatedSheet::Translate("Device/AdTitle"), text,
+        {{SimulatedSheet::Translate("Device/AdWatch"), [this, ad] { Play(ad, true); }},
+         {SimulatedSheet::Translate("Device/AdSkip"), [this, ad] { Play(ad, false); }},
+         {SimulatedSheet::Translate("Device/AdFail"), [this, ad] { OnDisplayFailed(ad); }}});
 }
 
 void SimulatedAds::Play(const AdInfo& ad, bool isWatched) {

@@ -20,10 +20,10 @@ void SimulatedConsent::ShowFirstLayer(std::function<void(bool)> onDismissed) {
         onDismissed(isAccepted);
     };
     SimulatedSheet::Show(
-        this, "Your privacy",
-        "A phone would ask here whether analytics and ads may use your data. On this computer "
-        "they are stand-ins that send nothing to anyone.",
-        {{"Accept", [answer] { answer(true); }}, {"Refuse", [answer] { answer(false); }}});
+        this, SimulatedSheet::Translate("Device/PrivacyTitle"),
+        SimulatedSheet::Translate("Device/PrivacyText"),
+        {{SimulatedSheet::Translate("Device/PrivacyAccept"), [answer] { answer(true); }},
+         {SimulatedSheet::Translate("Device/PrivacyRefuse"), [answer] { answer(false); }}});
 }
 
 void SimulatedConsent::StoreChoice(ProfileFiles& files, bool isAccepted) {

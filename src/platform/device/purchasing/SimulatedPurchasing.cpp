@@ -53,13 +53,18 @@ void SimulatedPurchasing::InitiatePurchase(const std::string& productId) {
     if (!product->receipt.empty()) return OnPurchaseFailed(*product, DuplicateTransaction);
 
     SimulatedSheet::Show(
-        this, "Pay " + product->localizedPriceString,
-        "A phone would show its app store's payment sheet here. No money moves.",
-        {{"Pay", [=, this] { StartRoutine(Pay(productId, false)); }},
-         {"Pay, with a slow payment", [=, this] { StartRoutine(Pay(productId, true)); }},
-         {"Decline the payment",
+        this,
+        SimulatedSheet::Translate("Device/PaymentTitle",
+                                  {{"PRICE", product->localizedPriceString}}),
+        SimulatedSheet::Translate("Device/PaymentText"),
+        {{SimulatedSheet::Translate("Device/Pay"),
+          [=, this] { StartRoutine(Pay(productId, false)); }},
+         {SimulatedSheet::Translate("Device/PaySlowly"),
+          [=, this] { StartRoutine(Pay(productId, true)); }},
+         {SimulatedSheet::Translate("Device/PaymentDecline"),
           [this, refused = *product] { OnPurchaseFailed(refused, PaymentDeclined); }},
-         {"Cancel", [this, refused = *product] { OnPurchaseFailed(refused, UserCancelled); }}});
+         {SimulatedSheet::Translate("Device/Cancel"),
+          [this, refused = *product] { OnPurchaseFailed(refused, UserCancelled); }}});
 }
 
 Routine SimulatedPurchasing::Pay(std::string productId, bool isDeferred) {

@@ -11,10 +11,11 @@ public:
     void RequestFlow(std::function<void(Result<>)> done) override { done({}); }
 
     void LaunchFlow(std::function<void(Result<>)> done) override {
-        SimulatedSheet::Show(this, "Enjoying Vusk?",
-                             "A phone would ask for a rating in its app store here.",
-                             {{"Close", [done] { done({}); }},
-                              {"Fail to open", [done] { done(Failure{"ErrorLaunchingFlow"}); }}});
+        SimulatedSheet::Show(this, SimulatedSheet::Translate("Device/RatingTitle"),
+                             SimulatedSheet::Translate("Device/RatingText"),
+                             {{SimulatedSheet::Translate("Device/Close"), [done] { done({}); }},
+                              {SimulatedSheet::Translate("Device/RatingFail"),
+                               [done] { done(Failure{"ErrorLaunchingFlow"}); }}});
     }
 };
 

@@ -23,12 +23,17 @@ void SimulatedGameServices::AuthenticateWithPrompt(std::function<void(SignInStat
         SignInDevice(*files, account);
         done(ServerAuthCode().empty() ? SignInStatus::InternalError : SignInStatus::Success);
     };
+    const auto signInAs = [](std::string_view name) {
+        return SimulatedSheet::Translate("Device/SignInAs", {{"ACCOUNT", std::string(name)}});
+    };
     SimulatedSheet::Show(
-        this, "Sign in", "A phone would offer its game-services accounts here.",
-        {{"Sign in as Alex", [signIn] { signIn("alex"); }},
-         {"Sign in as Sam", [signIn] { signIn("sam"); }},
-         {"Fail with a network error", [done] { done(SignInStatus::NetworkError); }},
-         {"Cancel", [done] { done(SignInStatus::Canceled); }}});
+        this, SimulatedSheet::Translate("Device/SignInTitle"),
+        SimulatedSheet::Translate("Device/SignInText"),
+        {{signInAs("Alex"), [signIn] { signIn("alex"); }},
+         {signInAs("Sam"), [signIn] { signIn("sam"); }},
+         {SimulatedSheet::Translate("Device/SignInNetworkError"),
+          [done] { done(SignInStatus::NetworkError); }},
+         {SimulatedSheet::Translate("Device/Cancel"), [done] { done(SignInStatus::Canceled); }}});
 }
 
 std::string SimulatedGameServices::ServerAuthCode() const {
