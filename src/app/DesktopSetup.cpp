@@ -1,7 +1,12 @@
 #include "app/DesktopSetup.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
+#include <QSysInfo>
 #include <QUrl>
+#include <cerrno>
+#include <csignal>
 
 #include "app/LiveServices.h"
 #include "platform/base/Text.h"
@@ -24,6 +29,31 @@ std::string UserAgent(const std::string& contact) {
 bool IsOnThisMachine(const std::string& url) {
     const QString host = QUrl(ToQt(url)).host();
     return host == "localhost" || QHostAddress(host).isLoopback();
+}
+
+/// Whether the lock in the way is another game's. One left by a game on this machine that has
+/// ended is not: the lock could not clear it away.
+bool IsHeldByAnotherGame(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0) return true;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return true;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+/// The lock tells only that it failed; making a file beside it tells why, such as that the disk is
+/// full. Empty when that file can be made.
+std::string WhyNoFileCanBeMade(const std::filesystem::path& file) {
+    QFile probe(ToQt(file.native()));
+    const QByteArray line = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    const bool isMade = probe.open(QIODevice::WriteOnly);
+    const bool isWritten = isMade && probe.write(line) == line.size() && probe.flush();
+    const std::string reason = probe.errorString().toStdString();
+    probe.close();
+    std::error_code ignored;
+    if (isMade) std::filesystem::remove(file, ignored);
+    return isWritten ? "" : reason;
 }
 
 /// Null when the map is not the built-in server's to serve.
@@ -72,7 +102,11 @@ Result<> DesktopSetup::Lock(const std::filesystem::path& profile) {
     if (error) return Failure{fmt::format("Cannot use {}: {}", profile.string(), error.message())};
     lock.setStaleLockTime(0);
     if (lock.tryLock()) return {};
-    return Failure{fmt::format("{} is read-only or being played already.", profile.string())};
+    if (lock.error() == QLockFile::LockFailedError && IsHeldByAnotherGame(lock))
+        return Failure{fmt::format("{} is being played already.", profile.string())};
+    const std::string reason = WhyNoFileCanBeMade(files.PathOf("lock.probe"));
+    return Failure{fmt::format("Cannot use {}: {}", profile.string(),
+                               reason.empty() ? "its lock cannot be taken" : reason)};
 }
 
 Result<> DesktopSetup::StartServer(const Clock& clock, const ShellOptions& options,

@@ -1,6 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QLockFile>
+#include <cstring>
 #include <mutex>
+#include <set>
 
 #include "app/DesktopSetup.h"
 #include "core/hub/GameController.h"
@@ -9,6 +17,7 @@
 #include "map/location/LocationHelper.h"
 #include "map/routing/VuskRoutingService.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/device/location/SystemLocationService.h"
 #include "platform/slippy_map/TileService.h"
 #include "platform/toolkit/Stage.h"
@@ -25,10 +34,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 /// A user whose data folder is a temporary one.
@@ -107,6 +118,96 @@ TEST_F(Desktop, EachMapHasItsOwnProfileAndItsOwnStart) {
     EXPECT_NE(dynamic_cast<SystemLocationService*>(live->location.get()), nullptr);
     EXPECT_FALSE(extract->needsNetwork);
     EXPECT_TRUE(live->needsNetwork);
+}
+
+/// Who has locked the profile before the disk ran full.
+enum class Locked { ByNone, ByARunningGame, ByAGameThatEnded };
+
+/// What a start on `profile` says in a child process that has a disk of its own there, filled up
+/// before it starts: one page of memory mounted over the profile's folder, which only the child
+/// sees. Fails only where the system gives no process a disk of its own.
+Result<std::string> StartOnAFullDisk(Desktop& desktop, const fs::path& profile, Locked locked) {
+    int channel[2];
+    if (pipe(channel) != 0) return Failure{std::strerror(errno)};
+    const uid_t user = getuid();
+    const gid_t group = getgid();
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        close(channel[0]);
+        const auto tell = [&](std::string_view text, int status) {
+            [[maybe_unused]] const auto told = write(channel[1], text.data(), text.size());
+            _exit(status);
+        };
+        const auto put = [](const char* file, const std::string& text) {
+            const int descriptor = open(file, O_WRONLY);
+            const bool isPut = descriptor >= 0 && write(descriptor, text.data(), text.size()) ==
+                                                      static_cast<ssize_t>(text.size());
+            if (descriptor >= 0) close(descriptor);
+            return isPut;
+        };
+        const bool hasDisk = unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+                             put("/proc/self/setgroups", "deny") &&
+                             put("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) &&
+                             put("/proc/self/gid_map", fmt::format("{0} {0} 1", group)) &&
+                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount("tmpfs", profile.c_str(), "tmpfs", 0, "size=4k") == 0;
+        if (!hasDisk) tell(fmt::format("No disk of its own: {}", std::strerror(errno)), 2);
+
+        const QString lockFile = ToQt((profile / "lock").native());
+        QLockFile running(lockFile);
+        if (locked == Locked::ByARunningGame && !running.tryLock()) tell("Not locked.", 1);
+        if (locked == Locked::ByAGameThatEnded) {
+            // Its end leaves the lock behind, as a crash does.
+            const pid_t game = fork();
+            if (game == 0) _exit(QLockFile(lockFile).tryLock() ? 0 : 1);
+            int gameStatus = 0;
+            waitpid(game, &gameStatus, 0);
+            if (gameStatus != 0) tell("Not locked.", 1);
+        }
+        const int filler = open((profile / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string page(4096, 'x');
+        while (filler >= 0 && write(filler, page.data(), page.size()) > 0) continue;
+        if (errno != ENOSPC) tell(fmt::format("Not filled: {}", std::strerror(errno)), 1);
+
+        const auto files = [&] {
+            std::set<fs::path> names;
+            for (const auto& entry : fs::directory_iterator(profile)) names.insert(entry.path());
+            return names;
+        };
+        const auto before = files();
+        const auto setup = desktop.Open({"--profile", profile, "--server", "http://127.0.0.1:1"});
+        const std::string said = setup ? "Started." : setup.Error();
+        tell(files() == before ? said : said + " It left a file behind.", 0);
+    }
+    close(channel[1]);
+    std::string said;
+    std::array<char, 512> buffer{};
+    for (ssize_t size = 0; (size = read(channel[0], buffer.data(), buffer.size())) > 0;)
+        said.append(buffer.data(), size);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) return Failure{said};
+    if (!WIFEXITED(status)) said += fmt::format(" The child ended with {}.", status);
+    return said;
+}
+
+TEST_F(Desktop, AFullDiskIsNamedAndOnlyAGameThatHoldsTheProfileIsBlamed) {
+    const fs::path profile = home.Path() / "full";
+    fs::create_directory(profile);
+    const std::tuple<Locked, const char*, const char*> cases[] = {
+        {Locked::ByNone, "No space left on device", "being played"},
+        {Locked::ByARunningGame, "is being played already.", "No space"},
+        {Locked::ByAGameThatEnded, "No space left on device", "being played"},
+    };
+    for (const auto& [locked, reason, notSaid] : cases) {
+        SCOPED_TRACE(static_cast<int>(locked));
+        const auto said = StartOnAFullDisk(*this, profile, locked);
+        if (!said) GTEST_SKIP() << said.Error();
+        EXPECT_THAT(*said, AllOf(HasSubstr(profile.string()), HasSubstr(reason)));
+        EXPECT_THAT(*said, Not(AnyOf(HasSubstr(notSaid), HasSubstr("behind"))));
+    }
 }
 
 TEST_F(Desktop, OnlyTheDeveloperSwitchOpensTheCheats) {
