@@ -24,8 +24,6 @@ struct Trouble {
     bool skewsClock = false;
     /// What a login ends in.
     Gate gate = Gate::None;
-    /// The protocol cannot tell a repeated subtraction from a new one.
-    int timesASpendIsTaken = 1;
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -35,10 +33,7 @@ void PrintTo(const Trouble& trouble, std::ostream* out) {
 const Trouble Troubles[] = {
     {.name = "Offline", .fault = Fault::Offline, .gate = Gate::ConnectionError},
     {.name = "NoAnswer", .fault = Fault::NoAnswer, .gate = Gate::ConnectionError},
-    {.name = "AnswerLost",
-     .fault = Fault::AnswerLost,
-     .gate = Gate::ConnectionError,
-     .timesASpendIsTaken = 2},
+    {.name = "AnswerLost", .fault = Fault::AnswerLost, .gate = Gate::ConnectionError},
     {.name = "ServerError", .fault = Fault::ServerError, .gate = Gate::ConnectionError},
     {.name = "Garbage", .fault = Fault::Garbage, .gate = Gate::ConnectionError},
     {.name = "ExpiredToken", .expiresTokens = true},
@@ -151,7 +146,7 @@ TEST_P(NetworkFaultsTest, ASpendIsNeverForgotten) {
     Mend();
     game.Run(30);
 
-    EXPECT_EQ(BackendCoins(), StartCoins - 300 * GetParam().timesASpendIsTaken);
+    EXPECT_EQ(BackendCoins(), StartCoins - 300);
     EXPECT_EQ(Coins(), BackendCoins());
 }
 

@@ -121,6 +121,13 @@ void TestWorld::SendOnPatrol(SceneUnit& unit, Vector2d flag) {
     unit.playerUnit->patrolGuid = patrol->guid;
 }
 
+void TestWorld::SetBalance(CurrencyType currency, int amount) {
+    const std::string code = VUSKCurrencies::GetString(currency);
+    server::BackendAdmin admin = server->Admin();
+    admin.GrantCurrency(PlayerId(), code, amount - admin.Balance(PlayerId(), code));
+    Saved().inventory.SetVirtualCurrency(currency, amount);
+}
+
 SceneBuilding& TestWorld::Building(std::size_t index) {
     return *Get<SceneObjects>().AllSceneBuildings().at(index);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/base/Vectors.h"
+#include "state/economy/CurrencyType.h"
 #include "state/records/BuildingType.h"
 #include "tests/support/TestGame.h"
 
@@ -45,6 +46,8 @@ public:
     SceneOperation& AddOperation(Vector2d coords, double duration = 40, int playArea = 0);
     /// Sets a flag and orders the patrol, as the map screen does.
     void SendOnPatrol(SceneUnit& unit, Vector2d flag);
+    /// On the device and on the backend, which has the last word on what may be spent.
+    void SetBalance(CurrencyType currency, int amount);
 
     // By their position in the save game, as is needed after a restart.
     SceneBuilding& Building(std::size_t index = 0);

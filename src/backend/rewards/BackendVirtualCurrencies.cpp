@@ -16,11 +16,22 @@ constexpr double RequestMinInterval = 2.5;
 /// The backend takes 32-bit amounts.
 constexpr std::int64_t LargestAmount = std::numeric_limits<std::int32_t>::max();
 
+/// The balance is too low, or the backend knows no such currency or amount: the same request would
+/// be refused again.
+bool IsRefusedForGood(const BackendError& error) {
+    return error.code == BackendErrorCode::InsufficientFunds ||
+           error.code == BackendErrorCode::InvalidRequest;
+}
+
 }  // namespace
 
 void BackendVirtualCurrencies::Initialize() {
-    saveGameManager->OnSaveGameLoaded.Subscribe(
-        this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
+    saveGameManager->OnSaveGameLoaded.Subscribe(this,
+                                                [this](const std::shared_ptr<SaveGame>& loaded) {
+                                                    saveGame = loaded;
+                                                    // The queue is that save game's now.
+                                                    unconfirmed.clear();
+                                                });
 }
 
 void BackendVirtualCurrencies::Consume(const CurrencyAmounts& costs) {
@@ -30,7 +41,20 @@ void BackendVirtualCurrencies::Consume(const CurrencyAmounts& costs) {
 }
 
 std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
-    return saveGame ? saveGame->pendingSubtractCurrencies.ValueOr(currency) : 0;
+    if (!saveGame) return 0;
+    const std::int64_t queued = saveGame->pendingSubtractCurrencies.ValueOr(currency);
+    // An amount whose answer was lost is still to be taken unless the backend's last balance shows
+    // it taken already; a balance that does not would otherwise give it back.
+    const auto found = unconfirmed.find(currency);
+    const auto known = serverBalances.find(currency);
+    if (found == unconfirmed.end() || known == serverBalances.end() ||
+        !found->second.IsShownTakenBy(known->second))
+        return queued;
+    return std::max<std::int64_t>(0, queued - found->second.amount);
+}
+
+void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
+    serverBalances[currency] = balance;
 }
 
 void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amount) {
@@ -50,6 +74,7 @@ void BackendVirtualCurrencies::Tick() {
 
     for (auto& [currency, queued] : saveGame->pendingSubtractCurrencies) {
         if (queued <= 0) continue;
+        if (unconfirmed.contains(currency)) return Confirm(currency);
         Send(currency, std::min(std::exchange(queued, 0), LargestAmount));
         gameController->Save({}, SaveTarget::LocalOnly);
         return;
@@ -58,23 +83,87 @@ void BackendVirtualCurrencies::Tick() {
 
 void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) {
     isRequestInProgress = true;
+    const auto known = serverBalances.find(currency);
+    const auto balanceBefore =
+        known != serverBalances.end() ? std::optional(known->second) : std::nullopt;
     backend->Send(
         this,
         api::SubtractVirtualCurrencyRequest{VUSKCurrencies::GetString(currency),
                                             static_cast<int>(amount)},
         [this, currency](const api::CurrencyBalanceResult& result) {
             isRequestInProgress = false;
-            // What was spent while the request travelled is not in the answer yet.
-            saveGame->inventory.SetVirtualCurrency(
-                currency, std::max<std::int64_t>(0, result.balance - GetPending(currency)));
+            TakeServerBalance(currency, result.balance);
         },
-        [this, currency, amount](const BackendError& error) {
+        [this, currency, amount, balanceBefore](const BackendError& error) {
+            OnSendFailed(currency, amount, balanceBefore, error);
+        });
+}
+
+void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t amount,
+                                            std::optional<std::int64_t> balanceBefore,
+                                            const BackendError& error) {
+    gameController->HandleBannedPlayerError(error);
+    Log::Error("error: {}", error.Report());
+    isRequestInProgress = false;
+    if (IsRefusedForGood(error)) {
+        Log::Error("Not adding to queue, the backend refuses it: {} {}", amount, currency);
+        ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
+            if (balance) TakeServerBalance(currency, *balance);
+        });
+        return;
+    }
+    Log::Error("Adding to queue: {} {}", amount, currency);
+    Enqueue(currency, amount);
+    if (balanceBefore) unconfirmed[currency] = {amount, *balanceBefore};
+}
+
+void BackendVirtualCurrencies::ReadServerBalance(
+    CurrencyType currency, std::function<void(std::optional<std::int64_t>)> onBalance) {
+    isRequestInProgress = true;
+    backend->Send(
+        this, api::GetUserInventoryRequest{},
+        [this, currency, onBalance = std::move(onBalance)](const api::UserInventory& result) {
+            isRequestInProgress = false;
+            const int* balance = result.virtualCurrency.Find(VUSKCurrencies::GetString(currency));
+            if (!balance) return onBalance(std::nullopt);
+            NoteServerBalance(currency, *balance);
+            onBalance(*balance);
+        },
+        [this](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
             Log::Error("error: {}", error.Report());
-            Log::Error("Adding to queue: {} {}", amount, currency);
-            Enqueue(currency, amount);
             isRequestInProgress = false;
         });
+}
+
+/// Before a subtraction whose answer was lost is sent again, the backend's balance tells whether
+/// it was carried out. Only when the balance is exactly what it would be then is the amount taken
+/// off the queue; when something else has changed it meanwhile, the amount is sent again.
+void BackendVirtualCurrencies::Confirm(CurrencyType currency) {
+    ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
+        const auto found = unconfirmed.find(currency);
+        if (found == unconfirmed.end()) return;
+        const Unconfirmed spend = found->second;
+        unconfirmed.erase(found);
+        if (!balance || !spend.IsShownTakenBy(*balance)) {
+            if (balance != spend.balanceBefore)
+                Log::Warning("Cannot tell whether the backend has taken {} {}; sending it again",
+                             spend.amount, currency);
+            return;
+        }
+        Log::Info("The backend has taken {} {} already", spend.amount, currency);
+        std::int64_t& queued = saveGame->pendingSubtractCurrencies[currency];
+        queued = std::max<std::int64_t>(0, queued - spend.amount);
+        TakeServerBalance(currency, *balance);
+        gameController->Save({}, SaveTarget::LocalOnly);
+    });
+}
+
+void BackendVirtualCurrencies::TakeServerBalance(CurrencyType currency, std::int64_t balance) {
+    NoteServerBalance(currency, balance);
+    // What was spent while the request travelled is not in the answer yet.
+    saveGame->inventory.SetVirtualCurrency(
+        currency, std::max<std::int64_t>(0, balance - GetPending(currency)));
 }
 
 }  // namespace vusk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Inject.h"
 #include "platform/engine/Owner.h"
@@ -12,6 +15,7 @@ class BackendClient;
 class GameController;
 class ISaveGameManager;
 class SaveGame;
+struct BackendError;
 
 /// Spending is immediate on the device and reaches the backend later. This keeps the queue of what
 /// is still to be subtracted there, in the save game, and sends it one currency at a time.
@@ -23,10 +27,34 @@ public:
     void Consume(const CurrencyAmounts& costs);
     /// What was spent and not sent yet; every balance from the backend is that much too high.
     std::int64_t GetPending(CurrencyType currency) const;
+    /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
+    /// lost can be checked against it.
+    void NoteServerBalance(CurrencyType currency, std::int64_t balance);
 
 private:
+    /// A subtraction that failed in a way that leaves open whether the backend carried it out. Its
+    /// amount is queued again, and the backend's balance is looked at before it is sent again.
+    struct Unconfirmed {
+        std::int64_t amount = 0;
+        /// The backend's balance when the subtraction was sent.
+        std::int64_t balanceBefore = 0;
+
+        bool IsShownTakenBy(std::int64_t balance) const {
+            return balance == balanceBefore - amount;
+        }
+    };
+
     void Enqueue(CurrencyType currency, std::int64_t amount);
     void Send(CurrencyType currency, std::int64_t amount);
+    void OnSendFailed(CurrencyType currency, std::int64_t amount,
+                      std::optional<std::int64_t> balanceBefore, const BackendError& error);
+    /// Asks the backend for its balance of the currency, then `onBalance` with it, or nothing when
+    /// the answer lacks it. No callback runs on failure.
+    void ReadServerBalance(CurrencyType currency,
+                           std::function<void(std::optional<std::int64_t>)> onBalance);
+    void Confirm(CurrencyType currency);
+    /// Sets the device's balance to the backend's, less what is still to be sent.
+    void TakeServerBalance(CurrencyType currency, std::int64_t balance);
 
     Inject<BackendClient> backend;
     Inject<GameController> gameController;
@@ -35,6 +63,9 @@ private:
     std::shared_ptr<SaveGame> saveGame;
     bool isRequestInProgress = false;
     double timeLastRequest = 0;
+    /// The last balances that the backend reported.
+    std::map<CurrencyType, std::int64_t> serverBalances;
+    std::map<CurrencyType, Unconfirmed> unconfirmed;
 };
 
 }  // namespace vusk

@@ -108,6 +108,9 @@ void Inventory::LoadVCFromResult(const std::optional<api::UserInventory>& result
     const int* balance = result ? result->virtualCurrency.Find(code) : nullptr;
     if (!balance) return;
     const CurrencyType type = VUSKCurrencies::GetCurrencyType(code);
+    // A code outside the list is stored as it came and tells nothing of the coins.
+    if (VUSKCurrencies::GetString(type) == code)
+        virtualCurrencies->NoteServerBalance(type, *balance);
     virtualCurrency[code] = *balance - virtualCurrencies->GetPending(type);
     OnCurrencyChanged(type);
 }

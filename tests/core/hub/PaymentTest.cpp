@@ -5,6 +5,7 @@
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/economy/Costs.h"
+#include "state/economy/PlayFabInventoryManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 
@@ -95,6 +96,120 @@ TEST_F(PaymentTest, TheQueueIsCappedAtWhatTheBackendTakes) {
     queue.Consume({{Coins, std::numeric_limits<std::int64_t>::max()}});
     EXPECT_EQ(queue.GetPending(Coins), 2'147'483'647);
 }
+
+TEST_F(PaymentTest, ALostSpendIsSentAgainWhenTheBalanceCannotTellWhetherItWasTaken) {
+    game.transport.Break("SubtractVirtualCurrency", Fault::ServerError, 1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 2 T1"); }));
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "T1", 5);
+
+    game.Run(10);
+    EXPECT_EQ(BackendBalance("T1"), 5);
+    EXPECT_EQ(Balance(T1), 5);
+    EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 2U);
+}
+
+struct Trouble {
+    const char* name;
+    Fault fault;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+const Trouble Troubles[] = {
+    {"AnswerLost", Fault::AnswerLost},   {"Offline", Fault::Offline}, {"NoAnswer", Fault::NoAnswer},
+    {"ServerError", Fault::ServerError}, {"Garbage", Fault::Garbage},
+};
+
+/// Whatever happens to the answer of a spend of the player's last two tickets, they are taken
+/// once, and what is spent after them follows.
+class LostSpendTest : public PaymentTest, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(LostSpendTest, TheLastTicketsAreTakenOnceAndTheCoinsSpentAfterThemFollow) {
+    game.transport.Break("SubtractVirtualCurrency", GetParam().fault, 1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    game.Hub().Consume(Costs{{Coins, 10}});
+    game.Run(60);
+
+    const auto sent = game.transport.Sent("SubtractVirtualCurrency");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_THAT(sent.front().body, testing::HasSubstr("T1"));
+    EXPECT_EQ(BackendBalance("T1"), 0);
+    EXPECT_EQ(Balance(T1), 0);
+    EXPECT_EQ(BackendBalance("CO"), 990);
+    EXPECT_EQ(Balance(Coins), 990);
+    for (const auto& [currency, queued] : game.Saved().pendingSubtractCurrencies)
+        EXPECT_EQ(queued, 0) << EnumName(currency);
+}
+
+/// Whether or not the backend carried out a spend whose answer failed, a balance loaded before the
+/// game has looked into it neither gives the spend back nor takes it twice.
+TEST_P(LostSpendTest, ABalanceLoadedBeforeTheSpendIsLookedIntoShowsItSpentOnce) {
+    game.transport.Break("SubtractVirtualCurrency", GetParam().fault, 1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 2 T1"); }));
+
+    game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
+    game.Step(2);
+    EXPECT_EQ(Balance(T1), 0);
+
+    game.Run(10);
+    EXPECT_EQ(Balance(T1), 0);
+    EXPECT_EQ(BackendBalance("T1"), 0);
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(T1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
+                         testing::PrintToStringParamName());
+
+struct Refusal {
+    const char* name;
+    /// What the backend holds when the device spends its 2.
+    int backendTickets;
+    /// What answers in the backend's place, when it is not the backend itself that refuses.
+    const char* answer = nullptr;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+const Refusal Refusals[] = {
+    {.name = "TooLow", .backendTickets = 1},
+    {.name = "UnknownCurrency",
+     .backendTickets = 2,
+     .answer = R"({"ErrorCode": 1000, "ErrorMessage": "There is no such currency"})"},
+};
+
+/// A spend that the backend refuses for good is not sent again, the device takes the backend's
+/// balance, and no other spend waits for it.
+class RefusedSpendTest : public PaymentTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedSpendTest, IsNotSentAgainAndTheCoinsSpentAfterItFollow) {
+    const Refusal& refusal = GetParam();
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "T1", refusal.backendTickets - 2);
+    if (refusal.answer)
+        game.transport.Answer(
+            "SubtractVirtualCurrency",
+            [&](const HttpRequest&) { return HttpResponse{.status = 400, .body = refusal.answer}; },
+            1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    game.Hub().Consume(Costs{{Coins, 10}});
+    game.Run(30);
+
+    EXPECT_EQ(game.transport.Sent(R"("T1")").size(), 1U);
+    EXPECT_EQ(LogCapture::Count("Not adding to queue, the backend refuses it: 2 T1"), 1);
+    EXPECT_EQ(BackendBalance("T1"), refusal.backendTickets);
+    EXPECT_EQ(Balance(T1), refusal.backendTickets);
+    EXPECT_EQ(BackendBalance("CO"), 990);
+    for (const auto& [currency, queued] : game.Saved().pendingSubtractCurrencies)
+        EXPECT_EQ(queued, 0) << EnumName(currency);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedSpendTest, testing::ValuesIn(Refusals),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vusk::test

@@ -156,7 +156,7 @@ TEST_F(OperationPanelTest, ALockedSlotSaysWhatIsMissing) {
 TEST_F(OperationPanelTest, SwappingAsksFirstAndChargesOnce) {
     const std::int64_t cost = game.Get<OperationsController>().GetNextRerollEMCost();
     const std::int64_t emeralds = 20;
-    game.Saved().inventory.SetVirtualCurrency(CurrencyType::EMeralds, emeralds);
+    game.SetBalance(CurrencyType::EMeralds, emeralds);
     const Operation op = Place(OneEngineOp);
     Inspect(op);
     game.TapText("Swap");

@@ -46,7 +46,7 @@ protected:
 TEST_F(GearByHandTest, AStationIsNamedMovedAndPlacedAgain) {
     AddSecond(BuildingType::Hospital);
     const std::string guid = second->playerBuilding->guid;
-    Saved().inventory.SetVirtualCurrency(CurrencyType::Coins, 1'000'000);
+    SetBalance(CurrencyType::Coins, 1'000'000);
     TapOnMap(*second);
     ASSERT_EQ(CurrentMode(), Mode::BuildingCommands);
     Rename("Riverside");

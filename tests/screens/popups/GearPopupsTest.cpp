@@ -87,7 +87,7 @@ TEST_F(GearPopupsTest, ARelocationIsChargedOnceAndNeverByGoingBack) {
     OpenSecondBuilding(2);
     const auto price = Get<BuildingTools>().GetRelocationCost(Saved().buildings[1].get()).Coins();
     ASSERT_GT(price, 0);
-    Saved().inventory.SetVirtualCurrency(CurrencyType::Coins, 3 * price);
+    SetBalance(CurrencyType::Coins, static_cast<int>(3 * price));
     Press("Panels/Relocate");
     Photograph("gear-relocate");
     Press("Common/Back");
