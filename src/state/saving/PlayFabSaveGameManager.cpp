@@ -3,6 +3,7 @@
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "platform/base/Log.h"
+#include "platform/device/ProfileFiles.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/JsonMapping.h"
 #include "state/SaveGame.h"
@@ -37,10 +38,14 @@ PlayerPaths LoadUserData(const api::UserDataResult& result, const std::string& k
 
 }  // namespace
 
+std::string PlayFabSaveGameManager::UnreadableCopyFile(int dataVersion) {
+    return fmt::format("savegame.backend.{}.unreadable.json", dataVersion);
+}
+
 void PlayFabSaveGameManager::Load(Callback callback) {
     if (!backend->IsLoggedIn()) {
         Log::Warning("PlayFab client not logged in, unable to load save game from server");
-        copyState = CopyState::Unknown;
+        SetCopyState(CopyState::Unknown);
         return Answer(callback, false);
     }
     backend->Send(
@@ -49,7 +54,7 @@ void PlayFabSaveGameManager::Load(Callback callback) {
         [this, callback](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to load save game: {}", error.message);
-            copyState = CopyState::Unknown;
+            SetCopyState(CopyState::Unknown);
             Answer(callback, false);
         });
 }
@@ -57,22 +62,52 @@ void PlayFabSaveGameManager::Load(Callback callback) {
 void PlayFabSaveGameManager::OnUserData(const api::UserDataResult& result,
                                         const Callback& callback) {
     if (!result.data.contains(SaveGameKey)) {
-        copyState = CopyState::Missing;
+        SetCopyState(CopyState::Missing);
         SetSaveGame(SaveGame::Factory::Create(), nullptr);
         saveGame->version = 1;
     } else if (const auto read = ReadStoredCopy(result)) {
-        copyState = CopyState::Loaded;
+        SetCopyState(CopyState::Loaded);
     } else {
         Log::Error("Unable to parse save game: {}", read.Error());
-        // An answer that was damaged on its way says nothing about the copy, and the next one may
-        // bring it whole. Only what reads the same again is what the backend holds.
-        const std::string& stored = result.data.Find(SaveGameKey)->value;
-        copyState = unreadableCopy == stored ? CopyState::Unreadable : CopyState::Unknown;
-        unreadableCopy = stored;
+        copyState = CountUnreadableAnswer(result);
         return Answer(callback, false);
     }
-    unreadableCopy.reset();
     FinishWithInventory(callback);
+}
+
+/// A load that brings no unreadable copy ends a row of them.
+void PlayFabSaveGameManager::SetCopyState(CopyState state) {
+    copyState = state;
+    unreadableAnswer.clear();
+    unreadableLoads = 0;
+}
+
+PlayFabSaveGameManager::CopyState PlayFabSaveGameManager::CountUnreadableAnswer(
+    const api::UserDataResult& result) {
+    // An answer that was damaged on its way says nothing about the copy, and the next one may
+    // bring it whole; several kinds of damage leave the same empty text. What the backend holds
+    // comes back the same as a whole, every record with its time and the data version, load after
+    // load.
+    std::string answer = ToJsonText(result);
+    unreadableLoads = answer == unreadableAnswer ? unreadableLoads + 1 : 1;
+    unreadableAnswer = std::move(answer);
+    if (unreadableLoads < LoadsOfAnUnreadableCopy) return CopyState::Unknown;
+    // Kept out of the game rather than lose a copy that could still be mended.
+    return KeepUnreadableCopy(result) ? CopyState::Unreadable : CopyState::Unknown;
+}
+
+bool PlayFabSaveGameManager::KeepUnreadableCopy(const api::UserDataResult& result) const {
+    const std::string name = UnreadableCopyFile(result.dataVersion);
+    const std::string path = files->PathOf(name).string();
+    if (const auto kept = files->Write(name, unreadableAnswer); !kept) {
+        Log::Error("Unable to keep the unreadable online save game in {}: {}", path, kept.Error());
+        return false;
+    }
+    Log::Warning(
+        "The online save game could not be read in {} loads in a row and is given up; the answer "
+        "that held it is kept in {}",
+        unreadableLoads, path);
+    return true;
 }
 
 Result<> PlayFabSaveGameManager::ReadStoredCopy(const api::UserDataResult& result) {

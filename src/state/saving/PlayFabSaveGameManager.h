@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/engine/Inject.h"
@@ -11,6 +10,7 @@ namespace vusk {
 class BackendClient;
 class GameController;
 class PlayFabInventoryManager;
+class ProfileFiles;
 class SaveGameVersionController;
 namespace api {
 struct UserDataResult;
@@ -24,13 +24,20 @@ public:
     static constexpr const char* PlayerPathsKey = "playerUnitPaths";
     static constexpr const char* PlayerPatrolPathsKey = "playerUnitPatrolPaths";
 
+    /// How many loads in a row must bring the same answer with a copy that cannot be read before
+    /// that copy is taken for what the backend holds. Damage on the way seldom repeats itself.
+    static constexpr int LoadsOfAnUnreadableCopy = 5;
+    /// Where, in the profile, the answer with a copy that could not be read is kept before a new
+    /// game can replace that copy. Named by the answer's data version, so none replaces another.
+    static std::string UnreadableCopyFile(int dataVersion);
+
     /// What a load found out about the backend's copy.
     enum class CopyState {
         /// The backend did not answer, so it may hold progress.
         Unknown,
         /// There is none; the load made a new save game.
         Missing,
-        /// Two loads in a row found the same text that is no save game.
+        /// Several loads in a row brought the same whole answer, and its copy is no save game.
         Unreadable,
         Loaded,
     };
@@ -46,15 +53,21 @@ private:
     void OnUserData(const api::UserDataResult& result, const Callback& callback);
     Result<> ReadStoredCopy(const api::UserDataResult& result);
     void FinishWithInventory(const Callback& callback);
+    void SetCopyState(CopyState state);
+    CopyState CountUnreadableAnswer(const api::UserDataResult& result);
+    bool KeepUnreadableCopy(const api::UserDataResult& result) const;
 
     Inject<BackendClient> backend;
     Inject<GameController> gameController;
+    Inject<ProfileFiles> files;
     Inject<PlayFabInventoryManager> inventoryManager;
     Inject<SaveGameVersionController> versionController;
 
     CopyState copyState = CopyState::Unknown;
-    /// The text of the last load's copy when it could not be read.
-    std::optional<std::string> unreadableCopy;
+    /// The last load's whole answer when its copy could not be read, and how many loads in a row
+    /// have brought that answer.
+    std::string unreadableAnswer;
+    int unreadableLoads = 0;
 };
 
 }  // namespace vusk

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "platform/net/JsonMapping.h"
 #include "state/saving/PathsAndPatrols.h"
+#include "state/saving/PlayFabSaveGameManager.h"
 #include "tests/state/ReturningPlayer.h"
 
 namespace vusk::test {
@@ -146,13 +149,92 @@ TEST(CachedSaveGameManagerTest, ANewDeviceWaitsOutACopyThatWasDamagedOnItsWay) {
     }
 }
 
-TEST(CachedSaveGameManagerTest, ACopyThatReadsTheSameWayTwiceIsGivenUpForANewGame) {
-    ReturningPlayer player;
-    player.PutOnBackend("   ");
-    ASSERT_TRUE(player.LaunchAndLoad());
-    EXPECT_EQ(player.loaded->locationServiceStatus, NewGame);
-    EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(), 2U);
-    EXPECT_TRUE(LogCapture::Contains("Unable to parse save game: the stored copy is empty"));
+/// The names of the files in the profile that keep copies the game could not read.
+std::vector<std::string> KeptCopies(ReturningPlayer& player) {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(player.game.files.PathOf("")))
+        if (entry.path().filename().string().ends_with(".unreadable.json"))
+            kept.push_back(entry.path().filename().string());
+    return kept;
+}
+
+/// How each load's answer comes: whole, with the copy emptied, with the copy emptied and the
+/// record's time gone as well, or as a server error.
+enum Arrival : char { Whole = 'W', Emptied = 'E', EmptiedUndated = 'U', Refused = 'S' };
+
+void Deliver(ReturningPlayer& player, std::string arrivals) {
+    player.game.transport.Answer(
+        CopyRequest,
+        [&player, arrivals, loads = std::make_shared<std::size_t>(0)](const HttpRequest& request) {
+            HttpResponse response = (*player.game.server)->Handle(request);
+            const std::size_t load = (*loads)++;
+            const char arrival = load < arrivals.size() ? arrivals[load] : Whole;
+            if (arrival == Whole) return response;
+            if (arrival == Refused) return HttpResponse{.status = 500};
+            Json answer = *ParseJson(response.body);
+            Json& record = answer["Data"]["Data"]["savegame"];
+            record["Value"] = "";
+            if (arrival == EmptiedUndated) record.erase("LastUpdated");
+            response.body = DumpJson(answer);
+            return response;
+        });
+}
+
+// Damage on the way may bring the same empty copy again and again; only the same whole answer,
+// load after load with no other answer between, is taken for what the backend holds.
+TEST(CachedSaveGameManagerTest, ANewDeviceIsNotFooledByDamageThatLooksAlike) {
+    constexpr int Loads = PlayFabSaveGameManager::LoadsOfAnUnreadableCopy;
+    const std::string shortOfIt(Loads - 1, Emptied);
+    std::string alternating;
+    for (int load = 0; load <= Loads; ++load)
+        alternating += load % 2 == 0 ? Emptied : EmptiedUndated;
+    for (const std::string& arrivals :
+         {shortOfIt, shortOfIt + static_cast<char>(Refused) + shortOfIt, alternating}) {
+        SCOPED_TRACE(arrivals);
+        ReturningPlayer player;
+        player.PutOnBackend(Document(BackendCopy, 40));
+        Deliver(player, arrivals);
+
+        player.Launch();
+        ASSERT_TRUE(player.game.RunUntil([&] { return player.loaded != nullptr; }, 90));
+        EXPECT_EQ(player.loaded->locationServiceStatus, BackendCopy);
+        EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(), arrivals.size() + 1);
+        EXPECT_THAT(KeptCopies(player), testing::IsEmpty());
+    }
+}
+
+// A copy that really is blank or unreadable must not keep the player out for good. It is kept in
+// the profile before the new game can be written over it.
+TEST(CachedSaveGameManagerTest, ACopyThatReadsTheSameWayLoadAfterLoadIsKeptAndGivenUp) {
+    const std::pair<std::string, const char*> copies[] = {
+        {"   ", "Unable to parse save game: the stored copy is empty"},
+        {R"({"version":)", "Unable to parse save game: "},
+    };
+    for (const auto& [stored, message] : copies) {
+        SCOPED_TRACE(stored);
+        ReturningPlayer player;
+        player.PutOnBackend(stored);
+        ASSERT_TRUE(player.LaunchAndLoad());
+        EXPECT_EQ(player.loaded->locationServiceStatus, NewGame);
+        EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(),
+                  std::size_t{PlayFabSaveGameManager::LoadsOfAnUnreadableCopy});
+        EXPECT_TRUE(LogCapture::Contains(message));
+
+        const auto kept = KeptCopies(player);
+        ASSERT_EQ(kept.size(), 1U);
+        EXPECT_TRUE(LogCapture::Contains(player.game.files.PathOf(kept.front()).string()));
+        const auto keptCopy = [&] {
+            const Json answer = *ParseJson(*player.game.files.Read(kept.front()));
+            return answer["Data"]["savegame"]["Value"].get<std::string>();
+        };
+        EXPECT_EQ(keptCopy(), stored);
+
+        player.Manager().Save({}, SaveTarget::All);
+        player.game.Step(5);
+        EXPECT_TRUE(SaveGame::Factory::Read(*player.Admin().UserData(player.id, "savegame")));
+        EXPECT_EQ(keptCopy(), stored);
+        LogCapture::Clear();
+    }
 }
 
 TEST(CachedSaveGameManagerTest, TheStoredInventoryCountsOnlyWhenTheBackendsCannotBeHad) {
