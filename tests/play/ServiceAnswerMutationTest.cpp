@@ -49,24 +49,24 @@ const Service Services[] = {
     {"Downloads", "/content/"},
 };
 
-/// Answers as the server does, and then damages most of the answers.
+/// Answers as the server does, and then damages most of the answers: always the first, since a
+/// service may be asked only once.
 class DamagedAnswers {
 public:
     DamagedAnswers(TestServer& server, std::uint64_t seed) : server(server), mutator(seed) {}
 
     HttpResponse operator()(const HttpRequest& request) {
         HttpResponse response = server->Handle(request);
-        switch (mutator.Below(6)) {
+        switch (calls++ == 0 ? 1 + mutator.Below(5) : mutator.Below(6)) {
         case 0: return response;
         case 1: Damage(response.headers); break;
         case 2: response.status = DamagedStatuses[mutator.Below(std::size(DamagedStatuses))]; break;
         default: response.body = mutator.Any(response.body);
         }
-        ++count;
         return response;
     }
 
-    int Count() const { return count; }
+    int Calls() const { return calls; }
 
 private:
     static constexpr int DamagedStatuses[] = {0, 100, 204, 302, 404, 429, 500, 503, 999, -1};
@@ -83,7 +83,7 @@ private:
 
     TestServer& server;
     Mutator mutator;
-    int count = 0;
+    int calls = 0;
 };
 
 /// A season that runs through every test, so that its content is downloaded.
@@ -146,20 +146,20 @@ class ServiceAnswerMutationTest : public DamagedWorld, public testing::TestWithP
 
 TEST_P(ServiceAnswerMutationTest, NoDamagedAnswerCrashesTheGameOrCostsTheSaveGame) {
     const std::uint64_t seed = Mutator::SuiteSeed();
-    int damaged = 0;
+    int calls = 0;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
         DamagedAnswers answers(*world.server, seed + static_cast<std::uint64_t>(round));
         world.transport.Answer(GetParam().pattern, std::ref(answers));
 
         PlayThroughTheDamage();
-        damaged += answers.Count();
+        calls += answers.Calls();
 
         ExpectTheGameKept();
         if (HasFatalFailure()) return;
         LogCapture::Clear();
     }
-    EXPECT_GT(damaged, 0) << "The game never called this service.";
+    EXPECT_GT(calls, 0) << "The game never called this service.";
 }
 
 /// Keys that the game reads but the server does not serve, with a value of the kind that is read.
