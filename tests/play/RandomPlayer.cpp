@@ -53,10 +53,12 @@ void PrintCrashReport() {
 }
 #endif
 
-/// The name of the item's QML type, or of its class.
+/// The name of the item's QML type, or of its class, without the number that the process gives
+/// each type as it is made ("_QMLTYPE_12" or "_QML_870"): it differs from one game to the next
+/// within a process.
 std::string TypeOf(const QObject& item) {
     const std::string name = item.metaObject()->className();
-    return name.substr(0, name.find("_QMLTYPE_"));
+    return name.substr(0, name.find("_QML"));
 }
 
 /// The popup's template, which may share its class with others.

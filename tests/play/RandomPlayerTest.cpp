@@ -6,6 +6,7 @@
 #include "core/hub/GameController.h"
 #include "platform/net/JsonMapping.h"
 #include "server/backend/BackendAdmin.h"
+#include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
 #include "tests/play/RandomPlayer.h"
@@ -21,14 +22,21 @@ std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
     return isNumber ? value : otherwise;
 }
 
-/// A fire station with an engine, coins for a few purchases and emeralds for a few more.
+/// A fire station with an engine, coins for a few purchases and emeralds for a few more, in the
+/// generated town or on the extract that VUSK_RANDOM_MAP names, as the game's --map plays it.
 void StartPlaying(TestWorld& game, std::uint64_t seed) {
     game.seed = seed;
     game.device.identifier = fmt::format("random-player-{}", seed);
     // A phone that draws 25 frames a second.
     game.frameSeconds = 0.04;
+    if (const QString file = qEnvironmentVariable("VUSK_RANDOM_MAP"); !file.isEmpty()) {
+        const auto map = server::Dataset::Load(file.toStdString());
+        ASSERT_TRUE(map) << map.Error();
+        game.PlayOn(*map);
+    }
     game.Begin();
-    game.AddUnit(game.AddBuilding(BuildingType::Firestation));
+    if (testing::Test::HasFatalFailure()) return;
+    game.AddUnit(game.AddBuilding(BuildingType::Firestation, game.Home()));
     for (const auto& [currency, amount] :
          {std::pair{CurrencyType::Coins, 3000}, {CurrencyType::EMeralds, 150}}) {
         game.server->Admin().GrantCurrency(game.PlayerId(), VUSKCurrencies::GetString(currency),
@@ -49,13 +57,14 @@ void Report(const RandomPlayer& player, std::uint64_t seed) {
         fmt::join(tally.screens, "\n  "));
 }
 
-// VUSK_RANDOM_SEED and VUSK_RANDOM_ACTIONS choose another run; docs/figures.md tells how to make
-// the long one.
+// VUSK_RANDOM_SEED, VUSK_RANDOM_ACTIONS and VUSK_RANDOM_MAP choose another run; docs/figures.md
+// tells how to make the long one.
 TEST(RandomPlayerTest, FindsNoCrashNoWayInNoDebtAndNoLostSave) {
     const std::uint64_t seed = Setting("VUSK_RANDOM_SEED", 1);
     const auto actions = static_cast<int>(Setting("VUSK_RANDOM_ACTIONS", 2500));
     TestWorld game;
     StartPlaying(game, seed);
+    if (testing::Test::HasFatalFailure()) return;
     RandomPlayer player(game, seed);
     player.Play(actions);
     Report(player, seed);
@@ -68,6 +77,7 @@ TEST(RandomPlayerTest, TheSameSeedPlaysTheSameRun) {
     const auto play = [](std::uint64_t seed) {
         TestWorld game;
         StartPlaying(game, seed);
+        if (testing::Test::HasFatalFailure()) return std::string();
         RandomPlayer player(game, seed);
         player.Play(300);
         std::string result = fmt::format("{} {}", player.Digest(), ToJsonText(game.Saved()));

@@ -1,11 +1,15 @@
 #include "tests/support/TestWorld.h"
 
+#include <gtest/gtest.h>
+
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/NumberExtensions.h"
 #include "map/areas/PlayAreasController.h"
+#include "map/geocoding/IReverseGeocodingService.h"
 #include "platform/base/Log.h"
+#include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
 #include "world/buildings/SceneBuilding.h"
@@ -33,6 +37,19 @@ Vector2d TestWorld::At(double metersEast, double metersNorth) {
 
 void TestWorld::Begin() {
     Play();
+    VuskLocationFeatures names{.cityName = "Alderbridge",
+                               .regionName = "England",
+                               .countryName = "United Kingdom",
+                               .twoLetterCode = "GB"};
+    if (isOnExtract) {
+        // The names of a real place are the ones that the game's own geocoder gives it.
+        const auto found = std::make_shared<std::optional<VuskLocationFeatures>>();
+        Get<IReverseGeocodingService>().SearchForFeaturesAsync(
+            home, [found](const auto&, const auto& features) { *found = features; }, true);
+        const bool isNamed = RunUntil([&] { return VuskLocationFeatures::IsValid(*found); }, 30);
+        ASSERT_TRUE(isNamed) << "The geocoder names no country at " << home.x << "," << home.y;
+        names = **found;
+    }
     SaveGame& saved = Saved();
     saved.hasUserConfirmedLegalPolicies = saved.hasUserConfirmedAppTransparency = true;
     saved.isTutorial3Finished = saved.isHotspotTutorialFinished = true;
@@ -41,19 +58,29 @@ void TestWorld::Begin() {
     saved.isAreasTutorialFinished = true;
     // The grid is laid out from where the first tutorial's operation was.
     saved.tutorialOp = std::make_shared<PlayerOperation>();
-    saved.tutorialOp->coords = At(0, 0);
-    saved.homeBaseTwoLetterCode = "GB";
-    saved.homeBaseCountryName = "United Kingdom";
-    saved.homeBaseCityName = "Alderbridge";
+    saved.tutorialOp->coords = home;
+    saved.homeBaseTwoLetterCode = names.twoLetterCode;
+    saved.homeBaseCountryName = names.countryName;
+    saved.homeBaseCityName = names.cityName;
 
-    Hub().SetStartLocation(At(0, 0));
-    Hub().SetStartCountryName("united kingdom");
-    Hub().SetStartRegionName("england");
-    Hub().SetStartTwoLetterCountryCode("GB");
-    AddArea(At(0, 0));
+    names.Normalize();
+    Hub().SetStartLocation(home);
+    Hub().SetStartCountryName(names.countryName);
+    Hub().SetStartRegionName(names.regionName);
+    Hub().SetStartTwoLetterCountryCode(names.twoLetterCode);
+    AddArea(home);
     hasTutorials = true;
     // Services that read the profile only when it is loaded must meet it as a returning player's.
     Restart();
+}
+
+void TestWorld::PlayOn(std::shared_ptr<const server::Dataset> map) {
+    const server::LatLon centre = map->About().centre;
+    home = VuskExtensions::ToLowerPrecision({centre.lat, centre.lon}, StoredDecimals);
+    isOnExtract = true;
+    server->options.map = std::move(map);
+    server->Restart();
+    location.position = home;
 }
 
 void TestWorld::Restart(TimeSpan away) {

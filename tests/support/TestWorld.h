@@ -8,6 +8,9 @@
 #include "tests/support/TestGame.h"
 
 namespace vusk {
+namespace server {
+class Dataset;
+}
 class SceneBuilding;
 class SceneOperation;
 class SceneUnit;
@@ -15,7 +18,8 @@ class SceneUnit;
 
 namespace vusk::test {
 
-/// A game whose player is past the tutorials and at home in the middle of the generated town.
+/// A game whose player is past the tutorials and at home in the middle of the generated town, or
+/// of an extract that the test moves to.
 ///
 ///     TestWorld world;
 ///     world.Begin();
@@ -30,8 +34,14 @@ public:
     /// The place that many metres east and north of the town's centre.
     static Vector2d At(double metersEast, double metersNorth);
 
-    /// Starts the game and makes the profile a played one, with home area 0 and no building yet.
+    /// Starts the game and makes the profile a played one, with home area 0 at `Home` and no
+    /// building yet.
     void Begin();
+    /// Plays on that extract: the server serves it, and the phone and the player's home stand at
+    /// its middle. Before `Begin`.
+    void PlayOn(std::shared_ptr<const server::Dataset> map);
+    /// The middle of home area 0: of the town, or of the extract played on.
+    Vector2d Home() const { return home; }
     /// Saves, ends the process, lets the time pass and plays again. All references end with it.
     void Restart(TimeSpan away = {});
 
@@ -52,6 +62,10 @@ public:
     // By their position in the save game, as is needed after a restart.
     SceneBuilding& Building(std::size_t index = 0);
     SceneUnit& Unit(std::size_t index = 0);
+
+private:
+    Vector2d home = At(0, 0);
+    bool isOnExtract = false;
 };
 
 }  // namespace vusk::test
