@@ -54,7 +54,37 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
 }
 
 void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
+    // It may have been read before the purchase was carried out, or after.
+    if (purchasesInFlight[currency] > 0) return;
     serverBalances[currency] = balance;
+}
+
+void BackendVirtualCurrencies::OnPurchaseSent(CurrencyType currency) {
+    ++purchasesSent[currency];
+    ++purchasesInFlight[currency];
+    serverBalances.erase(currency);
+    unconfirmed.erase(currency);
+}
+
+void BackendVirtualCurrencies::OnPurchaseAnswered(CurrencyType currency,
+                                                  std::optional<std::int64_t> balance) {
+    int& inFlight = purchasesInFlight[currency];
+    inFlight = std::max(0, inFlight - 1);
+    if (balance) NoteServerBalance(currency, *balance);
+}
+
+std::optional<std::int64_t> BackendVirtualCurrencies::KnownServerBalance(
+    CurrencyType currency) const {
+    const auto known = serverBalances.find(currency);
+    if (known == serverBalances.end()) return std::nullopt;
+    const auto inFlight = purchasesInFlight.find(currency);
+    if (inFlight != purchasesInFlight.end() && inFlight->second > 0) return std::nullopt;
+    return known->second;
+}
+
+int BackendVirtualCurrencies::PurchasesSent(CurrencyType currency) const {
+    const auto sent = purchasesSent.find(currency);
+    return sent != purchasesSent.end() ? sent->second : 0;
 }
 
 void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amount) {
@@ -83,9 +113,8 @@ void BackendVirtualCurrencies::Tick() {
 
 void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) {
     isRequestInProgress = true;
-    const auto known = serverBalances.find(currency);
-    const auto balanceBefore =
-        known != serverBalances.end() ? std::optional(known->second) : std::nullopt;
+    const std::optional<std::int64_t> balanceBefore = KnownServerBalance(currency);
+    const int purchasesBefore = PurchasesSent(currency);
     backend->Send(
         this,
         api::SubtractVirtualCurrencyRequest{VUSKCurrencies::GetString(currency),
@@ -94,14 +123,14 @@ void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) 
             isRequestInProgress = false;
             TakeServerBalance(currency, result.balance);
         },
-        [this, currency, amount, balanceBefore](const BackendError& error) {
-            OnSendFailed(currency, amount, balanceBefore, error);
+        [this, currency, amount, balanceBefore, purchasesBefore](const BackendError& error) {
+            OnSendFailed(currency, amount, balanceBefore, purchasesBefore, error);
         });
 }
 
 void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t amount,
                                             std::optional<std::int64_t> balanceBefore,
-                                            const BackendError& error) {
+                                            int purchasesBefore, const BackendError& error) {
     gameController->HandleBannedPlayerError(error);
     Log::Error("error: {}", error.Report());
     isRequestInProgress = false;
@@ -114,7 +143,10 @@ void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t 
     }
     Log::Error("Adding to queue: {} {}", amount, currency);
     Enqueue(currency, amount);
-    if (balanceBefore) unconfirmed[currency] = {amount, *balanceBefore};
+    // A purchase meanwhile may have taken what the subtraction would have.
+    if (balanceBefore && PurchasesSent(currency) == purchasesBefore &&
+        purchasesInFlight[currency] == 0)
+        unconfirmed[currency] = {amount, *balanceBefore};
 }
 
 void BackendVirtualCurrencies::ReadServerBalance(
@@ -122,10 +154,13 @@ void BackendVirtualCurrencies::ReadServerBalance(
     isRequestInProgress = true;
     backend->Send(
         this, api::GetUserInventoryRequest{},
-        [this, currency, onBalance = std::move(onBalance)](const api::UserInventory& result) {
+        [this, currency, purchasesBefore = PurchasesSent(currency),
+         onBalance = std::move(onBalance)](const api::UserInventory& result) {
             isRequestInProgress = false;
             const int* balance = result.virtualCurrency.Find(VUSKCurrencies::GetString(currency));
-            if (!balance) return onBalance(std::nullopt);
+            if (!balance || PurchasesSent(currency) != purchasesBefore ||
+                purchasesInFlight[currency] > 0)
+                return onBalance(std::nullopt);
             NoteServerBalance(currency, *balance);
             onBalance(*balance);
         },

@@ -30,6 +30,11 @@ public:
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
     /// lost can be checked against it.
     void NoteServerBalance(CurrencyType currency, std::int64_t balance);
+    /// A purchase in the currency is on its way to the backend. Until its answer no balance can
+    /// tell whether a subtraction was carried out, and one whose answer is lost is sent again.
+    void OnPurchaseSent(CurrencyType currency);
+    /// The purchase's answer came, or failed; `balance` is the backend's after it, when known.
+    void OnPurchaseAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
 
 private:
     /// A subtraction that failed in a way that leaves open whether the backend carried it out. Its
@@ -46,8 +51,12 @@ private:
 
     void Enqueue(CurrencyType currency, std::int64_t amount);
     void Send(CurrencyType currency, std::int64_t amount);
+    /// The backend's last balance, unless a purchase is on its way.
+    std::optional<std::int64_t> KnownServerBalance(CurrencyType currency) const;
+    int PurchasesSent(CurrencyType currency) const;
     void OnSendFailed(CurrencyType currency, std::int64_t amount,
-                      std::optional<std::int64_t> balanceBefore, const BackendError& error);
+                      std::optional<std::int64_t> balanceBefore, int purchasesBefore,
+                      const BackendError& error);
     /// Asks the backend for its balance of the currency, then `onBalance` with it, or nothing when
     /// the answer lacks it. No callback runs on failure.
     void ReadServerBalance(CurrencyType currency,
@@ -65,6 +74,10 @@ private:
     double timeLastRequest = 0;
     /// The last balances that the backend reported.
     std::map<CurrencyType, std::int64_t> serverBalances;
+    /// The purchases in each currency sent so far, and those still without an answer. A balance
+    /// read before a purchase says nothing about a subtraction after it.
+    std::map<CurrencyType, int> purchasesSent;
+    std::map<CurrencyType, int> purchasesInFlight;
     std::map<CurrencyType, Unconfirmed> unconfirmed;
 };
 

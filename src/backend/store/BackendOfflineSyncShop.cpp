@@ -1,6 +1,7 @@
 #include "backend/store/BackendOfflineSyncShop.h"
 
 #include "backend/account/IPlayerManager.h"
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/shop/ShopView.h"
 #include "backend/store/BackendCatalog.h"
 #include "core/hub/GameController.h"
@@ -186,14 +187,21 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
                                            .storeId = StoreConstants::StoreIdBundles,
                                            .virtualCurrency = code,
                                            .price = Math::Truncate(amount)};
+    // The price is taken on the backend at once, not through the queue of spends, which must know.
+    const CurrencyType currency = VUSKCurrencies::GetCurrencyType(code);
+    virtualCurrencies->OnPurchaseSent(currency);
     backend->Send(
         this, request,
-        [this, request, callback](const api::UserInventory&) {
+        [this, request, currency, callback](const api::UserInventory& result) {
+            const int* balance = result.virtualCurrency.Find(request.virtualCurrency);
+            virtualCurrencies->OnPurchaseAnswered(
+                currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
             InvokeSafe(callback, true);
             trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
                                                     request.itemId, -request.price);
         },
-        [this, itemId, callback](const BackendError& error) {
+        [this, itemId, currency, callback](const BackendError& error) {
+            virtualCurrencies->OnPurchaseAnswered(currency, std::nullopt);
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to purchase {}: {}", itemId, error.message);
             InvokeSafe(callback, false);

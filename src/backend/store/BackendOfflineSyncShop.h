@@ -9,6 +9,7 @@
 namespace vusk {
 
 class BackendClient;
+class BackendVirtualCurrencies;
 class GameController;
 class IPlayerManager;
 class ITracking;
@@ -50,6 +51,7 @@ private:
     void RememberPurchase(const std::string& productId);
 
     Inject<BackendClient> backend;
+    Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<GameController> gameController;
     Inject<IPlayerManager> playerManager;
     Inject<ITracking> tracking;

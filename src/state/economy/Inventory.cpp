@@ -111,7 +111,9 @@ void Inventory::LoadVCFromResult(const std::optional<api::UserInventory>& result
     // A code outside the list is stored as it came and tells nothing of the coins.
     if (VUSKCurrencies::GetString(type) == code)
         virtualCurrencies->NoteServerBalance(type, *balance);
-    virtualCurrency[code] = *balance - virtualCurrencies->GetPending(type);
+    // More may be queued than the backend holds while a subtraction's answer is looked into.
+    virtualCurrency[code] =
+        std::max<std::int64_t>(0, *balance - virtualCurrencies->GetPending(type));
     OnCurrencyChanged(type);
 }
 

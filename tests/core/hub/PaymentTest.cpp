@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/rewards/BackendVirtualCurrencies.h"
+#include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
@@ -159,6 +160,51 @@ TEST_P(LostSpendTest, ABalanceLoadedBeforeTheSpendIsLookedIntoShowsItSpentOnce) 
     EXPECT_EQ(Balance(T1), 0);
     EXPECT_EQ(BackendBalance("T1"), 0);
     EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(T1), 0);
+}
+
+/// A grant after a spend whose answer was lost hides whether the spend was taken; the balance that
+/// the next load brings is then less than what is queued, and the device shows none rather than a
+/// debt until the backend has settled it.
+TEST_F(PaymentTest, ABalanceBelowWhatIsQueuedShowsNoneUntilTheBackendSettlesIt) {
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 2 T1"); }));
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "T1", 1);
+    game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
+    game.Step(2);
+    EXPECT_EQ(Balance(T1), 0);
+
+    game.Run(20);
+    EXPECT_EQ(BackendBalance("T1"), 1);
+    EXPECT_EQ(Balance(T1), 1);
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(T1), 0);
+}
+
+/// A purchase takes its price on the backend outside the queue. A subtraction of the same amount
+/// that then fails before the backend acts must not pass for taken, although the balance that the
+/// game knew from before the purchase, less the subtraction, is what the backend holds.
+TEST_P(LostSpendTest, APurchaseBetweenIsNotMistakenForTheSpend) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }));
+    const auto items = game.Get<IShop>().GetStoreItems(StoreConstants::StoreIdBundles);
+    const auto coins = std::ranges::find(items, ShopItemType::Coins, &Item::shopItemtype);
+    ASSERT_NE(coins, items.end());
+    ASSERT_TRUE(coins->price);
+    const auto price = static_cast<int>(coins->price->amount);
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", 2 * price - BackendBalance("EM"));
+    game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
+    game.Step(2);
+    ASSERT_EQ(Balance(EMeralds), 2 * price);
+
+    std::vector<bool> bought;
+    game.Get<IShop>().PurchaseItem(coins->id, [&](bool success) { bought.push_back(success); });
+    game.Step(2);
+    ASSERT_THAT(bought, testing::ElementsAre(true));
+    game.transport.Break("SubtractVirtualCurrency", GetParam().fault, 1);
+    game.Hub().Consume(Costs{{EMeralds, price}});
+    game.Run(30);
+
+    EXPECT_EQ(BackendBalance("EM"), 0);
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(EMeralds), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
