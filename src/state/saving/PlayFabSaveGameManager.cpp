@@ -61,6 +61,15 @@ void PlayFabSaveGameManager::Load(Callback callback) {
 
 void PlayFabSaveGameManager::OnUserData(const api::UserDataResult& result,
                                         const Callback& callback) {
+    if (!result.data.contains(SaveGameKey) && !result.data.empty()) {
+        // Every save writes the copy together with its route tables, and only these are asked
+        // for: an answer with records but not the copy's lost it on its way, or holds one that
+        // cannot be read.
+        Log::Error("Unable to find the save game among the {} records of the answer",
+                   result.data.size());
+        copyState = CountUnreadableAnswer(result);
+        return Answer(callback, false);
+    }
     if (!result.data.contains(SaveGameKey)) {
         SetCopyState(CopyState::Missing);
         SetSaveGame(SaveGame::Factory::Create(), nullptr);

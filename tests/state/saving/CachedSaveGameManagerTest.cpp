@@ -159,8 +159,14 @@ std::vector<std::string> KeptCopies(ReturningPlayer& player) {
 }
 
 /// How each load's answer comes: whole, with the copy emptied, with the copy emptied and the
-/// record's time gone as well, or as a server error.
-enum Arrival : char { Whole = 'W', Emptied = 'E', EmptiedUndated = 'U', Refused = 'S' };
+/// record's time gone as well, with the copy's key damaged, or as a server error.
+enum Arrival : char {
+    Whole = 'W',
+    Emptied = 'E',
+    EmptiedUndated = 'U',
+    Renamed = 'R',
+    Refused = 'S'
+};
 
 void Deliver(ReturningPlayer& player, std::string arrivals) {
     player.game.transport.Answer(
@@ -172,7 +178,14 @@ void Deliver(ReturningPlayer& player, std::string arrivals) {
             if (arrival == Whole) return response;
             if (arrival == Refused) return HttpResponse{.status = 500};
             Json answer = *ParseJson(response.body);
-            Json& record = answer["Data"]["Data"]["savegame"];
+            Json& records = answer["Data"]["Data"];
+            if (arrival == Renamed) {
+                records["savegamf"] = records["savegame"];
+                records.erase("savegame");
+                response.body = DumpJson(answer);
+                return response;
+            }
+            Json& record = records["savegame"];
             record["Value"] = "";
             if (arrival == EmptiedUndated) record.erase("LastUpdated");
             response.body = DumpJson(answer);
@@ -189,7 +202,8 @@ TEST(CachedSaveGameManagerTest, ANewDeviceIsNotFooledByDamageThatLooksAlike) {
     for (int load = 0; load <= Loads; ++load)
         alternating += load % 2 == 0 ? Emptied : EmptiedUndated;
     for (const std::string& arrivals :
-         {shortOfIt, shortOfIt + static_cast<char>(Refused) + shortOfIt, alternating}) {
+         {shortOfIt, shortOfIt + static_cast<char>(Refused) + shortOfIt, alternating,
+          std::string(Loads - 1, Renamed)}) {
         SCOPED_TRACE(arrivals);
         ReturningPlayer player;
         player.PutOnBackend(Document(BackendCopy, 40));
@@ -235,6 +249,18 @@ TEST(CachedSaveGameManagerTest, ACopyThatReadsTheSameWayLoadAfterLoadIsKeptAndGi
         EXPECT_EQ(keptCopy(), stored);
         LogCapture::Clear();
     }
+}
+
+// Route tables without the copy that every save writes beside them are no new player's either;
+// only when they come so load after load is the player let in to a new game.
+TEST(CachedSaveGameManagerTest, RouteTablesWithoutACopyAreGivenUpOnlyLikeAnUnreadableCopy) {
+    ReturningPlayer player;
+    player.Admin().SetUserData(player.id, PlayFabSaveGameManager::PlayerPathsKey, "{}");
+    ASSERT_TRUE(player.LaunchAndLoad());
+    EXPECT_EQ(player.loaded->locationServiceStatus, NewGame);
+    EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(),
+              std::size_t{PlayFabSaveGameManager::LoadsOfAnUnreadableCopy});
+    EXPECT_THAT(KeptCopies(player), testing::SizeIs(1));
 }
 
 TEST(CachedSaveGameManagerTest, TheStoredInventoryCountsOnlyWhenTheBackendsCannotBeHad) {
