@@ -143,6 +143,8 @@ void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t 
     }
     Log::Error("Adding to queue: {} {}", amount, currency);
     Enqueue(currency, amount);
+    // The queue was saved without it when it was sent.
+    gameController->Save({}, SaveTarget::LocalOnly);
     // A purchase meanwhile may have taken what the subtraction would have.
     if (balanceBefore && PurchasesSent(currency) == purchasesBefore &&
         purchasesInFlight[currency] == 0)

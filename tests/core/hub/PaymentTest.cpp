@@ -110,6 +110,18 @@ TEST_F(PaymentTest, ALostSpendIsSentAgainWhenTheBalanceCannotTellWhetherItWasTak
     EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 2U);
 }
 
+TEST_F(PaymentTest, ASpendQueuedAgainOutlastsAGameThatEndsAtOnce) {
+    game.transport.Break("SubtractVirtualCurrency", Fault::Offline, 1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 2 T1"); }));
+    game.Kill();
+
+    game.Play();
+    game.Run(10);
+    EXPECT_EQ(BackendBalance("T1"), 0);
+    EXPECT_EQ(Balance(T1), 0);
+}
+
 struct Trouble {
     const char* name;
     Fault fault;
