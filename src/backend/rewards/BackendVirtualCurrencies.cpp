@@ -54,37 +54,39 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
 }
 
 void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
-    // It may have been read before the purchase was carried out, or after.
-    if (purchasesInFlight[currency] > 0) return;
-    serverBalances[currency] = balance;
+    if (IsAnswerPlaced(currency)) serverBalances[currency] = balance;
 }
 
 void BackendVirtualCurrencies::OnPurchaseSent(CurrencyType currency) {
-    ++purchasesSent[currency];
-    ++purchasesInFlight[currency];
+    ++changesInFlight[currency];
     serverBalances.erase(currency);
     unconfirmed.erase(currency);
 }
 
 void BackendVirtualCurrencies::OnPurchaseAnswered(CurrencyType currency,
                                                   std::optional<std::int64_t> balance) {
-    int& inFlight = purchasesInFlight[currency];
+    SettleChange(currency, balance);
+}
+
+/// Answers may come in another order than their requests went, and any change of the balance on
+/// the backend between a request and its answer leaves open which balance the answer tells.
+bool BackendVirtualCurrencies::IsAnswerPlaced(CurrencyType currency) const {
+    const auto inFlight = changesInFlight.find(currency);
+    if (inFlight != changesInFlight.end() && inFlight->second > 0) return false;
+    const auto settled = lastChangeSettled.find(currency);
+    return backend->AnsweredRequest() >
+           (settled != lastChangeSettled.end() ? settled->second : std::uint64_t{0});
+}
+
+bool BackendVirtualCurrencies::SettleChange(CurrencyType currency,
+                                            std::optional<std::int64_t> balance) {
+    int& inFlight = changesInFlight[currency];
     inFlight = std::max(0, inFlight - 1);
-    if (balance) NoteServerBalance(currency, *balance);
-}
-
-std::optional<std::int64_t> BackendVirtualCurrencies::KnownServerBalance(
-    CurrencyType currency) const {
-    const auto known = serverBalances.find(currency);
-    if (known == serverBalances.end()) return std::nullopt;
-    const auto inFlight = purchasesInFlight.find(currency);
-    if (inFlight != purchasesInFlight.end() && inFlight->second > 0) return std::nullopt;
-    return known->second;
-}
-
-int BackendVirtualCurrencies::PurchasesSent(CurrencyType currency) const {
-    const auto sent = purchasesSent.find(currency);
-    return sent != purchasesSent.end() ? sent->second : 0;
+    const bool isPlaced = IsAnswerPlaced(currency);
+    lastChangeSettled[currency] = backend->RequestsSent();
+    if (isPlaced && balance) serverBalances[currency] = *balance;
+    else serverBalances.erase(currency);
+    return isPlaced;
 }
 
 void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amount) {
@@ -113,27 +115,34 @@ void BackendVirtualCurrencies::Tick() {
 
 void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) {
     isRequestInProgress = true;
-    const std::optional<std::int64_t> balanceBefore = KnownServerBalance(currency);
-    const int purchasesBefore = PurchasesSent(currency);
+    const auto known = serverBalances.find(currency);
+    const std::optional<std::int64_t> balanceBefore =
+        known != serverBalances.end() && changesInFlight[currency] == 0
+            ? std::optional(known->second)
+            : std::nullopt;
+    ++changesInFlight[currency];
     backend->Send(
         this,
         api::SubtractVirtualCurrencyRequest{VUSKCurrencies::GetString(currency),
                                             static_cast<int>(amount)},
         [this, currency](const api::CurrencyBalanceResult& result) {
             isRequestInProgress = false;
-            TakeServerBalance(currency, result.balance);
+            SettleChange(currency, result.balance);
+            ShowServerBalance(currency, result.balance);
         },
-        [this, currency, amount, balanceBefore, purchasesBefore](const BackendError& error) {
-            OnSendFailed(currency, amount, balanceBefore, purchasesBefore, error);
+        [this, currency, amount, balanceBefore](const BackendError& error) {
+            OnSendFailed(currency, amount, balanceBefore, error);
         });
 }
 
 void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t amount,
                                             std::optional<std::int64_t> balanceBefore,
-                                            int purchasesBefore, const BackendError& error) {
+                                            const BackendError& error) {
     gameController->HandleBannedPlayerError(error);
     Log::Error("error: {}", error.Report());
     isRequestInProgress = false;
+    // Whether or not it was carried out, nothing else changed the balance meanwhile.
+    const bool isAlone = SettleChange(currency, std::nullopt);
     if (IsRefusedForGood(error)) {
         Log::Error("Not adding to queue, the backend refuses it: {} {}", amount, currency);
         ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
@@ -145,10 +154,7 @@ void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t 
     Enqueue(currency, amount);
     // The queue was saved without it when it was sent.
     gameController->Save({}, SaveTarget::LocalOnly);
-    // A purchase meanwhile may have taken what the subtraction would have.
-    if (balanceBefore && PurchasesSent(currency) == purchasesBefore &&
-        purchasesInFlight[currency] == 0)
-        unconfirmed[currency] = {amount, *balanceBefore};
+    if (balanceBefore && isAlone) unconfirmed[currency] = {amount, *balanceBefore};
 }
 
 void BackendVirtualCurrencies::ReadServerBalance(
@@ -156,13 +162,10 @@ void BackendVirtualCurrencies::ReadServerBalance(
     isRequestInProgress = true;
     backend->Send(
         this, api::GetUserInventoryRequest{},
-        [this, currency, purchasesBefore = PurchasesSent(currency),
-         onBalance = std::move(onBalance)](const api::UserInventory& result) {
+        [this, currency, onBalance = std::move(onBalance)](const api::UserInventory& result) {
             isRequestInProgress = false;
             const int* balance = result.virtualCurrency.Find(VUSKCurrencies::GetString(currency));
-            if (!balance || PurchasesSent(currency) != purchasesBefore ||
-                purchasesInFlight[currency] > 0)
-                return onBalance(std::nullopt);
+            if (!balance || !IsAnswerPlaced(currency)) return onBalance(std::nullopt);
             NoteServerBalance(currency, *balance);
             onBalance(*balance);
         },
@@ -198,6 +201,10 @@ void BackendVirtualCurrencies::Confirm(CurrencyType currency) {
 
 void BackendVirtualCurrencies::TakeServerBalance(CurrencyType currency, std::int64_t balance) {
     NoteServerBalance(currency, balance);
+    ShowServerBalance(currency, balance);
+}
+
+void BackendVirtualCurrencies::ShowServerBalance(CurrencyType currency, std::int64_t balance) {
     // What was spent while the request travelled is not in the answer yet.
     saveGame->inventory.SetVirtualCurrency(
         currency, std::max<std::int64_t>(0, balance - GetPending(currency)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     /// What was spent and not sent yet; every balance from the backend is that much too high.
     std::int64_t GetPending(CurrencyType currency) const;
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
-    /// lost can be checked against it.
+    /// lost can be checked against it. A balance that may be older than a change is not kept.
     void NoteServerBalance(CurrencyType currency, std::int64_t balance);
     /// A purchase in the currency is on its way to the backend. Until its answer no balance can
     /// tell whether a subtraction was carried out, and one whose answer is lost is sent again.
@@ -51,19 +52,22 @@ private:
 
     void Enqueue(CurrencyType currency, std::int64_t amount);
     void Send(CurrencyType currency, std::int64_t amount);
-    /// The backend's last balance, unless a purchase is on its way.
-    std::optional<std::int64_t> KnownServerBalance(CurrencyType currency) const;
-    int PurchasesSent(CurrencyType currency) const;
+    /// Whether the answer being handled tells the balance after every change of it that has been
+    /// answered: its request went after the last of them was answered, and none is on its way.
+    bool IsAnswerPlaced(CurrencyType currency) const;
+    /// A subtraction or a purchase has been answered or has failed; the balance is the answer's
+    /// when it can be placed, else unknown. Whether no other change overlapped it.
+    bool SettleChange(CurrencyType currency, std::optional<std::int64_t> balance);
     void OnSendFailed(CurrencyType currency, std::int64_t amount,
-                      std::optional<std::int64_t> balanceBefore, int purchasesBefore,
-                      const BackendError& error);
+                      std::optional<std::int64_t> balanceBefore, const BackendError& error);
     /// Asks the backend for its balance of the currency, then `onBalance` with it, or nothing when
     /// the answer lacks it. No callback runs on failure.
     void ReadServerBalance(CurrencyType currency,
                            std::function<void(std::optional<std::int64_t>)> onBalance);
     void Confirm(CurrencyType currency);
-    /// Sets the device's balance to the backend's, less what is still to be sent.
+    /// Notes the backend's balance and sets the device's to it, less what is still to be sent.
     void TakeServerBalance(CurrencyType currency, std::int64_t balance);
+    void ShowServerBalance(CurrencyType currency, std::int64_t balance);
 
     Inject<BackendClient> backend;
     Inject<GameController> gameController;
@@ -74,10 +78,10 @@ private:
     double timeLastRequest = 0;
     /// The last balances that the backend reported.
     std::map<CurrencyType, std::int64_t> serverBalances;
-    /// The purchases in each currency sent so far, and those still without an answer. A balance
-    /// read before a purchase says nothing about a subtraction after it.
-    std::map<CurrencyType, int> purchasesSent;
-    std::map<CurrencyType, int> purchasesInFlight;
+    /// The subtractions and purchases of each currency that are on their way, and how many
+    /// requests had been sent when the last of them was answered.
+    std::map<CurrencyType, int> changesInFlight;
+    std::map<CurrencyType, std::uint64_t> lastChangeSettled;
     std::map<CurrencyType, Unconfirmed> unconfirmed;
 };
 

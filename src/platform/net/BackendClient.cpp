@@ -46,17 +46,22 @@ void BackendClient::Post(const Owner* owner, const char* operation, const Mappin
     };
     if (IsLoggedIn()) request.headers.emplace_back("Authorization", "Bearer " + session.token);
 
-    http->Send(owner, request,
-               Guard(this, [this, operation, ticket = session.token,
-                            reply = std::move(reply)](const HttpResponse& response) {
-                   auto error = ReadAnswer(response, reply.readAnswer);
-                   if (!error) return reply.onResult();
-
-                   if (error->code == BackendErrorCode::SessionExpired && ticket == session.token)
-                       hasSessionExpired = true;
-                   error->operation = operation;
-                   if (reply.onError) reply.onError(*error);
-               }));
+    http->Send(
+        owner, request,
+        Guard(this, [this, operation, ticket = session.token, number = ++requestsSent,
+                     reply = std::move(reply)](const HttpResponse& response) {
+            const std::uint64_t outer = std::exchange(answeredRequest, number);
+            auto error = ReadAnswer(response, reply.readAnswer);
+            if (!error) {
+                reply.onResult();
+            } else {
+                if (error->code == BackendErrorCode::SessionExpired && ticket == session.token)
+                    hasSessionExpired = true;
+                error->operation = operation;
+                if (reply.onError) reply.onError(*error);
+            }
+            answeredRequest = outer;
+        }));
 }
 
 void BackendClient::Observe(const api::LoginResult& login) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,11 @@ public:
     bool HasSessionExpired() const { return hasSessionExpired; }
     /// The logged-in player; empty before the first login.
     const api::EntityKey& Entity() const { return session.entity; }
+    /// How many requests have been sent in this run. While a callback runs, `AnsweredRequest` is
+    /// the number of the request that it answers, so that an answer to an older request can be
+    /// told from one to a newer; 0 outside callbacks.
+    std::uint64_t RequestsSent() const { return requestsSent; }
+    std::uint64_t AnsweredRequest() const { return answeredRequest; }
 
 private:
     using Mapping = std::function<void(JsonFields&)>;
@@ -76,6 +82,8 @@ private:
     std::string titleId;
     api::EntityToken session;
     bool hasSessionExpired = false;
+    std::uint64_t requestsSent = 0;
+    std::uint64_t answeredRequest = 0;
 };
 
 }  // namespace vusk

@@ -32,7 +32,30 @@ protected:
         return (*game.server)->Admin().Balance(game.PlayerId(), code);
     }
 
+    /// Gives the backend emeralds for two of the shop's coins, whose price it answers; 0 when the
+    /// shop has none.
+    int OfferTwoPurchasesOfCoins() {
+        if (!game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); })) return 0;
+        const auto items = game.Get<IShop>().GetStoreItems(StoreConstants::StoreIdBundles);
+        const auto found = std::ranges::find(items, ShopItemType::Coins, &Item::shopItemtype);
+        if (found == items.end() || !found->price) return 0;
+        coins = *found;
+        const auto price = static_cast<int>(coins.price->amount);
+        (*game.server)
+            ->Admin()
+            .GrantCurrency(game.PlayerId(), "EM", 2 * price - BackendBalance("EM"));
+        return price;
+    }
+
+    void BuyCoins() {
+        std::vector<bool> bought;
+        game.Get<IShop>().PurchaseItem(coins.id, [&](bool success) { bought.push_back(success); });
+        game.Step(2);
+        ASSERT_THAT(bought, testing::ElementsAre(true));
+    }
+
     TestGame game;
+    Item coins;
 };
 
 TEST_F(PaymentTest, APriceIsSplitIntoWhatIsCoveredAndWhatIsMissing) {
@@ -196,25 +219,36 @@ TEST_F(PaymentTest, ABalanceBelowWhatIsQueuedShowsNoneUntilTheBackendSettlesIt) 
 /// that then fails before the backend acts must not pass for taken, although the balance that the
 /// game knew from before the purchase, less the subtraction, is what the backend holds.
 TEST_P(LostSpendTest, APurchaseBetweenIsNotMistakenForTheSpend) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }));
-    const auto items = game.Get<IShop>().GetStoreItems(StoreConstants::StoreIdBundles);
-    const auto coins = std::ranges::find(items, ShopItemType::Coins, &Item::shopItemtype);
-    ASSERT_NE(coins, items.end());
-    ASSERT_TRUE(coins->price);
-    const auto price = static_cast<int>(coins->price->amount);
-    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", 2 * price - BackendBalance("EM"));
+    const int price = OfferTwoPurchasesOfCoins();
+    ASSERT_GT(price, 0);
     game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
     game.Step(2);
     ASSERT_EQ(Balance(EMeralds), 2 * price);
 
-    std::vector<bool> bought;
-    game.Get<IShop>().PurchaseItem(coins->id, [&](bool success) { bought.push_back(success); });
-    game.Step(2);
-    ASSERT_THAT(bought, testing::ElementsAre(true));
+    BuyCoins();
     game.transport.Break("SubtractVirtualCurrency", GetParam().fault, 1);
     game.Hub().Consume(Costs{{EMeralds, price}});
     game.Run(30);
 
+    EXPECT_EQ(BackendBalance("EM"), 0);
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(EMeralds), 0);
+}
+
+/// The same when the balance from before the purchase comes after it, to a request that was sent
+/// before it.
+TEST_F(PaymentTest, ABalanceOlderThanAPurchaseIsNotMistakenForTheSpend) {
+    const int price = OfferTwoPurchasesOfCoins();
+    ASSERT_GT(price, 0);
+    game.transport.Break("GetUserInventory", Fault::AnswerHeld, 1);
+    game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
+    game.Step(2);
+    BuyCoins();
+    game.transport.ReleaseHeld();
+    game.Step(2);
+
+    game.transport.Break("SubtractVirtualCurrency", Fault::ServerError, 1);
+    game.Hub().Consume(Costs{{EMeralds, price}});
+    game.Run(30);
     EXPECT_EQ(BackendBalance("EM"), 0);
     EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(EMeralds), 0);
 }

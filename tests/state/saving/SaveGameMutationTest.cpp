@@ -2,7 +2,6 @@
 #include "platform/net/JsonMapping.h"
 #include "state/saving/LocalSaveGameManager.h"
 #include "state/saving/PathsAndPatrols.h"
-#include "state/saving/PlayFabSaveGameManager.h"
 #include "tests/state/FullSaveDocument.h"
 #include "tests/state/ReturningPlayer.h"
 #include "tests/support/Mutator.h"
@@ -102,12 +101,11 @@ TEST_P(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
 }
 
 /// Whether the answer to the load, read as the game reads it, says plainly that the player has no
-/// copy: no client can tell that from a new player's answer.
+/// copy: it holds no record at all, and no client can tell that from a new player's answer.
 bool SaysThereIsNoCopy(std::string_view answer) {
     const auto json = ParseJson(answer);
     api::UserDataResult result;
-    return json && FromJson(JsonMember(*json, "Data"), result) &&
-           !result.data.contains(PlayFabSaveGameManager::SaveGameKey);
+    return json && FromJson(JsonMember(*json, "Data"), result) && result.data.empty();
 }
 
 // A device without a copy of its own asks the backend for the player's, and the answer comes
