@@ -57,14 +57,14 @@ void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int
     if (IsAnswerPlaced(currency)) serverBalances[currency] = balance;
 }
 
-void BackendVirtualCurrencies::OnPurchaseSent(CurrencyType currency) {
+void BackendVirtualCurrencies::OnWithdrawalSent(CurrencyType currency) {
     ++changesInFlight[currency];
     serverBalances.erase(currency);
     unconfirmed.erase(currency);
 }
 
-void BackendVirtualCurrencies::OnPurchaseAnswered(CurrencyType currency,
-                                                  std::optional<std::int64_t> balance) {
+void BackendVirtualCurrencies::OnWithdrawalAnswered(CurrencyType currency,
+                                                    std::optional<std::int64_t> balance) {
     SettleChange(currency, balance);
 }
 

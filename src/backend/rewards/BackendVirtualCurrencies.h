@@ -31,11 +31,12 @@ public:
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
     /// lost can be checked against it. A balance that may be older than a change is not kept.
     void NoteServerBalance(CurrencyType currency, std::int64_t balance);
-    /// A purchase in the currency is on its way to the backend. Until its answer no balance can
-    /// tell whether a subtraction was carried out, and one whose answer is lost is sent again.
-    void OnPurchaseSent(CurrencyType currency);
-    /// The purchase's answer came, or failed; `balance` is the backend's after it, when known.
-    void OnPurchaseAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
+    /// A request that takes the currency on the backend outside this queue, such as a purchase,
+    /// is on its way. Until its answer no balance can tell whether a subtraction was carried out,
+    /// and one whose answer is lost is sent again.
+    void OnWithdrawalSent(CurrencyType currency);
+    /// Its answer came, or it failed; `balance` is the backend's after it, when known.
+    void OnWithdrawalAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
 
 private:
     /// A subtraction that failed in a way that leaves open whether the backend carried it out. Its

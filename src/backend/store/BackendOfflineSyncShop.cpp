@@ -189,19 +189,19 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
                                            .price = Math::Truncate(amount)};
     // The price is taken on the backend at once, not through the queue of spends, which must know.
     const CurrencyType currency = VUSKCurrencies::GetCurrencyType(code);
-    virtualCurrencies->OnPurchaseSent(currency);
+    virtualCurrencies->OnWithdrawalSent(currency);
     backend->Send(
         this, request,
         [this, request, currency, callback](const api::UserInventory& result) {
             const int* balance = result.virtualCurrency.Find(request.virtualCurrency);
-            virtualCurrencies->OnPurchaseAnswered(
+            virtualCurrencies->OnWithdrawalAnswered(
                 currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
             InvokeSafe(callback, true);
             trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
                                                     request.itemId, -request.price);
         },
         [this, itemId, currency, callback](const BackendError& error) {
-            virtualCurrencies->OnPurchaseAnswered(currency, std::nullopt);
+            virtualCurrencies->OnWithdrawalAnswered(currency, std::nullopt);
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to purchase {}: {}", itemId, error.message);
             InvokeSafe(callback, false);

@@ -2,6 +2,7 @@
 
 #include "backend/account/IPlayerManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
@@ -102,18 +103,27 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
                                                    const std::string& oldChallengeId,
                                                    const std::string& newChallengeId,
                                                    Outcome callback) {
-    Execute<CreateChallengeRotationResult>(this, "ChangeChallengeFunction",
-                                           {{"isDaily", IsDaily(category)},
-                                            {"oldChallengeId", oldChallengeId},
-                                            {"newChallengeId", newChallengeId}},
-                                           [this, category, callback](const auto& result) {
-                                               if (result.success) {
-                                                   ApplyRotation(category, result.challenges);
-                                                   saveGame->inventory.LoadVCFromResult(
-                                                       result.inventory, VUSKCurrencies::EMeralds);
-                                               }
-                                               InvokeSafe(callback, result.success);
-                                           });
+    // A swap's price is taken on the backend.
+    virtualCurrencies->OnWithdrawalSent(CurrencyType::EMeralds);
+    Execute<CreateChallengeRotationResult>(
+        this, "ChangeChallengeFunction",
+        {{"isDaily", IsDaily(category)},
+         {"oldChallengeId", oldChallengeId},
+         {"newChallengeId", newChallengeId}},
+        [this, category, callback](const auto& result) {
+            const int* emeralds =
+                result.success && result.inventory
+                    ? result.inventory->virtualCurrency.Find(std::string(VUSKCurrencies::EMeralds))
+                    : nullptr;
+            virtualCurrencies->OnWithdrawalAnswered(
+                CurrencyType::EMeralds,
+                emeralds ? std::optional<std::int64_t>(*emeralds) : std::nullopt);
+            if (result.success) {
+                ApplyRotation(category, result.challenges);
+                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::EMeralds);
+            }
+            InvokeSafe(callback, result.success);
+        });
 }
 
 void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge,

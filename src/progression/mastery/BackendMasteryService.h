@@ -7,6 +7,7 @@
 
 namespace vusk {
 
+class BackendVirtualCurrencies;
 class GameConfig;
 class IPlayerManager;
 class ISaveGameManager;
@@ -49,6 +50,7 @@ private:
     void ApplySet(const MasterySetDTO& set);
     void ApplyMilestone(const MasterySetResult& result, int milestoneIndex);
 
+    Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<GameConfig> gameConfig;
     Inject<IPlayerManager> playerManager;
     Inject<ISaveGameManager> saveGameManager;
