@@ -1,3 +1,4 @@
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
@@ -5,6 +6,8 @@
 #include "progression/mastery/IMasteryService.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "services/notifications/INotificationService.h"
+#include "state/economy/Costs.h"
+#include "state/economy/PlayFabInventoryManager.h"
 #include "state/records/PlayerOperation.h"
 #include "state/records/PlayerUnit.h"
 #include "tests/progression/mastery/MasteryGame.h"
@@ -183,6 +186,33 @@ TEST_F(MasteryControllerTest, AFailedRerollPutsTheChallengeBack) {
     EXPECT_NE(Slot(2), challenge);
     Settle();
     EXPECT_EQ(Slot(2), challenge);
+}
+
+// A swap's emeralds are taken on the backend, outside the queue of spends. A balance that was asked
+// for before the swap and comes after it must not make a failed spend of as many emeralds pass for
+// one that the backend has taken.
+TEST_F(MasteryControllerTest, ASwapsEmeraldsAreNotMistakenForASpend) {
+    BeginWithUnit();
+    const auto emeraldsOnTheBackend = [&] { return server->Admin().Balance(PlayerId(), "EM"); };
+    Grant(CurrencyType::EMeralds, 10 - emeraldsOnTheBackend());
+    Mastery().Reroll(Slot(2));
+    Settle();
+    ASSERT_EQ(emeraldsOnTheBackend(), 10) << "The first swap is free";
+
+    transport.Break("GetUserInventory", Fault::AnswerHeld, 1);
+    Get<PlayFabInventoryManager>().LoadInventory(Hub().GetSaveGame());
+    Step(2);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    ASSERT_EQ(emeraldsOnTheBackend(), 5);
+    transport.ReleaseHeld();
+    Step(2);
+
+    transport.Break("SubtractVirtualCurrency", Fault::ServerError, 1);
+    Hub().Consume(Costs{{CurrencyType::EMeralds, 5}});
+    TestWorld::Run(30);
+    EXPECT_EQ(emeraldsOnTheBackend(), 0);
+    EXPECT_EQ(Get<BackendVirtualCurrencies>().GetPending(CurrencyType::EMeralds), 0);
 }
 
 TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
