@@ -145,6 +145,15 @@ std::int64_t RivalScore(const Instance& instance, int finalScore, DateTime now) 
     return static_cast<std::int64_t>(finalScore * std::clamp(passed / length, 0.0, 1.0));
 }
 
+/// What the rival's profile tells as her daily score: in a daily league her score there; in a
+/// weekly one what her even pace has earned since the day began.
+std::int64_t RivalDailyScore(const Instance& instance, int finalScore, DateTime now) {
+    if (IsDaily(instance.category)) return RivalScore(instance, finalScore, now);
+    const DateTime until = std::min(now, instance.seasonEnd);
+    const DateTime dayStart = std::max(until.Date(), instance.seasonStart);
+    return RivalScore(instance, finalScore, until) - RivalScore(instance, finalScore, dayStart);
+}
+
 // Profiles.
 
 std::string DisplayName(Call& call, const std::string& playerId) {
@@ -154,10 +163,14 @@ std::string DisplayName(Call& call, const std::string& playerId) {
 
 std::optional<PlayerInfo> FindPlayerInfo(Call& call, const std::string& playerId) {
     if (IsRival(playerId)) {
-        const bool exists =
-            call.database.Number("SELECT 1 FROM league_rivals WHERE rival = ?", playerId)
-                .has_value();
-        return exists ? std::optional(RivalInfo(playerId)) : std::nullopt;
+        auto rows = call.database.Query(
+            "SELECT instance, final_score FROM league_rivals WHERE rival = ?", playerId);
+        if (!rows.executeStep()) return std::nullopt;
+        PlayerInfo info = RivalInfo(playerId);
+        if (const auto instance = FindInstance(call, rows.getColumn(0).getString()))
+            info.customData->dailyScore =
+                RivalDailyScore(*instance, rows.getColumn(1).getInt(), call.now);
+        return info;
     }
     if (!Accounts::FindProfile(call, playerId)) return std::nullopt;
     PlayerInfo info;

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/hub/GameController.h"
+#include "platform/toolkit/Localization.h"
 #include "progression/leagues/HighscoreBadge.h"
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/HighscoreView.h"
+#include "progression/leagues/LeaderboardEntry.h"
 #include "progression/leagues/LeagueEndController.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
 #include "progression/login_bonus/LoginBonus2Display.h"
@@ -83,6 +85,21 @@ protected:
         EXPECT_EQ(FindInScene<PopupCollectLoginReward>(), nullptr);
     }
 
+    /// The texts that are whole numbers, with or without separators of thousands.
+    std::vector<std::int64_t> ShownNumbers() {
+        std::vector<std::int64_t> numbers;
+        for (const std::string& text : VisibleTexts()) {
+            std::string digits;
+            bool isNumber = !text.empty();
+            for (const char c : text) {
+                if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+                else isNumber = isNumber && (c == ',' || c == '.');
+            }
+            if (isNumber && !digits.empty()) numbers.push_back(std::stoll(digits));
+        }
+        return numbers;
+    }
+
     static constexpr double HighscoreInterval = 61;
 };
 
@@ -140,6 +157,25 @@ TEST_F(LeagueGameTest, OnAServerWithRivalsASoloPlayerHasCompany) {
     Run(1);
     EXPECT_EQ(Hub().GetHighscoreView()->Entries().size(), 10U);
     Screenshot("highscores-rivals");
+
+    // Her profile tells the score of her day that the table shows.
+    const auto& entries = Hub().GetHighscoreView()->Entries();
+    const auto rival = std::ranges::find_if(entries, [](auto* row) { return !row->IsSelf(); });
+    ASSERT_NE(rival, entries.end());
+    const auto score = static_cast<std::int64_t>((*rival)->Score());
+    ASSERT_GT(score, 0);
+    Tap(*rival);
+    Run(2);
+    const std::vector<std::int64_t> shown = ShownNumbers();
+    // She earns on, a coin in half a minute or so, since the table came with the last ranking.
+    EXPECT_TRUE(std::ranges::any_of(shown, [score](std::int64_t number) {
+        return number >= score && number <= score + 5;
+    })) << score;
+    Screenshot("profile-rival");
+    Localization::SetCurrentLanguage("German");
+    Run(0.5);
+    Screenshot("profile-rival-de");
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(LeagueGameTest, AnInvalidLeagueVersionSendsNothing) {

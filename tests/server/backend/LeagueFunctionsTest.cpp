@@ -1,3 +1,5 @@
+#include <map>
+
 #include "progression/leagues/LeagueRecords.h"
 #include "tests/support/TestCaller.h"
 
@@ -178,6 +180,47 @@ TEST(LeagueRivalsTest, ASoloPlayerMeetsRivalsWhoseScoresGrowOverTheDay) {
     for (const auto& entry : afternoon.Entries()) afternoonTotal += entry.score;
     EXPECT_GT(afternoonTotal, morningTotal);
     for (const auto& entry : afternoon.Entries()) EXPECT_FALSE(entry.value.name.empty());
+}
+
+TEST(LeagueRivalsTest, ARivalsProfileTellsWhatSheHasEarnedToday) {
+    TestServer server;
+    server.options.hasLeagueRivals = true;
+    server.Restart();
+    Ranker ann{server, "ann", "Ann"};
+    const auto leagues = ann.Rank({ann.Request(10, Daily), ann.Request(10, Weekly)});
+    ASSERT_EQ(leagues.size(), 2U);
+    const auto scores = [&](const LeagueRanking& league) {
+        std::map<std::string, std::int64_t> byRival;
+        const LeagueRanking table = ann.Ranking(league.InstanceId());
+        for (const auto& entry : table.Entries())
+            if (entry.value.playerId != ann.playerId)
+                byRival[entry.value.playerId] = static_cast<std::int64_t>(entry.score);
+        return byRival;
+    };
+    const auto profileScore = [&](const std::string& playerId) {
+        PlayerInfo info;
+        EXPECT_TRUE(FromJson(ann.Execute("GetPlayerInfoFunction", {{"playerId", playerId}}), info));
+        return info.customData ? info.customData->dailyScore : -1;
+    };
+
+    server.clock.Advance(TimeSpan::FromHours(3));
+    const auto daily = scores(leagues[0]);
+    ASSERT_EQ(daily.size(), 9U);
+    for (const auto& [rival, score] : daily) {
+        EXPECT_GT(score, 0);
+        EXPECT_EQ(profileScore(rival), score);
+    }
+
+    // A weekly rival has earned since midnight what her score grew by since then.
+    server.clock.SetUtcNow(DateTime::Utc(2026, 5, 14, 0, 0, 0));
+    const auto atMidnight = scores(leagues[1]);
+    server.clock.Advance(TimeSpan::FromHours(5));
+    const auto later = scores(leagues[1]);
+    ASSERT_EQ(later.size(), 9U);
+    for (const auto& [rival, score] : later) {
+        EXPECT_GT(score - atMidnight.at(rival), 0);
+        EXPECT_EQ(profileScore(rival), score - atMidnight.at(rival));
+    }
 }
 
 }  // namespace
