@@ -6,11 +6,20 @@
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementSaveData.h"
 #include "ui/kit/VuskButton.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 
 void MainAchievementDisplay::Awake() {
     buttonCollect->AddOnClickListener(this, &MainAchievementDisplay::CollectReward);
+}
+
+void MainAchievementDisplay::LateUpdate() {
+    // A popup that opens while the banner is up, such as the reward of the operation that reached
+    // the tier, goes first; the banner waits behind it as it waits before it shows.
+    const bool isBehindPopup = popupHelper->IsAnyPopupVisible();
+    if (std::exchange(isStandingAside, isBehindPopup) != isBehindPopup)
+        SetCulled(*this, isBehindPopup);
 }
 
 void MainAchievementDisplay::Show(const Achievement& reached, std::function<void()> onDismiss) {

@@ -6,10 +6,12 @@ namespace vusk {
 
 class AudioController;
 class IRewardsController;
+class PopupHelper;
 class VuskButton;
 struct PendingAchievementReward;
 
-/// The banner over the map that announces a tier. Only collecting its reward ends it.
+/// The banner over the map that announces a tier. Only collecting its reward ends it. It stands
+/// aside while a popup is open, so that popups and the banner come one after another.
 class MainAchievementDisplay : public AbstractAchievementDisplay {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     bool ShowPreviousReward() const override { return true; }
     void Present(const Achievement& reached, const AchievementRewardsData* tier,
                  std::function<void()> onDismiss);
@@ -32,10 +35,12 @@ private:
 
     Inject<AudioController> audioController;
     Inject<IRewardsController> rewardsController;
+    Inject<PopupHelper> popupHelper;
     TEMPLATE_FIELD(VuskButton*, buttonCollect);
 
     const AchievementRewardsData* rewardConfig = nullptr;
     std::function<void()> dismissCallback;
+    bool isStandingAside = false;
 };
 
 }  // namespace vusk
