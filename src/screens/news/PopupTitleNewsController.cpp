@@ -42,17 +42,18 @@ void PopupTitleNewsController::RequestTitleNews() {
 void PopupTitleNewsController::SetNewsLanguage(const std::string& code) {
     if (code == newsLanguage) return;
     newsLanguage = code;
-    const auto answered = [this, request = backend->RequestsSent() + 1] {
+    const auto answered = [this, request = backend->RequestsSent() + 1](bool isTold) {
         if (request != languageRequest) return;
         isLanguagePending = false;
+        if (!isTold) newsLanguage.clear();  // To be told again at the next chance.
         RequestTitleNews();
     };
     backend->Send(
         this, api::SetProfileLanguageRequest{code},
-        [answered](const api::EmptyResult&) { answered(); },
+        [answered](const api::EmptyResult&) { answered(true); },
         [answered](const BackendError& error) {
             Log::Error("SetProfileLanguage Error : {}", error.Report());
-            answered();
+            answered(false);
         });
     languageRequest = backend->RequestsSent();
     isLanguagePending = true;
