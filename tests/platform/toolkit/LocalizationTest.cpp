@@ -161,16 +161,16 @@ TEST(TermCatalogTest, TheGuideNamesEachButtonByItsLabel) {
         {"FTUE/HotspotTutorial_2_SelectPatrolMode", "Panels/Patrol"},
         {"FTUE/TasksTutorial_1_InfoUnlockMasteryRewards", "Mastery/Rewards"},
         {"FTUE/AreasTutorial_1_OpenAreasManager", "MainView/Manager"},
+        {"FTUE/AreasTutorial_1_ClickButtonPurchaseArea", "Shop/Buy a new area"},
         {"FTUE/AreasTutorial_1_OutroInstructions3", "MainView/Home"},
     };
     UseTerms(LoadShippedTerms());
     for (const Language& language : Languages()) {
         for (const auto& [guide, label] : cases) {
             const QString text = QString::fromStdString(Translate(guide, {}, language.name));
-            const QString word =
-                QString::fromStdString(WordsOf(Translate(label, {}, language.name)).front());
-            EXPECT_TRUE(text.contains(word, Qt::CaseInsensitive))
-                << language.name << ": " << guide << " does not say " << word.toStdString();
+            const QString name = QString::fromStdString(Translate(label, {}, language.name));
+            EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive))
+                << language.name << ": " << guide << " does not say " << name.toStdString();
         }
     }
 }
