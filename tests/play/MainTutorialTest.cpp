@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
+
 #include "core/hub/GameController.h"
 #include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
@@ -65,6 +67,18 @@ TEST_F(MainTutorialTest, LeadsANewPlayerThroughEveryStep) {
             skipped.push_back(steps[index].tutorialTask.name);
     EXPECT_THAT(skipped,
                 testing::ElementsAre("_4_ClickFirstBuildingInInventory", "_7_TapOnSecondOp2"));
+    ExpectFreePlay();
+}
+
+TEST_F(MainTutorialTest, LeadsAPlayerOnAGermanDeviceInGerman) {
+    const QLocale english;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    game.device.cultureName = "de-DE";
+    player.prefix = prefix = "tutorial-town-de";
+    player.Start();
+    QLocale::setDefault(english);
+    ASSERT_EQ(game.Saved().language, "German");
+    player.FinishTutorial();
     ExpectFreePlay();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/config/GameConfig.h"
+#include "platform/toolkit/Localization.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/MainAchievementDisplay.h"
 #include "state/SaveGame.h"
@@ -79,6 +80,26 @@ TEST_F(AchievementsTest, EachBannerShowsItsOwnTierAndPaysIt) {
     EXPECT_THAT(Pending(), ElementsAre(PendingAchievementReward{XAdditionalAvatarItems, 0}));
     Collect();
     EXPECT_FALSE(game.Sees("Achievement unlocked"));
+}
+
+TEST_F(AchievementsTest, ATierOfOneThingIsWordedForOne) {
+    Controller().Increment(ResolveXOpsWith9Vehicles, 1);
+    game.Run(1);
+    EXPECT_TRUE(game.FindText("Complete an operation with nine vehicles."));
+    game.Screenshot("achievement-banner-one");
+    Collect();
+    game.Run(5);
+
+    Localization::SetCurrentLanguage("German");
+    Controller().Increment(UpgradeXVehicles, 1);
+    game.Run(1);
+    EXPECT_TRUE(game.FindText("Verbessere ein Fahrzeug."));
+    game.Screenshot("achievement-banner-one-de");
+    Collect();
+    game.Run(5);
+    Controller().Increment(UpgradeXVehicles, 9);
+    game.Run(1);
+    EXPECT_TRUE(game.FindText("Verbessere 10-mal ein Fahrzeug."));
 }
 
 TEST_F(AchievementsTest, APendingTierPastTheLadderDoesNotHoldUpTheQueue) {

@@ -134,11 +134,14 @@ protected:
               const std::function<void()>& close) {
         std::vector<std::string> english;
         for (const char* language : {"English", "German"}) {
+            const bool isGerman = std::string_view(language) == "German";
+            // The German player's device writes numbers as Germans do; its store's prices stay
+            // as they were fetched at the start.
+            game.device.cultureName = isGerman ? "de-DE" : deviceCulture;
             Localization::SetCurrentLanguage(language);
             game.Step(2);
             open();
             if (testing::Test::HasFatalFailure()) return;
-            const bool isGerman = std::string_view(language) == "German";
             const std::string file = isGerman ? name + "-de" : name;
             game.Screenshot(file);
             for (const std::string& text : game.CutTexts())
@@ -150,6 +153,7 @@ protected:
                         unchanged[name].insert(text);
             close();
         }
+        game.device.cultureName = deviceCulture;
         Localization::SetCurrentLanguage("English");
         game.Step(2);
         ++shown;
@@ -263,7 +267,45 @@ protected:
 
     std::map<std::string, std::set<std::string>> unchanged;
     int shown = 0;
+    std::string deviceCulture = "en-GB";
 };
+
+/// The same on a German device, whose store gives its prices as Germans write them.
+class GermanDeviceGalleryTest : public ScreenGalleryTest {
+protected:
+    void SetUp() override {
+        deviceCulture = game.device.cultureName = "de-DE";
+        ScreenGalleryTest::SetUp();
+    }
+};
+
+TEST_F(GermanDeviceGalleryTest, TheShopAndItsPaymentSheet) {
+    Keep(
+        "german-device-shop-resources",
+        [&] {
+            Main().GraphGoTo(ViewNodes::Shop);
+            game.Run(1.5);
+            auto menus = FindAllBelow<TabMenu>(game.GetStage().Canvas());
+            std::erase_if(menus, [](const TabMenu* menu) { return !menu->isVisible(); });
+            ASSERT_FALSE(menus.empty());
+            menus.back()->ForceChangeTo(4, true);
+            game.Run(1);
+            EXPECT_TRUE(game.Sees("0,99\u00a0€"));
+            EXPECT_FALSE(game.Sees("€0.99"));
+        },
+        [&] { BackToMap(); });
+    const auto items = game.Get<IShop>().GetStoreItems(StoreConstants::StoreIdBundles);
+    const auto pack = std::ranges::find(items, ShopItemType::EmeraldPack, &Item::shopItemtype);
+    ASSERT_NE(pack, items.end());
+    Keep(
+        "german-device-payment-sheet",
+        [&] {
+            game.Get<IShop>().PurchaseIAP(pack->id, [](bool) {});
+            game.Run(1);
+            EXPECT_TRUE(game.Sees(pack->price.value_or(Price{}).GetPriceString(true)));
+        },
+        [&] { CloseAll(); });
+}
 
 TEST_F(ScreenGalleryTest, EveryViewAndItsTabs) {
     Keep(

@@ -3,7 +3,6 @@
 #include "backend/account/IPlayerManager.h"
 #include "core/hub/GameController.h"
 #include "platform/base/Log.h"
-#include "platform/net/BackendClient.h"
 #include "platform/toolkit/Localization.h"
 #include "progression/profile/PlayerTitleController.h"
 #include "screens/news/PopupTitleNewsController.h"
@@ -76,17 +75,11 @@ std::string HubPlayerProperties::GetLanguage() const {
 }
 
 void HubPlayerProperties::SetLanguage(const std::string& language) {
-    const bool isChange = language != GetLanguage();
     if (Localization::HasLanguage(language)) Localization::SetCurrentLanguage(language);
     else Log::Error("The game does not speak the language {}.", language);
 
-    if (isChange)
-        backend->Send(
-            &*hub, api::SetProfileLanguageRequest{Localization::CurrentLanguage().code},
-            [this](const api::EmptyResult&) { titleNewsController->RequestTitleNews(); },
-            [](const BackendError& error) {
-                Log::Error("SetProfileLanguage Error : {}", error.Report());
-            });
+    // Also when the language stays: a new account's backend has not been told the device's.
+    titleNewsController->SetNewsLanguage(Localization::CurrentLanguage().code);
     if (const auto& saveGame = hub->GetSaveGame()) saveGame->language = language;
 }
 

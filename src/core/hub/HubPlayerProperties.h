@@ -7,7 +7,6 @@
 
 namespace vusk {
 
-class BackendClient;
 class GameController;
 class IPlayerManager;
 class PlayerTitleController;
@@ -51,7 +50,6 @@ private:
     T Saved(T SaveGame::*member) const;
 
     Inject<GameController> hub;
-    Inject<BackendClient> backend;
     Inject<IPlayerManager> playerManager;
     Inject<PlayerTitleController> playerTitleController;
     Inject<PopupTitleNewsController> titleNewsController;

@@ -4,6 +4,7 @@
 #include "core/startup/LoadApp.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Engine.h"
+#include "platform/toolkit/Localization.h"
 
 namespace vusk {
 
@@ -21,7 +22,8 @@ void VuskTitleLoadingScreen::Awake() {
 }
 
 void VuskTitleLoadingScreen::OnPlayerLoggedIn() {
-    Publish(textPlayerId, ToQt("Player Id: " + playerManager->PlayerMasterId()));
+    const std::string id = playerManager->PlayerMasterId();
+    Publish(textPlayerId, ToQt(Localization::Translate("Settings/PlayerId", {{"PLAYER_ID", id}})));
 }
 
 }  // namespace vusk

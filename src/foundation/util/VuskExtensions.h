@@ -27,6 +27,8 @@ std::string Localize(std::string_view term, std::string_view category,
 /// First flips the left or right alignment of `textItem`, if any, to the reading direction.
 std::string Localize(std::string_view term, std::string_view category, QQuickItem* textItem);
 std::string Localize(BuildingType buildingType);
+/// The term for a number of things: "term.One" for one, where the current language has it.
+std::string CountedTerm(std::string_view term, std::int64_t count);
 
 /// "1d 1h 1m 1s", from the largest unit that the duration reaches.
 std::string ToTimeString(double seconds);
@@ -51,6 +53,8 @@ std::string ToEMCostString(std::int64_t cost);
 std::string AddVIPPostfix(std::string_view value);
 /// "12.3K" or "1.234M", but only where that loses no digit.
 std::string ToShortValue(std::int64_t value);
+/// An amount grouped as the device's culture writes it: "12,300" or "12.300".
+std::string ToAmountString(std::int64_t value);
 
 /// The request got no answer, or one with an error status.
 bool AnyWWWError(const HttpResponse& response);

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/base/Text.h"
+#include "platform/toolkit/Localization.h"
 #include "screens/main/MainView.h"
 #include "state/SaveGame.h"
 #include "state/economy/Costs.h"
@@ -211,7 +212,8 @@ std::string PlayAreasController::FindFallbackAreaName(int playArea) const {
 }
 
 std::string PlayAreasController::GetGenericAreaName(int playArea) const {
-    return fmt::format("Area {}", GetAreaIndexBase0(playArea) + 1);
+    const std::string number = std::to_string(GetAreaIndexBase0(playArea) + 1);
+    return Localization::Translate("Manager/GenericAreaName", {{"AREA", number}});
 }
 
 void PlayAreasController::SetAreaName(int playArea, const std::optional<std::string>& areaName) {

@@ -16,7 +16,7 @@ Rectangle {
     Text {
         id: credit
         anchors.centerIn: parent
-        text: "© OpenStreetMap contributors"
+        text: Loca.text("Settings/MapCommunity")
         textFormat: Text.PlainText
         color: "#3A4356"
         font.family: Theme.font

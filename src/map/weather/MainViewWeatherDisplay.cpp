@@ -6,6 +6,7 @@
 #include "map/weather/WeatherSpriteKeys.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/toolkit/Localization.h"
 #include "screens/main/MainView.h"
 #include "screens/settings/SettingsView.h"
 #include "tutorial/Tutorial3Controller.h"
@@ -25,6 +26,8 @@ void MainViewWeatherDisplay::Start() {
     playAreasController->OnAreaNameChanged.Subscribe(this, &Self::OnAreaNameChanged);
     weatherManager->OnWeatherDataChanged.Subscribe(this, &Self::UpdateSelectedArea);
     weatherManager->OnServiceStateChanged.Subscribe(this, &Self::OnServiceStateChanged);
+    // An area without a name of its own is called by a word of the language.
+    Localization::OnLanguageChanged().Subscribe(this, &Self::ShowLastValidAreaName);
     gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] { InitializeUI(); });
     UpdateSelectedArea();
     ShowLastValidAreaName();

@@ -1,6 +1,7 @@
 #include "progression/achievements/AbstractAchievementDisplay.h"
 
 #include "foundation/config/GameConfig.h"
+#include "foundation/util/VuskExtensions.h"
 #include "progression/achievements/AchievementController.h"
 #include "ui/currency/LevelStars.h"
 #include "ui/currency/MoneyRewardDisplay.h"
@@ -53,8 +54,9 @@ void AbstractAchievementDisplay::ShowTexts(VuskText& title, VuskText& descriptio
                                            const AchievementRewardsData* tier) const {
     const std::string term = fmt::format("Achievements/{}", achievement->achievementTask);
     title.SetTerm(term);
-    description.SetTerm(term + ".Description",
-                        {{"TARGET_VALUE", std::to_string(tier ? tier->targetvalue : 0)}});
+    const std::int64_t target = tier ? tier->targetvalue : 0;
+    description.SetTerm(VuskExtensions::CountedTerm(term + ".Description", target),
+                        {{"TARGET_VALUE", VuskExtensions::ToAmountString(target)}});
 }
 
 void AbstractAchievementDisplay::ShowReward(const AchievementRewardsData* tier) {

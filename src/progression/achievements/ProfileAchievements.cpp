@@ -1,6 +1,7 @@
 #include "progression/achievements/ProfileAchievements.h"
 
 #include "foundation/config/GameConfig.h"
+#include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Stage.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/leagues/PlayerInfo.h"
@@ -39,7 +40,8 @@ void ProfileAchievementDisplay::ShowProgress() {
     const int counter = achievementController->GetStatValue(*achievement);
     const int target = achievementController->GetTargetValue(*achievement);
     progressFill->SetAmount(target > 0 ? static_cast<double>(counter) / target : 0);
-    textProgress->SetText(fmt::format("{}/{}", counter, target));
+    textProgress->SetText(fmt::format("{}/{}", VuskExtensions::ToAmountString(counter),
+                                      VuskExtensions::ToAmountString(target)));
 }
 
 void ProfileAchievementDisplay::ShowOtherPlayer() {

@@ -6,6 +6,7 @@
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/RewardExtensions.h"
+#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/toolkit/Colors.h"
 #include "progression/leagues/BackendLeagueClient.h"
@@ -24,7 +25,7 @@ namespace vusk {
 namespace {
 
 std::string RoundedScore(double score) {
-    return std::to_string(static_cast<std::int64_t>(std::nearbyint(score)));
+    return VuskExtensions::ToAmountString(static_cast<std::int64_t>(std::nearbyint(score)));
 }
 
 /// The first league system moves only between its three tiers.

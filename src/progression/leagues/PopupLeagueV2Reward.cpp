@@ -6,6 +6,7 @@
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/RewardExtensions.h"
+#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/toolkit/Colors.h"
@@ -29,7 +30,7 @@ namespace vusk {
 namespace {
 
 std::string RoundedScore(double score) {
-    return std::to_string(static_cast<std::int64_t>(std::nearbyint(score)));
+    return VuskExtensions::ToAmountString(static_cast<std::int64_t>(std::nearbyint(score)));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void MasteryChallengeItem::UpdateUI() {
     imageIcon->SetSprite(row->masterytask == MasteryTask::ResolveXOpsWithUnitY
                              ? sprites.FindSprite(row->masterytask, challenge.unitName)
                              : sprites.FindSprite(row->masterytask, challenge.FindBuildingType()));
-    textRewardCP->SetText(std::to_string(row->rewardcptotal));
+    textRewardCP->SetText(VuskExtensions::ToAmountString(row->rewardcptotal));
     buttonClaim->SetActive(isCompleted && !challenge.isClaimed);
     goClaimShine->setVisible(!masteryController->IsTutorialUnfinished());
     goIsCompleted->setVisible(isCompleted && challenge.isClaimed);
@@ -100,9 +100,11 @@ void MasteryChallengeItem::ShowDescriptionAndProgress(const MasteryTasksData& ro
         if (isReached) value = std::max(value, target);
         unit = " " + gameConfig->GetDistanceString(isMetric);
     }
-    textDescription->SetTerm(fmt::format("Mastery/{}.Description", row.masterytask),
-                             {{"TARGET_VALUE", target > 0 ? std::to_string(target) + unit : ""},
-                              {"SECONDARY_VALUE", GetSecondaryValue(row)}});
+    const std::string term = fmt::format("Mastery/{}.Description", row.masterytask);
+    const std::string targetText = target > 0 ? VuskExtensions::ToAmountString(target) + unit : "";
+    textDescription->SetTerm(
+        VuskExtensions::CountedTerm(term, unit.empty() ? target : 0),
+        {{"TARGET_VALUE", targetText}, {"SECONDARY_VALUE", GetSecondaryValue(row)}});
     progressWithTextDisplay->SetProgress(value, target);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/mastery/ProgressWithTextDisplay.h"
 
+#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "ui/kit/FillBar.h"
 #include "ui/kit/VuskText.h"
@@ -12,7 +13,8 @@ void ProgressWithTextDisplay::SetProgress(int value, int target) {
         value = target;
     }
     imageFill->SetAmount(target > 0 ? static_cast<double>(value) / target : 0);
-    textProgress->SetText(fmt::format("{}/{}", value, target));
+    textProgress->SetText(fmt::format("{}/{}", VuskExtensions::ToAmountString(value),
+                                      VuskExtensions::ToAmountString(target)));
 }
 
 }  // namespace vusk

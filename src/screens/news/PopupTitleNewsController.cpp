@@ -39,7 +39,29 @@ void PopupTitleNewsController::RequestTitleNews() {
         });
 }
 
+void PopupTitleNewsController::SetNewsLanguage(const std::string& code) {
+    if (code == newsLanguage) return;
+    newsLanguage = code;
+    const auto answered = [this, request = backend->RequestsSent() + 1](bool isTold) {
+        if (request != languageRequest) return;
+        isLanguagePending = false;
+        if (!isTold) newsLanguage.clear();  // To be told again at the next chance.
+        RequestTitleNews();
+    };
+    backend->Send(
+        this, api::SetProfileLanguageRequest{code},
+        [answered](const api::EmptyResult&) { answered(true); },
+        [answered](const BackendError& error) {
+            Log::Error("SetProfileLanguage Error : {}", error.Report());
+            answered(false);
+        });
+    languageRequest = backend->RequestsSent();
+    isLanguagePending = true;
+}
+
 void PopupTitleNewsController::OnTitleNews(const std::vector<api::TitleNewsItem>& news) {
+    // Asked for before the backend knew the language: the news that follow are in the right one.
+    if (isLanguagePending || backend->AnsweredRequest() < languageRequest) return;
     if (!gameController->IsMainTutorialFinished())
         return Log::Info("Tutorial is not completed - dont show title news");
     if (news.empty()) return Log::Info("No Title News available - skip Title News Popup!");

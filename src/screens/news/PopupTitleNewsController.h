@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void Initialize();
 
     void RequestTitleNews();
+    /// Tells the backend in which language the news are wanted, once in a run and on every change
+    /// (a code such as "de"), then asks for them again. News asked for before that are dropped.
+    void SetNewsLanguage(const std::string& code);
     bool HasNews() const { return !title.empty() || !newsText.empty(); }
     void OnShowTitleNewsButtonPressed();
 
@@ -37,6 +41,11 @@ private:
     std::string title;
     std::string updateIdWithDateText;
     std::string newsText;
+
+    std::string newsLanguage;
+    /// The number of the last request that set the language, and whether it is still unanswered.
+    std::uint64_t languageRequest = 0;
+    bool isLanguagePending = false;
 };
 
 }  // namespace vusk

@@ -2,7 +2,6 @@
 
 #include "map/location/LocationHelper.h"
 #include "map/view/MapStyleController.h"
-#include "platform/toolkit/Localization.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskText.h"
 #include "ui/labels/AbstractVuskLabel.h"
@@ -16,12 +15,14 @@ void CommandsPin::Awake() {
 
 void CommandsPin::Initialize(bool isFallbackLocation, Vector2d coords,
                              const std::optional<std::string>& streetName, SceneObject* target) {
-    std::string street = isFallbackLocation
-                             ? locationHelper->GenerateFallbackStreetName(coords)
-                             : locationHelper->VerifyStreetDisplayName(streetName, target);
+    const std::string street = isFallbackLocation
+                                   ? locationHelper->GenerateFallbackStreetName(coords)
+                                   : locationHelper->VerifyStreetDisplayName(streetName, target);
+    VuskText& text = *(UseDarkElements() ? textDark : textLight);
+    // "Near" follows the language, should it change while the pin is shown.
     if (isFallbackLocation && !street.empty())
-        street = Localization::Translate("NearbyFallbackLocation", {{"STREET_NAME", street}});
-    (UseDarkElements() ? textDark : textLight)->SetText(street);
+        text.SetTerm("NearbyFallbackLocation", {{"STREET_NAME", street}});
+    else text.SetText(street);
     sceneObject = target;
 }
 

@@ -93,7 +93,7 @@ void SettingsView::ConnectEntries() {
 }
 
 void SettingsView::OnShow() {
-    textPlayerId->SetText("Player Id: " + playerManager->PlayerMasterId());
+    textPlayerId->SetTerm("Settings/PlayerId", {{"PLAYER_ID", playerManager->PlayerMasterId()}});
     if (gameController->IsGameLoaded()) GoTo(Section::Top);
     tutorialGate->SetVisible(false);
     tutorialGate->AbortPlacement();

@@ -1,5 +1,6 @@
 #include "ui/currency/IconWithAmount.h"
 
+#include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Fingers.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskImage.h"
@@ -46,7 +47,7 @@ void IconWithAmount::SetTextPostfix(std::string value) {
 }
 
 void IconWithAmount::UpdateUI() {
-    ShowNumber(std::to_string(amount));
+    ShowNumber(VuskExtensions::ToAmountString(amount));
     if (icon && !sprite.empty()) icon->SetSprite(sprite);
     if (popoutIcon && !popoutIconSprite.empty()) popoutIcon->SetSprite(popoutIconSprite);
 }

@@ -3,6 +3,7 @@
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/ItemExtensions.h"
+#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Math.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
@@ -39,7 +40,7 @@ void MoneyDisplay::Start() {
 
 void MoneyDisplay::SetValue(std::int64_t amount) {
     value = amount;
-    textValue->SetText(std::to_string(amount));
+    textValue->SetText(VuskExtensions::ToAmountString(amount));
 }
 
 std::int64_t MoneyDisplay::GetAmount(const SaveGame& saveGame) const {

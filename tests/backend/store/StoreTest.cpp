@@ -131,6 +131,28 @@ TEST_F(StoreTest, EmeraldsBuyOnlyWhatTheBackendSeesCovered) {
     EXPECT_EQ(BackendEmeralds(), 0);
 }
 
+TEST_F(StoreTest, TheStoreWritesItsPricesAsTheDevicesCultureDoes) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {0.99, "en-GB", "€0.99"},           {0.99, "de-DE", "0,99\u00a0€"},
+        {19.99, "en-US", "€19.99"},         {4.5, "de-DE", "4,50\u00a0€"},
+        {1299, "de-DE", "1.299,00\u00a0€"}, {1299, "en-IE", "€1,299.00"},
+    };
+    for (const auto& [amount, culture, text] : cases)
+        EXPECT_EQ(SimulatedPurchasing::FormatPrice(amount, culture), text) << culture;
+}
+
+TEST_F(StoreTest, AGermanDeviceSeesGermanPricesOnTheArticlesAndThePaymentSheet) {
+    game.device.cultureName = "de-DE";
+    Open();
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const std::string price = pack.price.value_or(Price{}).GetPriceString(true);
+    EXPECT_THAT(price, testing::EndsWith("\u00a0€"));
+    EXPECT_EQ(price.find('.'), std::string::npos) << price;
+    Shop().PurchaseIAP(pack.id, [](bool) {});
+    game.Step(2);
+    EXPECT_TRUE(game.Sees(price));
+}
+
 TEST_F(StoreTest, BulgariansSeeLevaTooUntilTheTransitionEnds) {
     const Price price{"EUR", 4.99, "4,99 €", CurrencyType::RealMoney};
     game.device.cultureName = "bg-BG";

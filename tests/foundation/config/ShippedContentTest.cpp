@@ -244,6 +244,26 @@ TEST_F(ShippedContent, EverythingNamedHasATermInEveryLanguage) {
     }
 }
 
+TEST_F(ShippedContent, WhatIsAskedForOnceHasATextForOne) {
+    Names terms;
+    for (const auto& row : config->achievementRewards)
+        if (row.targetvalue == 1)
+            terms.push_back(fmt::format("Achievements/{}.Description.One", row.achievementtask));
+    for (const auto& row : config->masteryTasks)
+        if (row.repititionscount == 1 && !row.masterytask.starts_with("Drive"))
+            terms.push_back(fmt::format("Mastery/{}.Description.One", row.masterytask));
+    ASSERT_FALSE(terms.empty());
+
+    TermCatalog catalog({{"English", "en"}, {"German", "de"}});
+    catalog.AddFolder(ContentPath("terms"));
+    for (const auto& term : terms) {
+        for (const Language& language : catalog.Languages()) {
+            const std::string* text = catalog.Find(term, language.name);
+            EXPECT_TRUE(text && !text->empty()) << term << " in " << language.name;
+        }
+    }
+}
+
 TEST_F(ShippedContent, EverySpriteNamedIsDrawn) {
     Names sprites;
     const auto add = [&sprites](const auto& entries, auto... members) {

@@ -2,6 +2,7 @@
 
 #include "foundation/config/GameConfig.h"
 #include "map/geo/MapMath.h"
+#include "platform/toolkit/Localization.h"
 #include "state/SaveGame.h"
 #include "state/economy/Costs.h"
 #include "tests/support/GridGame.h"
@@ -90,6 +91,10 @@ TEST_F(PlayAreasControllerTest, NamesFallBackAndAreToldApart) {
     EXPECT_EQ(Areas().GetAreaDisplayName(1), "Area 2");
     EXPECT_EQ(Areas().GetAreaDisplayName(2), "Ashby");
     EXPECT_EQ(Areas().GetInitialName(0), "Ashby");
+
+    Localization::SetCurrentLanguage("German");
+    EXPECT_EQ(Areas().GetAreaDisplayName(1), "Gebiet 2");
+    EXPECT_EQ(Areas().GetInitialName(7), "Gebiet 4");
 }
 
 TEST_F(PlayAreasControllerTest, PriceAndLimitCountGroups) {

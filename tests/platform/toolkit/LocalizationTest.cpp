@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QRegularExpression>
+#include <set>
 
 #include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Localization.h"
@@ -110,6 +111,99 @@ TEST(TermCatalogTest, EveryShippedTermIsInEveryLanguageWithTheSameParameters) {
         for (const std::string& text : texts) {
             EXPECT_FALSE(text.empty()) << term;
             EXPECT_EQ(parametersOf(text), parametersOf(texts.front())) << term;
+        }
+    }
+}
+
+/// The words of a text, without its parameters and markup.
+std::vector<std::string> WordsOf(const std::string& text) {
+    static const QRegularExpression parametersAndMarkup(R"(\{\w+\}|<[^>]*>)");
+    static const QRegularExpression betweenWords(R"([^\w²’]+)",
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    std::vector<std::string> words;
+    const QString plain = QString::fromStdString(text).remove(parametersAndMarkup);
+    for (const QString& word : plain.split(betweenWords, Qt::SkipEmptyParts))
+        words.push_back(word.toStdString());
+    return words;
+}
+
+TEST(TermCatalogTest, EveryGermanTextIsWrittenInGerman) {
+    // Words that German writes as English does.
+    const std::set<std::string, std::less<>> shared = {
+        "Astronaut",  "Avatar",  "Bank",   "Bar",     "Bonus",   "Bronze",   "Café",
+        "Cheats",     "Combo",   "Gold",   "Hotel",   "Hotspot", "Imperial", "K",
+        "M",          "Maximum", "Museum", "OK",      "Outfit",  "Park",     "Pilot",
+        "Restaurant", "Sheriff", "Shop",   "Tickets", "Update",  "Zoo",      "h",
+        "km",         "km²",     "mi",     "mi²",     "mph"};
+    const auto shipped = LoadShippedTerms();
+    const auto& languages = shipped->Languages();
+    const auto german = std::ranges::find(languages, "de", &Language::code) - languages.begin();
+    // English words for which the German game has words of its own.
+    const std::set<std::string, std::less<>> english = {"Area",   "Challenge", "Challenges",
+                                                        "Player", "Upgrade",   "Upgrades"};
+    for (const auto& [term, texts] : shipped->Terms()) {
+        for (const std::string& word : WordsOf(texts[german]))
+            EXPECT_FALSE(english.contains(word)) << term << ": \"" << texts[german] << "\"";
+        if (texts[0] != texts[german]) continue;
+        for (const std::string& word : WordsOf(texts[0]))
+            EXPECT_TRUE(shared.contains(word)) << term << ": \"" << texts[0] << "\" in German";
+    }
+}
+
+TEST(TermCatalogTest, TheGuideNamesEachButtonByItsLabel) {
+    TestStage stage;
+    const std::pair<const char*, const char*> cases[] = {
+        {"FTUE/AppStartTutorial_4_OpenShopForFirstBuilding", "MainView/Shop"},
+        {"FTUE/AppStartTutorial_5_PressHomeButton", "MainView/Home"},
+        {"FTUE/AppStartTutorial_5_SelectUpgradeCommandForFirstUpgrade", "Panels/Upgrade"},
+        {"FTUE/HotspotTutorial_1_ClickHotspotInMap", "HotspotPanel/Hotspot"},
+        {"FTUE/HotspotTutorial_2_SetPatrolPoint", "HotspotPanel/Hotspot"},
+        {"FTUE/HotspotTutorial_2_SelectPatrolMode", "Panels/Patrol"},
+        {"FTUE/TasksTutorial_1_InfoUnlockMasteryRewards", "Mastery/Rewards"},
+        {"FTUE/AreasTutorial_1_OpenAreasManager", "MainView/Manager"},
+        {"FTUE/AreasTutorial_1_ClickButtonPurchaseArea", "Shop/Buy a new area"},
+        {"FTUE/AreasTutorial_1_OutroInstructions3", "MainView/Home"},
+    };
+    UseTerms(LoadShippedTerms());
+    for (const Language& language : Languages()) {
+        for (const auto& [guide, label] : cases) {
+            const QString text = QString::fromStdString(Translate(guide, {}, language.name));
+            const QString name = QString::fromStdString(Translate(label, {}, language.name));
+            EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive))
+                << language.name << ": " << guide << " does not say " << name.toStdString();
+        }
+    }
+}
+
+TEST(TermCatalogTest, ACountedTextHasAFormForOneWhereItsLanguageNeedsOne) {
+    TestStage stage;
+    UseTerms(LoadShippedTerms());
+    const std::tuple<const char*, std::int64_t, const char*, const char*> cases[] = {
+        {"Achievements/ResolveXOpsWith9Vehicles.Description", 1,
+         "Complete an operation with nine vehicles.",
+         "Schließe einen Einsatz mit neun Fahrzeugen ab."},
+        {"Achievements/ResolveXOpsWith9Vehicles.Description", 10,
+         "Complete 10 operations with nine vehicles each.",
+         "Schließe 10 Einsätze mit je neun Fahrzeugen ab."},
+        {"Achievements/XAdditionalAvatarItems.Description", 1, "Collect an avatar piece.",
+         "Sammle ein Avatar-Teil."},
+        {"Achievements/UpgradeXVehicles.Description", 1, "Upgrade a vehicle.",
+         "Verbessere ein Fahrzeug."},
+        {"Achievements/UpgradeXVehicles.Description", 10, "Upgrade vehicles 10 times.",
+         "Verbessere 10-mal ein Fahrzeug."},
+        {"Achievements/XDifferentBuildingsYDifferentUnits.Description", 1,
+         "Own two kinds of vehicle in one service.", "Besitze in einem Dienst zwei Fahrzeugtypen."},
+        {"Mastery/UpgradeAnyUnit.Description", 1, "Upgrade a vehicle", "Verbessere ein Fahrzeug"},
+        {"Mastery/UpgradeAnyUnit.Description", 2, "Upgrade a vehicle (2×)",
+         "Verbessere ein Fahrzeug (2×)"},
+    };
+    for (const auto& [term, count, english, german] : cases) {
+        const TextParameters target = {{"TARGET_VALUE", std::to_string(count)}};
+        for (const auto& [language, expected] :
+             {std::pair("English", english), {"German", german}}) {
+            SetCurrentLanguage(language);
+            EXPECT_EQ(Translate(VuskExtensions::CountedTerm(term, count), target), expected)
+                << term;
         }
     }
 }

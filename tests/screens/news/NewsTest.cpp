@@ -69,6 +69,24 @@ TEST_F(NewsTest, PublishedNewsAreShownOnceAndAgainFromTheSettings) {
     EXPECT_TRUE(Sees("Update Mai 2026"));
 }
 
+TEST_F(NewsTest, APlayerWhoNeverChoseALanguageReadsTheNewsInTheOneThatTheGameSpeaks) {
+    const DateTime published = StartOfTests().AddDays(-1);
+    server->Admin().PostNews({published, "New engines", "They are red."});
+    server->Admin().PostNews({published, "Neue Fahrzeuge", "Sie sind rot."}, "de");
+    Saved().language = "German";  // As a German device's first start leaves it.
+    Comeback();
+    EXPECT_TRUE(Sees("Neue Fahrzeuge"));
+    EXPECT_TRUE(Sees("Sie sind rot."));
+    EXPECT_FALSE(Sees("New engines"));
+    Screenshot("news-de");
+    TapTerm("Common/OK");
+
+    // A language without news of its own gets the English ones.
+    server->Admin().PostNews({published.AddHours(1), "Faster ladders", "Up in no time."});
+    Comeback();
+    EXPECT_TRUE(Sees("Faster ladders"));
+}
+
 TEST_F(NewsTest, InfoScreensTakeTurnsEveryThreeDaysAndSkipWhatDoesNotFit) {
     ListScreens(
         R"(["PopupCrosspromotionTALQ", "PopupSpecialShopOffer", "PopupCrosspromotionZERD"])");

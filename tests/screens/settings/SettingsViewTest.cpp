@@ -119,6 +119,9 @@ TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
     Tap(FindItem("credit"));
     Wait();
     EXPECT_TRUE(Sees("Player Id: " + Hub().PlayerMasterId()));
+    Hub().SetLanguage("German");
+    Wait();
+    EXPECT_TRUE(Sees("Spieler-ID: " + Hub().PlayerMasterId()));
     Press("Settings/MapCommunity");
     EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://www.openstreetmap.org/about"});
 }

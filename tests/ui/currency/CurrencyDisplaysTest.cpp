@@ -4,6 +4,7 @@
 
 #include "backend/account/ISessionController.h"
 #include "core/hub/GameController.h"
+#include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Stage.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
@@ -78,7 +79,27 @@ TEST_F(CurrencyDisplaysTest, ABalanceCountsFromAnythingButZero) {
     game.Run(0.4);
     EXPECT_NEAR(The<MoneyDisplay>().Value(), 60'000'000, 10'000'000);
     game.Run(0.5);
-    EXPECT_TRUE(game.Sees("123456789"));
+    EXPECT_TRUE(game.Sees("123,456,789"));
+}
+
+TEST_F(CurrencyDisplaysTest, AmountsAreGroupedAsTheDevicesCultureWritesThem) {
+    const std::tuple<const char*, std::int64_t, const char*> cases[] = {
+        {"en-GB", 999, "999"},
+        {"en-GB", 1196, "1,196"},
+        {"de-DE", 1196, "1.196"},
+        {"de-DE", 12'000, "12.000"},
+        {"de-DE", -4'500, "-4.500"},
+        {"fr-FR", 82'000, "82\u202f000"},
+        {"de-CH", 1'234'567, "1’234’567"},
+    };
+    for (const auto& [culture, amount, text] : cases) {
+        game.device.cultureName = culture;
+        EXPECT_EQ(VuskExtensions::ToAmountString(amount), text) << culture;
+    }
+    game.device.cultureName = "de-DE";
+    SetBalance(Coins, 1196);
+    game.Step(2);
+    EXPECT_TRUE(game.Sees("1.196"));
 }
 
 TEST_F(CurrencyDisplaysTest, AnAmountWrittenAtOnceEndsTheRunningCount) {

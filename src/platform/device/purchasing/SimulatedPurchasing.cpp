@@ -1,7 +1,11 @@
 #include "platform/device/purchasing/SimulatedPurchasing.h"
 
+#include <QLocale>
+
 #include "platform/base/Digest.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/device/Device.h"
 #include "platform/device/ProfileFiles.h"
 #include "platform/device/SimulatedSheet.h"
 #include "platform/net/JsonMapping.h"
@@ -19,6 +23,12 @@ void AttachReceipt(Product& product, const std::string& transactionId) {
 
 }  // namespace
 
+std::string SimulatedPurchasing::FormatPrice(double amount, const std::string& cultureName) {
+    // As a store does: the device's culture places the sign, the decimal mark and the grouping.
+    const QLocale culture(ToQt(cultureName));
+    return culture.toCurrencyString(amount, QStringLiteral("€"), 2).toStdString();
+}
+
 void SimulatedPurchasing::Transaction::MapJson(JsonFields& field) {
     field("id", id);
     field("productId", productId);
@@ -27,10 +37,12 @@ void SimulatedPurchasing::Transaction::MapJson(JsonFields& field) {
 
 void SimulatedPurchasing::Connect(std::vector<Product> wanted, std::function<void(Result<>)> done) {
     products = std::move(wanted);
+    const Device* device = Inject<Device>().Find();
+    const std::string culture = device ? device->CultureName() : "en-GB";
     for (Product& product : products) {
         product.isoCurrencyCode = "EUR";
         product.localizedPrice = product.listPrice / 100.0;
-        product.localizedPriceString = fmt::format("€{:.2f}", product.localizedPrice);
+        product.localizedPriceString = FormatPrice(product.localizedPrice, culture);
     }
     if (!FromJsonText(files->Read(BooksFile).value_or("[]"), transactions)) transactions.clear();
     for (const Transaction& transaction : transactions)

@@ -15,6 +15,9 @@ class SimulatedPurchasing final : public Purchasing, public Behaviour {
 public:
     static constexpr double DeferredPaymentSeconds = 10;
 
+    /// A price in euros as the store shows it on a device of that culture: "€0.99", "0,99 €".
+    static std::string FormatPrice(double amount, const std::string& cultureName);
+
     void Connect(std::vector<Product> wanted, std::function<void(Result<>)> done) override;
     const std::vector<Product>& Products() const override { return products; }
     void InitiatePurchase(const std::string& productId) override;

@@ -66,8 +66,9 @@ void HotspotCommands::SetPlayerHotspot(std::shared_ptr<PlayerHotspot> value) {
     playerHotspot = std::move(value);
     if (!playerHotspot) return;
     const HotspotsData* data = playerHotspot->data.get();
-    textDescription->SetText(VuskExtensions::Localize("HS_TITLE_" + (data ? data->id : ""),
-                                                      "Hotspots", textDescription));
+    const std::string title = "HS_TITLE_" + (data ? data->id : "");
+    VuskExtensions::Localize(title, "Hotspots", textDescription);  // For the reading direction.
+    textDescription->SetTerm("Hotspots/" + title);
 
     const int finished = playerHotspot->finishedOpsCount;
     const int needed = operationsController->MaxOpsPerHotspot();
