@@ -264,13 +264,26 @@ void BackendVirtualCurrencies::Confirm(CurrencyType currency) {
 }
 
 void BackendVirtualCurrencies::TakeBalanceAfterRefusal(CurrencyType currency) {
-    ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
-        const SentSubtraction* found = saveGame->sentSubtractCurrencies.Find(currency);
-        if (!balance || !found || !found->isRefused) return;
-        saveGame->sentSubtractCurrencies.erase(currency);
-        TakeServerBalance(currency, *balance);
-        gameController->Save({}, SaveTarget::LocalOnly);
-    });
+    isRequestInProgress = true;
+    backend->Send(
+        this, api::GetUserInventoryRequest{},
+        [this, currency](const api::UserInventory& result) {
+            isRequestInProgress = false;
+            const SentSubtraction* found = saveGame->sentSubtractCurrencies.Find(currency);
+            // Another change overlapped it: the next tick reads again.
+            if (!found || !found->isRefused || !IsAnswerPlaced(currency)) return;
+            saveGame->sentSubtractCurrencies.erase(currency);
+            // A currency that the backend does not know has no balance to take.
+            if (const int* balance =
+                    result.virtualCurrency.Find(VUSKCurrencies::GetString(currency)))
+                TakeServerBalance(currency, *balance);
+            gameController->Save({}, SaveTarget::LocalOnly);
+        },
+        [this](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("error: {}", error.Report());
+            isRequestInProgress = false;
+        });
 }
 
 void BackendVirtualCurrencies::TakeServerBalance(CurrencyType currency, std::int64_t balance) {

@@ -479,6 +479,28 @@ TEST_P(RefusedSpendTest, StaysRefusedWhenTheGameEndsAtOnce) {
     EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(T1), 0);
 }
 
+/// A backend that knows no such currency tells no balance of it either; what is spent after it
+/// does not wait for one.
+TEST_F(PaymentTest, ARefusalOfACurrencyTheBackendDoesNotTellHoldsNothingBack) {
+    game.transport.Answer(
+        "SubtractVirtualCurrency",
+        [](const HttpRequest&) {
+            return HttpResponse{
+                .status = 400,
+                .body = R"({"ErrorCode": 1000, "ErrorMessage": "There is no such currency"})"};
+        },
+        1);
+    game.transport.Answer("GetUserInventory", R"({"Data": {"VirtualCurrency": {"CO": 1000}}})");
+    game.Hub().Consume(Costs{{T1, 2}});
+    game.Hub().Consume(Costs{{Coins, 10}});
+    game.Run(20);
+
+    EXPECT_EQ(game.transport.Sent(R"("T1")").size(), 1U);
+    EXPECT_EQ(BackendBalance("CO"), 990);
+    EXPECT_EQ(Balance(Coins), 990);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, RefusedSpendTest, testing::ValuesIn(Refusals),
                          testing::PrintToStringParamName());
 
