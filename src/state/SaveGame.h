@@ -30,6 +30,7 @@
 #include "state/records/PlayerPatrol.h"
 #include "state/records/PlayerRoamer.h"
 #include "state/records/PlayerUnit.h"
+#include "state/records/SentSubtraction.h"
 #include "state/records/UnplacedPurchase.h"
 
 namespace vusk {
@@ -92,7 +93,8 @@ public:
     void Add(std::shared_ptr<UnplacedPurchase> purchase);
     void RemovePurchaseFromList(const std::shared_ptr<UnplacedPurchase>& purchase);
 
-    /// Refuses a second reward of the same type and item id, except for sales, which all share one.
+    /// Refuses a second reward of the same type and item id, except for sales, of which an older
+    /// game gave all the same id.
     void AddPendingReward(std::shared_ptr<BackendReward> reward);
 
     void UpdateLeagueInstanceId(HighscoreUpdateDuration leagueInterval,
@@ -157,8 +159,10 @@ public:
 
     // What the player owns.
     Inventory inventory;
-    /// Spent here and not yet confirmed by the backend.
+    /// Spent here and not yet sent to the backend.
     CurrencyAmounts pendingSubtractCurrencies;
+    /// Sent to the backend, and not known to be taken or not.
+    OrderedMap<CurrencyType, SentSubtraction> sentSubtractCurrencies;
     std::vector<std::shared_ptr<BackendReward>> pendingRewards;
     /// The newest first.
     std::vector<std::shared_ptr<UnplacedPurchase>> unplacedPurchases;

@@ -65,6 +65,7 @@ void SaveGame::MapJson(JsonFields& field) {
     field("hasUserConfirmedLegalPolicies", hasUserConfirmedLegalPolicies);
     field("hasUserConfirmedAppTransparency", hasUserConfirmedAppTransparency);
     field("pendingSubtractCurrencies", pendingSubtractCurrencies);
+    field("sentSubtractCurrencies", sentSubtractCurrencies);
     field("dailyScore", dailyScore);
     field("dailyRank", dailyRank);
     field("dailyTier", dailyTier);

@@ -11,7 +11,7 @@ namespace {
 void ExpectBalancesToMatchTheBackend(TestWorld& game) {
     const auto isSettled = [&] {
         const SaveGame& saved = game.Saved();
-        return saved.pendingRewards.empty() &&
+        return saved.pendingRewards.empty() && saved.sentSubtractCurrencies.empty() &&
                std::ranges::all_of(saved.pendingSubtractCurrencies,
                                    [](const auto& spend) { return spend.second == 0; });
     };

@@ -16,15 +16,16 @@ bool IsFirstClaim(Call& call, const std::string& itemId) {
                              itemId) > 0;
 }
 
-/// All sales share two ids, so a repeat cannot be told from the next sale.
-bool IsSale(std::string_view itemId) {
+/// Older games give all sales these two ids, so a repeat cannot be told from the next sale. A game
+/// now gives each sale an id of its own, which is paid once like any other.
+bool IsSharedSaleId(std::string_view itemId) {
     return itemId == "unit_sale" || itemId == "building_sale";
 }
 
 Json VerifyReward(Call& call, const Json& parameters) {
     const auto claim = Verification::ReadClaim(call, parameters);
     if (!claim) return Verification::Refused(claim.Error());
-    if (IsSale(claim->itemId) || IsFirstClaim(call, claim->itemId))
+    if (IsSharedSaleId(claim->itemId) || IsFirstClaim(call, claim->itemId))
         for (const auto& [code, amount] : claim->amounts) Possessions::Deposit(call, code, amount);
     return Verification::Accepted(call);
 }

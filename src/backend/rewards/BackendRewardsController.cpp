@@ -140,12 +140,14 @@ void BackendRewardsController::CollectIceCreamReward(const CurrencyAmounts& amou
     Collect(IceCreamTruck, "ict_" + Random::NewGuid(), "iceCreamTruck", amounts);
 }
 
+// Each sale has an id of its own, so that the backend pays a claim sent again once. It still pays
+// every claim of the shared ids "unit_sale" and "building_sale" that an older game stored.
 void BackendRewardsController::CollectUnitSale(const CurrencyAmounts& amounts) {
-    Collect(SellUnit, "unit_sale", "unitSale", amounts);
+    Collect(SellUnit, "unit_sale_" + Random::NewGuid(), "unitSale", amounts);
 }
 
 void BackendRewardsController::CollectBuildingSale(const CurrencyAmounts& amounts) {
-    Collect(SellBuilding, "building_sale", "buildingSale", amounts);
+    Collect(SellBuilding, "building_sale_" + Random::NewGuid(), "buildingSale", amounts);
 }
 
 void BackendRewardsController::CollectLocationGiftReward(const CurrencyAmounts& amounts) {

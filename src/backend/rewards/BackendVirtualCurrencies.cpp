@@ -26,12 +26,13 @@ bool IsRefusedForGood(const BackendError& error) {
 }  // namespace
 
 void BackendVirtualCurrencies::Initialize() {
-    saveGameManager->OnSaveGameLoaded.Subscribe(this,
-                                                [this](const std::shared_ptr<SaveGame>& loaded) {
-                                                    saveGame = loaded;
-                                                    // The queue is that save game's now.
-                                                    unconfirmed.clear();
-                                                });
+    saveGameManager->OnSaveGameLoaded.Subscribe(
+        this, [this](const std::shared_ptr<SaveGame>& loaded) {
+            saveGame = loaded;
+            // What was sent in an earlier run is looked into in the queue's order.
+            for (const auto& [currency, sent] : loaded->sentSubtractCurrencies)
+                loaded->pendingSubtractCurrencies[currency];
+        });
 }
 
 void BackendVirtualCurrencies::Consume(const CurrencyAmounts& costs) {
@@ -44,13 +45,13 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
     if (!saveGame) return 0;
     const std::int64_t queued = saveGame->pendingSubtractCurrencies.ValueOr(currency);
     // An amount whose answer was lost is still to be taken unless the backend's last balance shows
-    // it taken already; a balance that does not would otherwise give it back.
-    const auto found = unconfirmed.find(currency);
+    // it taken already; a balance that does not would otherwise give it back. One on its way may
+    // be in a balance or not.
+    const SentSubtraction* sent = saveGame->sentSubtractCurrencies.Find(currency);
+    if (!sent || sent->isRefused || sending == currency) return queued;
     const auto known = serverBalances.find(currency);
-    if (found == unconfirmed.end() || known == serverBalances.end() ||
-        !found->second.IsShownTakenBy(known->second))
-        return queued;
-    return std::max<std::int64_t>(0, queued - found->second.amount);
+    if (known != serverBalances.end() && sent->IsShownTakenBy(known->second)) return queued;
+    return queued + std::max<std::int64_t>(0, sent->amount);
 }
 
 void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
@@ -60,7 +61,7 @@ void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int
 void BackendVirtualCurrencies::OnWithdrawalSent(CurrencyType currency) {
     ++changesInFlight[currency];
     serverBalances.erase(currency);
-    unconfirmed.erase(currency);
+    if (saveGame && sending != currency) SendAgain(currency);
 }
 
 void BackendVirtualCurrencies::OnWithdrawalAnswered(CurrencyType currency,
@@ -99,27 +100,69 @@ void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amoun
     }
 }
 
+std::optional<std::int64_t> BackendVirtualCurrencies::PlacedServerBalance(
+    CurrencyType currency) const {
+    const auto known = serverBalances.find(currency);
+    const auto inFlight = changesInFlight.find(currency);
+    if (known == serverBalances.end() ||
+        (inFlight != changesInFlight.end() && inFlight->second > 0))
+        return std::nullopt;
+    return known->second;
+}
+
 void BackendVirtualCurrencies::Tick() {
     if (!saveGame || isRequestInProgress || Time::Game() <= timeLastRequest + RequestMinInterval)
         return;
     timeLastRequest = Time::Game();
 
-    for (auto& [currency, queued] : saveGame->pendingSubtractCurrencies) {
+    for (const auto& [currency, queued] : saveGame->pendingSubtractCurrencies) {
+        // What was sent before is looked into before anything more of it goes.
+        if (saveGame->sentSubtractCurrencies.contains(currency)) return Confirm(currency);
         if (queued <= 0) continue;
-        if (unconfirmed.contains(currency)) return Confirm(currency);
-        Send(currency, std::min(std::exchange(queued, 0), LargestAmount));
-        gameController->Save({}, SaveTarget::LocalOnly);
-        return;
+        if (const auto balance = PlacedServerBalance(currency))
+            return SendQueued(currency, *balance);
+        return ReadBalanceAndSend(currency);
     }
 }
 
-void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) {
+void BackendVirtualCurrencies::SendQueued(CurrencyType currency,
+                                          std::optional<std::int64_t> balanceBefore) {
+    std::int64_t& queued = saveGame->pendingSubtractCurrencies[currency];
+    if (queued <= 0) return;
+    Send(currency, std::min(std::exchange(queued, 0), LargestAmount), balanceBefore);
+    // The amount stays in the saved queue, as sent, until its answer has been handled.
+    gameController->Save({}, SaveTarget::LocalOnly);
+}
+
+void BackendVirtualCurrencies::ReadBalanceAndSend(CurrencyType currency) {
     isRequestInProgress = true;
-    const auto known = serverBalances.find(currency);
-    const std::optional<std::int64_t> balanceBefore =
-        known != serverBalances.end() && changesInFlight[currency] == 0
-            ? std::optional(known->second)
-            : std::nullopt;
+    backend->Send(
+        this, api::GetUserInventoryRequest{},
+        [this, currency](const api::UserInventory& result) {
+            isRequestInProgress = false;
+            // Another change overlapped it: the next tick reads again.
+            if (!IsAnswerPlaced(currency)) return;
+            const int* balance = result.virtualCurrency.Find(VUSKCurrencies::GetString(currency));
+            if (!balance) {
+                Log::Warning("The backend tells no balance of {}; a lost answer cannot be checked",
+                             currency);
+                return SendQueued(currency, std::nullopt);
+            }
+            NoteServerBalance(currency, *balance);
+            SendQueued(currency, *balance);
+        },
+        [this](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("error: {}", error.Report());
+            isRequestInProgress = false;
+        });
+}
+
+void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount,
+                                    std::optional<std::int64_t> balanceBefore) {
+    isRequestInProgress = true;
+    sending = currency;
+    saveGame->sentSubtractCurrencies[currency] = {.amount = amount, .balanceBefore = balanceBefore};
     ++changesInFlight[currency];
     backend->Send(
         this,
@@ -127,34 +170,44 @@ void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) 
                                             static_cast<int>(amount)},
         [this, currency](const api::CurrencyBalanceResult& result) {
             isRequestInProgress = false;
+            sending.reset();
+            saveGame->sentSubtractCurrencies.erase(currency);
             SettleChange(currency, result.balance);
             ShowServerBalance(currency, result.balance);
+            gameController->Save({}, SaveTarget::LocalOnly);
         },
-        [this, currency, amount, balanceBefore](const BackendError& error) {
-            OnSendFailed(currency, amount, balanceBefore, error);
+        [this, currency, amount](const BackendError& error) {
+            OnSendFailed(currency, amount, error);
         });
 }
 
 void BackendVirtualCurrencies::OnSendFailed(CurrencyType currency, std::int64_t amount,
-                                            std::optional<std::int64_t> balanceBefore,
                                             const BackendError& error) {
     gameController->HandleBannedPlayerError(error);
     Log::Error("error: {}", error.Report());
     isRequestInProgress = false;
+    sending.reset();
     // Whether or not it was carried out, nothing else changed the balance meanwhile.
     const bool isAlone = SettleChange(currency, std::nullopt);
     if (IsRefusedForGood(error)) {
         Log::Error("Not adding to queue, the backend refuses it: {} {}", amount, currency);
-        ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
-            if (balance) TakeServerBalance(currency, *balance);
-        });
-        return;
+        // Kept only until the device has the backend's balance, also across a restart.
+        saveGame->sentSubtractCurrencies[currency].isRefused = true;
+        gameController->Save({}, SaveTarget::LocalOnly);
+        return TakeBalanceAfterRefusal(currency);
     }
     Log::Error("Adding to queue: {} {}", amount, currency);
-    Enqueue(currency, amount);
-    // The queue was saved without it when it was sent.
+    // It stays saved as sent, and the backend's balance tells before it goes again whether it was
+    // taken. When another change overlapped it, nothing can tell.
+    if (!isAlone) SendAgain(currency);
     gameController->Save({}, SaveTarget::LocalOnly);
-    if (balanceBefore && isAlone) unconfirmed[currency] = {amount, *balanceBefore};
+}
+
+void BackendVirtualCurrencies::SendAgain(CurrencyType currency) {
+    const SentSubtraction* sent = saveGame->sentSubtractCurrencies.Find(currency);
+    if (!sent || sent->isRefused) return;
+    if (sent->amount > 0) Enqueue(currency, sent->amount);
+    saveGame->sentSubtractCurrencies.erase(currency);
 }
 
 void BackendVirtualCurrencies::ReadServerBalance(
@@ -178,25 +231,59 @@ void BackendVirtualCurrencies::ReadServerBalance(
 
 /// Before a subtraction whose answer was lost is sent again, the backend's balance tells whether
 /// it was carried out. Only when the balance is exactly what it would be then is the amount taken
-/// off the queue; when something else has changed it meanwhile, the amount is sent again.
+/// off the queue; when something else has changed it meanwhile, the amount is sent again. A
+/// balance that cannot be read or placed tells nothing, and it is looked at again later.
 void BackendVirtualCurrencies::Confirm(CurrencyType currency) {
+    const SentSubtraction& sent = *saveGame->sentSubtractCurrencies.Find(currency);
+    if (sent.isRefused) return TakeBalanceAfterRefusal(currency);
+    if (!sent.balanceBefore) {
+        Log::Warning("Cannot tell whether the backend has taken {}; sending it again", currency);
+        SendAgain(currency);
+        gameController->Save({}, SaveTarget::LocalOnly);
+        return;
+    }
     ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
-        const auto found = unconfirmed.find(currency);
-        if (found == unconfirmed.end()) return;
-        const Unconfirmed spend = found->second;
-        unconfirmed.erase(found);
-        if (!balance || !spend.IsShownTakenBy(*balance)) {
+        const SentSubtraction* found = saveGame->sentSubtractCurrencies.Find(currency);
+        if (!found || found->isRefused) return;
+        const SentSubtraction spend = *found;
+        if (!balance)
+            return Log::Warning("No balance of {} tells yet whether {} were taken", currency,
+                                spend.amount);
+        if (spend.IsShownTakenBy(*balance)) {
+            Log::Info("The backend has taken {} {} already", spend.amount, currency);
+            saveGame->sentSubtractCurrencies.erase(currency);
+            TakeServerBalance(currency, *balance);
+        } else {
             if (balance != spend.balanceBefore)
                 Log::Warning("Cannot tell whether the backend has taken {} {}; sending it again",
                              spend.amount, currency);
-            return;
+            SendAgain(currency);
         }
-        Log::Info("The backend has taken {} {} already", spend.amount, currency);
-        std::int64_t& queued = saveGame->pendingSubtractCurrencies[currency];
-        queued = std::max<std::int64_t>(0, queued - spend.amount);
-        TakeServerBalance(currency, *balance);
         gameController->Save({}, SaveTarget::LocalOnly);
     });
+}
+
+void BackendVirtualCurrencies::TakeBalanceAfterRefusal(CurrencyType currency) {
+    isRequestInProgress = true;
+    backend->Send(
+        this, api::GetUserInventoryRequest{},
+        [this, currency](const api::UserInventory& result) {
+            isRequestInProgress = false;
+            const SentSubtraction* found = saveGame->sentSubtractCurrencies.Find(currency);
+            // Another change overlapped it: the next tick reads again.
+            if (!found || !found->isRefused || !IsAnswerPlaced(currency)) return;
+            saveGame->sentSubtractCurrencies.erase(currency);
+            // A currency that the backend does not know has no balance to take.
+            if (const int* balance =
+                    result.virtualCurrency.Find(VUSKCurrencies::GetString(currency)))
+                TakeServerBalance(currency, *balance);
+            gameController->Save({}, SaveTarget::LocalOnly);
+        },
+        [this](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("error: {}", error.Report());
+            isRequestInProgress = false;
+        });
 }
 
 void BackendVirtualCurrencies::TakeServerBalance(CurrencyType currency, std::int64_t balance) {

@@ -26,7 +26,8 @@ public:
     void Tick();
 
     void Consume(const CurrencyAmounts& costs);
-    /// What was spent and not sent yet; every balance from the backend is that much too high.
+    /// What was spent and not sent yet, with what was sent and may not have been taken; every
+    /// balance from the backend is that much too high.
     std::int64_t GetPending(CurrencyType currency) const;
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
     /// lost can be checked against it. A balance that may be older than a change is not kept.
@@ -39,33 +40,32 @@ public:
     void OnWithdrawalAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
 
 private:
-    /// A subtraction that failed in a way that leaves open whether the backend carried it out. Its
-    /// amount is queued again, and the backend's balance is looked at before it is sent again.
-    struct Unconfirmed {
-        std::int64_t amount = 0;
-        /// The backend's balance when the subtraction was sent.
-        std::int64_t balanceBefore = 0;
-
-        bool IsShownTakenBy(std::int64_t balance) const {
-            return balance == balanceBefore - amount;
-        }
-    };
-
     void Enqueue(CurrencyType currency, std::int64_t amount);
-    void Send(CurrencyType currency, std::int64_t amount);
+    /// The backend's last balance, when no change of it is on its way.
+    std::optional<std::int64_t> PlacedServerBalance(CurrencyType currency) const;
+    /// Sends what is queued of the currency, and saves the queue.
+    void SendQueued(CurrencyType currency, std::optional<std::int64_t> balanceBefore);
+    void Send(CurrencyType currency, std::int64_t amount,
+              std::optional<std::int64_t> balanceBefore);
+    /// Reads the backend's balance of the currency and sends what is queued of it, so that the
+    /// subtraction can be checked if its answer is lost.
+    void ReadBalanceAndSend(CurrencyType currency);
     /// Whether the answer being handled tells the balance after every change of it that has been
     /// answered: its request went after the last of them was answered, and none is on its way.
     bool IsAnswerPlaced(CurrencyType currency) const;
     /// A subtraction or a purchase has been answered or has failed; the balance is the answer's
     /// when it can be placed, else unknown. Whether no other change overlapped it.
     bool SettleChange(CurrencyType currency, std::optional<std::int64_t> balance);
-    void OnSendFailed(CurrencyType currency, std::int64_t amount,
-                      std::optional<std::int64_t> balanceBefore, const BackendError& error);
+    void OnSendFailed(CurrencyType currency, std::int64_t amount, const BackendError& error);
+    /// Puts a sent subtraction back in the queue, to be sent again.
+    void SendAgain(CurrencyType currency);
     /// Asks the backend for its balance of the currency, then `onBalance` with it, or nothing when
-    /// the answer lacks it. No callback runs on failure.
+    /// the answer lacks it or cannot be placed. No callback runs on failure.
     void ReadServerBalance(CurrencyType currency,
                            std::function<void(std::optional<std::int64_t>)> onBalance);
     void Confirm(CurrencyType currency);
+    /// Reads the backend's balance after it refused a subtraction for good, and takes it.
+    void TakeBalanceAfterRefusal(CurrencyType currency);
     /// Notes the backend's balance and sets the device's to it, less what is still to be sent.
     void TakeServerBalance(CurrencyType currency, std::int64_t balance);
     void ShowServerBalance(CurrencyType currency, std::int64_t balance);
@@ -76,6 +76,8 @@ private:
 
     std::shared_ptr<SaveGame> saveGame;
     bool isRequestInProgress = false;
+    /// The currency whose subtraction is on its way.
+    std::optional<CurrencyType> sending;
     double timeLastRequest = 0;
     /// The last balances that the backend reported.
     std::map<CurrencyType, std::int64_t> serverBalances;
@@ -83,7 +85,6 @@ private:
     /// requests had been sent when the last of them was answered.
     std::map<CurrencyType, int> changesInFlight;
     std::map<CurrencyType, std::uint64_t> lastChangeSettled;
-    std::map<CurrencyType, Unconfirmed> unconfirmed;
 };
 
 }  // namespace vusk

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "backend/rewards/IRewardsController.h"
+#include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 
@@ -50,6 +52,52 @@ TEST_F(RewardsTest, TwoSalesInARowAreBothRefunded) {
     game.Run(17);
     EXPECT_EQ(Balance(Coins), 120);
 }
+
+/// What befalls a sale's refund on its way, and whether the game ends before it is settled.
+struct SaleTrouble {
+    const char* name;
+    Fault fault;
+    bool isKilled = false;
+};
+
+void PrintTo(const SaleTrouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+const SaleTrouble SaleTroubles[] = {
+    {.name = "AnswerLost", .fault = Fault::AnswerLost},
+    {.name = "AnswerLostThenKilled", .fault = Fault::AnswerLost, .isKilled = true},
+    {.name = "KilledUnseen", .fault = Fault::NoAnswer, .isKilled = true},
+    {.name = "KilledAfterThePayment", .fault = Fault::AnswerHeld, .isKilled = true},
+};
+
+class SaleRefundTest : public RewardsTest, public testing::WithParamInterface<SaleTrouble> {
+protected:
+    int BackendCoins() { return (*game.server)->Admin().Balance(game.PlayerId(), "CO"); }
+};
+
+TEST_P(SaleRefundTest, IsPaidOnceHoweverOftenItsClaimIsSent) {
+    const int start = BackendCoins();
+    game.transport.Break("VerifyRewardFunction", GetParam().fault, 1);
+    game.Get<IRewardsController>().CollectBuildingSale({{Coins, 50}});
+    game.Get<IRewardsController>().CollectUnitSale({{Coins, 7}});
+    // As the sale does.
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Step(2);
+    if (GetParam().isKilled) {
+        game.Kill();
+        game.transport.DropHeld();
+        game.Play();
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }, 120));
+
+    EXPECT_GE(game.transport.Sent("VerifyRewardFunction").size(), 3U);
+    EXPECT_EQ(BackendCoins(), start + 57);
+    EXPECT_EQ(Balance(Coins), BackendCoins());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaleRefundTest, testing::ValuesIn(SaleTroubles),
+                         testing::PrintToStringParamName());
 
 TEST_F(RewardsTest, ALoginBonusAdvancesTheDay) {
     const LoginBonus2Data row =

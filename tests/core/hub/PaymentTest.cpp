@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "backend/rewards/BackendVirtualCurrencies.h"
+#include "backend/rewards/IRewardsController.h"
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
+#include "platform/net/JsonMapping.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/economy/Costs.h"
 #include "state/economy/PlayFabInventoryManager.h"
+#include "state/saving/LocalSaveGameManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 
@@ -256,6 +259,160 @@ TEST_F(PaymentTest, ABalanceOlderThanAPurchaseIsNotMistakenForTheSpend) {
 INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
                          testing::PrintToStringParamName());
 
+/// What befalls a spend on its way, and whether the game is killed before it is settled: once its
+/// answer has failed, or while it is on its way.
+struct Ending {
+    const char* name;
+    Fault fault;
+    bool isKilled = false;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+const Ending Endings[] = {
+    {.name = "AnswerLostAndPlayedOn", .fault = Fault::AnswerLost},
+    {.name = "AnswerLostThenKilled", .fault = Fault::AnswerLost, .isKilled = true},
+    {.name = "KilledUnseen", .fault = Fault::NoAnswer, .isKilled = true},
+    {.name = "KilledAfterItWasTaken", .fault = Fault::AnswerHeld, .isKilled = true},
+    {.name = "OfflineThenKilled", .fault = Fault::Offline, .isKilled = true},
+    {.name = "ServerErrorThenKilled", .fault = Fault::ServerError, .isKilled = true},
+    {.name = "GarbageThenKilled", .fault = Fault::Garbage, .isKilled = true},
+};
+
+class EndedSpendTest : public PaymentTest, public testing::WithParamInterface<Ending> {
+protected:
+    static constexpr int Earned = 40;
+
+    /// Earns on the backend, so that its balance is more than the fixture's start.
+    void Earn() {
+        game.Get<IRewardsController>().CollectOpReward({{Coins, Earned}});
+        ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+        ASSERT_EQ(Balance(Coins), 1000 + Earned);
+    }
+
+    void SpendAndMeetTheFault() {
+        const Ending& ending = GetParam();
+        game.transport.Break("SubtractVirtualCurrency", ending.fault, 1);
+        game.Hub().Consume(Costs{{Coins, 300}});
+        ASSERT_TRUE(game.RunUntil([&] { return !game.transport.Sent("Subtract").empty(); }));
+        game.Step(2);
+        const bool isAnswered =
+            ending.fault != Fault::NoAnswer && ending.fault != Fault::AnswerHeld;
+        ASSERT_EQ(LogCapture::Contains("Adding to queue: 300 Coins"), isAnswered);
+        if (!ending.isKilled) return;
+        game.Kill();
+        game.transport.DropHeld();
+        game.Play();
+    }
+
+    void ExpectSettled(int spent) {
+        EXPECT_EQ(BackendBalance("CO"), 1000 + Earned - spent);
+        EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+        EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
+        EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+        for (const auto& [currency, queued] : game.Saved().pendingSubtractCurrencies)
+            EXPECT_EQ(queued, 0) << EnumName(currency);
+    }
+};
+
+TEST_P(EndedSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
+    Earn();
+    SpendAndMeetTheFault();
+    game.Run(30);
+    ExpectSettled(300);
+}
+
+/// What is spent after the game came back waits for the spend before it to be looked into, and
+/// then goes too.
+TEST_P(EndedSpendTest, WhatIsSpentAfterItFollowsOnce) {
+    Earn();
+    SpendAndMeetTheFault();
+    game.Hub().Consume(Costs{{Coins, 50}, {T1, 1}});
+    game.Run(30);
+    ExpectSettled(350);
+    EXPECT_EQ(BackendBalance("T1"), 1);
+    EXPECT_EQ(Balance(T1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndedSpendTest, testing::ValuesIn(Endings),
+                         testing::PrintToStringParamName());
+
+/// What answers the backend's balance when a spend whose answer was lost is looked into.
+struct Blur {
+    const char* name;
+    Fault fault = Fault::None;
+    /// An answer in the backend's place.
+    const char* answer = nullptr;
+    bool isKilled = false;
+};
+
+void PrintTo(const Blur& blur, std::ostream* out) {
+    *out << blur.name;
+}
+
+const Blur Blurs[] = {
+    {.name = "Garbage", .fault = Fault::Garbage},
+    {.name = "ServerError", .fault = Fault::ServerError},
+    {.name = "AnswerLost", .fault = Fault::AnswerLost},
+    {.name = "NoRecord", .answer = R"({"Data": {}})"},
+    {.name = "WithoutTheCurrency", .answer = R"({"Data": {"VirtualCurrency": {"EM": 10}}})"},
+    {.name = "GarbageThenKilled", .fault = Fault::Garbage, .isKilled = true},
+    {.name = "NoRecordThenKilled", .answer = R"({"Data": {}})", .isKilled = true},
+};
+
+/// A balance that cannot be read tells nothing: the spend is looked into again later, neither
+/// dropped nor sent again.
+class BlurredBalanceTest : public PaymentTest, public testing::WithParamInterface<Blur> {};
+
+TEST_P(BlurredBalanceTest, LeavesTheSpendToBeLookedIntoAgain) {
+    const Blur& blur = GetParam();
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+    game.Hub().Consume(Costs{{Coins, 300}});
+    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 300 Coins"); }));
+    game.transport.ForgetSent();
+    if (blur.answer) game.transport.Answer("GetUserInventory", blur.answer, 200);
+    else game.transport.Break("GetUserInventory", blur.fault);
+    game.Run(10);
+    ASSERT_GE(game.transport.Sent("GetUserInventory").size(), 2U);
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 300);
+    EXPECT_EQ(Balance(Coins), 700);
+    if (blur.isKilled) {
+        game.Kill();
+        game.transport.ClearRules();
+        game.Play();
+    }
+    game.transport.ClearRules();
+    game.Run(20);
+
+    EXPECT_THAT(game.transport.Sent("SubtractVirtualCurrency"), testing::IsEmpty());
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), 700);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlurredBalanceTest, testing::ValuesIn(Blurs),
+                         testing::PrintToStringParamName());
+
+/// An older game saved the queue alone; what it held is sent once.
+TEST_F(PaymentTest, AQueueThatAnOlderGameSavedIsSentOnce) {
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Kill();
+    Json saved = *ParseJson(*game.files.Read(LocalSaveGameManager::SaveGameFile));
+    ASSERT_EQ(saved["pendingSubtractCurrencies"]["Coins"], 300);
+    ASSERT_EQ(saved.erase("sentSubtractCurrencies"), 1U);
+    ASSERT_TRUE(game.files.Write(LocalSaveGameManager::SaveGameFile, DumpJson(saved)));
+
+    game.Play();
+    game.Run(20);
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), 700);
+    EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 1U);
+}
+
 struct Refusal {
     const char* name;
     /// What the backend holds when the device spends its 2.
@@ -298,6 +455,50 @@ TEST_P(RefusedSpendTest, IsNotSentAgainAndTheCoinsSpentAfterItFollow) {
     EXPECT_EQ(BackendBalance("CO"), 990);
     for (const auto& [currency, queued] : game.Saved().pendingSubtractCurrencies)
         EXPECT_EQ(queued, 0) << EnumName(currency);
+}
+
+TEST_P(RefusedSpendTest, StaysRefusedWhenTheGameEndsAtOnce) {
+    const Refusal& refusal = GetParam();
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "T1", refusal.backendTickets - 2);
+    if (refusal.answer)
+        game.transport.Answer(
+            "SubtractVirtualCurrency",
+            [&](const HttpRequest&) { return HttpResponse{.status = 400, .body = refusal.answer}; },
+            1);
+    game.Hub().Consume(Costs{{T1, 2}});
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return LogCapture::Contains("Not adding to queue, the backend refuses it"); }));
+    game.Kill();
+    game.Play();
+    game.Run(30);
+
+    EXPECT_EQ(game.transport.Sent(R"("T1")").size(), 1U);
+    EXPECT_EQ(BackendBalance("T1"), refusal.backendTickets);
+    EXPECT_EQ(Balance(T1), refusal.backendTickets);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(T1), 0);
+}
+
+/// A backend that knows no such currency tells no balance of it either; what is spent after it
+/// does not wait for one.
+TEST_F(PaymentTest, ARefusalOfACurrencyTheBackendDoesNotTellHoldsNothingBack) {
+    game.transport.Answer(
+        "SubtractVirtualCurrency",
+        [](const HttpRequest&) {
+            return HttpResponse{
+                .status = 400,
+                .body = R"({"ErrorCode": 1000, "ErrorMessage": "There is no such currency"})"};
+        },
+        1);
+    game.transport.Answer("GetUserInventory", R"({"Data": {"VirtualCurrency": {"CO": 1000}}})");
+    game.Hub().Consume(Costs{{T1, 2}});
+    game.Hub().Consume(Costs{{Coins, 10}});
+    game.Run(20);
+
+    EXPECT_EQ(game.transport.Sent(R"("T1")").size(), 1U);
+    EXPECT_EQ(BackendBalance("CO"), 990);
+    EXPECT_EQ(Balance(Coins), 990);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedSpendTest, testing::ValuesIn(Refusals),

@@ -36,6 +36,15 @@ TEST_F(RewardFunctionsTest, EverySaleIsPaid) {
     EXPECT_EQ(Coins(), 40);
 }
 
+TEST_F(RewardFunctionsTest, ASaleWithAnIdOfItsOwnIsPaidOnceHoweverOftenItIsClaimed) {
+    for (const char* id : {"unit_sale_1", "building_sale_1", "unit_sale_1", "building_sale_1"})
+        EXPECT_EQ(ann.Execute("VerifyRewardFunction", Claim(id, {{"CO", 10}}))["success"], true);
+    server.Restart();
+    ann.Execute("VerifyRewardFunction", Claim("unit_sale_1", {{"CO", 10}}));
+    ann.Execute("VerifyRewardFunction", Claim("unit_sale_2", {{"CO", 5}}));
+    EXPECT_EQ(Coins(), 25);
+}
+
 TEST_F(RewardFunctionsTest, AForgedClaimGrantsNoneOfItsAmountsAndDoesNotUseUpItsId) {
     const Json honest = Claim("op_1", {{"CO", 20}, {"T4", 1}});
     const auto changed = [&](const Json& patch) {
