@@ -79,7 +79,8 @@ void MainViewLifeCycle::FocusFirstView() {
     focusUserLocation = !saveGame->HasBuilding() && !saveGame->tutorialOp;
     if (!focusUserLocation) return FocusHomeBase();
     const Vector2d start = gameController->StartLocation();
-    Focus(start == Vector2d{} ? LocationHelper::Toronto : start);
+    if (start != Vector2d{}) return Focus(start);
+    Focus(locationHelper->KnownDevicePosition().value_or(LocationHelper::Toronto));
 }
 
 void MainViewLifeCycle::FocusHomeBase() {
