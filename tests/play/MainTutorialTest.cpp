@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
+
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "map/view/IVuskMap.h"
+#include "platform/toolkit/Localization.h"
 #include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
 #include "tests/play/NewPlayer.h"
@@ -97,6 +100,18 @@ TEST_F(MainTutorialTest, LeadsANewPlayerThroughEveryStep) {
     EXPECT_THAT(skipped,
                 testing::ElementsAre("_4_ClickFirstBuildingInInventory", "_7_TapOnSecondOp2"));
     ExpectFreePlay();
+}
+
+TEST_F(MainTutorialTest, LeadsAGermanPlayerThroughEveryStep) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    game.device.cultureName = "de-DE";
+    player.prefix = prefix = "tutorial-town-de";
+    player.Start();
+    EXPECT_EQ(Localization::CurrentLanguage().name, "German");
+    player.FinishTutorial();
+    ExpectFreePlay();
+    QLocale::setDefault(before);
 }
 
 TEST_F(MainTutorialTest, LeadsANewPlayerInCopenhagen) {
