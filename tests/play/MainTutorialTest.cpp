@@ -73,6 +73,9 @@ protected:
             ASSERT_EQ(player.StepIndex(), line);
             game.Run(1.5);
             EXPECT_LT(metresFrom(isKnown ? device : *capital), 1000) << "line " << line;
+            // Its streets, or the whole region around the capital.
+            if (isKnown) EXPECT_GE(game.Get<IVuskMap>().Zoom(), 14) << "line " << line;
+            else EXPECT_NEAR(game.Get<IVuskMap>().Zoom(), 9, 0.5) << "line " << line;
             game.Tap(game.FindItem("tutorialContinue"));
             game.Run(0.5);
         }

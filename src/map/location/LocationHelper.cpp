@@ -162,8 +162,10 @@ void LocationHelper::FallbackToCurrentCultureLocation(bool isTutorialStart) {
     const RegionInfo region = CurrentCultureRegion();
     const std::string name = Text::ToLower(region.englishName);
     Fallback(region.twoLetterISORegionName, name, name);
-    // A capital far from the device would show a map that nobody is near.
-    if (const auto known = KnownDevicePosition()) gameController->SetStartLocation(*known);
+    // At the welcome, a capital far from the device would show a map that nobody is near; later
+    // the device has been asked and could not tell.
+    if (const auto known = KnownDevicePosition(); known && isTutorialStart)
+        gameController->SetStartLocation(*known);
     SetValidUserLocation(isTutorialStart);
 }
 

@@ -53,8 +53,8 @@ public:
     /// too.
     void QueryUserCountry(std::function<void()> callback = {});
     void SetValidUserLocation(bool isTutorialStart);
-    /// Sets the territory from the device's culture, and the start location in its capital, or
-    /// where the device is known to be without asking.
+    /// Sets the territory from the device's culture, and the start location in its capital; at
+    /// the start of the tutorial, where the device is known to be without asking, if it is.
     void FallbackToCurrentCultureLocation(bool isTutorialStart);
     /// Where the device is when nobody needs to be asked; none on a phone before it is asked.
     std::optional<Vector2d> KnownDevicePosition() const;

@@ -85,8 +85,11 @@ void MainViewLifeCycle::FocusFirstView() {
 
 void MainViewLifeCycle::FocusHomeBase() {
     Focus(FindHomeBase());
-    if (!TutorialTasks::IsFinished(Tutorial3Task::_1_AskForGPS))
+    if (!TutorialTasks::IsFinished(Tutorial3Task::_1_AskForGPS)) {
+        // Where the device is known to be, its streets are shown at once.
+        if (locationHelper->KnownDevicePosition()) return;
         return vuskMap->ZoomWithAnimation(RegionZoomSeconds, false, {}, RegionZoom);
+    }
     CommonExtensions::InvokeDelayedBySeconds(
         view, [this] { vuskMap->ZoomWithAnimation(HomeZoomSeconds, true, {}, HomeZoom); },
         HomeZoomDelay);
