@@ -81,12 +81,10 @@ void TutorialOverlay::ShowStep(const TutorialStep& step, std::string_view term) 
     setParentItem(&stage->GetLayer(step.isAbovePopups ? Layer::Effects : Layer::Overlays));
     SetTerm(term);
     Publish(isTextContinue, step.isTextContinue);
-    Publish(isAbovePopups, step.isAbovePopups);
     Publish(textStyle, QString::fromStdString(EnumName(step.tutorialTextStyle)));
     Publish(gesture, QString::fromStdString(EnumName(step.gesture)));
     placementMarker->SetActive(false);
     targetIds = step.pointsAt;
-    arrowPlacement.reset();
     AimAt(SnapTargetId::Unassigned);
     emit stepShown();
 }
@@ -163,6 +161,8 @@ std::vector<ArrowObstacle> TutorialOverlay::FindObstacles(const UISnapTarget& ta
 void TutorialOverlay::AimAt(SnapTargetId targetId) {
     // Hidden in between, the arrow fades in anew.
     pointer->SetActive(false);
+    // A new target is looked at afresh.
+    arrowPlacement.reset();
     pointer->targetId = targetId;
     pointer->SetActive(targetId != SnapTargetId::Unassigned);
 }

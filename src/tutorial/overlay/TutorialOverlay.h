@@ -57,7 +57,6 @@ private:
     TEMPLATE_FIELD(TutorialMapPlacementMarker*, placementMarker);
     TEMPLATE_STATE(bool, hasText);
     TEMPLATE_STATE(bool, isTextContinue);
-    TEMPLATE_STATE(bool, isAbovePopups);
     // The names of a `TutorialTextStyle` and a `TutorialGesture`.
     TEMPLATE_STATE(QString, textStyle);
     TEMPLATE_STATE(QString, gesture);
