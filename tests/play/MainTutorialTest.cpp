@@ -3,11 +3,15 @@
 #include <QLocale>
 
 #include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
+#include "map/view/IVuskMap.h"
+#include "platform/toolkit/Localization.h"
 #include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
 #include "tests/play/NewPlayer.h"
 #include "tests/support/SharedFiles.h"
 #include "tutorial/Tutorial3Controller.h"
+#include "ui/popups/PopupHelper.h"
 #include "world/buildings/BuildingUpgradeTools.h"
 #include "world/buildings/SceneBuilding.h"
 #include "world/spawning/SceneObjects.h"
@@ -46,6 +50,37 @@ protected:
         game.Screenshot(prefix + "-free-play");
     }
 
+    void ExpectFirstLook(bool isKnown) {
+        game.device.cultureName = "de-DE";
+        game.location.isKnownAtStart = isKnown;
+        const Vector2d device = game.location.position;
+        game.Launch();
+        const auto capital =
+            game.Get<GameConfig>().countryGeoCoordinates.TryGetCapitalCoords("DE", "germany");
+        ASSERT_TRUE(capital);
+        ASSERT_GT(game.Get<IVuskMap>().GetDistanceInMeters(device, *capital), 100'000);
+        const auto metresFrom = [&](Vector2d place) {
+            const IVuskMap& map = game.Get<IVuskMap>();
+            return map.GetDistanceInMeters(map.Coords(), place);
+        };
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<PopupHelper>().IsAnyPopupVisible(); }, 30));
+        game.Run(1);
+        if (isKnown) EXPECT_LT(metresFrom(device), 1000) << "before the guide";
+
+        // It answers the questions on a game launched anew.
+        player.Start();
+        for (const int line : {0, 1}) {
+            ASSERT_EQ(player.StepIndex(), line);
+            game.Run(1.5);
+            EXPECT_LT(metresFrom(isKnown ? device : *capital), 1000) << "line " << line;
+            // Its streets, or the whole region around the capital.
+            if (isKnown) EXPECT_GE(game.Get<IVuskMap>().Zoom(), 14) << "line " << line;
+            else EXPECT_NEAR(game.Get<IVuskMap>().Zoom(), 9, 0.5) << "line " << line;
+            game.Tap(game.FindItem("tutorialContinue"));
+            game.Run(0.5);
+        }
+    }
+
     TestGame game;
     std::string prefix = "tutorial-town";
     NewPlayer player{game, prefix};
@@ -70,16 +105,17 @@ TEST_F(MainTutorialTest, LeadsANewPlayerThroughEveryStep) {
     ExpectFreePlay();
 }
 
-TEST_F(MainTutorialTest, LeadsAPlayerOnAGermanDeviceInGerman) {
-    const QLocale english;
+TEST_F(MainTutorialTest, LeadsAGermanPlayerThroughEveryStep) {
+    const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     game.device.cultureName = "de-DE";
     player.prefix = prefix = "tutorial-town-de";
     player.Start();
-    QLocale::setDefault(english);
     ASSERT_EQ(game.Saved().language, "German");
+    EXPECT_EQ(Localization::CurrentLanguage().name, "German");
     player.FinishTutorial();
     ExpectFreePlay();
+    QLocale::setDefault(before);
 }
 
 TEST_F(MainTutorialTest, LeadsANewPlayerInCopenhagen) {
@@ -90,6 +126,16 @@ TEST_F(MainTutorialTest, LeadsANewPlayerInCopenhagen) {
     player.Start();
     player.FinishTutorial();
     ExpectFreePlay();
+}
+
+/// A German device whose place is known from the start shows that place from the first look on;
+/// one that learns it only when asked shows the capital of its culture until then.
+TEST_F(MainTutorialTest, TheFirstLookIsWhereTheDeviceIsKnownToBe) {
+    ExpectFirstLook(true);
+}
+
+TEST_F(MainTutorialTest, TheFirstLookOfADeviceThatMustBeAskedIsTheCapital) {
+    ExpectFirstLook(false);
 }
 
 /// The game is closed the way a phone closes it: it goes to the background and is ended there. That

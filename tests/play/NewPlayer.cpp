@@ -10,6 +10,7 @@
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
 #include "state/SaveGame.h"
+#include "tests/support/GuideLayout.h"
 #include "tutorial/Tutorial3Controller.h"
 #include "tutorial/overlay/TutorialPointers.h"
 #include "ui/popups/PopupHelper.h"
@@ -89,8 +90,12 @@ void NewPlayer::FinishTutorial(const std::function<bool(int stepIndex)>& beforeS
         const TutorialStep step = *tutorial->GetActiveStep();
         // Long enough for the arrow to fade in; a step that goes on by itself is taken as well.
         game.Run(SecondsToSettle);
-        if (index != shown)
-            game.Screenshot(fmt::format("{}-{:02}-{}", prefix, index, step.tutorialTask.name));
+        if (index != shown) {
+            const std::string name =
+                fmt::format("{}-{:02}-{}", prefix, index, step.tutorialTask.name);
+            game.Screenshot(name);
+            ExpectGuideLeavesItsTargetClear(game, name);
+        }
         shown = index;
         if (StepIndex() != index) continue;
 

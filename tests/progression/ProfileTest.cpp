@@ -17,6 +17,7 @@
 #include "progression/profile/PlayerTitleController.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "tests/support/GuideLayout.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
@@ -66,6 +67,39 @@ protected:
         game.Run(0.5);
     }
 
+    /// A tap on the locked back button and on a locked page on the way changes nothing.
+    void PlayTheTutorial(const std::string& language) {
+        Localization::SetCurrentLanguage(language);
+        const std::string suffix = language == "German" ? "-de" : "";
+        Back();
+        game.Saved().isAvatarTutorialFinished = false;
+        TapItem("profile");
+        const auto look = [this, &suffix](AvatarTutorialTask task) {
+            game.Run(2);
+            EXPECT_TRUE(AvatarTutorialController::Instance()->IsActive(task)) << EnumName(task);
+            game.Screenshot("profile-tutorial" + EnumName(task) + suffix);
+            ExpectGuideLeavesItsTargetClear(game, EnumName(task) + suffix);
+        };
+
+        Back();
+        game.Tap(CanvasCentreOf(*game.FindText(Localization::Translate("Profile/Statistics"))));
+        look(AvatarTutorialTask::_1_ClickEditProfile);
+        EXPECT_TRUE(game.Sees("70/100"));
+        TapItem("editProfile");
+
+        game.Tap(QPointF(300, 900));
+        look(AvatarTutorialTask::_1_ClickEditNickname);
+        TapTerm("Profile/ChangeName");
+
+        look(AvatarTutorialTask::_1_EnterUserName);
+        TapItem("proposeName");
+        TapTerm("Naming/Save");
+        game.Run(2);
+        EXPECT_TRUE(game.Saved().isAvatarTutorialFinished);
+        EXPECT_NE(game.Saved().playerName, "Robin");
+        EXPECT_TRUE(game.Sees(game.Saved().playerName));
+    }
+
     TestWorld game;
 };
 
@@ -96,32 +130,11 @@ TEST_F(ProfileTest, EveryPageOpensAndClosesInBothLanguages) {
 }
 
 TEST_F(ProfileTest, TheTutorialLeadsToANewNameAndAllowsNothingElse) {
-    Back();
-    game.Saved().isAvatarTutorialFinished = false;
-    TapItem("profile");
-    const auto look = [this](AvatarTutorialTask task) {
-        game.Run(2);
-        EXPECT_TRUE(AvatarTutorialController::Instance()->IsActive(task)) << EnumName(task);
-        game.Screenshot("profile-tutorial" + EnumName(task));
-    };
+    PlayTheTutorial("English");
+}
 
-    Back();
-    game.Tap(CanvasCentreOf(*game.FindText("Statistics")));
-    look(AvatarTutorialTask::_1_ClickEditProfile);
-    EXPECT_TRUE(game.Sees("70/100"));
-    TapItem("editProfile");
-
-    game.Tap(QPointF(300, 900));
-    look(AvatarTutorialTask::_1_ClickEditNickname);
-    TapTerm("Profile/ChangeName");
-
-    look(AvatarTutorialTask::_1_EnterUserName);
-    TapItem("proposeName");
-    TapTerm("Naming/Save");
-    game.Run(2);
-    EXPECT_TRUE(game.Saved().isAvatarTutorialFinished);
-    EXPECT_NE(game.Saved().playerName, "Robin");
-    EXPECT_TRUE(game.Sees(game.Saved().playerName));
+TEST_F(ProfileTest, TheTutorialLeadsAGermanPlayerToANewName) {
+    PlayTheTutorial("German");
 }
 
 TEST_F(ProfileTest, TheMapsPortraitFollowsTheAvatarAndTheVIPTime) {

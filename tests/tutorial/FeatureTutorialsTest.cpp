@@ -3,6 +3,7 @@
 #include "map/areas/PlayAreasController.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
 #include "tests/screens/MapScreenFixture.h"
+#include "tests/support/GuideLayout.h"
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "world/hotspots/SceneHotspot.h"
@@ -12,10 +13,13 @@ namespace vusk {
 namespace {
 
 /// The tutorials that a player meets on the map after the first one, played with the finger.
-class FeatureTutorialsTest : public MapScreenFixture {
+class FeatureTutorialsTest : public MapScreenFixture,
+                             public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
+        Localization::SetCurrentLanguage(GetParam());
+        suffix = GetParam() == "German" ? "-de" : "";
         // Calls come when the test places them, so that none lies over the station.
         game.Get<OperationsController>().SetNextSpawnTimeNow(0, 1e6F);
         game.Saved().isOptionalRegistrationHintShown = true;
@@ -50,11 +54,14 @@ protected:
         ASSERT_TRUE(game.RunUntil([&] { return tutorial.IsActive(task); }, 20)) << EnumName(task);
         game.Run(1);
         EXPECT_FALSE(game.Sees("Tutorial_")) << EnumName(task);
-        game.Screenshot(tutorial.TutorialName() + EnumName(task));
+        game.Screenshot(tutorial.TutorialName() + EnumName(task) + suffix);
+        ExpectGuideLeavesItsTargetClear(game, EnumName(task) + suffix);
     }
+
+    std::string suffix;
 };
 
-TEST_F(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) {
+TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) {
     using enum HotspotTutorialTask;
     game.Saved().isHotspotTutorialFinished = false;
     auto& tutorial = *HotspotTutorialController::Instance();
@@ -83,7 +90,7 @@ TEST_F(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     Expect(tutorial, _2_SetPatrolPoint);
     game.Tap(CanvasCentreOf(*game.FindItem("tutorialPointer")) + QPointF(0, 120));
     game.Run(1.5);
-    game.Screenshot("HotspotTutorial-flag");
+    game.Screenshot("HotspotTutorial-flag" + suffix);
     Expect(tutorial, _2_FinalizePatrol);
     TapThePointer();
     Expect(tutorial, _2_AfterFinalizePatrol);
@@ -93,7 +100,7 @@ TEST_F(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     EXPECT_TRUE(game.Saved().isHotspotTutorialFinished);
 }
 
-TEST_F(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnArea) {
+TEST_P(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnArea) {
     using enum AreasTutorialTask;
     game.Saved().isAreasTutorialFinished = false;
     auto& tutorial = *AreasTutorialController::Instance();
@@ -122,6 +129,9 @@ TEST_F(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnA
     EXPECT_FALSE(tutorial.IsTutorialRunning());
     EXPECT_TRUE(game.Saved().isAreasTutorialFinished);
 }
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, FeatureTutorialsTest,
+                         testing::Values("English", "German"));
 
 }  // namespace
 }  // namespace vusk

@@ -162,7 +162,17 @@ void LocationHelper::FallbackToCurrentCultureLocation(bool isTutorialStart) {
     const RegionInfo region = CurrentCultureRegion();
     const std::string name = Text::ToLower(region.englishName);
     Fallback(region.twoLetterISORegionName, name, name);
+    // At the welcome, a capital far from the device would show a map that nobody is near; later
+    // the device has been asked and could not tell.
+    if (const auto known = KnownDevicePosition(); known && isTutorialStart)
+        gameController->SetStartLocation(*known);
     SetValidUserLocation(isTutorialStart);
+}
+
+std::optional<Vector2d> LocationHelper::KnownDevicePosition() const {
+    const auto known = locationService->KnownPosition();
+    if (!known || *known == Vector2d{}) return std::nullopt;
+    return known;
 }
 
 void LocationHelper::Fallback(std::string twoLetterCountryCode, std::string englishRegionName,

@@ -53,7 +53,11 @@ public:
     /// too.
     void QueryUserCountry(std::function<void()> callback = {});
     void SetValidUserLocation(bool isTutorialStart);
+    /// Sets the territory from the device's culture, and the start location in its capital; at
+    /// the start of the tutorial, where the device is known to be without asking, if it is.
     void FallbackToCurrentCultureLocation(bool isTutorialStart);
+    /// Where the device is when nobody needs to be asked; none on a phone before it is asked.
+    std::optional<Vector2d> KnownDevicePosition() const;
     /// Starts in the capital of `englishRegionName`, or of a served country in its place.
     void Fallback(std::string twoLetterCountryCode, std::string englishRegionName,
                   const std::string& englishCountryName);

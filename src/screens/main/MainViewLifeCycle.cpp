@@ -79,13 +79,17 @@ void MainViewLifeCycle::FocusFirstView() {
     focusUserLocation = !saveGame->HasBuilding() && !saveGame->tutorialOp;
     if (!focusUserLocation) return FocusHomeBase();
     const Vector2d start = gameController->StartLocation();
-    Focus(start == Vector2d{} ? LocationHelper::Toronto : start);
+    if (start != Vector2d{}) return Focus(start);
+    Focus(locationHelper->KnownDevicePosition().value_or(LocationHelper::Toronto));
 }
 
 void MainViewLifeCycle::FocusHomeBase() {
     Focus(FindHomeBase());
-    if (!TutorialTasks::IsFinished(Tutorial3Task::_1_AskForGPS))
+    if (!TutorialTasks::IsFinished(Tutorial3Task::_1_AskForGPS)) {
+        // Where the device is known to be, its streets are shown at once.
+        if (locationHelper->KnownDevicePosition()) return;
         return vuskMap->ZoomWithAnimation(RegionZoomSeconds, false, {}, RegionZoom);
+    }
     CommonExtensions::InvokeDelayedBySeconds(
         view, [this] { vuskMap->ZoomWithAnimation(HomeZoomSeconds, true, {}, HomeZoom); },
         HomeZoomDelay);

@@ -20,6 +20,8 @@ PurchaseCommands {
         height: 220
         visible: false
 
+        TutorialKeepClear {}
+
         Glow { id: shine; anchors.centerIn: parent; width: 460; height: width; rays: 12; color: Theme.gold }
         Rectangle { id: highlight; anchors { fill: parent; margins: -12 } radius: Theme.radius + 12; color: Theme.gold }
 

@@ -21,6 +21,7 @@ Item {
 
     Item { id: statusBarOffset; height: 60 }
     TapBlocker {}
+    TutorialKeepClear {}
     Slab { anchors.fill: parent; radius: Theme.radiusLarge - 12 }
     Slab {
         id: band

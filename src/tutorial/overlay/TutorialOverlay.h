@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Vectors.h"
+#include "tutorial/overlay/ArrowPlacement.h"
 #include "ui/kit/VuskButton.h"
 
 namespace vusk {
@@ -13,6 +14,7 @@ class ITutorialController;
 class PopupHelper;
 class Stage;
 class TutorialMapPlacementMarker;
+class UISnapTarget;
 class UISnapTo;
 struct TutorialStep;
 enum class SnapTargetId;
@@ -38,8 +40,13 @@ signals:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     void AimAt(SnapTargetId targetId);
     bool CanPointAt(SnapTargetId targetId) const;
+    /// Puts the arrow beside its target, and tells the card what to keep clear of.
+    void Arrange();
+    /// The texts and controls that an arrow beside that target would hide.
+    std::vector<ArrowObstacle> FindObstacles(const UISnapTarget& target) const;
 
     Inject<PopupHelper> popupHelper;
     Inject<Stage> stage;
@@ -50,11 +57,20 @@ private:
     TEMPLATE_FIELD(TutorialMapPlacementMarker*, placementMarker);
     TEMPLATE_STATE(bool, hasText);
     TEMPLATE_STATE(bool, isTextContinue);
-    TEMPLATE_STATE(bool, isAbovePopups);
     // The names of a `TutorialTextStyle` and a `TutorialGesture`.
     TEMPLATE_STATE(QString, textStyle);
     TEMPLATE_STATE(QString, gesture);
+    // The name of an `ArrowSide`, and where the arrow's tip is from the middle of its target.
+    TEMPLATE_STATE(QString, arrowSide, "Above");
+    TEMPLATE_STATE(QPointF, arrowTip);
+    /// What the card must not cover, on the canvas: the target with its arrow, the step's other
+    /// targets and what is marked to be kept clear.
+    TEMPLATE_STATE(QVariantList, keepClear);
     std::vector<SnapTargetId> targetIds;
+    std::optional<ArrowPlacement> arrowPlacement;
+    std::vector<ArrowObstacle> obstacles;
+    QRectF obstaclesFor;
+    int framesToLookAgain = 0;
 };
 
 /// A button on a tutorial's overlay that completes the active step.

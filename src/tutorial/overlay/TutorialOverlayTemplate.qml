@@ -15,10 +15,29 @@ TutorialOverlay {
     readonly property real underPanelHeader: 540
     readonly property real styledPlace: textStyle in lifts ? height - lifts[textStyle] - card.height
         : textStyle === "DefaultWithOffsetForBuildingCommands" ? underPanelHeader : topPlace
-    // The card makes way for whatever the arrow points at.
-    readonly property bool isInTheWay: snap.visible && snap.hasTarget
-        && snap.y + arrow.reachDown > styledPlace && snap.y - arrow.reachUp < styledPlace + card.height
-    readonly property real otherPlace: snap.y > height / 2 ? topPlace : height - lifts.DefaultWithOffsetForMainCommands - card.height
+
+    // The nearest place to the styled one where the card covers nothing that it is to keep clear
+    // of; it keeps under the top bar unless there is no other room.
+    function placeCard(preferred, cardHeight, areas) {
+        const lowest = height - Theme.gap - cardHeight;
+        const places = [preferred, topPlace, height - lifts.DefaultWithOffsetForMainCommands - cardHeight, lowest];
+        for (const area of areas)
+            places.push(area.y + area.height + Theme.gap, area.y - Theme.gap - cardHeight);
+        let best = preferred;
+        let bestCost = Infinity;
+        for (const place of places) {
+            const y = Math.max(Theme.gap, Math.min(lowest, place));
+            let covered = 0;
+            for (const area of areas)
+                covered += Math.max(0, Math.min(y + cardHeight, area.y + area.height) - Math.max(y, area.y));
+            const cost = 1000 * covered + Math.abs(y - preferred) + 2 * Math.max(0, topPlace - y);
+            if (cost < bestCost) {
+                best = y;
+                bestCost = cost;
+            }
+        }
+        return best;
+    }
 
     anchors.fill: parent
     visible: false
@@ -54,7 +73,7 @@ TutorialOverlay {
             id: card
             objectName: "tutorialCard"
             x: Theme.gap
-            y: root.isInTheWay ? root.otherPlace : root.styledPlace
+            y: root.placeCard(root.styledPlace, height, root.keepClear)
             width: parent.width - 2 * Theme.gap
             visible: root.hasText
             showsContinue: root.isTextContinue
@@ -68,8 +87,7 @@ TutorialOverlay {
             AnimatedTutorialArrow {
                 id: fade
 
-                // On a popup it comes from below, where it hides none of what the popup shows.
-                TutorialArrow { id: arrow; targetSize: snap.targetSize; pointsUp: snap.y < 420 || (root.isAbovePopups && snap.y < root.height - 400) }
+                TutorialArrow { targetSize: snap.targetSize; side: root.arrowSide; tip: root.arrowTip }
             }
             TutorialArrowClampArea { rectReferencePoint: snap; goArrow: fade; areaMin: bottomEdge; areaMax: topEdge }
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/util/ItemExtensions.h"
 #include "map/view/IVuskMap.h"
+#include "platform/engine/Inject.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/toolkit/Items.h"
 #include "tutorial/UISnapTarget.h"
@@ -12,6 +13,14 @@ namespace {
 constexpr float ArrowFadeSeconds = 0.25F;
 constexpr float MarkerFadeSeconds = 0.5F;
 constexpr float MarkerDelay = 0.25F;
+
+struct KeptClear {
+    std::vector<Handle<TutorialKeepClear>> marks;
+};
+
+std::vector<Handle<TutorialKeepClear>>& Marks() {
+    return PerGame<KeptClear>().marks;
+}
 
 void FadeIn(Widget& widget, float seconds, float delay) {
     widget.setOpacity(0);
@@ -39,6 +48,29 @@ void AnimatedTutorialArrow::OnEnable() {
 void TutorialArrowClampArea::Update() {
     const double y = CanvasCentreOf(*rectReferencePoint).y();
     goArrow->setVisible(y <= CanvasCentreOf(*areaMin).y() && y >= CanvasCentreOf(*areaMax).y());
+}
+
+std::vector<QRectF> TutorialKeepClear::DrawnAreas() {
+    std::vector<QRectF> areas;
+    for (const TutorialKeepClear* mark : Marks()) {
+        const QQuickItem* marked = mark ? mark->parentItem() : nullptr;
+        if (!marked || !IsDrawn(*marked) || marked->opacity() == 0) continue;
+        const QRectF inWindow = marked->mapRectToScene(marked->boundingRect());
+        areas.emplace_back(WindowToCanvas(inWindow.topLeft()),
+                           WindowToCanvas(inWindow.bottomRight()));
+    }
+    return areas;
+}
+
+void TutorialKeepClear::OnEnable() {
+    auto& marks = Marks();
+    if (std::ranges::find(marks, this, [](TutorialKeepClear* listed) { return listed; }) ==
+        marks.end())
+        marks.emplace_back(this);
+}
+
+void TutorialKeepClear::OnDisable() {
+    std::erase_if(Marks(), [this](TutorialKeepClear* listed) { return !listed || listed == this; });
 }
 
 void TutorialMapPlacementMarker::OnEnable() {

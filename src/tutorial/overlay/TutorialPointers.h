@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRectF>
 #include <optional>
+#include <vector>
 
 #include "platform/base/Vectors.h"
 #include "platform/engine/Inject.h"
@@ -52,6 +54,23 @@ private:
     /// The lower edge.
     TEMPLATE_FIELD(QQuickItem*, areaMin);
     TEMPLATE_FIELD(QQuickItem*, areaMax);
+};
+
+/// Marks the item in which it is placed as something that the guide's card never covers while it
+/// is drawn, such as the heading of a panel or a button that a step may need.
+class TutorialKeepClear : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Widget::Widget;
+
+    /// What the marked items cover on the canvas.
+    static std::vector<QRectF> DrawnAreas();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Fades in on a place of the map that is good for the first building.

@@ -11,6 +11,7 @@
 #include "progression/mastery/MasteryView.h"
 #include "progression/mastery/PopupChallengeReset.h"
 #include "tests/progression/mastery/MasteryGame.h"
+#include "tests/support/GuideLayout.h"
 #include "tutorial/MasteryTutorial2Controller.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/popups/PopupHelper.h"
@@ -23,6 +24,39 @@ protected:
     void Press(std::string_view term) {
         TapTerm(term);
         Settle();
+    }
+
+    void PlayTheTutorial(const std::string& language) {
+        Begin();
+        Localization::SetCurrentLanguage(language);
+        const std::string suffix = language == "German" ? "-de" : "";
+        Saved().isMasteryTutorial2Finished = Saved().isTutorialChallengeClaimed = false;
+        AddUnit(AddBuilding(BuildingType::Firestation));
+        Settle();
+        Open();
+        const auto& tutorial = *MasteryTutorial2Controller::Instance();
+        ASSERT_TRUE(tutorial.IsTutorialRunning());
+        EXPECT_TRUE(Sees("2/2"));
+        Screenshot("mastery-tutorial-1" + suffix);
+        ExpectGuideLeavesItsTargetClear(*this, "mastery-tutorial-1" + suffix);
+        PressBack();
+        Tap(QPointF(540, 960));
+        Settle();
+        Screenshot("mastery-tutorial-2" + suffix);
+        ExpectGuideLeavesItsTargetClear(*this, "mastery-tutorial-2" + suffix);
+        Press("Mastery/Claim");
+        EXPECT_TRUE(Saved().isTutorialChallengeClaimed);
+        Screenshot("mastery-tutorial-3" + suffix);
+        ExpectGuideLeavesItsTargetClear(*this, "mastery-tutorial-3" + suffix);
+        Press("Mastery/Rewards");
+        Screenshot("mastery-tutorial-4" + suffix);
+        ExpectGuideLeavesItsTargetClear(*this, "mastery-tutorial-4" + suffix);
+        Press("Mastery/Claim");
+        EXPECT_TRUE(Saved().isMasteryTutorial2Finished);
+        EXPECT_TRUE(Mastery().IsMilestoneClaimed(0));
+        PressBack();
+        Settle();
+        EXPECT_NE(Get<NavigationGraph>().ActiveNode(), "Mastery");
     }
 
     void Open() {
@@ -250,30 +284,11 @@ TEST_F(MasteryViewTest, TheRemainingPopupsSayTheirPieceAndClose) {
 }
 
 TEST_F(MasteryViewTest, TheTutorialLeadsToAFirstChallengeAndAFirstReward) {
-    Begin();
-    Saved().isMasteryTutorial2Finished = Saved().isTutorialChallengeClaimed = false;
-    AddUnit(AddBuilding(BuildingType::Firestation));
-    Settle();
-    Open();
-    const auto& tutorial = *MasteryTutorial2Controller::Instance();
-    ASSERT_TRUE(tutorial.IsTutorialRunning());
-    EXPECT_TRUE(Sees("2/2"));
-    Screenshot("mastery-tutorial-1");
-    PressBack();
-    Tap(QPointF(540, 960));
-    Settle();
-    Screenshot("mastery-tutorial-2");
-    Press("Mastery/Claim");
-    EXPECT_TRUE(Saved().isTutorialChallengeClaimed);
-    Screenshot("mastery-tutorial-3");
-    Press("Mastery/Rewards");
-    Screenshot("mastery-tutorial-4");
-    Press("Mastery/Claim");
-    EXPECT_TRUE(Saved().isMasteryTutorial2Finished);
-    EXPECT_TRUE(Mastery().IsMilestoneClaimed(0));
-    PressBack();
-    Settle();
-    EXPECT_NE(Get<NavigationGraph>().ActiveNode(), "Mastery");
+    PlayTheTutorial("English");
+}
+
+TEST_F(MasteryViewTest, TheTutorialLeadsAGermanPlayerToAFirstChallengeAndAFirstReward) {
+    PlayTheTutorial("German");
 }
 
 }  // namespace

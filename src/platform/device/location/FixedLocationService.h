@@ -17,8 +17,14 @@ public:
         return isStarted ? statusOnceStarted : LocationStatus::Stopped;
     }
     LocationReading LastReading() const override { return {position}; }
+    std::optional<Vector2d> KnownPosition() const override {
+        if (!isKnownAtStart) return std::nullopt;
+        return position;
+    }
 
     Vector2d position;
+    /// Off, it is like a phone that learns its place only when it is started.
+    bool isKnownAtStart = true;
     LocationStatus statusOnceStarted = LocationStatus::Running;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/NamedEnum.h"
 #include "platform/base/Vectors.h"
 
@@ -25,6 +27,9 @@ public:
     virtual LocationStatus Status() const = 0;
     /// Only meaningful while it is running.
     virtual LocationReading LastReading() const = 0;
+    /// Where the device is, when that is known before anyone is asked, as on a desktop that is put
+    /// somewhere. A phone knows it only once the user has let it find out.
+    virtual std::optional<Vector2d> KnownPosition() const { return std::nullopt; }
 };
 
 }  // namespace vusk

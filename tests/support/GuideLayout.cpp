@@ -1,0 +1,97 @@
+#include "tests/support/GuideLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "platform/toolkit/Items.h"
+#include "platform/toolkit/Stage.h"
+#include "tests/support/ScreenDriver.h"
+#include "tutorial/UISnapTarget.h"
+#include "tutorial/overlay/TutorialOverlay.h"
+#include "tutorial/overlay/TutorialPointers.h"
+
+namespace vusk::test {
+namespace {
+
+/// Rounding of the frame's edge, where the tip touches it, and of a text's edge, where the
+/// letters leave some room.
+constexpr double Slack = 2;
+constexpr double TextSlack = 4;
+
+QRectF OnCanvas(const QQuickItem& item, const QRectF& local) {
+    const QRectF inWindow = item.mapRectToScene(local);
+    return {WindowToCanvas(inWindow.topLeft()), WindowToCanvas(inWindow.bottomRight())};
+}
+
+QRectF Shrunk(const QRectF& rect) {
+    return rect.adjusted(Slack, Slack, -Slack, -Slack);
+}
+
+/// The part of a text item that its letters cover.
+QRectF LettersOf(const QQuickItem& item) {
+    const double width = std::min(item.property("contentWidth").toDouble(), item.width());
+    const double height = std::min(item.property("contentHeight").toDouble(), item.height());
+    const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item.property("verticalAlignment").toInt();
+    const double x = horizontal & Qt::AlignRight     ? item.width() - width
+                     : horizontal & Qt::AlignHCenter ? (item.width() - width) / 2
+                                                     : 0;
+    const double y = vertical & Qt::AlignBottom    ? item.height() - height
+                     : vertical & Qt::AlignVCenter ? (item.height() - height) / 2
+                                                   : 0;
+    return OnCanvas(item, {x, y, width, height});
+}
+
+std::string Describe(const QRectF& rect) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.x(), rect.y(), rect.width(),
+                       rect.height());
+}
+
+}  // namespace
+
+void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where) {
+    SCOPED_TRACE(std::string(where));
+    auto* pointer = qobject_cast<UISnapTo*>(game.FindItem("tutorialPointer"));
+    QQuickItem* arrow = game.FindItem("tutorialArrow");
+    const QQuickItem* card = game.FindItem("tutorialCard");
+    const QRectF screen = game.GetStage().Canvas().boundingRect();
+    const UISnapTarget* target = pointer ? UISnapTarget::Get(pointer->targetId) : nullptr;
+
+    QRectF frame;
+    QRectF reach;
+    if (target && arrow) {
+        const QRectF bounds = target->Bounds();
+        frame = bounds.isEmpty() ? QRectF(bounds.center() - QPointF(105, 105), QSizeF(210, 210))
+                                 : bounds;
+        reach = OnCanvas(*arrow, arrow->boundingRect());
+        EXPECT_FALSE(Shrunk(reach).intersects(frame))
+            << "The arrow " << Describe(reach) << " lies over its target " << Describe(frame);
+        EXPECT_TRUE(screen.adjusted(-Slack, -Slack, Slack, Slack).contains(reach))
+            << "The arrow " << Describe(reach) << " leaves the screen";
+
+        const QQuickItem* marked = target->size().isEmpty() ? target->parentItem() : target;
+        const bool isOnPopup = game.GetStage().GetLayer(Layer::Popups).isAncestorOf(marked);
+        const QQuickItem* overlay = FindAbove<TutorialOverlay>(*arrow);
+        for (const QQuickItem* item : game.DrawnItems()) {
+            if (!item->inherits("QQuickText") || overlay->isAncestorOf(item)) continue;
+            if (isOnPopup && !game.GetStage().GetLayer(Layer::Popups).isAncestorOf(item)) continue;
+            const QRectF letters = LettersOf(*item);
+            EXPECT_FALSE(
+                reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersects(letters))
+                << "The arrow " << Describe(reach) << " hides the text \""
+                << item->property("text").toString().toStdString() << "\" " << Describe(letters);
+        }
+    }
+    if (!card) return;
+    const QRectF face = OnCanvas(*card, card->boundingRect());
+    if (!frame.isEmpty()) {
+        EXPECT_FALSE(Shrunk(face).intersects(frame)) << "The card hides the target";
+        EXPECT_FALSE(Shrunk(face).intersects(reach)) << "The card hides the arrow";
+    }
+    for (const QRectF& area : TutorialKeepClear::DrawnAreas())
+        EXPECT_FALSE(Shrunk(face).intersects(area))
+            << "The card " << Describe(face) << " hides " << Describe(area);
+}
+
+}  // namespace vusk::test

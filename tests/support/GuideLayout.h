@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace vusk::test {
+
+class ScreenDriver;
+
+/// Looks at what the guide shows now. Its arrow stands on the screen beside its target, neither
+/// over it nor over a text; its card covers neither the target, nor the arrow, nor anything marked
+/// to be kept clear. Fails the test otherwise, naming `where`.
+void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where);
+
+}  // namespace vusk::test
