@@ -3,6 +3,7 @@
 #include "core/time/VuskDateTime.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Random.h"
+#include "platform/net/JsonMapping.h"
 #include "state/SaveGame.h"
 #include "state/saving/LocalSaveGameManager.h"
 #include "state/saving/SaveGameVersionController.h"
@@ -109,9 +110,26 @@ void SaveRawBytes(benchmark::State& state) {
             if (!game.engine.files.Write(name, text)) state.SkipWithError("a write failed");
 }
 
+/// An object of that many keys, as a request from outside may hold, read in time in proportion to
+/// them.
+void ParseManyKeys(benchmark::State& state) {
+    std::string text = "{";
+    for (std::int64_t key = 0; key < state.range(0); ++key)
+        fmt::format_to(std::back_inserter(text), R"("key{}":{},)", key, key);
+    text.back() = '}';
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(ParseJson(text));
+    state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 BENCHMARK(SaveLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseManyKeys)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include <malloc.h>
+
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/net/BackendClient.h"
@@ -73,6 +75,9 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
             break;
         }
     }
+    // The allocator would keep what a large request took, for each thread that served one.
+    constexpr std::size_t LargeBody = 1U << 20U;
+    if (request.body.size() >= LargeBody) malloc_trim(0);
     response.headers.emplace_back("Date", clock.UtcNow().Format("%a, %d %b %Y %H:%M:%S GMT"));
     return response;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ struct ServerOptions {
     bool hasLeagueRivals = false;
     /// Whether an answer waits until what it confirms would survive a power cut.
     bool syncsToDisk = true;
+    /// How long a call waits for another writer of the database before it fails.
+    std::chrono::milliseconds busyTimeout{5000};
     /// These hold over the "settings.json" of the data folder.
     Settings settings;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "platform/net/Http.h"
@@ -8,6 +9,15 @@ namespace vusk::server {
 
 /// The header in which the listener tells a service who is calling.
 inline constexpr const char* RemoteAddressHeader = "X-Remote-Address";
+
+/// The memory that reading a request's JSON body may take: a small multiple of its size, and a
+/// little more for a short one. What a game sends takes less than half of it; a long list of empty
+/// objects would take 27 times its size.
+constexpr std::size_t MostJsonBytes(std::size_t bodySize) {
+    constexpr std::size_t PerByte = 8;
+    constexpr std::size_t Beyond = 256U << 10U;
+    return PerByte * bodySize + Beyond;
+}
 
 /// One of the hosted services that the local server stands in for.
 class Service {

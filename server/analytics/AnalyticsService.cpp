@@ -4,6 +4,7 @@
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
 #include "platform/net/JsonMapping.h"
+#include "platform/net/JsonReading.h"
 
 namespace vusk::server {
 namespace {
@@ -67,7 +68,9 @@ std::optional<HttpResponse> AnalyticsService::Handle(const HttpRequest& request)
     if (!IsAuthorized(request,
                       isCollecting ? CollectorPasswordSetting : ExperimentsPasswordSetting))
         return HttpResponse{.status = 401, .body = "Wrong user or password"};
-    const auto body = ParseJson(request.body);
+    const auto body = ParseJson(request.body, MostJsonBytes(request.body.size()));
+    if (!body && body.Error() == JsonTooLarge)
+        return HttpResponse{.status = 413, .body = "The body holds more than one of its size may"};
     if (!body) return BadRequest(body.Error());
     return isCollecting ? Collect(*body) : Assign(*body, steps[5], steps[7]);
 }

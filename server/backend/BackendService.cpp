@@ -1,9 +1,11 @@
 #include "server/backend/BackendService.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/net/JsonReading.h"
 #include "server/backend/Accounts.h"
 #include "server/backend/Database.h"
 #include "server/backend/Operations.h"
@@ -70,8 +72,8 @@ Result<std::unique_ptr<BackendService>> BackendService::Open(const Clock& clock,
 BackendService::BackendService(const Clock& clock, const ServerOptions& options)
     : clock(clock),
       options(options),
-      database(
-          std::make_unique<Database>(options.dataFolder / "backend.sqlite", options.syncsToDisk)),
+      database(std::make_unique<Database>(options.dataFolder / "backend.sqlite",
+                                          options.syncsToDisk, options.busyTimeout)),
       content(options.baseUrl),
       operations(std::make_unique<Operations>()) {
     AddAccountOperations(*operations);
@@ -100,19 +102,30 @@ std::optional<HttpResponse> BackendService::Handle(const HttpRequest& request) {
     if (!path.starts_with(api::PathPrefix)) return std::nullopt;
 
     const std::string operation = path.substr(std::string_view(api::PathPrefix).size());
+    const auto body = ParseJson(request.body, MostJsonBytes(request.body.size()));
+    if (!body && body.Error() == JsonTooLarge)
+        return JsonResponse(413,
+                            ToJsonText(Invalid("The body holds more than one of its size may")));
     try {
-        return ToResponse(Execute(operation, request));
+        return ToResponse(Execute(operation, request, body));
+    } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY) throw;
+        Log::Warning("The backend's database stayed busy during {}: {}", operation, error.what());
+        return JsonResponse(
+            503, ToJsonText(BackendError{BackendErrorCode::Unknown,
+                                         "The database is busy with another writer; nothing has "
+                                         "changed, and the call may be made again"}));
     } catch (const std::exception& error) {
         Log::Error("The backend failed in {}: {}", operation, error.what());
         return ToResponse(BackendError{BackendErrorCode::Unknown, "The backend failed"});
     }
 }
 
-Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request) {
+Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request,
+                                      const Result<Json>& body) {
     const auto* handle = operations->Find(operation);
     if (!handle) return BackendError{BackendErrorCode::NotFound, "There is no such operation"};
     if (request.method != "POST") return Invalid("An operation is called with POST");
-    const auto body = ParseJson(request.body);
     if (!body || !body->is_object()) return Invalid("The body is not a JSON object");
 
     Outcome<Json> outcome;
@@ -126,7 +139,9 @@ Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRe
 
 void BackendService::Transact(const std::function<bool(Call&)>& work) {
     const std::scoped_lock lock(oneCallAtATime);
-    SQLite::Transaction transaction(database->Connection());
+    // At once the writer, so that another writer is waited for. A deferred transaction whose first
+    // statement reads would fail at its first write instead, without waiting.
+    SQLite::Transaction transaction(database->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     Call call{.database = *database, .content = content, .options = options, .now = clock.UtcNow()};
     if (work(call)) transaction.commit();
 }

@@ -39,7 +39,8 @@ public:
     void Transact(const std::function<bool(Call&)>& work);
 
 private:
-    Outcome<Json> Execute(const std::string& operation, const HttpRequest& request);
+    Outcome<Json> Execute(const std::string& operation, const HttpRequest& request,
+                          const Result<Json>& body);
 
     const Clock& clock;
     const ServerOptions& options;

@@ -3,8 +3,6 @@
 namespace vusk::server {
 namespace {
 
-constexpr int BusyTimeoutMilliseconds = 5000;
-
 // Credentials and tickets are stored as their SHA-256, so that the file lets nobody log in.
 constexpr const char* Schema = R"sql(
 BEGIN IMMEDIATE;
@@ -70,9 +68,10 @@ COMMIT;
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, bool syncsToDisk)
+Database::Database(const std::filesystem::path& file, bool syncsToDisk,
+                   std::chrono::milliseconds busyTimeout)
     : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                 BusyTimeoutMilliseconds) {
+                 static_cast<int>(busyTimeout.count())) {
     connection.exec(syncsToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     connection.exec(Schema);

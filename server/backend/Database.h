@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@ namespace vusk::server {
 /// stored as its ticks. A failure of the disk throws, and `BackendService` answers it with a 500.
 class Database {
 public:
-    /// Makes the file and its tables if they are missing.
-    Database(const std::filesystem::path& file, bool syncsToDisk);
+    /// Makes the file and its tables if they are missing. A statement waits up to `busyTimeout` for
+    /// another connection that holds the lock it needs.
+    Database(const std::filesystem::path& file, bool syncsToDisk,
+             std::chrono::milliseconds busyTimeout);
 
     /// Step through the rows with `executeStep()`.
     template <class... Values>

@@ -131,13 +131,14 @@ template <class Element>
 Result<> ReadList(const Json& json, std::vector<Element>& list) {
     if (!json.is_array() && !json.is_null()) return WrongType(json, "a list");
     list.clear();
-    list.reserve(json.size());
     for (const Json& stored : json) {
         if (IsA<Element, std::shared_ptr> && stored.is_null()) continue;
         Element element{};
         if (auto read = FromJson(stored, element); !read)
             return Within(std::to_string(list.size()), read.Error());
         list.push_back(std::move(element));
+        // Not before, so that a long list of values of the wrong kind takes no room.
+        if (list.size() == 1) list.reserve(json.size());
     }
     return {};
 }

@@ -1,0 +1,159 @@
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/base/Digest.h"
+#include "platform/net/JsonReading.h"
+#include "server/analytics/AnalyticsService.h"
+#include "tests/support/JsonTexts.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/support/TestCaller.h"
+
+namespace vusk::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class BackendLimitsTest : public testing::Test {
+protected:
+    HttpResponse Post(const char* operation, std::string body) {
+        return server->Handle({.method = "POST",
+                               .url = std::string(api::PathPrefix) + operation,
+                               .headers = {{"Authorization", bearer}},
+                               .body = std::move(body)});
+    }
+
+    static BackendError ErrorIn(const HttpResponse& response) {
+        BackendError error;
+        EXPECT_TRUE(FromJsonText(response.body, error)) << response.body;
+        return error;
+    }
+
+    TestServer server;
+    TestCaller ann{server, "anns-phone"};
+    std::string bearer = "Bearer " + ann.LogIn().entityToken.token;
+};
+
+TEST_F(BackendLimitsTest, ABodyThatWouldTakeTooMuchMemoryIsRefusedBeforeItTakesIt) {
+    constexpr std::size_t Size = 15U << 20U;
+    // What a call holds besides the document: its answer, the log, the allocator's own rounding.
+    constexpr std::size_t Slack = 4U << 20U;
+    const struct {
+        const char* operation;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"Login", R"({"CustomTags":)" + ListOf("{}", Size) + "}", 413},
+        {"UpdateUserData", R"({"Data":)" + ObjectOf(R"("")", Size) + "}", 413},
+        {"GetUserData", ListOf("[[]]", Size), 413},
+        {"WritePlayerEvent", ObjectOf("[0,0,0,0,0,0,0,0]", Size), 413},
+        {"GetUserData", R"({"Keys":)" + ListOf("0", Size) + "}", 413},
+        {"GetUserData", R"({"Keys":)" + ListOf("true", Size) + "}", 413},
+        // Taken, and answered.
+        {"GetUserData", R"({"Keys":)" + ListOf(R"("the key of another kind")", Size) + "}", 200},
+        // 100,000 keys, none of them a login's.
+        {"Login", ObjectOf("0", 1'300'000), 400},
+    };
+    for (const auto& [operation, body, status] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", operation, body.substr(0, 40)));
+        HttpRequest request{.method = "POST",
+                            .url = std::string(api::PathPrefix) + operation,
+                            .headers = {{"Authorization", bearer}},
+                            .body = body};
+        const PeakMemory memory;
+        const auto response = server->Handle(request);
+        EXPECT_LE(memory.Growth(), server::MostJsonBytes(body.size()) + Slack);
+        EXPECT_LT(memory.Kept(), Slack);
+        EXPECT_EQ(response.status, status);
+        if (status != 200) EXPECT_FALSE(ErrorIn(response).message.empty());
+    }
+    EXPECT_FALSE(server.Admin().UserData(ann.playerId, "k0"));
+}
+
+TEST_F(BackendLimitsTest, EventsThatWouldTakeTooMuchMemoryAreRefusedLikewise) {
+    const std::string password =
+        server->GameSettings().Get(server::AnalyticsService::CollectorPasswordSetting);
+    const auto send = [&](std::string body) {
+        return server->Handle(
+            {.method = "POST",
+             .url = std::string(TestServer::BaseUrl) + "/collector/games/vusk/events",
+             .headers = {{"Authorization", "Basic " + Digest::ToBase64("vusk:" + password)}},
+             .body = std::move(body)});
+    };
+    EXPECT_EQ(send(R"({"Events":)" + ListOf("{}", 2U << 20U) + "}").status, 413);
+    const char* event = R"({"eventType":"operationFinished","eventParams":{"operationId":"17",)"
+                        R"("eventUUID":"0f5e2a9c-1b7d-4e38-9a61-3c2d8b7f4e10"}})";
+    EXPECT_EQ(send(R"({"Events":)" + ListOf(event, 2U << 20U) + "}").status, 204);
+}
+
+TEST_F(BackendLimitsTest, TheLargestSaveGameIsTakenWithItsRoutes) {
+    // As the game sends them: the save game and its two route tables as JSON texts, together
+    // nearly as large as a body may be, and eight times as large as the most that the rules allow.
+    constexpr std::size_t Size = 4U << 20U;
+    const std::string saveGame =
+        ListOf(R"({"guid":"0f5e2a9c-1b7d-4e38-9a61-3c2d8b7f4e10","coords":{"x":52.520008,)"
+               R"("y":13.404954},"level":3,"isBusy":false,"streetName":"Lindenstraße"})",
+               Size);
+    const std::string routes = ObjectOf(ListOf(R"({"x":52.520008,"y":13.404954})", 3'000), Size);
+    const api::UpdateUserDataRequest update{.data = {{"savegame", saveGame},
+                                                     {"playerUnitPaths", routes},
+                                                     {"playerUnitPatrolPaths", routes}}};
+    const std::string body = DumpJson(ToJson(update));
+    ASSERT_LT(body.size(), 16U << 20U);
+    ASSERT_GT(body.size(), 12U << 20U);
+
+    ann.Ask(update);
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "savegame"), saveGame);
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "playerUnitPatrolPaths"), routes);
+}
+
+/// Another program's connection to the server's database, which takes its lock for writing.
+class OtherWriter {
+public:
+    explicit OtherWriter(const TestServer& server)
+        : connection((server.options.dataFolder / "backend.sqlite").string(),
+                     SQLite::OPEN_READWRITE) {
+        connection.exec("BEGIN IMMEDIATE");
+    }
+
+    void Release() { connection.exec("COMMIT"); }
+
+private:
+    SQLite::Database connection;
+};
+
+TEST_F(BackendLimitsTest, AWriteWaitsForAnotherWriterAndIsAnsweredOnceItIsDone) {
+    OtherWriter other(server);
+    std::jthread releasing([&] {
+        std::this_thread::sleep_for(500ms);
+        other.Release();
+    });
+    const auto response = Post("UpdateUserData", R"({"Data": {"a": "1"}})");
+    EXPECT_EQ(response.status, 200) << response.body;
+    releasing.join();
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "a"), "1");
+}
+
+TEST_F(BackendLimitsTest, AWriteThatWaitsLongerThanItMayFailsClearlyAndChangesNothing) {
+    server.options.busyTimeout = 200ms;
+    server.Restart();
+    const int version = ann.Ask(api::GetUserDataRequest{}).dataVersion;
+    {
+        OtherWriter other(server);
+        const auto response = Post("UpdateUserData", R"({"Data": {"a": "1"}})");
+        EXPECT_EQ(response.status, 503);
+        EXPECT_THAT(ErrorIn(response).message, HasSubstr("busy"));
+        EXPECT_THAT(ann.ErrorOf(api::UpdateUserDataRequest{.data = {{"a", "1"}}}).message,
+                    HasSubstr("nothing has changed"));
+        other.Release();
+    }
+    EXPECT_FALSE(server.Admin().UserData(ann.playerId, "a"));
+    EXPECT_EQ(ann.Ask(api::GetUserDataRequest{}).dataVersion, version);
+    ann.Ask(api::UpdateUserDataRequest{.data = {{"a", "1"}}});
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "a"), "1");
+}
+
+}  // namespace
+}  // namespace vusk::test
