@@ -383,7 +383,8 @@ TEST_F(HttpConnectionTest, ABoundListenerRefusesConnectionsUntilItServes) {
 }
 
 TEST_F(HttpConnectionTest, AnEndingListenerAnswersWhatItBeganClosesTheRestAndTakesNoMore) {
-    Listen();
+    // Long enough that only the ending can close a connection.
+    Listen({.headerSeconds = 300, .requestSeconds = 300});
     RawConnection begunCall(port);
     begunCall.Send(Post("/slowly", "{\"a\":1}"));
     ASSERT_EQ(begun.get_future().wait_for(30s), std::future_status::ready);
@@ -392,11 +393,17 @@ TEST_F(HttpConnectionTest, AnEndingListenerAnswersWhatItBeganClosesTheRestAndTak
     slow.Send("POST /backend/Login HTTP/1.1\r\nX-Slow: a");
 
     auto ended = std::async(std::launch::async, [this] { listener.reset(); });
-    // The slow and the idle connection are closed, though the begun call still holds the ending.
-    EXPECT_EQ(idle.Receive(20), "");
-    EXPECT_EQ(slow.Receive(20), "");
-    EXPECT_TRUE(idle.IsClosedByServer());
+    // The slow and the idle connection are closed, though the begun call still holds the ending,
+    // and though the slow one goes on sending.
+    constexpr int MostBytes = 200;
+    for (int byte = 0; byte < MostBytes && !slow.IsClosedByServer(); ++byte) {
+        slow.Send("a");
+        std::this_thread::sleep_for(100ms);
+    }
     EXPECT_TRUE(slow.IsClosedByServer());
+    EXPECT_EQ(slow.Receive(20), "");
+    EXPECT_EQ(idle.Receive(20), "");
+    EXPECT_TRUE(idle.IsClosedByServer());
     EXPECT_NE(ended.wait_for(100ms), std::future_status::ready);
     EXPECT_FALSE(RawConnection(port).IsConnected());
 
