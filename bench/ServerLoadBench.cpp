@@ -76,9 +76,12 @@ struct Tally {
     std::vector<double> milliseconds;
     int failures = 0;
     std::string firstFailure;
+    /// A player is done after its last round or its first failure.
+    std::size_t playersDone = 0;
 
     void Fail(std::string why) {
         if (failures++ == 0) firstFailure = std::move(why);
+        ++playersDone;
     }
 };
 
@@ -196,7 +199,10 @@ private:
                             Next();
                         });
         }
-        if (round == Rounds) return;
+        if (round == Rounds) {
+            ++tally.playersDone;
+            return;
+        }
         switch (step++ % CallsPerRound) {
         case 0: {
             api::UpdateUserDataRequest save;
@@ -253,15 +259,16 @@ double Percentile(std::vector<double>& sorted, double fraction) {
     return sorted[index];
 }
 
-/// Runs the players together until all are done, or until `stop` says so. Answers the seconds.
-double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io,
+/// Runs the players together until all are done; `stop` is asked after each step whether to stop
+/// the server, until it has. Answers the seconds.
+double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io, const Tally& tally,
             const std::function<bool()>& stop = {}) {
     const auto start = SteadyClock::now();
     for (const auto& player : players) player->Start();
     const auto end = start + std::chrono::duration_cast<SteadyClock::duration>(
                                  std::chrono::duration<double>(RunSeconds));
     bool isStopped = false;
-    while (io.run_one_until(end) > 0)
+    while (tally.playersDone < players.size() && io.run_one_until(end) > 0)
         if (!isStopped && stop && stop()) isStopped = true;
     io.restart();
     return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -286,7 +293,42 @@ void Report(benchmark::State& state, Tally& tally, double seconds) {
     state.counters["failures"] = tally.failures;
 }
 
-/// N players, each through all its rounds.
+/// Connections that hold on without a request while the players play: idle ones, and slow ones
+/// that send a byte of their header every 0.2 s.
+class Siege {
+public:
+    Siege(asio::io_context& io, const tcp::endpoint& server, int idleCount, int slowCount)
+        : timer(io) {
+        beast::error_code error;
+        for (int index = 0; index < idleCount + slowCount; ++index) {
+            auto& socket = (index < idleCount ? idle : slow).emplace_back(io);
+            socket.connect(server, error);
+        }
+        for (auto& socket : slow) {
+            const std::string_view start = "POST /backend/Login HTTP/1.1\r\nX-Slow: ";
+            asio::write(socket, asio::buffer(start), error);
+        }
+        Trickle();
+    }
+
+private:
+    void Trickle() {
+        timer.expires_after(std::chrono::milliseconds(200));
+        timer.async_wait([this](beast::error_code error) {
+            if (error) return;
+            for (auto& socket : slow)
+                asio::write(socket, asio::buffer(std::string_view("a")), error);
+            Trickle();
+        });
+    }
+
+    asio::steady_timer timer;
+    std::vector<tcp::socket> idle;
+    std::vector<tcp::socket> slow;
+};
+
+/// N players, each through all its rounds, while M idle connections and a tenth as many slow ones
+/// are held.
 void ServerLoad(benchmark::State& state) {
     const QTemporaryDir data;
     const ServerProcess server(data.path());
@@ -297,18 +339,21 @@ void ServerLoad(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         asio::io_context io;
         Tally tally;
+        const auto held = static_cast<int>(state.range(1));
+        const Siege siege(io, address, held, held / 10);
         auto players =
             Players(io, address, server.settings, static_cast<int>(state.range(0)), tally);
-        const double seconds = Play(players, io);
+        const double seconds = Play(players, io, tally);
         state.SetIterationTime(seconds);
         Report(state, tally, seconds);
         if (tally.failures > 0) state.SkipWithError(tally.firstFailure.c_str());
     }
 }
 BENCHMARK(ServerLoad)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
+    ->Args({50, 0})
+    ->Args({200, 0})
+    ->Args({1000, 0})
+    ->Args({50, 500})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
@@ -332,7 +377,7 @@ void ServerLoadKilled(benchmark::State& state) {
             players = Players(io, address, server.settings, count, tally);
             const std::size_t half =
                 static_cast<std::size_t>(count) * (2 + Rounds * CallsPerRound) / 2;
-            seconds = Play(players, io, [&] {
+            seconds = Play(players, io, tally, [&] {
                 if (tally.milliseconds.size() < half) return false;
                 server.Kill();
                 return true;
