@@ -46,7 +46,8 @@ void VerifyReward(benchmark::State& state) {
     server.options.syncsToDisk = true;
     server.Restart();
     const auto listener = std::move(*server::HttpListener::Bind());
-    listener->Serve([&](const HttpRequest& request) { return server->Handle(request); });
+    if (!listener->Serve([&](const HttpRequest& request) { return server->Handle(request); }))
+        return state.SkipWithError("Cannot serve");
 
     BlockingCaller caller(listener->BaseUrl());
     const auto login = caller.Ask(api::LoginRequest{.credential = "device", .createAccount = true});

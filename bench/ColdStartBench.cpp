@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <thread>
 
 #include "app/DesktopSetup.h"
 #include "core/hub/GameController.h"

@@ -31,8 +31,9 @@ std::shared_ptr<const Dataset> LoadMap() {
 class ServedMap {
 public:
     ServedMap() {
-        listener->Serve(
-            [this](const HttpRequest& request) { return service.Handle(request).value(); });
+        if (!listener->Serve(
+                [this](const HttpRequest& request) { return service.Handle(request).value(); }))
+            Log::Fatal("Cannot serve the map");
     }
 
     /// Most streets are in towns, so these are mostly the busy places.

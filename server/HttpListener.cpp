@@ -1,109 +1,441 @@
 #include "server/HttpListener.h"
 
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
 
+#include <array>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "platform/base/Gzip.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "server/Service.h"
 
 namespace vusk::server {
 namespace {
 
-HttpRequest ReadRequest(const httplib::Request& wire, const std::string& baseUrl) {
-    HttpRequest request{.method = wire.method, .url = baseUrl + wire.target};
-    // First, so that a caller's own header of that name is never the one found.
-    request.headers.emplace_back(RemoteAddressHeader, wire.remote_addr);
-    request.headers.insert(request.headers.end(), wire.headers.begin(), wire.headers.end());
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using SteadyClock = asio::steady_timer::clock_type;
+using WireRequest = http::request<http::string_body>;
+using WireResponse = http::response<http::string_body>;
+
+/// As many as answered when every connection had a thread of its own: the answers wait mostly for
+/// the database's disk.
+unsigned AnsweringThreads() {
+    constexpr unsigned Fewest = 8;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::max(Fewest, cores > 0 ? cores - 1 : 0);
+}
+
+SteadyClock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(seconds));
+}
+
+/// The types that a web server commonly compresses.
+bool IsCompressible(std::string_view contentType) {
+    return (contentType.starts_with("text/") && contentType != "text/event-stream") ||
+           contentType == "image/svg+xml" || contentType == "application/javascript" ||
+           contentType == "application/json" || contentType == "application/xml" ||
+           contentType == "application/xhtml+xml";
+}
+
+/// What the handler sees: the caller's address first, so that a caller's own header of that name
+/// is never the one found.
+HttpRequest ReadRequest(WireRequest wire, const std::string& baseUrl,
+                        const std::string& remoteAddress) {
+    HttpRequest request{.method = std::string(wire.method_string()),
+                        .url = baseUrl + std::string(wire.target())};
+    request.headers.emplace_back(RemoteAddressHeader, remoteAddress);
+    for (const auto& field : wire)
+        request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    request.body = std::move(wire.body());
     return request;
 }
 
-void WriteResponse(HttpResponse response, httplib::Response& wire) {
-    wire.status = response.status;
-    wire.body = std::move(response.body);
-    for (const auto& [name, value] : response.headers) wire.set_header(name, value);
+/// Counts what arrives rather than what was sent: a body may be compressed.
+std::optional<HttpResponse> Inflate(HttpRequest& request) {
+    const auto encoding = FindHeader(request.headers, "Content-Encoding");
+    if (!encoding || Text::ToLower(*encoding) != "gzip") return std::nullopt;
+    auto inflated = Gzip::Inflate(request.body, HttpListener::LargestBody);
+    if ((!inflated && inflated.Error() == Gzip::TooLarge) ||
+        (inflated && inflated->size() > HttpListener::LargestBody))
+        return HttpResponse{.status = 413, .body = "The body is too large"};
+    if (!inflated) return HttpResponse{.status = 400, .body = "The body cannot be inflated"};
+    request.body = std::move(*inflated);
+    return std::nullopt;
 }
 
-/// Counts what arrives rather than what was announced: a body may be chunked or compressed.
-std::optional<HttpResponse> ReadBody(const httplib::Request& wire,
-                                     const httplib::ContentReader& read, std::string& body) {
-    if (wire.is_multipart_form_data())
-        return HttpResponse{.status = 415, .body = "Forms are not accepted"};
-    if (!wire.has_header("Content-Length") && !wire.has_header("Transfer-Encoding"))
-        return HttpResponse{.status = 411, .body = "The length of the body is missing"};
+HttpResponse Call(const HttpListener::Handler& handler, const HttpRequest& request) {
+    try {
+        return handler(request);
+    } catch (const std::exception& failure) {
+        Log::Error("Answering {} {} failed: {}", request.method, request.Path(), failure.what());
+    } catch (...) {
+        Log::Error("Answering {} {} failed", request.method, request.Path());
+    }
+    return {.status = 500, .body = "The server failed to answer"};
+}
 
-    bool isTooLarge = false;
-    const bool isWhole = read([&](const char* bytes, std::size_t count) {
-        isTooLarge = body.size() + count > HttpListener::LargestBody;
-        if (!isTooLarge) body.append(bytes, count);
-        return !isTooLarge;
+WireResponse WriteResponse(HttpResponse response, bool isHead, bool acceptsGzip) {
+    constexpr int LowestStatus = 100;
+    constexpr int HighestStatus = 999;
+    WireResponse wire;
+    wire.version(11);
+    wire.result(response.status >= LowestStatus && response.status <= HighestStatus
+                    ? static_cast<unsigned>(response.status)
+                    : 500U);
+    for (const auto& [name, value] : response.headers) wire.insert(name, value);
+    if (wire.find(http::field::content_type) == wire.end() && !response.body.empty())
+        wire.set(http::field::content_type, "text/plain");
+
+    std::string body = std::move(response.body);
+    if (acceptsGzip && !isHead && !body.empty() &&
+        wire.find(http::field::content_encoding) == wire.end() &&
+        IsCompressible(std::string_view(wire[http::field::content_type]))) {
+        body = Gzip::Deflate(body);
+        wire.set(http::field::content_encoding, "gzip");
+    }
+    wire.keep_alive(false);
+    if (isHead) {
+        wire.content_length(body.size());
+    } else {
+        wire.body() = std::move(body);
+        wire.prepare_payload();
+    }
+    return wire;
+}
+
+WireResponse Refusal(unsigned status, std::string reason) {
+    return WriteResponse({.status = static_cast<int>(status), .body = std::move(reason)}, false,
+                         false);
+}
+
+class Connection;
+
+/// What every connection shares. Only the thread of `io` touches the sockets and `open`.
+struct Serving {
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::optional<asio::thread_pool> answering;
+    std::thread ioThread;
+
+    HttpListener::Handler handler;
+    std::string baseUrl;
+    HttpListener::Deadlines deadlines;
+    std::atomic<bool> isStopping = false;
+    std::set<std::shared_ptr<Connection>> open;
+    /// What is read to be thrown away; the connections take turns on the one thread.
+    std::array<char, 1U << 16U> discarded{};
+
+    void Accept();
+    void Stop();
+};
+
+/// One request and its answer.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Serving& serving, tcp::socket socket)
+        : serving(serving), socket(std::move(socket)), deadline(serving.io) {}
+
+    void Start() {
+        beast::error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (!error) remoteAddress = peer.address().to_string();
+        socket.set_option(tcp::no_delay(true), error);
+        parser.header_limit(HttpListener::LargestHeader);
+        parser.body_limit(HttpListener::LargestBody);
+
+        ExpireAt(taken + Seconds(serving.deadlines.headerSeconds));
+        http::async_read_header(socket, buffer, parser,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    self->OnHeader(error);
+                                });
+    }
+
+    /// Leaves only an answer that is being made or written.
+    void Stop() {
+        if (stage == Stage::Reading || stage == Stage::Draining) return Close();
+        if (stage == Stage::Writing)
+            ExpireAt(std::min(deadline.expiry(),
+                              SteadyClock::now() + Seconds(serving.deadlines.stopSeconds)));
+    }
+
+private:
+    enum class Stage { Reading, Answering, Writing, Draining, Closed };
+
+    void ExpireAt(SteadyClock::time_point when) {
+        deadline.expires_at(when);
+        deadline.async_wait([self = shared_from_this()](beast::error_code error) {
+            // A wait that was already over when the deadline moved is not cancelled.
+            if (!error && self->deadline.expiry() <= SteadyClock::now()) self->OnDeadline();
+        });
+    }
+
+    void OnDeadline() {
+        if (stage == Stage::Reading) {
+            isLate = true;
+            beast::error_code ignored;
+            socket.cancel(ignored);  // The read ends, and answers.
+        } else if (stage == Stage::Writing || stage == Stage::Draining) {
+            Close();
+        }
+    }
+
+    void OnHeader(beast::error_code error) {
+        if (stage == Stage::Closed) return;
+        if (error) return Refuse(error, "The request is incomplete");
+
+        const auto& header = parser.get();
+        if (static_cast<std::size_t>(std::distance(header.begin(), header.end())) >
+            HttpListener::MostHeaderFields)
+            return Write(Refusal(431, "The header has too many fields"), true);
+        const http::verb method = header.method();
+        if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
+            return Write(Refusal(405, "Only GET, HEAD and POST are served"), true);
+        if (method == http::verb::post) {
+            if (std::string_view(header[http::field::content_type])
+                    .starts_with("multipart/form-data"))
+                return Write(Refusal(415, "Forms are not accepted"), true);
+            if (header.find(http::field::content_length) == header.end() &&
+                header.find(http::field::transfer_encoding) == header.end())
+                return Write(Refusal(411, "The length of the body is missing"), true);
+        }
+        const auto encoding = Text::ToLower(std::string(header[http::field::content_encoding]));
+        if (!encoding.empty() && encoding != "gzip" && encoding != "identity")
+            return Write(Refusal(415, "Only gzip is accepted as the body's encoding"), true);
+
+        ExpireAt(taken + Seconds(serving.deadlines.requestSeconds));
+        if (!parser.is_done() &&
+            beast::iequals(std::string_view(header[http::field::expect]), "100-continue")) {
+            going = http::response<http::empty_body>(http::status::continue_, header.version());
+            return http::async_write(
+                socket, *going, [self = shared_from_this()](beast::error_code error, std::size_t) {
+                    if (error) return self->Close();
+                    self->ReadBody();
+                });
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        if (stage == Stage::Closed) return;
+        http::async_read(socket, buffer, parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             self->OnBody(error);
+                         });
+    }
+
+    void OnBody(beast::error_code error) {
+        if (stage == Stage::Closed) return;
+        if (error) return Refuse(error, "The body is incomplete");
+
+        stage = Stage::Answering;
+        deadline.cancel();
+        asio::post(*serving.answering,
+                   [self = shared_from_this(), wire = parser.release()]() mutable {
+                       self->Answer(std::move(wire));
+                   });
+    }
+
+    /// On a thread of `answering`.
+    void Answer(WireRequest wire) {
+        const bool isHead = wire.method() == http::verb::head;
+        const bool acceptsGzip = Text::Contains(wire[http::field::accept_encoding], "gzip");
+        HttpResponse response;
+        if (serving.isStopping) {
+            response = {.status = 503, .body = "The server is stopping"};
+        } else {
+            HttpRequest request = ReadRequest(std::move(wire), serving.baseUrl, remoteAddress);
+            auto refusal = Inflate(request);
+            response = refusal ? std::move(*refusal) : Call(serving.handler, request);
+        }
+        asio::post(serving.io,
+                   [self = shared_from_this(),
+                    answer = WriteResponse(std::move(response), isHead, acceptsGzip)]() mutable {
+                       self->Write(std::move(answer), false);
+                   });
+    }
+
+    void Refuse(beast::error_code error, const char* incomplete) {
+        if (error == asio::error::operation_aborted) {
+            if (isLate) return Write(Refusal(408, "The request took too long"), true);
+            return Close();
+        }
+        // A connection that closes before it says anything, as a browser's spare ones do.
+        if (error == http::error::end_of_stream) return Close();
+        if (error == http::error::header_limit)
+            return Write(Refusal(431, "The header is too large"), true);
+        if (error == http::error::body_limit)
+            return Write(Refusal(413, "The body is too large"), true);
+        if (error == http::error::partial_message) return Write(Refusal(400, incomplete), true);
+        // Whatever else the parser refuses is no HTTP that it can read.
+        if (error.category() == make_error_code(http::error::bad_method).category())
+            return Write(Refusal(400, "The request cannot be read"), true);
+        Close();  // The connection broke.
+    }
+
+    /// What was refused before it was read whole may still be on its way; were it left unread, the
+    /// connection would end in a reset, which may throw away the answer before the caller reads it.
+    void Write(WireResponse wire, bool isRefusedUnread) {
+        if (stage == Stage::Closed) return;
+        stage = Stage::Writing;
+        answer = std::move(wire);
+        const double seconds =
+            serving.isStopping ? serving.deadlines.stopSeconds : serving.deadlines.answerSeconds;
+        ExpireAt(SteadyClock::now() + Seconds(seconds));
+        http::async_write(
+            socket, *answer,
+            [self = shared_from_this(), isRefusedUnread](beast::error_code error, std::size_t) {
+                if (error || !isRefusedUnread) return self->Close();
+                self->DrainThenClose();
+            });
+    }
+
+    void DrainThenClose() {
+        if (stage == Stage::Closed) return;
+        if (stage != Stage::Draining) {
+            stage = Stage::Draining;
+            beast::error_code ignored;
+            socket.shutdown(tcp::socket::shutdown_send, ignored);
+            ExpireAt(SteadyClock::now() + Seconds(serving.deadlines.stopSeconds));
+        }
+        socket.async_read_some(asio::buffer(serving.discarded),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (error) return self->Close();
+                                   self->DrainThenClose();
+                               });
+    }
+
+    void Close() {
+        if (stage == Stage::Closed) return;
+        stage = Stage::Closed;
+        beast::error_code ignored;
+        socket.close(ignored);
+        deadline.cancel();
+        serving.open.erase(shared_from_this());
+    }
+
+    Serving& serving;
+    tcp::socket socket;
+    asio::steady_timer deadline;
+    const SteadyClock::time_point taken = SteadyClock::now();
+    std::string remoteAddress;
+    Stage stage = Stage::Reading;
+    bool isLate = false;
+
+    beast::flat_buffer buffer;
+    http::request_parser<http::string_body> parser;
+    std::optional<http::response<http::empty_body>> going;
+    std::optional<WireResponse> answer;
+};
+
+void Serving::Accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (isStopping || error == asio::error::operation_aborted) return;
+        if (error) {
+            // Most likely out of descriptors: some of the open connections must end first.
+            acceptPause.expires_after(std::chrono::milliseconds(100));
+            acceptPause.async_wait([this](beast::error_code waited) {
+                if (!waited && !isStopping) Accept();
+            });
+            return;
+        }
+        auto connection = std::make_shared<Connection>(*this, std::move(socket));
+        open.insert(connection);
+        connection->Start();
+        Accept();
     });
-    if (isTooLarge) return HttpResponse{.status = 413, .body = "The body is too large"};
-    if (!isWhole) return HttpResponse{.status = 400, .body = "The body is incomplete"};
-    return std::nullopt;
+}
+
+void Serving::Stop() {
+    isStopping = true;
+    beast::error_code ignored;
+    acceptor.close(ignored);
+    acceptPause.cancel();
+    for (const auto& connection : std::set(open)) connection->Stop();
 }
 
 }  // namespace
 
-HttpListener::HttpListener() : http(std::make_unique<httplib::Server>()) {
-    http->set_tcp_nodelay(true);
-    // An idle connection would hold one of the few threads, and hold up stopping.
-    http->set_keep_alive_max_count(1);
-    // The library's own options would let a second server share the port unnoticed.
-    http->set_socket_options([this](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listeningSocket = socket;
-    });
-    // Other methods are refused before the library reads their bodies, which it does without limit.
-    http->set_pre_routing_handler([](const httplib::Request& wire, httplib::Response& answer) {
-        using enum httplib::Server::HandlerResponse;
-        if (wire.method == "GET" || wire.method == "HEAD" || wire.method == "POST")
-            return Unhandled;
-        WriteResponse({.status = 405, .body = "Only GET, HEAD and POST are served"}, answer);
-        return Handled;
-    });
-}
+class HttpListener::Connections : public Serving {};
+
+HttpListener::HttpListener() : connections(std::make_unique<Connections>()) {}
 
 Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host, int port) {
+    return Bind(host, port, Deadlines{});
+}
+
+Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host, int port,
+                                                         Deadlines deadlines) {
     std::unique_ptr<HttpListener> listener(new HttpListener);
-    const int bound = port == AnyFreePort ? listener->http->bind_to_any_port(host)
-                      : listener->http->bind_to_port(host, port) ? port
-                                                                 : -1;
-    if (bound < 0) {
-        listener->listeningSocket = -1;  // The library has closed it.
-        return Failure{fmt::format("Cannot listen on {}, port {}", host, port)};
-    }
-    // The library queues five connections; a map asks for more tiles than that at once.
-    listen(listener->listeningSocket, SOMAXCONN);
+    Serving& serving = *listener->connections;
+    serving.deadlines = deadlines;
+
+    const auto refusal = [&](const beast::error_code& error) -> Failure {
+        return Failure{
+            fmt::format("Cannot listen on {}, port {}: {}", host, port, error.message())};
+    };
+    beast::error_code error;
+    tcp::resolver resolver(serving.io);
+    const auto found = resolver.resolve(
+        host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error);
+    if (error || found.empty()) return refusal(error);
+    const tcp::endpoint wanted = *found.begin();
+    // Without it a restarted server could not take its port while the last one's connections
+    // linger. Another listener on the port is still refused.
+    serving.acceptor.open(wanted.protocol(), error);
+    if (!error) serving.acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) serving.acceptor.bind(wanted, error);
+    if (error) return refusal(error);
+
+    const auto bound = serving.acceptor.local_endpoint().port();
     listener->baseUrl = Text::Contains(host, ":") ? fmt::format("http://[{}]:{}", host, bound)
                                                   : fmt::format("http://{}:{}", host, bound);
+    serving.baseUrl = listener->baseUrl;
     return listener;
 }
 
-void HttpListener::Serve(Handler handler) {
-    http->Get(".*", [this, handler](const httplib::Request& wire, httplib::Response& answer) {
-        WriteResponse(handler(ReadRequest(wire, baseUrl)), answer);
-    });
-    http->Post(".*", [this, handler](const httplib::Request& wire, httplib::Response& answer,
-                                     const httplib::ContentReader& read) {
-        HttpRequest request = ReadRequest(wire, baseUrl);
-        const auto refusal = ReadBody(wire, read, request.body);
-        WriteResponse(refusal ? *refusal : handler(request), answer);
-    });
-    serving = std::async(std::launch::async, [this] { return http->listen_after_bind(); });
+Result<> HttpListener::Serve(Handler handler) {
+    Serving& serving = *connections;
+    beast::error_code error;
+    serving.acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) return Failure{fmt::format("Cannot listen at {}: {}", baseUrl, error.message())};
+
+    serving.handler = std::move(handler);
+    serving.answering.emplace(AnsweringThreads());
+    serving.work.emplace(serving.io.get_executor());
+    serving.Accept();
+    serving.ioThread = std::thread([&serving] { serving.io.run(); });
+    return {};
 }
 
 HttpListener::~HttpListener() {
-    if (!serving.valid()) {
-        if (listeningSocket >= 0) close(listeningSocket);
-        return;
-    }
-    // The library ignores a stop that comes before its thread has begun to listen.
-    using namespace std::chrono_literals;
-    while (!http->is_running() && serving.wait_for(1ms) != std::future_status::ready) {
-    }
-    http->stop();
-    serving.wait();
+    Serving& serving = *connections;
+    if (!serving.ioThread.joinable()) return;
+
+    std::promise<void> stopped;
+    asio::post(serving.io, [&] {
+        serving.Stop();
+        stopped.set_value();
+    });
+    stopped.get_future().wait();
+    // What had arrived whole is answered, or refused if it had not begun.
+    serving.answering->join();
+    // Each answer ends within its deadline, and then nothing is left to do.
+    serving.work.reset();
+    serving.ioThread.join();
 }
 
 }  // namespace vusk::server

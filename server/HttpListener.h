@@ -1,49 +1,70 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/base/Result.h"
 #include "platform/net/Http.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace vusk::server {
 
-/// Takes HTTP requests from a socket and answers them on threads of its own. Binding comes apart
-/// from serving, because a `LocalServer` must know its address before it can answer. Destroy the
-/// listener before what its handler uses.
+/// Takes HTTP requests from a socket and answers them on threads of its own. One thread waits on
+/// every connection at once, so that a connection that sends nothing, or sends slowly, holds no
+/// thread; only whole requests reach the threads that answer. Each connection carries one request
+/// and is closed after its answer.
+///
+/// Binding comes apart from serving, because a `LocalServer` must know its address before it can
+/// answer: a bound listener refuses connections until it serves. Destroy the listener before what
+/// its handler uses.
 class HttpListener {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    /// How long a connection may take over each part of its request. Every time counts from the
+    /// moment the connection was taken, so that no trickle of bytes can stretch it.
+    struct Deadlines {
+        /// For the request's line and its header.
+        double headerSeconds = 10;
+        /// For the whole request, body included: a save game over a slow line.
+        double requestSeconds = 60;
+        /// For the answer, from the moment it is ready, to be taken by the caller.
+        double answerSeconds = 30;
+        /// What an ending listener gives an answer to be taken, and what a refused caller is given
+        /// to stop sending before the connection closes.
+        double stopSeconds = 2;
+    };
 
     static constexpr const char* Loopback = "127.0.0.1";
     static constexpr int AnyFreePort = 0;
     /// A save game with all its routes is the largest thing that a game sends.
     static constexpr std::size_t LargestBody = 16U << 20U;
+    /// The request's line and its header together; a game's take well under a kilobyte.
+    static constexpr std::size_t LargestHeader = 64U << 10U;
+    static constexpr std::size_t MostHeaderFields = 100;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,
                                                       int port = AnyFreePort);
-    /// Waits for the requests that are being answered.
+    static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host, int port,
+                                                      Deadlines deadlines);
+    /// Takes no more connections and closes those whose request has not arrived whole. Answers
+    /// what it has begun to answer, gives each answer `stopSeconds` to be taken, and refuses what
+    /// is still waiting for a thread with 503.
     ~HttpListener();
 
     /// Such as "http://127.0.0.1:40123".
     const std::string& BaseUrl() const { return baseUrl; }
 
-    /// Called once; returns at once.
-    void Serve(Handler handler);
+    /// Called once; returns at once. Fails when another listener took the port meanwhile.
+    Result<> Serve(Handler handler);
 
 private:
+    class Connections;
+
     HttpListener();
 
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<Connections> connections;
     std::string baseUrl;
-    int listeningSocket = -1;
-    std::future<bool> serving;
 };
 
 }  // namespace vusk::server

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <csignal>
@@ -63,7 +65,18 @@ Result<std::shared_ptr<const Dataset>> ImportMap(const std::filesystem::path& fi
     });
 }
 
+/// Each connection takes a descriptor, and the usual soft limit of 1,024 is soon reached by players
+/// and idle connections together.
+void AllowAllDescriptors() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
+    AllowAllDescriptors();
+    // Connections are refused until it serves.
     auto listener = HttpListener::Bind(arguments.host, arguments.port);
     if (!listener) return Failure{listener.Error()};
     ServerOptions& options = arguments.options;
@@ -81,14 +94,17 @@ Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
     const auto gameSettings = options.dataFolder / "game-settings.json";
     if (auto saved = (*server)->GameSettings().Save(gameSettings); !saved) return saved;
 
-    (*listener)->Serve([&](const HttpRequest& request) { return (*server)->Handle(request); });
+    // Only now, with the database open, are connections taken.
+    const auto served =
+        (*listener)->Serve([&](const HttpRequest& request) { return (*server)->Handle(request); });
+    if (!served) return served;
     fmt::print("Serving at {}\nTo play here, copy {} into the profile as settings.json\n",
                options.baseUrl, gameSettings.string());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
-    listener->reset();
+    listener->reset();  // Within seconds, whatever the connections do.
     return {};
 }
 

@@ -13,9 +13,11 @@ Result<std::unique_ptr<BuiltInServer>> BuiltInServer::Start(const Clock& clock,
     auto started = std::make_unique<BuiltInServer>();
     started->localServer = std::move(*localServer);
     started->listener = std::move(*listener);
-    started->listener->Serve([answering = started->localServer.get()](const HttpRequest& request) {
-        return answering->Handle(request);
-    });
+    auto served = started->listener->Serve(
+        [answering = started->localServer.get()](const HttpRequest& request) {
+            return answering->Handle(request);
+        });
+    if (!served) return Failure{served.Error()};
     return started;
 }
 

@@ -253,13 +253,13 @@ struct Live : Desktop {
         // Built on the first question otherwise, which on a busy machine can outlast the game's
         // patience for an address.
         server::Dataset::GeneratedTown()->Addresses();
-        listener->Serve([this](HttpRequest request) {
+        EXPECT_TRUE(listener->Serve([this](HttpRequest request) {
             const std::lock_guard guard(mutex);
             targets.push_back(
                 request.url.substr(request.url.find('/', request.url.find("//") + 2)));
             userAgents.push_back(FindHeader(request.headers, "User-Agent").value_or(""));
             return geodata.Handle(request).value_or(HttpResponse{.status = 404});
-        });
+        }));
     }
     ~Live() override { listener.reset(); }
 

@@ -41,7 +41,8 @@ TEST(LocalServerTest, ABrokenFileIsReportedAndLeftAlone) {
 class HttpListenerTest : public testing::Test {
 protected:
     HttpListenerTest() {
-        listener->Serve([this](const HttpRequest& request) { return server->Handle(request); });
+        EXPECT_TRUE(listener->Serve(
+            [this](const HttpRequest& request) { return server->Handle(request); }));
     }
 
     /// Sends all at once.

@@ -250,7 +250,8 @@ std::string RawRequest(std::string_view method, std::string_view path, std::stri
 TEST(RequestMutationTest, DamagedHttpOnTheSocketLeavesTheServerServing) {
     TestServer server;
     auto listener = std::move(*server::HttpListener::Bind());
-    listener->Serve([&server](const HttpRequest& request) { return server->Handle(request); });
+    ASSERT_TRUE(
+        listener->Serve([&server](const HttpRequest& request) { return server->Handle(request); }));
     const int port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
     TestCaller caller(server);
     const std::string token = "Bearer " + caller.LogIn().entityToken.token;

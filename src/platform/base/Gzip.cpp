@@ -6,9 +6,13 @@
 #include <array>
 
 namespace vusk::Gzip {
+namespace {
+
+constexpr int GzipWindowBits = 16 + MAX_WBITS;
+
+}  // namespace
 
 Result<std::string> Inflate(std::string_view data, std::size_t mostBytes) {
-    constexpr int GzipWindowBits = 16 + MAX_WBITS;
     constexpr uInt ChunkSize = 4096;
 
     z_stream stream{};
@@ -27,8 +31,25 @@ Result<std::string> Inflate(std::string_view data, std::size_t mostBytes) {
     const std::string reason = stream.msg ? stream.msg : "it ends too early";
     inflateEnd(&stream);
 
-    if (status == Z_OK) return Failure{"The gzip stream is too large."};
+    if (status == Z_OK) return Failure{TooLarge};
     if (status != Z_STREAM_END) return Failure{"Not a gzip stream: " + reason};
+    return output;
+}
+
+std::string Deflate(std::string_view data) {
+    constexpr int MemoryLevel = 8;
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel,
+                 Z_DEFAULT_STRATEGY);
+    // With room for the worst case, one call compresses all.
+    std::string output(deflateBound(&stream, static_cast<uLong>(data.size())), '\0');
+    stream.next_in = reinterpret_cast<const Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(output.data());
+    stream.avail_out = static_cast<uInt>(output.size());
+    deflate(&stream, Z_FINISH);
+    output.resize(stream.total_out);
+    deflateEnd(&stream);
     return output;
 }
 

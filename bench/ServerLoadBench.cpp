@@ -1,0 +1,458 @@
+#include <benchmark/benchmark.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/base/Settings.h"
+#include "platform/base/Text.h"
+#include "platform/net/BackendJsonRequests.h"
+#include "platform/net/JsonMapping.h"
+#include "tests/support/RewardClaim.h"
+
+// Players over real connections to `vusk-server` in a process of its own, on loopback. Each logs
+// in, has a reward verified, and then saves, reads, spends, writes a statistic and reads the
+// leaderboard, round after round. Every call is a connection of its own, as the server closes each
+// after its answer.
+
+namespace vusk::test {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int Rounds = 5;
+constexpr int CallsPerRound = 5;
+/// Every call has this long; a run as a whole has `RunSeconds`.
+constexpr double CallSeconds = 30;
+constexpr double RunSeconds = 300;
+/// About what a player of a few days saves.
+const std::string SavedPadding(16U << 10U, 'x');
+
+/// `vusk-server` on a data folder that outlives it.
+class ServerProcess {
+public:
+    explicit ServerProcess(const QString& dataFolder) {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The build puts the programs side by side.
+        process.start(QCoreApplication::applicationDirPath() + "/vusk-server",
+                      {"--data", dataFolder, "--port", "0"});
+        std::string output;
+        constexpr int MostSeconds = 60;
+        for (int second = 0; second < MostSeconds && !Text::Contains(output, "\n"); ++second)
+            if (process.waitForReadyRead(1000)) output += process.readAll().toStdString();
+        if (!output.starts_with("Serving at http://127.0.0.1:")) return;
+        port = Text::ParseInt(Text::Split(Text::Split(output, '\n')[0], ':').back()).value_or(0);
+        (void)settings.Load(dataFolder.toStdString() + "/game-settings.json");
+    }
+    ~ServerProcess() {
+        process.terminate();
+        if (!process.waitForFinished(30'000)) process.kill();
+        process.waitForFinished();
+    }
+
+    /// As a power cut would, for what is in the process's hands.
+    void Kill() {
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished(30'000);
+    }
+
+    int port = 0;
+    Settings settings;
+
+private:
+    QProcess process;
+};
+
+/// The answers that the load is judged by.
+struct Tally {
+    std::vector<double> milliseconds;
+    int failures = 0;
+    std::string firstFailure;
+    /// A player is done after its last round or its first failure.
+    std::size_t playersDone = 0;
+
+    void Fail(std::string why) {
+        if (failures++ == 0) firstFailure = std::move(why);
+        ++playersDone;
+    }
+};
+
+/// One POST over a connection of its own.
+class Call : public std::enable_shared_from_this<Call> {
+public:
+    using Done = std::function<void(int status, std::string body)>;
+
+    Call(asio::io_context& io, const std::string& path, std::string body, const std::string& ticket,
+         Done done)
+        : socket(io), timer(io), done(std::move(done)) {
+        request.method(http::verb::post);
+        request.target(path);
+        request.set(http::field::host, "127.0.0.1");
+        request.set(http::field::content_type, "application/json");
+        if (!ticket.empty()) request.set(http::field::authorization, "Bearer " + ticket);
+        request.body() = std::move(body);
+        request.prepare_payload();
+    }
+
+    void Start(const tcp::endpoint& server) {
+        timer.expires_after(std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double>(CallSeconds)));
+        timer.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error) self->socket.close();
+        });
+        socket.async_connect(server, [self = shared_from_this()](beast::error_code error) {
+            if (error) return self->Finish(0);
+            http::async_write(self->socket, self->request,
+                              [self](beast::error_code error, std::size_t) {
+                                  if (error) return self->Finish(0);
+                                  http::async_read(self->socket, self->buffer, self->response,
+                                                   [self](beast::error_code error, std::size_t) {
+                                                       self->Finish(error ? 0 : 1);
+                                                   });
+                              });
+        });
+    }
+
+private:
+    void Finish(int isAnswered) {
+        timer.cancel();
+        beast::error_code ignored;
+        socket.close(ignored);
+        done(isAnswered ? response.result_int() : 0, std::move(response.body()));
+    }
+
+    tcp::socket socket;
+    asio::steady_timer timer;
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+    Done done;
+};
+
+/// What the server acknowledged to one player, to be found again after a kill.
+struct Acknowledged {
+    bool isRewarded = false;
+    int savedRound = -1;
+    int spends = 0;
+};
+
+/// One player's calls, each after the answer to the last; the first that fails ends them.
+class Player {
+public:
+    Player(asio::io_context& io, const tcp::endpoint& server, const Settings& settings,
+           std::string credential, Tally& tally)
+        : io(io),
+          server(server),
+          settings(settings),
+          credential(std::move(credential)),
+          tally(tally) {}
+
+    void Start() { Next(); }
+    const Acknowledged& Acked() const { return acked; }
+    const std::string& Credential() const { return credential; }
+
+private:
+    template <class Request>
+    void Send(const Request& request, std::function<void(const typename Request::Answer&)> next) {
+        const auto start = SteadyClock::now();
+        std::make_shared<Call>(
+            io, std::string(api::PathPrefix) + Request::Operation, ToJsonText(request), ticket,
+            [this, start, next = std::move(next)](int status, std::string body) {
+                const auto json =
+                    status == 200 ? ParseJson(body) : Result<Json>(Failure{"no answer"});
+                const auto answer =
+                    json ? ReadMember<typename Request::Answer>(*json, "Data") : std::nullopt;
+                if (!answer) {
+                    return tally.Fail(fmt::format("{} answered {} {}", Request::Operation, status,
+                                                  body.substr(0, 200)));
+                }
+                tally.milliseconds.push_back(
+                    std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+                next(*answer);
+            })
+            ->Start(server);
+    }
+
+    void Next() {
+        if (ticket.empty()) {
+            return Send(api::LoginRequest{.credential = credential, .createAccount = true},
+                        [this](const api::LoginResult& login) {
+                            ticket = login.entityToken.token;
+                            entity = login.entityToken.entity;
+                            playerId = login.playerId;
+                            Next();
+                        });
+        }
+        if (!acked.isRewarded) {
+            const Json claim = RewardClaim(settings, playerId, "bench", {{"CO", Rounds}});
+            return Send(api::ExecuteFunctionRequest{"VerifyRewardFunction", claim, entity},
+                        [this](const api::ExecuteFunctionResult&) {
+                            acked.isRewarded = true;
+                            Next();
+                        });
+        }
+        if (round == Rounds) {
+            ++tally.playersDone;
+            return;
+        }
+        switch (step++ % CallsPerRound) {
+        case 0: {
+            api::UpdateUserDataRequest save;
+            save.data["savegame"] =
+                fmt::format(R"({{"round":{},"padding":"{}"}})", round, SavedPadding);
+            return Send(save, [this](const api::UpdateUserDataResult&) {
+                acked.savedRound = round;
+                Next();
+            });
+        }
+        case 1:
+            return Send(
+                api::GetUserDataRequest{{"savegame"}}, [this](const api::UserDataResult& read) {
+                    const auto* saved = read.data.Find("savegame");
+                    if (!saved || !saved->value.starts_with(fmt::format(R"({{"round":{},)", round)))
+                        return tally.Fail("A save was not read back");
+                    Next();
+                });
+        case 2:
+            return Send(api::SubtractVirtualCurrencyRequest{"CO", 1},
+                        [this](const api::CurrencyBalanceResult&) {
+                            ++acked.spends;
+                            Next();
+                        });
+        case 3:
+            return Send(api::UpdatePlayerStatisticsRequest{{{"CoinsDaily", round}}},
+                        [this](const api::EmptyResult&) { Next(); });
+        default:
+            return Send(api::GetFriendLeaderboardRequest{"CoinsDaily"},
+                        [this](const api::LeaderboardResult&) {
+                            ++round;
+                            Next();
+                        });
+        }
+    }
+
+    asio::io_context& io;
+    const tcp::endpoint& server;
+    const Settings& settings;
+    const std::string credential;
+    Tally& tally;
+
+    std::string ticket;
+    api::EntityKey entity;
+    std::string playerId;
+    Acknowledged acked;
+    int round = 0;
+    int step = 0;
+};
+
+double Percentile(std::vector<double>& sorted, double fraction) {
+    if (sorted.empty()) return 0;
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
+    return sorted[index];
+}
+
+/// Runs the players together until all are done; `stop` is asked after each step whether to stop
+/// the server, until it has. Answers the seconds.
+double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io, const Tally& tally,
+            const std::function<bool()>& stop = {}) {
+    const auto start = SteadyClock::now();
+    for (const auto& player : players) player->Start();
+    const auto end = start + std::chrono::duration_cast<SteadyClock::duration>(
+                                 std::chrono::duration<double>(RunSeconds));
+    bool isStopped = false;
+    while (tally.playersDone < players.size() && io.run_one_until(end) > 0)
+        if (!isStopped && stop && stop()) isStopped = true;
+    io.restart();
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+std::vector<std::unique_ptr<Player>> Players(asio::io_context& io, const tcp::endpoint& server,
+                                             const Settings& settings, int count, Tally& tally) {
+    std::vector<std::unique_ptr<Player>> players;
+    for (int index = 0; index < count; ++index)
+        players.push_back(std::make_unique<Player>(io, server, settings,
+                                                   fmt::format("bench-player-{}", index), tally));
+    return players;
+}
+
+void Report(benchmark::State& state, Tally& tally, double seconds) {
+    std::ranges::sort(tally.milliseconds);
+    state.counters["requests"] = static_cast<double>(tally.milliseconds.size());
+    state.counters["requests_per_s"] = static_cast<double>(tally.milliseconds.size()) / seconds;
+    state.counters["p50_ms"] = Percentile(tally.milliseconds, 0.50);
+    state.counters["p95_ms"] = Percentile(tally.milliseconds, 0.95);
+    state.counters["p99_ms"] = Percentile(tally.milliseconds, 0.99);
+    state.counters["failures"] = tally.failures;
+}
+
+/// Connections that hold on without a request while the players play: idle ones, and slow ones
+/// that send a byte of their header every 0.2 s.
+class Siege {
+public:
+    Siege(asio::io_context& io, const tcp::endpoint& server, int idleCount, int slowCount)
+        : timer(io) {
+        beast::error_code error;
+        for (int index = 0; index < idleCount + slowCount; ++index) {
+            auto& socket = (index < idleCount ? idle : slow).emplace_back(io);
+            socket.connect(server, error);
+        }
+        for (auto& socket : slow) {
+            const std::string_view start = "POST /backend/Login HTTP/1.1\r\nX-Slow: ";
+            asio::write(socket, asio::buffer(start), error);
+        }
+        Trickle();
+    }
+
+private:
+    void Trickle() {
+        timer.expires_after(std::chrono::milliseconds(200));
+        timer.async_wait([this](beast::error_code error) {
+            if (error) return;
+            for (auto& socket : slow)
+                asio::write(socket, asio::buffer(std::string_view("a")), error);
+            Trickle();
+        });
+    }
+
+    asio::steady_timer timer;
+    std::vector<tcp::socket> idle;
+    std::vector<tcp::socket> slow;
+};
+
+/// N players, each through all its rounds, while M idle connections and a tenth as many slow ones
+/// are held.
+void ServerLoad(benchmark::State& state) {
+    const QTemporaryDir data;
+    const ServerProcess server(data.path());
+    if (server.port == 0) return state.SkipWithError("The server did not start");
+    const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
+                                static_cast<std::uint16_t>(server.port));
+
+    for ([[maybe_unused]] auto iteration : state) {
+        asio::io_context io;
+        Tally tally;
+        const auto held = static_cast<int>(state.range(1));
+        const Siege siege(io, address, held, held / 10);
+        auto players =
+            Players(io, address, server.settings, static_cast<int>(state.range(0)), tally);
+        const double seconds = Play(players, io, tally);
+        state.SetIterationTime(seconds);
+        Report(state, tally, seconds);
+        if (tally.failures > 0) state.SkipWithError(tally.firstFailure.c_str());
+    }
+}
+BENCHMARK(ServerLoad)
+    ->Args({50, 0})
+    ->Args({200, 0})
+    ->Args({1000, 0})
+    ->Args({50, 500})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+/// N players, and the server killed when about half of their calls were answered. Restarted on the
+/// same data, it must hold every save, spend and reward that it acknowledged: what it was sent and
+/// did not acknowledge may or may not be there.
+void ServerLoadKilled(benchmark::State& state) {
+    const QTemporaryDir data;
+    for ([[maybe_unused]] auto iteration : state) {
+        const int count = static_cast<int>(state.range(0));
+        std::vector<std::unique_ptr<Player>> players;
+        Tally tally;
+        double seconds = 0;
+        {
+            ServerProcess server(data.path());
+            if (server.port == 0) return state.SkipWithError("The server did not start");
+            const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
+                                        static_cast<std::uint16_t>(server.port));
+            asio::io_context io;
+            players = Players(io, address, server.settings, count, tally);
+            const std::size_t half =
+                static_cast<std::size_t>(count) * (2 + Rounds * CallsPerRound) / 2;
+            seconds = Play(players, io, tally, [&] {
+                if (tally.milliseconds.size() < half) return false;
+                server.Kill();
+                return true;
+            });
+        }
+        state.SetIterationTime(seconds);
+        Report(state, tally, seconds);
+
+        // Each player reads what is left of it, over the restarted server.
+        const ServerProcess restarted(data.path());
+        if (restarted.port == 0) return state.SkipWithError("The server did not restart");
+        const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
+                                    static_cast<std::uint16_t>(restarted.port));
+        asio::io_context io;
+        int lost = 0;
+        int acknowledged = 0;
+        int checked = 0;
+        std::string firstLoss;
+        const auto loss = [&](std::string what) {
+            if (lost++ == 0) firstLoss = std::move(what);
+        };
+        for (const auto& player : players) {
+            const Acknowledged& acked = player->Acked();
+            acknowledged += (acked.isRewarded ? 1 : 0) + (acked.savedRound + 1) + acked.spends;
+            std::string ticket;
+            const auto ask = [&](const std::string& operation, std::string body,
+                                 const std::function<void(const Json&)>& read) {
+                std::make_shared<Call>(io, std::string(api::PathPrefix) + operation,
+                                       std::move(body), ticket,
+                                       [&](int status, std::string answer) {
+                                           const auto json = ParseJson(answer);
+                                           if (status != 200 || !json) return loss(answer);
+                                           read(*json);
+                                       })
+                    ->Start(address);
+                io.run();
+                io.restart();
+            };
+            ask(api::LoginRequest::Operation,
+                ToJsonText(api::LoginRequest{.credential = player->Credential()}),
+                [&](const Json& json) {
+                    const auto login = ReadMember<api::LoginResult>(json, "Data");
+                    if (login) ticket = login->entityToken.token;
+                });
+            if (ticket.empty()) continue;
+            ask(api::GetUserDataRequest::Operation,
+                ToJsonText(api::GetUserDataRequest{{"savegame"}}), [&](const Json& json) {
+                    const auto read = ReadMember<api::UserDataResult>(json, "Data");
+                    const auto* saved = read ? read->data.Find("savegame") : nullptr;
+                    const auto round =
+                        saved ? ParseJson(saved->value) : Result<Json>(Failure{"none"});
+                    const int stored = round ? (*round)["round"].get<int>() : -1;
+                    // The save in flight at the kill may have been stored.
+                    if (stored != acked.savedRound && stored != acked.savedRound + 1)
+                        loss(fmt::format("{}: saved round {}, acknowledged {}",
+                                         player->Credential(), stored, acked.savedRound));
+                });
+            ask(api::GetUserInventoryRequest::Operation, "{}", [&](const Json& json) {
+                const auto inventory = ReadMember<api::UserInventory>(json, "Data");
+                const int balance = inventory ? inventory->virtualCurrency.ValueOr("CO", -1) : -1;
+                // Earned less spent; the reward or the spend in flight may have been taken.
+                const int earned = acked.isRewarded ? Rounds : balance > 0 ? Rounds : 0;
+                if (balance != earned - acked.spends && balance != earned - acked.spends - 1)
+                    loss(fmt::format("{}: balance {}, earned {}, {} spends acknowledged",
+                                     player->Credential(), balance, earned, acked.spends));
+            });
+            ++checked;
+        }
+        state.counters["acknowledged"] = acknowledged;
+        state.counters["players_checked"] = checked;
+        state.counters["acknowledged_lost"] = lost;
+        if (lost > 0) state.SkipWithError(firstLoss.c_str());
+    }
+}
+BENCHMARK(ServerLoadKilled)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vusk::test
