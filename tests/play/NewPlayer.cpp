@@ -100,11 +100,21 @@ void NewPlayer::FinishTutorial(const std::function<bool(int stepIndex)>& beforeS
         if (StepIndex() != index) continue;
 
         bool isDone = false;
+        bool isPopupLookedAt = false;
         const double end = game.clock.Monotonic().TotalSeconds() + SecondsPerStep;
         for (int attempt = 0; attempt < TriesPerStep && !isDone; ++attempt) {
             const bool acted = Act(step);
             isDone = game.RunUntil([&] { return StepIndex() != index || tutorial->IsFinished(); },
                                    acted ? SecondsToLook * 2 : SecondsToLook * 10);
+            // A popup that the step opened, such as an operation's reward, is pointed into too.
+            if (!isDone && !isPopupLookedAt && game.Get<PopupHelper>().IsAnyPopupVisible()) {
+                isPopupLookedAt = true;
+                game.Run(SecondsToSettle);
+                const std::string name =
+                    fmt::format("{}-{:02}-{}-popup", prefix, index, step.tutorialTask.name);
+                game.Screenshot(name);
+                ExpectGuideLeavesItsTargetClear(game, name);
+            }
             if (!acted && game.clock.Monotonic().TotalSeconds() > end) break;
         }
         if (!isDone) game.Screenshot(fmt::format("{}-{:02}-stuck", prefix, index));

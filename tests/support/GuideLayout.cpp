@@ -18,6 +18,8 @@ namespace {
 /// letters leave some room.
 constexpr double Slack = 2;
 constexpr double TextSlack = 4;
+/// Larger pictures are backgrounds and glows, not icons.
+constexpr double IconShare = 0.02;
 
 QRectF OnCanvas(const QQuickItem& item, const QRectF& local) {
     const QRectF inWindow = item.mapRectToScene(local);
@@ -81,6 +83,21 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
                 reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersects(letters))
                 << "The arrow " << Describe(reach) << " hides the text \""
                 << item->property("text").toString().toStdString() << "\" " << Describe(letters);
+        }
+        // Nor an icon beside the target, such as the coin of a reward; the map's markers aside.
+        const Stage& stage = game.GetStage();
+        for (const QQuickItem* item : game.DrawnItems()) {
+            if (!item->inherits("vusk::Picture") || overlay->isAncestorOf(item)) continue;
+            if (item->isAncestorOf(marked) || marked->isAncestorOf(item)) continue;
+            if (!isOnPopup || !stage.GetLayer(Layer::Popups).isAncestorOf(item)) continue;
+            const QRectF icon = OnCanvas(*item, item->boundingRect());
+            if (icon.isEmpty() ||
+                icon.width() * icon.height() >= IconShare * screen.width() * screen.height())
+                continue;
+            const QRectF hidden = reach.intersected(icon);
+            EXPECT_LT(hidden.width() * hidden.height(), icon.width() * icon.height() / 4)
+                << "The arrow " << Describe(reach) << " hides the icon \""
+                << item->property("sprite").toString().toStdString() << "\" " << Describe(icon);
         }
     }
     if (!card) return;

@@ -20,8 +20,12 @@ constexpr double RingSize = 210;
 /// A text is to stay readable; a control without text may be covered sooner.
 constexpr double TextWeight = 20;
 constexpr double ControlWeight = 0.15;
+/// An icon, such as the coin beside a reward, is to stay seen too, though less than a text.
+constexpr double IconWeight = 1;
 /// Larger ones are backdrops, not controls.
 constexpr double LargestControlShare = 0.4;
+/// Larger pictures are backgrounds and glows, not icons.
+constexpr double LargestIconShare = 0.02;
 /// The texts and controls change less often than the frames come.
 constexpr int FramesBetweenLooks = 10;
 
@@ -54,6 +58,9 @@ struct ObstacleSearch {
     const QQuickItem* skipped;
     const QQuickItem* target;
     double largestControl;
+    double largestIcon;
+    /// Off on the map, whose many markers move with it.
+    bool isLookingAtIcons = true;
     std::vector<ArrowObstacle> found;
 
     void Visit(const QQuickItem& item, const QRectF& clip) {
@@ -67,6 +74,10 @@ struct ObstacleSearch {
                    bounds.width() * bounds.height() < largestControl) {
             if (const QRectF shown = bounds.intersected(clip); !shown.isEmpty())
                 found.push_back({shown, ControlWeight});
+        } else if (isLookingAtIcons && item.inherits("vusk::Picture") && !isPartOfTarget &&
+                   bounds.width() * bounds.height() < largestIcon) {
+            if (const QRectF shown = bounds.intersected(clip); !shown.isEmpty())
+                found.push_back({shown, IconWeight});
         }
         const QRectF inner = item.clip() ? clip.intersected(bounds) : clip;
         if (inner.isEmpty()) return;
@@ -146,13 +157,16 @@ std::vector<ArrowObstacle> TutorialOverlay::FindObstacles(const UISnapTarget& ta
     const QQuickItem* marked = target.size().isEmpty() ? target.parentItem() : &target;
     ObstacleSearch search{.skipped = this,
                           .target = marked,
-                          .largestControl = LargestControlShare * screen.width() * screen.height()};
+                          .largestControl = LargestControlShare * screen.width() * screen.height(),
+                          .largestIcon = LargestIconShare * screen.width() * screen.height()};
     // Over a popup, only what the popups show can be read.
     const QQuickItem& popups = stage->GetLayer(Layer::Popups);
     const bool isOnPopup = popups.isAncestorOf(marked);
     for (const Layer layer : {Layer::Map, Layer::Labels, Layer::Markers, Layer::Views,
                               Layer::Overlays, Layer::Popups, Layer::Effects}) {
         if (isOnPopup && layer != Layer::Popups && layer != Layer::Effects) continue;
+        search.isLookingAtIcons =
+            layer != Layer::Map && layer != Layer::Labels && layer != Layer::Markers;
         search.Visit(stage->GetLayer(layer), screen);
     }
     return std::move(search.found);
