@@ -154,11 +154,15 @@ void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
 }
 
 void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
-    Execute<MasterySetResult>(this, "ClaimMilestoneFunction", {{"milestoneIndex", milestoneIndex}},
-                              [this, milestoneIndex, callback](const auto& result) {
-                                  if (result.success) ApplyMilestone(result, milestoneIndex);
-                                  InvokeSafe(callback, result.success);
-                              });
+    // What the set has cost so far tells the backend which set the claim is for: a claim of a set's
+    // last milestone that is sent again must not claim the same one of the next set.
+    Execute<MasterySetResult>(
+        this, "ClaimMilestoneFunction",
+        {{"milestoneIndex", milestoneIndex}, {"totalSpentCP", saveGame->masterySet.totalSpentCP}},
+        [this, milestoneIndex, callback](const auto& result) {
+            if (result.success) ApplyMilestone(result, milestoneIndex);
+            InvokeSafe(callback, result.success);
+        });
 }
 
 void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex) {
