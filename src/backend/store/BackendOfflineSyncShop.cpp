@@ -33,6 +33,12 @@ bool IsPaidFor(const Product& product) {
     return !product.receipt.empty() && !Text::IsBlank(product.transactionId);
 }
 
+/// The backend answered, and refused: it changed nothing.
+bool IsRefusal(const BackendError& error) {
+    using enum BackendErrorCode;
+    return error.code != ConnectionError && error.code != UnreadableAnswer && error.code != Unknown;
+}
+
 ShopView* FindShopView() {
     return FindInScene<ShopView>(Inactive::Include);
 }
@@ -205,6 +211,9 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to purchase {}: {}", itemId, error.message);
             InvokeSafe(callback, false);
+            // Without an answer the backend may have taken the price and granted the item, which
+            // the device would otherwise not show until its inventory is loaded for another reason.
+            if (!IsRefusal(error)) inventoryManager->LoadInventory(gameController->GetSaveGame());
         });
 }
 
