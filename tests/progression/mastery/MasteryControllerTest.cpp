@@ -232,6 +232,37 @@ TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
     EXPECT_EQ(Balance(CurrencyType::Coins), coins + 200);
 }
 
+// The backend carries out each of these and the answer is lost: the device must still show the
+// backend's balances, without another claim or swap to bring them.
+TEST_F(MasteryControllerTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) {
+    BeginWithUnit();
+    Grant(CurrencyType::EMeralds, 100);
+    Grant(CurrencyType::CP, 100);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    Complete(Slot(0));
+    const auto onTheBackend = [&](const char* code) {
+        return server->Admin().Balance(PlayerId(), code);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"ChangeChallengeFunction", [&] { Mastery().Reroll(Slot(2)); }},
+        {"ClaimChallengeFunction", [&] { Mastery().ClaimReward(Slot(0)); }},
+        {"ClaimMilestoneFunction", [&] { Mastery().ClaimMilestone(0); }},
+    };
+    for (const auto& [function, act] : cases) {
+        SCOPED_TRACE(function);
+        const auto before = std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO"));
+        transport.Break(function, Fault::AnswerLost, 1);
+        act();
+        Settle();
+        ASSERT_NE(before, std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO")))
+            << "The backend changed nothing";
+        EXPECT_EQ(Balance(CurrencyType::EMeralds), onTheBackend("EM"));
+        EXPECT_EQ(Balance(CurrencyType::CP), onTheBackend("CP"));
+        EXPECT_EQ(Balance(CurrencyType::Coins), onTheBackend("CO"));
+    }
+}
+
 // The claim of a set's last milestone ends the set. Sent again, it must not claim the same
 // milestone of the next set, which the points would unlock as well.
 class MasteryLastMilestoneTest : public MasteryControllerTest,
