@@ -472,12 +472,21 @@ void RandomPlayer::SettleAndCount() {
         return std::ranges::all_of(saved->pendingSubtractCurrencies,
                                    [](const auto& entry) { return entry.second == 0; });
     };
-    const double frame = std::exchange(game.frameSeconds, 0.1);
-    const bool hasDrained = game.RunUntil(isDrained, MostSecondsToDrain);
-    // The answer to what went last.
-    if (hasDrained) game.Run(5);
-    game.frameSeconds = frame;
-    if (game.device.hasQuit) return;
+    bool hasDrained = false;
+    // A screen such as a failed login's may wait for the player: then the player finds the way
+    // back to the map, and waits again.
+    for (int attempt = 0; attempt < 3 && !hasDrained; ++attempt) {
+        if (attempt > 0) {
+            FindWayOut();
+            if (hasFailed || game.device.hasQuit) return;
+        }
+        const double frame = std::exchange(game.frameSeconds, 0.1);
+        hasDrained = game.RunUntil(isDrained, MostSecondsToDrain / 3);
+        // The answer to what went last.
+        if (hasDrained) game.Run(5);
+        game.frameSeconds = frame;
+        if (game.device.hasQuit) return;
+    }
     if (!hasDrained || !isDrained()) {
         const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
         return Fail(fmt::format(
