@@ -16,7 +16,7 @@ namespace {
 
 using Amounts = std::map<std::string, std::int64_t>;
 
-constexpr std::size_t MostChangesKept = 40;
+constexpr std::size_t MostChangesKept = 100;
 
 /// The kinds whose amounts the backend decides: an achievement's from its catalog, a login bonus's
 /// from its own calendar, a compensation once.
@@ -90,27 +90,44 @@ void CurrencyLedger::Follow() {
 }
 
 void CurrencyLedger::OnCrash() {
-    unsaved.clear();
+    for (const Unsaved& entry : std::exchange(unsaved, {}))
+        Note(entry.action,
+             fmt::format("a crash ended {}, neither saved nor sent, which leaves the count",
+                         entry.isSpend ? std::string("a payment") : entry.itemId),
+             entry.amounts);
 }
 
 void CurrencyLedger::OnCollected(const BackendReward& reward) {
     if (IsDecidedByTheBackend(reward.rewardType)) return;
-    Unsaved entry{.itemId = reward.itemId};
+    Unsaved entry{.itemId = reward.itemId, .action = action};
     for (const auto& [currency, amount] : reward.currencyReward)
         if (amount > 0) entry.amounts[VUSKCurrencies::GetString(currency)] = amount;
     unsaved.push_back(std::move(entry));
 }
 
 void CurrencyLedger::OnSpent(const Costs& costs) {
-    Unsaved entry{.isSpend = true};
+    Unsaved entry{.isSpend = true, .action = action};
     for (const auto& [currency, amount] : costs.Values())
         if (amount > 0) entry.amounts[VUSKCurrencies::GetString(currency)] = amount;
     unsaved.push_back(std::move(entry));
 }
 
 void CurrencyLedger::Keep(const Unsaved& entry) {
-    for (const auto& [code, amount] : entry.amounts)
+    Amounts byCurrency;
+    for (const auto& [code, amount] : entry.amounts) {
         (entry.isSpend ? spent : earned)[code] += amount;
+        byCurrency[code] = entry.isSpend ? -amount : amount;
+    }
+    Note(entry.action,
+         entry.isSpend ? std::string("the device took a payment")
+                       : "the game showed " + entry.itemId,
+         std::move(byCurrency));
+}
+
+void CurrencyLedger::Note(int atAction, std::string what, Amounts amounts) {
+    if (amounts.empty()) return;
+    changes.push_back({atAction, std::move(what), std::move(amounts)});
+    if (changes.size() > MostChangesKept) changes.erase(changes.begin());
 }
 
 void CurrencyLedger::Record(const std::string& operation, const std::string& body,
@@ -135,10 +152,9 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
     }
 
     if (change.empty()) return;
-    changes.push_back({action,
-                       fmt::format("{} {}", name, parameters.is_null() ? body : parameters.dump()),
-                       change});
-    if (changes.size() > MostChangesKept) changes.erase(changes.begin());
+    const std::string described =
+        fmt::format("{} {}", name, parameters.is_null() ? body : parameters.dump());
+    Note(action, described, change);
 
     // The game counts these itself: the spends it took, the rewards it showed.
     const std::string item = TextOf(parameters, "ItemId");
@@ -151,7 +167,7 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
     if (const std::string claim = ClaimOf(operation, function, parameters, json); !claim.empty())
         if (!paidClaims.insert(claim).second)
             faults.push_back(fmt::format("the backend paid {} again, {}, for the request {}", claim,
-                                         Describe(change), changes.back().request));
+                                         Describe(change), described));
 }
 
 std::map<std::string, std::int64_t> CurrencyLedger::BackendBalances() {
@@ -173,8 +189,8 @@ std::vector<std::string> CurrencyLedger::Check() {
                 seen.push_back(fmt::format("at action {}: {} ({})", change.action, change.request,
                                            Describe(change.amounts)));
         const std::string requests =
-            seen.empty() ? "no request changed it since the last check"
-                         : fmt::format("the requests that changed it since the last check:\n    {}",
+            seen.empty() ? "nothing changed it since the last check"
+                         : fmt::format("what changed it since the last check:\n    {}",
                                        fmt::join(seen, "\n    "));
         if (balance != expected)
             broken.push_back(fmt::format(

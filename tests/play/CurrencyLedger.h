@@ -49,6 +49,7 @@ private:
         std::string itemId;
         std::map<std::string, std::int64_t> amounts;
         bool isSpend = false;
+        int action = 0;
     };
 
     struct Change {
@@ -61,6 +62,7 @@ private:
     void OnSpent(const Costs& costs);
     /// Counts what the game granted or took for good.
     void Keep(const Unsaved& entry);
+    void Note(int atAction, std::string what, std::map<std::string, std::int64_t> amounts);
     void Record(const std::string& operation, const std::string& body,
                 const std::map<std::string, std::int64_t>& change);
     std::map<std::string, std::int64_t> BackendBalances();

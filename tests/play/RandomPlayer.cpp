@@ -482,17 +482,21 @@ void RandomPlayer::SettleAndCount() {
         }
         const double frame = std::exchange(game.frameSeconds, 0.1);
         hasDrained = game.RunUntil(isDrained, MostSecondsToDrain / 3);
-        // The answer to what went last.
-        if (hasDrained) game.Run(5);
+        // The answer to what went last, which may start something more.
+        if (hasDrained) {
+            game.Run(5);
+            hasDrained = isDrained();
+        }
         game.frameSeconds = frame;
         if (game.device.hasQuit) return;
     }
-    if (!hasDrained || !isDrained()) {
+    if (!hasDrained) {
         const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
         return Fail(fmt::format(
-            "what is on its way does not arrive within {} s of a sound connection: {} rewards "
-            "pending, spends queued {}",
-            MostSecondsToDrain, saved ? saved->pendingRewards.size() : 0,
+            "what is on its way does not arrive within {} s of a sound connection: the play "
+            "session is {}valid, {} answers are held, {} rewards pending, spends queued {}",
+            MostSecondsToDrain, game.Hub().IsPlaySessionValid() ? "" : "not ",
+            game.transport.HeldCount(), saved ? saved->pendingRewards.size() : 0,
             saved ? QueuedSpends(*saved) : "without a save game"));
     }
     if (const auto faults = ledger->TakeFaults(); !faults.empty())
