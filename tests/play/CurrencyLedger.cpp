@@ -139,6 +139,24 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
         json.is_object() && json.contains("FunctionParameter") ? json["FunctionParameter"] : Json();
     const std::string name = function.empty() ? operation : function;
 
+    // A spend that reached the backend stays, whatever becomes of the game, even where no save
+    // followed it.
+    if (operation == "SubtractVirtualCurrency") {
+        const std::string code = TextOf(json, "VirtualCurrency");
+        std::int64_t left = 0;
+        if (const auto amount = json.is_object() ? json.find("Amount") : json.end();
+            amount != json.end() && amount->is_number_integer())
+            left = amount->get<std::int64_t>();
+        for (Unsaved& entry : unsaved) {
+            const auto found = entry.amounts.find(code);
+            if (!entry.isSpend || found == entry.amounts.end() || left <= 0) continue;
+            const std::int64_t sent = std::min(left, found->second);
+            Keep({.amounts = {{code, sent}}, .isSpend = true, .action = entry.action});
+            left -= sent;
+            if ((found->second -= sent) == 0) entry.amounts.erase(found);
+        }
+        std::erase_if(unsaved, [](const Unsaved& entry) { return entry.amounts.empty(); });
+    }
     // A reward that reached the backend stays, whatever becomes of the game.
     if (function == "VerifyRewardFunction") {
         const std::string sent = TextOf(parameters, "ItemId");
