@@ -11,6 +11,7 @@
 #include "core/hub/GameController.h"
 #include "platform/base/Text.h"
 #include "platform/device/SimulatedSheet.h"
+#include "platform/net/BackendClient.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "platform/toolkit/Stage.h"
@@ -472,6 +473,8 @@ void RandomPlayer::SettleAndCount() {
         return std::ranges::all_of(saved->pendingSubtractCurrencies,
                                    [](const auto& entry) { return entry.second == 0; });
     };
+    // A request that got no answer is failed by its time-out, and sent again.
+    game.Run(BackendClient::TimeoutSeconds + 1);
     bool hasDrained = false;
     // A screen such as a failed login's may wait for the player: then the player finds the way
     // back to the map, and waits again.
