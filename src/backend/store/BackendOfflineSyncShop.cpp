@@ -270,6 +270,9 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
             gameController->HandleBannedPlayerError(error);
             Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
             InvokeSafe(TakeCallback(product.id), false);
+            // The backend may have granted it: the device shows that now, and the purchase, still
+            // open, is redeemed once more at the next start, for nothing.
+            if (!IsRefusal(error)) inventoryManager->LoadInventory(gameController->GetSaveGame());
         });
 }
 

@@ -195,6 +195,39 @@ TEST_F(StoreTest, APurchaseOnItsWayWhenTheGameEndsIsShownAtTheNextStart) {
               (*game.server)->Admin().Balance(game.PlayerId(), "CO"));
 }
 
+// The backend grants the pack, and the answer that says so is lost, or the game ends before it.
+TEST_F(StoreTest, AReceiptWithoutItsAnswerIsShownAtOnceAndGrantedOnce) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
+    for (const bool endsTheGame : {false, true}) {
+        SCOPED_TRACE(endsTheGame ? "the game ends" : "the answer is lost");
+        game.transport.Break("RedeemReceipt", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
+                             1);
+        Buy(pack.id, "Pay");
+        if (endsTheGame) {
+            game.transport.DropHeld();
+            game.Kill();
+        }
+        // Still open, the purchase is handed over again at the next start.
+        Open();
+        game.Run(3);
+        EXPECT_EQ(BackendEmeralds(), (endsTheGame ? 2 : 1) * emeralds);
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds),
+                  BackendEmeralds());
+    }
+}
+
+// Without the next start.
+TEST_F(StoreTest, AReceiptWhoseAnswerIsLostIsShownAtOnce) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    game.transport.Break("RedeemReceipt", Fault::AnswerLost, 1);
+    Buy(pack.id, "Pay");
+    game.Run(3);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+}
+
 TEST_F(StoreTest, BulgariansSeeLevaTooUntilTheTransitionEnds) {
     const Price price{"EUR", 4.99, "4,99 €", CurrencyType::RealMoney};
     game.device.cultureName = "bg-BG";
