@@ -12,6 +12,7 @@
 #include "platform/net/BackendClient.h"
 #include "services/tracking/ITracking.h"
 #include "services/tracking/TrackingController.h"
+#include "state/SaveGame.h"
 #include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/CacheToDisk.h"
 
@@ -262,9 +263,12 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
     }
     backend->Send(
         this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
-        [this, product](const api::UserInventory&) {
+        [this, product](const api::UserInventory& owned) {
             CompletePurchase(product);
             purchasing->ConfirmPurchase(product.transactionId);
+            // The answer holds what was granted, also when the one who waited for it is gone.
+            if (const auto saveGame = gameController->GetSaveGame())
+                saveGame->inventory.LoadFromResult(owned);
         },
         [this, product](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);

@@ -217,6 +217,15 @@ TEST_F(StoreTest, AReceiptWithoutItsAnswerIsShownAtOnceAndGrantedOnce) {
     }
 }
 
+TEST_F(StoreTest, AReceiptIsShownAtOnceWhoeverWaitedForIt) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    Buy(pack.id, "Pay");
+    game.Run(1);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+}
+
 // Without the next start.
 TEST_F(StoreTest, AReceiptWhoseAnswerIsLostIsShownAtOnce) {
     const Item pack = FirstOf(ShopItemType::EmeraldPack);
