@@ -11,6 +11,7 @@
 #include "core/hub/GameController.h"
 #include "platform/base/Text.h"
 #include "platform/device/SimulatedSheet.h"
+#include "platform/net/BackendClient.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "platform/toolkit/Stage.h"
@@ -20,9 +21,15 @@
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/saving/LocalSaveGameManager.h"
+#include "tests/play/CurrencyLedger.h"
 #include "tests/support/LogCapture.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/VuskPopup.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/buildings/SceneBuilding.h"
+#include "world/spawning/SceneObjects.h"
+#include "world/units/SceneUnit.h"
+#include "world/units/UnitTools.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -82,6 +89,13 @@ int FilesThatFailedToLoad() {
     return LogCapture::Count("Exception:") + LogCapture::Count("from disk:");
 }
 
+std::string QueuedSpends(const SaveGame& saved) {
+    std::vector<std::string> queued;
+    for (const auto& [currency, amount] : saved.pendingSubtractCurrencies)
+        queued.push_back(fmt::format("{} {}", amount, VUSKCurrencies::GetString(currency)));
+    return queued.empty() ? "none" : Text::Join(queued, ", ");
+}
+
 std::string NameOf(const QPointF& point) {
     return fmt::format("{:.0f},{:.0f}", point.x(), point.y());
 }
@@ -95,6 +109,7 @@ RandomPlayer::RandomPlayer(TestWorld& world, std::uint64_t seed)
     __sanitizer_set_death_callback(&PrintCrashReport);
 #endif
     playerId = game.PlayerId();
+    ledger = std::make_unique<CurrencyLedger>(game, playerId);
     screen = Screen();
 }
 
@@ -107,8 +122,10 @@ void RandomPlayer::Play(int actions) {
     constexpr int ActionsBetweenReports = 1000;
     for (int action = 0; action < actions && !hasFailed; ++action) {
         ++tally.actions;
+        ledger->SetAction(tally.actions);
         Act();
         if (!hasFailed) Check();
+        if (tally.actions % ActionsBetweenReports == 0 && !hasFailed) SettleAndCount();
         if (tally.actions % ActionsBetweenReports == 0) {
             fmt::print("Random player, seed {}: {} actions, {} screens seen\n", seed, tally.actions,
                        tally.screens.size());
@@ -119,6 +136,7 @@ void RandomPlayer::Play(int actions) {
             if (!isLoadPending) LogCapture::Clear();
         }
     }
+    if (!hasFailed && tally.actions % ActionsBetweenReports != 0) SettleAndCount();
 }
 
 // Actions.
@@ -148,6 +166,8 @@ void RandomPlayer::Act() {
         Choice{10, &RandomPlayer::JumpClock},
         Choice{15, &RandomPlayer::BreakConnection},
         Choice{4, &RandomPlayer::Restart},
+        Choice{6, &RandomPlayer::SellSomething},
+        Choice{4, &RandomPlayer::CrashWhileSending},
     };
     int total = 0;
     for (const Choice& choice : Choices) total += choice.weight;
@@ -333,10 +353,44 @@ void RandomPlayer::BreakConnection() {
     game.transport.Break(pattern, Faults[kind], times);
 }
 
+void RandomPlayer::SellSomething() {
+    if (!game.Hub().IsPlaySessionValid()) return Wait();
+    const SceneObjects& objects = game.Get<SceneObjects>();
+    const bool isBuilding = Chance(0.3);
+    if (isBuilding) {
+        const std::vector<SceneBuilding*>& buildings = objects.AllSceneBuildings();
+        if (buildings.empty()) return Wait();
+        SceneBuilding* building = buildings[static_cast<std::size_t>(Below(std::ssize(buildings)))];
+        Note("sells the building " + building->playerBuilding->ToString());
+        game.Get<BuildingTools>().Sell(building);
+    } else {
+        const std::vector<SceneUnit*>& units = objects.AllSceneUnits();
+        if (units.empty()) return Wait();
+        SceneUnit* unit = units[static_cast<std::size_t>(Below(std::ssize(units)))];
+        Note("sells the unit " + unit->ToString());
+        game.Get<UnitTools>().Sell(unit);
+    }
+    ++tally.sales;
+    game.Step(1 + Below(20));
+}
+
+void RandomPlayer::CrashWhileSending() {
+    const int requests = 1 + Below(8);
+    const double seconds = Between(0.2, 8);
+    Note(fmt::format("the next {} answers are held, and the game crashes {:.1f} s later", requests,
+                     seconds));
+    game.transport.Break("", Fault::AnswerHeld, requests);
+    game.Run(seconds);
+    Restart(false);
+}
+
 void RandomPlayer::Restart() {
+    Restart(Chance(0.5));
+}
+
+void RandomPlayer::Restart(bool isSwipedAway) {
     ++tally.restarts;
     RestoreClock();
-    const bool isSwipedAway = Chance(0.5);
     Note(isSwipedAway ? "restart after the background" : "restart after a crash");
     if (isSwipedAway) {
         game.GetEngine().SetInBackground(true);
@@ -344,6 +398,7 @@ void RandomPlayer::Restart() {
     }
     // Answers on their way are lost with the process.
     game.transport.DropHeld();
+    ledger->OnCrash();
     game.Kill();
     if (Chance(0.7)) game.transport.ClearRules();
     if (Chance(0.5)) game.PassTime(TimeSpan::FromMinutes(Between(0, 3 * 60)));
@@ -353,6 +408,7 @@ void RandomPlayer::Restart() {
     game.Launch();
     // Before its first frame the new game has read nothing yet.
     game.GetEngine();
+    ledger->Follow();
     CheckSaveFile();
     if (hasFailed) return;
     isLoadPending = true;
@@ -364,6 +420,8 @@ void RandomPlayer::Restart() {
 
 void RandomPlayer::Check() {
     if (testing::Test::HasFailure()) return Fail("the test failed");
+    if (const auto faults = ledger->TakeFaults(); !faults.empty())
+        return Fail(Text::Join(faults, "; "));
     CheckBalances();
     if (hasFailed) return;
 
@@ -399,6 +457,54 @@ void RandomPlayer::CheckBalances() {
     if (tally.actions % ActionsBetweenBackendChecks != 0) return;
     for (const auto& [code, amount] : (*game.server)->Admin().Inventory(playerId).virtualCurrency)
         if (amount < 0) return Fail(fmt::format("the backend's balance of {} is {}", code, amount));
+}
+
+void RandomPlayer::SettleAndCount() {
+    constexpr double MostSecondsToDrain = 240;
+    RestoreClock();
+    Note("the connection is sound again, and what is on its way arrives");
+    game.transport.ClearRules();
+    game.transport.ReleaseHeld();
+    const auto isDrained = [this] {
+        if (game.device.hasQuit || !game.Hub().IsPlaySessionValid()) return false;
+        const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
+        if (!saved || !saved->pendingRewards.empty() || game.transport.HeldCount() > 0)
+            return false;
+        return std::ranges::all_of(saved->pendingSubtractCurrencies,
+                                   [](const auto& entry) { return entry.second == 0; });
+    };
+    // A request that got no answer is failed by its time-out, and sent again.
+    game.Run(BackendClient::TimeoutSeconds + 1);
+    bool hasDrained = false;
+    // A screen such as a failed login's may wait for the player: then the player finds the way
+    // back to the map, and waits again.
+    for (int attempt = 0; attempt < 3 && !hasDrained; ++attempt) {
+        if (attempt > 0) {
+            FindWayOut();
+            if (hasFailed || game.device.hasQuit) return;
+        }
+        const double frame = std::exchange(game.frameSeconds, 0.1);
+        hasDrained = game.RunUntil(isDrained, MostSecondsToDrain / 3);
+        // The answer to what went last, which may start something more.
+        if (hasDrained) {
+            game.Run(5);
+            hasDrained = isDrained();
+        }
+        game.frameSeconds = frame;
+        if (game.device.hasQuit) return;
+    }
+    if (!hasDrained) {
+        const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
+        return Fail(fmt::format(
+            "what is on its way does not arrive within {} s of a sound connection: the play "
+            "session is {}valid, {} answers are held, {} rewards pending, spends queued {}",
+            MostSecondsToDrain, game.Hub().IsPlaySessionValid() ? "" : "not ",
+            game.transport.HeldCount(), saved ? saved->pendingRewards.size() : 0,
+            saved ? QueuedSpends(*saved) : "without a save game"));
+    }
+    if (const auto faults = ledger->TakeFaults(); !faults.empty())
+        return Fail(Text::Join(faults, "; "));
+    if (const auto broken = ledger->Check(); !broken.empty()) Fail(Text::Join(broken, ";\n"));
 }
 
 void RandomPlayer::CheckSaveFile() {

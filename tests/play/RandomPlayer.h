@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -19,8 +20,12 @@ namespace vusk::test {
 /// the clock or a broken connection. Every choice comes from its seed, so a seed repeats a run.
 ///
 /// After every action it checks what must always hold: no balance is negative, a restarted game
-/// loads its save, and no screen keeps the player in. A check that fails fails the test with the
-/// seed, the action's number and the last actions, and ends the run.
+/// loads its save, and no screen keeps the player in. Now and then, and at the end, it mends the
+/// connection, lets what is on its way arrive, and counts: each balance on the backend and on the
+/// device must be what the game granted and took since the start. A check that fails fails the test
+/// with the seed, the action's number and the last actions, and ends the run.
+class CurrencyLedger;
+
 class RandomPlayer {
 public:
     /// The game must have begun (`TestWorld::Begin`).
@@ -39,6 +44,7 @@ public:
         int tripsAway = 0;
         int clockJumps = 0;
         int faults = 0;
+        int sales = 0;
         /// Times that it found its way back to the map after it had been away from it for long.
         int waysOut = 0;
         /// The screens that it saw, by their description.
@@ -66,13 +72,21 @@ private:
     void JumpClock();
     void RestoreClock();
     void BreakConnection();
+    /// Confirms the sale of a building or a unit.
+    void SellSomething();
+    /// Holds the answers of the next few requests, and crashes before they come.
+    void CrashWhileSending();
     void Restart();
+    /// After a trip to the background, or as a crash would end it.
+    void Restart(bool isSwipedAway);
 
     // Checks.
     void Check();
     void CheckBalances();
     void CheckSaveFile();
     void CheckLoadedSave();
+    /// With a sound connection, until nothing is left to send; then the count of each currency.
+    void SettleAndCount();
     /// Back, then each thing that can be tapped, until the map is reached.
     void FindWayOut();
     /// Runs until the state is no longer that one, for a minute and a half at most.
@@ -97,6 +111,7 @@ private:
 
     TestWorld& game;
     std::uint64_t seed;
+    std::unique_ptr<CurrencyLedger> ledger;
     std::mt19937_64 random;
     Tally tally;
     bool hasFailed = false;

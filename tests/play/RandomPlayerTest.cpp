@@ -51,10 +51,10 @@ void Report(const RandomPlayer& player, std::uint64_t seed) {
     const RandomPlayer::Tally& tally = player.GetTally();
     fmt::print(
         "Random player, seed {}: {} actions, {} taps, {} drags, {} back keys, {} restarts, "
-        "{} trips away, {} clock jumps, {} faults, {} ways out; {} screens:\n  {}\n",
+        "{} trips away, {} clock jumps, {} faults, {} sales, {} ways out; {} screens:\n  {}\n",
         seed, tally.actions, tally.taps, tally.drags, tally.backKeys, tally.restarts,
-        tally.tripsAway, tally.clockJumps, tally.faults, tally.waysOut, tally.screens.size(),
-        fmt::join(tally.screens, "\n  "));
+        tally.tripsAway, tally.clockJumps, tally.faults, tally.sales, tally.waysOut,
+        tally.screens.size(), fmt::join(tally.screens, "\n  "));
 }
 
 // VUSK_RANDOM_SEED, VUSK_RANDOM_ACTIONS and VUSK_RANDOM_MAP choose another run; docs/figures.md

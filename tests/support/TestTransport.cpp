@@ -18,8 +18,10 @@ void TestTransport::Send(const HttpRequest& request, HttpCallback done) {
     const Rule rule = TakeRule(request);
     const HttpResponse offline{.error = "Cannot connect to destination host"};
     const auto serve = [&] {
-        const Handler& handler = rule.handler ? rule.handler : server;
-        return handler ? handler(request) : offline;
+        if (rule.handler) return rule.handler(request);
+        if (!server) return offline;
+        if (!watcher) return server(request);
+        return watcher(request, [&] { return server(request); });
     };
 
     switch (rule.fault) {

@@ -31,6 +31,9 @@ enum class Fault {
 class TestTransport final : public HttpTransport {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    /// Looks at a request that reaches the server, before and after `serve` hands it over.
+    using Watcher =
+        std::function<HttpResponse(const HttpRequest&, const std::function<HttpResponse()>& serve)>;
     static constexpr int Always = -1;
 
     /// Without a server, what no rule answers finds the device offline.
@@ -43,6 +46,8 @@ public:
     void Answer(std::string pattern, Handler handler, int times = Always);
     void Answer(std::string pattern, std::string body, int status = 200);
     void ClearRules() { rules.clear(); }
+    /// Only the server's own answers pass the watcher, not those of a rule's handler.
+    void Watch(Watcher watching) { watcher = std::move(watching); }
     void ReleaseHeld();
     /// The held answers are lost, as they are when the game's process ends.
     void DropHeld() { held.clear(); }
@@ -62,6 +67,7 @@ private:
     Rule TakeRule(const HttpRequest& request);
 
     Handler server;
+    Watcher watcher;
     std::vector<Rule> rules;
     std::vector<std::function<void()>> held;
     std::vector<HttpRequest> sent;

@@ -158,6 +158,11 @@ Json ClaimMilestone(Call& call, const Json& parameters) {
     if (!config || !config->milestoneUnlockValues.contains(index))
         return Refused("There is no such milestone");
     if (std::ranges::count(set.claimedMilestones, index) > 0) return Commit(call, set);
+    // A game that missed the answer which ended a set repeats that claim, and the set it names is
+    // over: the same index of the next set is not what it asked for.
+    if (const auto seen = ReadMember<std::int64_t>(parameters, "totalSpentCP");
+        seen && *seen != set.totalSpentCP)
+        return Commit(call, set);
 
     if (Possessions::Balance(call, ChallengePoints) < config->GetUnlockValue(index)) {
         // A game that missed the answer which ended the last set repeats that claim.

@@ -167,6 +167,7 @@ void BackendRewardsController::Collect(BackendRewardType type, std::string itemI
 void BackendRewardsController::SaveAndExecute(BackendReward reward) {
     const auto pending = std::make_shared<BackendReward>(std::move(reward));
     saveGame->AddPendingReward(pending);
+    OnRewardCollected(*pending);
     ExecuteRewardFunction(pending);
 }
 

@@ -6,6 +6,7 @@
 namespace vusk {
 
 struct AchievementRewardsData;
+struct BackendReward;
 struct LoginBonus2Data;
 
 /// The only way to grant what play earns. Nothing is added on the device: a reward waits in the
@@ -30,6 +31,8 @@ public:
 
     /// With the coins of an operation's reward, as it is collected.
     Event<std::int64_t> OnCollectOpCoins;
+    /// With each reward as it is stored to wait for the backend: what the player is shown earned.
+    Event<const BackendReward&> OnRewardCollected;
 };
 
 }  // namespace vusk

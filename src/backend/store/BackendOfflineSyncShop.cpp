@@ -12,6 +12,7 @@
 #include "platform/net/BackendClient.h"
 #include "services/tracking/ITracking.h"
 #include "services/tracking/TrackingController.h"
+#include "state/SaveGame.h"
 #include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/CacheToDisk.h"
 
@@ -31,6 +32,12 @@ ShopItemType TypeOf(const std::string& itemId) {
 
 bool IsPaidFor(const Product& product) {
     return !product.receipt.empty() && !Text::IsBlank(product.transactionId);
+}
+
+/// The backend answered, and refused: it changed nothing.
+bool IsRefusal(const BackendError& error) {
+    using enum BackendErrorCode;
+    return error.code != ConnectionError && error.code != UnreadableAnswer && error.code != Unknown;
 }
 
 ShopView* FindShopView() {
@@ -205,6 +212,9 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to purchase {}: {}", itemId, error.message);
             InvokeSafe(callback, false);
+            // Without an answer the backend may have taken the price and granted the item, which
+            // the device would otherwise not show until its inventory is loaded for another reason.
+            if (!IsRefusal(error)) inventoryManager->LoadInventory(gameController->GetSaveGame());
         });
 }
 
@@ -253,14 +263,20 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
     }
     backend->Send(
         this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
-        [this, product](const api::UserInventory&) {
+        [this, product](const api::UserInventory& owned) {
             CompletePurchase(product);
             purchasing->ConfirmPurchase(product.transactionId);
+            // The answer holds what was granted, also when the one who waited for it is gone.
+            if (const auto saveGame = gameController->GetSaveGame())
+                saveGame->inventory.LoadFromResult(owned);
         },
         [this, product](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
             Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
             InvokeSafe(TakeCallback(product.id), false);
+            // The backend may have granted it: the device shows that now, and the purchase, still
+            // open, is redeemed once more at the next start, for nothing.
+            if (!IsRefusal(error)) inventoryManager->LoadInventory(gameController->GetSaveGame());
         });
 }
 

@@ -7,6 +7,7 @@
 
 namespace vusk {
 
+class Costs;
 class SceneRoamer;
 class SceneUnit;
 struct GearId;
@@ -53,6 +54,8 @@ public:
 
     // The player.
     Event<CurrencyType> OnCurrencyChanged;
+    /// A payment that the device has taken and queued for the backend.
+    Event<const Costs&> OnCurrenciesSpent;
     Event<> OnVIPChanged;
     Event<bool> OnIsViewingOtherPlayer;
     Event<> OnRequestTutorialStart;

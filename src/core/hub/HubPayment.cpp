@@ -93,6 +93,7 @@ void HubPayment::Consume(const Costs& costs) {
         if (!saveGame || !saveGame->inventory.ConsumeVirtualCurrency(currency, amount))
             Log::Warning("Couldn't afford {}", currency);
     virtualCurrencies->Consume(costs.Values());
+    if (saveGame) hub->OnCurrenciesSpent(costs);
 }
 
 void HubPayment::ConsumeEmeralds(std::int64_t amount) {

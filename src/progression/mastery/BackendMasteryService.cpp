@@ -11,6 +11,7 @@
 #include "progression/mastery/ChallengeMaker.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
+#include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/ISaveGameManager.h"
 
 namespace vusk {
@@ -18,10 +19,12 @@ namespace {
 
 constexpr double RetryMinutes = 2;
 
-/// Calls a function and logs how it went. A call that failed is answered as an empty refusal.
+/// Calls a function and logs how it went. A call that failed is answered as an empty refusal, and
+/// then `onNoAnswer` runs.
 template <class Record>
 void Execute(const Owner* owner, const std::string& name, Json parameters,
-             std::function<void(const Record&)> onAnswer, std::string failureMessage = {}) {
+             std::function<void(const Record&)> onAnswer, std::string failureMessage = {},
+             std::function<void()> onNoAnswer = {}) {
     if (failureMessage.empty())
         failureMessage = fmt::format("Error executing {}. Function call failed.", name);
     AzureFunctionsHelper::ExecuteFunction<Record>(
@@ -33,9 +36,10 @@ void Execute(const Owner* owner, const std::string& name, Json parameters,
                            result.error);
             onAnswer(result);
         },
-        [failureMessage, onAnswer] {
+        [failureMessage, onAnswer, onNoAnswer] {
             Log::Error("{}", failureMessage);
             onAnswer({});
+            CommonExtensions::InvokeSafe(onNoAnswer);
         });
 }
 
@@ -123,7 +127,8 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::EMeralds);
             }
             InvokeSafe(callback, result.success);
-        });
+        },
+        {}, [this] { ReloadInventory(); });
 }
 
 void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge,
@@ -139,26 +144,38 @@ void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallen
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
             }
             InvokeSafe(callback, result.success);
-        });
+        },
+        {}, [this] { ReloadInventory(); });
 }
 
 void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
     Execute<MasterySetResult>(
-        this, "ClaimChallengeVaultFunction", Json::object(), [this, callback](const auto& result) {
+        this, "ClaimChallengeVaultFunction", Json::object(),
+        [this, callback](const auto& result) {
             if (result.success) {
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
                 ApplySet(result.set);
             }
             InvokeSafe(callback);
-        });
+        },
+        {}, [this] { ReloadInventory(); });
 }
 
 void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
-    Execute<MasterySetResult>(this, "ClaimMilestoneFunction", {{"milestoneIndex", milestoneIndex}},
-                              [this, milestoneIndex, callback](const auto& result) {
-                                  if (result.success) ApplyMilestone(result, milestoneIndex);
-                                  InvokeSafe(callback, result.success);
-                              });
+    // What the set has cost so far tells the backend which set the claim is for: a claim of a set's
+    // last milestone that is sent again must not claim the same one of the next set.
+    Execute<MasterySetResult>(
+        this, "ClaimMilestoneFunction",
+        {{"milestoneIndex", milestoneIndex}, {"totalSpentCP", saveGame->masterySet.totalSpentCP}},
+        [this, milestoneIndex, callback](const auto& result) {
+            if (result.success) ApplyMilestone(result, milestoneIndex);
+            InvokeSafe(callback, result.success);
+        },
+        {}, [this] { ReloadInventory(); });
+}
+
+void BackendMasteryService::ReloadInventory() {
+    if (saveGame) inventoryManager->LoadInventory(saveGame);
 }
 
 void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex) {

@@ -11,6 +11,7 @@ class BackendVirtualCurrencies;
 class GameConfig;
 class IPlayerManager;
 class ISaveGameManager;
+class PlayFabInventoryManager;
 class SaveGame;
 class TrackingController;
 
@@ -49,11 +50,15 @@ private:
     void ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation);
     void ApplySet(const MasterySetDTO& set);
     void ApplyMilestone(const MasterySetResult& result, int milestoneIndex);
+    /// A call that changes balances failed without an answer, so the backend may have carried it
+    /// out: the inventory tells the device what the backend holds.
+    void ReloadInventory();
 
     Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<GameConfig> gameConfig;
     Inject<IPlayerManager> playerManager;
     Inject<ISaveGameManager> saveGameManager;
+    Inject<PlayFabInventoryManager> inventoryManager;
     Inject<TrackingController> trackingController;
 
     std::shared_ptr<SaveGame> saveGame;

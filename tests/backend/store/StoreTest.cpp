@@ -153,6 +153,90 @@ TEST_F(StoreTest, AGermanDeviceSeesGermanPricesOnTheArticlesAndThePaymentSheet) 
     EXPECT_TRUE(game.Sees(price));
 }
 
+// The backend takes the price and grants the coins; the answer that says so does not arrive.
+TEST_F(StoreTest, APurchaseWhoseAnswerIsLostShowsWhatTheBackendDid) {
+    const Item coins = FirstOf(ShopItemType::Coins);
+    const auto price = static_cast<int>(coins.price->amount);
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
+    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+    const auto backendCoins = [&] {
+        return (*game.server)->Admin().Balance(game.PlayerId(), "CO");
+    };
+    const int coinsBefore = backendCoins();
+
+    for (const Fault fault : {Fault::AnswerLost, Fault::Garbage}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        game.transport.Break("PurchaseItem", fault, 1);
+        Shop().PurchaseItem(coins.id, [this](bool success) { answers.push_back(success); });
+        game.Run(3);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false)) << "The second was refused: no emeralds left";
+    EXPECT_EQ(BackendEmeralds(), 0);
+    EXPECT_EQ(backendCoins(), coinsBefore + coins.bundledVirtualCurrencies.ValueOr("CO"));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), backendCoins());
+}
+
+TEST_F(StoreTest, APurchaseOnItsWayWhenTheGameEndsIsShownAtTheNextStart) {
+    const Item coins = FirstOf(ShopItemType::Coins);
+    const auto price = static_cast<int>(coins.price->amount);
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
+    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+    game.transport.Break("PurchaseItem", Fault::AnswerHeld, 1);
+    Shop().PurchaseItem(coins.id, [this](bool success) { answers.push_back(success); });
+    game.Run(1);
+    game.transport.DropHeld();
+    game.Kill();
+    Open();
+    game.Run(3);
+    EXPECT_EQ(BackendEmeralds(), 0);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins),
+              (*game.server)->Admin().Balance(game.PlayerId(), "CO"));
+}
+
+// The backend grants the pack, and the answer that says so is lost, or the game ends before it.
+TEST_F(StoreTest, AReceiptWithoutItsAnswerIsShownAtOnceAndGrantedOnce) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
+    for (const bool endsTheGame : {false, true}) {
+        SCOPED_TRACE(endsTheGame ? "the game ends" : "the answer is lost");
+        game.transport.Break("RedeemReceipt", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
+                             1);
+        Buy(pack.id, "Pay");
+        if (endsTheGame) {
+            game.transport.DropHeld();
+            game.Kill();
+        }
+        // Still open, the purchase is handed over again at the next start.
+        Open();
+        game.Run(3);
+        EXPECT_EQ(BackendEmeralds(), (endsTheGame ? 2 : 1) * emeralds);
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds),
+                  BackendEmeralds());
+    }
+}
+
+TEST_F(StoreTest, AReceiptIsShownAtOnceWhoeverWaitedForIt) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    Buy(pack.id, "Pay");
+    game.Run(1);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+}
+
+// Without the next start.
+TEST_F(StoreTest, AReceiptWhoseAnswerIsLostIsShownAtOnce) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    game.transport.Break("RedeemReceipt", Fault::AnswerLost, 1);
+    Buy(pack.id, "Pay");
+    game.Run(3);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+}
+
 TEST_F(StoreTest, BulgariansSeeLevaTooUntilTheTransitionEnds) {
     const Price price{"EUR", 4.99, "4,99 €", CurrencyType::RealMoney};
     game.device.cultureName = "bg-BG";

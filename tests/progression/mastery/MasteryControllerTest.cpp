@@ -232,6 +232,93 @@ TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
     EXPECT_EQ(Balance(CurrencyType::Coins), coins + 200);
 }
 
+// The backend carries out each of these and the answer is lost: the device must still show the
+// backend's balances, without another claim or swap to bring them.
+TEST_F(MasteryControllerTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) {
+    BeginWithUnit();
+    Grant(CurrencyType::EMeralds, 100);
+    Grant(CurrencyType::CP, 100);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    Complete(Slot(0));
+    const auto onTheBackend = [&](const char* code) {
+        return server->Admin().Balance(PlayerId(), code);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"ChangeChallengeFunction", [&] { Mastery().Reroll(Slot(2)); }},
+        {"ClaimChallengeFunction", [&] { Mastery().ClaimReward(Slot(0)); }},
+        {"ClaimMilestoneFunction", [&] { Mastery().ClaimMilestone(0); }},
+    };
+    for (const auto& [function, act] : cases) {
+        SCOPED_TRACE(function);
+        const auto before = std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO"));
+        transport.Break(function, Fault::AnswerLost, 1);
+        act();
+        Settle();
+        ASSERT_NE(before, std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO")))
+            << "The backend changed nothing";
+        EXPECT_EQ(Balance(CurrencyType::EMeralds), onTheBackend("EM"));
+        EXPECT_EQ(Balance(CurrencyType::CP), onTheBackend("CP"));
+        EXPECT_EQ(Balance(CurrencyType::Coins), onTheBackend("CO"));
+    }
+}
+
+// The claim of a set's last milestone ends the set. Sent again, it must not claim the same
+// milestone of the next set, which the points would unlock as well.
+class MasteryLastMilestoneTest : public MasteryControllerTest,
+                                 public testing::WithParamInterface<bool> {
+protected:
+    /// Claims every milestone of the first set; the last one's answer meets the fault.
+    void ClaimTheFirstSet(Fault fault) {
+        BeginWithUnit();
+        Grant(CurrencyType::CP, 20000);
+        coinsBefore = CoinsOnTheBackend();
+        for (int index = 0; index < 9; ++index) Mastery().ClaimMilestone(index);
+        Settle();
+        ASSERT_EQ(Saved().masterySet.claimedMilestones.size(), 9U);
+        transport.Break("ClaimMilestoneFunction", fault, 1);
+        Mastery().ClaimMilestone(9);
+        Settle();
+    }
+
+    std::int64_t CoinsOnTheBackend() { return server->Admin().Balance(PlayerId(), "CO"); }
+
+    /// The coins of the first set's milestones.
+    static constexpr std::int64_t FirstSetsCoins = 200 + 650 + 1100 + 2000;
+    std::int64_t coinsBefore = 0;
+};
+
+TEST_P(MasteryLastMilestoneTest, IsPaidOnceWhenItsAnswerIsLostOrTheGameEnds) {
+    const bool endsTheGame = GetParam();
+    ClaimTheFirstSet(endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost);
+    if (endsTheGame) {
+        transport.DropHeld();
+        Kill();
+        Play();
+        Settle();
+    }
+    // The set shown is still the first, whose last milestone looks unclaimed, and the player
+    // claims it again.
+    ASSERT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 0);
+    Mastery().ClaimMilestone(9);
+    Settle();
+    EXPECT_EQ(CoinsOnTheBackend(), coinsBefore + FirstSetsCoins);
+    EXPECT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 1);
+    EXPECT_THAT(Saved().masterySet.claimedMilestones, testing::IsEmpty());
+    EXPECT_EQ(Balance(CurrencyType::Coins), CoinsOnTheBackend());
+    EXPECT_EQ(Mastery().ChallengePoints(), 20000 - 400);
+
+    // The next set's own claim is still paid.
+    Mastery().ClaimMilestone(9);
+    Settle();
+    EXPECT_EQ(CoinsOnTheBackend(), coinsBefore + FirstSetsCoins + 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MasteryLastMilestoneTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GameEnds" : "AnswerLost";
+                         });
+
 TEST_F(MasteryControllerTest, SetsFollowEachOtherIntoTheEndlessOne) {
     BeginWithUnit();
     Grant(CurrencyType::CP, 20000);

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "backend/rewards/IRewardsController.h"
+#include "core/hub/GameController.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/SaveGame.h"
+#include "state/economy/Costs.h"
+#include "state/saving/ISaveGameManager.h"
+#include "tests/play/CurrencyLedger.h"
+#include "tests/support/TestWorld.h"
+
+namespace vusk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class CurrencyLedgerTest : public testing::Test {
+protected:
+    CurrencyLedgerTest() {
+        game.frameSeconds = 0.1;
+        game.Begin();
+        game.server->Admin().GrantCurrency(game.PlayerId(), "CO", 1000);
+        game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, 1000);
+    }
+
+    /// Until nothing is on its way.
+    void Drain() {
+        game.transport.ClearRules();
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                return game.Saved().pendingRewards.empty() &&
+                       game.Saved().pendingSubtractCurrencies.ValueOr(CurrencyType::Coins) == 0;
+            },
+            60));
+        game.Run(5);
+    }
+
+    TestWorld game;
+};
+
+TEST_F(CurrencyLedgerTest, HoldsWhenAnswersAreLostAndTheGameEnds) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    game.transport.Break("VerifyRewardFunction", Fault::AnswerLost, 1);
+    game.Get<IRewardsController>().CollectOpReward({{CurrencyType::Coins, 70}});
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+    game.Run(1);
+    // A spend and a reward on their way when the game ends.
+    game.transport.Break("", Fault::AnswerHeld, 2);
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 25}});
+    game.Get<IRewardsController>().CollectHotspotReward({{CurrencyType::Coins, 5}});
+    game.Run(4);
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.transport.DropHeld();
+    ledger.OnCrash();
+    game.Kill();
+    game.Play();
+    ledger.Follow();
+    Drain();
+
+    EXPECT_THAT(ledger.TakeFaults(), IsEmpty());
+    EXPECT_THAT(ledger.Check(), IsEmpty());
+    EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000 + 70 - 300 - 25 + 5);
+}
+
+TEST_F(CurrencyLedgerTest, FindsABalanceThatNoneOfTheGamesRequestsExplains) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+    Drain();
+    ASSERT_THAT(ledger.Check(), IsEmpty());
+
+    game.server->Admin().GrantCurrency(game.PlayerId(), "CO", 50);
+    EXPECT_THAT(ledger.Check(),
+                ElementsAre(HasSubstr("the backend's balance of CO is 750, but it began at 1000, "
+                                      "the game showed 0 earned and took 300")));
+}
+
+TEST_F(CurrencyLedgerTest, FindsTheDeviceApartFromTheBackend) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, 1);
+    EXPECT_THAT(ledger.Check(),
+                ElementsAre(HasSubstr("the device's balance of CO is 1001, the backend's 1000")));
+}
+
+}  // namespace
+}  // namespace vusk::test
