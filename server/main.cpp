@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QCommandLineParser>
@@ -74,8 +75,17 @@ void AllowAllDescriptors() {
     setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
+/// Left to itself, the allocator learns from the first large body freed to keep such blocks in the
+/// heap of the thread that took them, and each of the threads that answer would then keep the
+/// largest body it was given. With a fixed threshold, a large block is given back when freed.
+void GiveBackLargeBlocks() {
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
 Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
     AllowAllDescriptors();
+    GiveBackLargeBlocks();
     // Connections are refused until it serves.
     auto listener = HttpListener::Bind(arguments.host, arguments.port);
     if (!listener) return Failure{listener.Error()};

@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/net/JsonReading.h"
@@ -129,19 +131,36 @@ Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRe
     if (!body || !body->is_object()) return Invalid("The body is not a JSON object");
 
     Outcome<Json> outcome;
-    Transact([&](Call& call) {
+    const auto work = [&](Call& call) {
         if (auto refusal = Admit(call, operation, request)) outcome = std::move(*refusal);
         else outcome = (*handle)(call, *body);
         return std::holds_alternative<Json>(outcome);
-    });
+    };
+    const std::scoped_lock lock(oneCallAtATime);
+    // A call that only reads is answered while another program writes to the database. One that
+    // writes fails at its first write then, without waiting, as its transaction began by reading;
+    // having changed nothing, it is made again as the writer at once, which waits for the other.
+    const auto began = std::chrono::steady_clock::now();
+    try {
+        TransactOnce(work, false);
+    } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY ||
+            std::chrono::steady_clock::now() - began >= options.busyTimeout)
+            throw;
+        TransactOnce(work, true);
+    }
     return outcome;
 }
 
 void BackendService::Transact(const std::function<bool(Call&)>& work) {
     const std::scoped_lock lock(oneCallAtATime);
-    // At once the writer, so that another writer is waited for. A deferred transaction whose first
-    // statement reads would fail at its first write instead, without waiting.
-    SQLite::Transaction transaction(database->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
+    TransactOnce(work, true);
+}
+
+void BackendService::TransactOnce(const std::function<bool(Call&)>& work, bool isWriterAtOnce) {
+    SQLite::Transaction transaction(database->Connection(),
+                                    isWriterAtOnce ? SQLite::TransactionBehavior::IMMEDIATE
+                                                   : SQLite::TransactionBehavior::DEFERRED);
     Call call{.database = *database, .content = content, .options = options, .now = clock.UtcNow()};
     if (work(call)) transaction.commit();
 }

@@ -39,6 +39,9 @@ public:
     void Transact(const std::function<bool(Call&)>& work);
 
 private:
+    /// Waits for another writer of the database if `isWriterAtOnce`; a transaction that only
+    /// begins to write later fails then instead.
+    void TransactOnce(const std::function<bool(Call&)>& work, bool isWriterAtOnce);
     Outcome<Json> Execute(const std::string& operation, const HttpRequest& request,
                           const Result<Json>& body);
 

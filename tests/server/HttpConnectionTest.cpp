@@ -414,19 +414,72 @@ TEST_F(HttpConnectionTest, AnEndingListenerAnswersWhatItBeganClosesTheRestAndTak
     EXPECT_EQ(ended.wait_for(20s), std::future_status::ready);
 }
 
-TEST(ServerProgramTest, EndsOnSigtermWhileSlowAndIdleClientsAreConnected) {
-    const TempFolder data;
-    QProcess server;
+/// Starts `vusk-server` on a new data folder, and answers its port, or 0.
+int StartServer(QProcess& server, const TempFolder& data) {
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The build puts the programs side by side.
     server.start(QCoreApplication::applicationDirPath() + "/vusk-server",
                  {"--data", ToQt(data.Path().string()), "--port", "0"});
-    ASSERT_TRUE(server.waitForStarted(30'000));
+    if (!server.waitForStarted(30'000)) return 0;
     std::string output;
     for (int wait = 0; wait < 60 && !Text::Contains(output, "\n"); ++wait)
         if (server.waitForReadyRead(1000)) output += server.readAll().toStdString();
-    ASSERT_TRUE(output.starts_with("Serving at http://127.0.0.1:")) << output;
-    const int port = Text::ParseInt(Text::Split(Text::Split(output, '\n')[0], ':').back()).value();
+    EXPECT_TRUE(output.starts_with("Serving at http://127.0.0.1:")) << output;
+    if (!output.starts_with("Serving at http://127.0.0.1:")) return 0;
+    return Text::ParseInt(Text::Split(Text::Split(output, '\n')[0], ':').back()).value_or(0);
+}
+
+double ResidentMegabytesOf(qint64 process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    ADD_FAILURE() << "no VmRSS for " << process;
+    return 0;
+}
+
+TEST(ServerProgramTest, LargeBodiesAnsweredAtOnceLeaveNoMemoryBehind) {
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data);
+    ASSERT_NE(port, 0);
+    // A list of empty objects takes many times its size as a document, and is refused.
+    std::string body = "[{}";
+    while (body.size() < (15U << 20U)) body += ",{}";
+    body += "]";
+    const std::string request = fmt::format(
+        "POST /backend/Login HTTP/1.1\r\nContent-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        body.size(), body);
+
+    RawConnection first(port);
+    first.Send("HEAD /time HTTP/1.1\r\n\r\n");
+    ASSERT_EQ(RawAnswer(first.Receive(20)).status, 200);
+    const double before = ResidentMegabytesOf(server.processId());
+    constexpr int Rounds = 3;
+    constexpr int AtOnce = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<std::future<int>> answers;
+        for (int caller = 0; caller < AtOnce; ++caller)
+            answers.push_back(std::async(std::launch::async, [&] {
+                RawConnection connection(port);
+                connection.Send(request);
+                return RawAnswer(connection.Receive(60)).status;
+            }));
+        for (auto& answer : answers) EXPECT_EQ(answer.get(), 413);
+    }
+    const double kept = ResidentMegabytesOf(server.processId()) - before;
+    EXPECT_LT(kept, 16) << fmt::format("of {} bodies of {} MB", Rounds * AtOnce,
+                                       body.size() >> 20U);
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest, EndsOnSigtermWhileSlowAndIdleClientsAreConnected) {
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data);
+    ASSERT_NE(port, 0);
 
     RawConnection idle(port);
     RawConnection slow(port);

@@ -155,5 +155,19 @@ TEST_F(BackendLimitsTest, AWriteThatWaitsLongerThanItMayFailsClearlyAndChangesNo
     EXPECT_EQ(server.Admin().UserData(ann.playerId, "a"), "1");
 }
 
+TEST_F(BackendLimitsTest, ACallThatOnlyReadsIsAnsweredWhileAnotherWriterHoldsTheLock) {
+    server.options.busyTimeout = 200ms;
+    server.Restart();
+    ann.Ask(api::UpdateUserDataRequest{.data = {{"a", "1"}}});
+    OtherWriter other(server);
+    const auto read = Post("GetUserData", R"({"Keys": ["a"]})");
+    EXPECT_EQ(read.status, 200) << read.body;
+    EXPECT_THAT(read.body, HasSubstr(R"("Value":"1")"));
+    // A write in the same call waits, and then refuses, as before.
+    EXPECT_EQ(Post("UpdateUserData", R"({"Data": {"a": "2"}})").status, 503);
+    other.Release();
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "a"), "1");
+}
+
 }  // namespace
 }  // namespace vusk::test
