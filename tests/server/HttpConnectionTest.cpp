@@ -15,6 +15,7 @@
 #include "platform/base/Gzip.h"
 #include "platform/base/Text.h"
 #include "server/HttpListener.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TestFiles.h"
 
 // What reaches the server's socket from callers that are slow, idle, oversized or hostile, and how
@@ -438,6 +439,7 @@ double ResidentMegabytesOf(qint64 process) {
 }
 
 TEST(ServerProgramTest, LargeBodiesAnsweredAtOnceLeaveNoMemoryBehind) {
+    VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE();
     const TempFolder data;
     QProcess server;
     const int port = StartServer(server, data);

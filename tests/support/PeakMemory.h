@@ -10,6 +10,22 @@
 
 namespace vusk::test {
 
+/// Whether what the process holds is what the program holds: a sanitizer's allocator keeps freed
+/// memory back for a while, so that neither the peak nor what is kept can be measured under it.
+constexpr bool MemoryIsMeasurable() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+}
+
+/// Skips the test where memory cannot be measured.
+#define VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE() \
+    if (!::vusk::test::MemoryIsMeasurable())    \
+    GTEST_SKIP() << "a sanitizer's allocator keeps memory back"
+
 /// The most memory that the process holds from its making on, as the system counts it: what is
 /// resident, beyond what was resident when it was made.
 class PeakMemory {
@@ -21,7 +37,11 @@ public:
         EXPECT_LT(Kilobytes("VmHWM:"), atStart + SlackKilobytes) << "the peak cannot be reset";
     }
 
-    std::size_t Growth() const { return (Kilobytes("VmHWM:") - atStart) << 10U; }
+    /// The peak beyond what was resident at the start; none when it is less.
+    std::size_t Growth() const {
+        const std::size_t peak = Kilobytes("VmHWM:");
+        return peak > atStart ? (peak - atStart) << 10U : 0;
+    }
 
     /// What is resident now beyond what was at the start; none when it is less.
     std::size_t Kept() const {

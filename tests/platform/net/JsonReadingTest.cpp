@@ -114,6 +114,7 @@ TEST(JsonReadingTest, ADocumentTakesMemoryInProportionToItsTextWhateverItsShape)
 }
 
 TEST(JsonReadingTest, TheMemoryCountedIsTheMemoryTaken) {
+    VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE();
     constexpr std::size_t Size = 4U << 20U;
     constexpr std::size_t Slack = 2U << 20U;
     for (const auto& [shape, text] : Shapes(Size)) {
@@ -134,6 +135,7 @@ TEST(JsonReadingTest, TheMemoryCountedIsTheMemoryTaken) {
 }
 
 TEST(JsonReadingTest, AListOfValuesOfTheWrongKindTakesNoRoomWhenRead) {
+    VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE();
     const Json numbers = *ParseJson(ListOf("0", 2U << 20U));  // A million of them.
     std::vector<std::string> texts;
     const PeakMemory memory;

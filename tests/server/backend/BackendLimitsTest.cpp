@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(BackendLimitsTest, ABodyThatWouldTakeTooMuchMemoryIsRefusedBeforeItTakesIt) {
+    VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE();
     constexpr std::size_t Size = 15U << 20U;
     // What a call holds besides the document: its answer, the log, the allocator's own rounding.
     constexpr std::size_t Slack = 4U << 20U;
