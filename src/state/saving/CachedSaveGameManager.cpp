@@ -3,6 +3,7 @@
 #include "backend/account/BackendPlayerManager.h"
 #include "platform/base/Log.h"
 #include "state/SaveGame.h"
+#include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/LocalSaveGameManager.h"
 #include "state/saving/PlayFabSaveGameManager.h"
 
@@ -61,6 +62,10 @@ void CachedSaveGameManager::Reconcile(const Copy& device, const Callback& callba
             } else {
                 Log::Info("Using local save game, version: {}", device.saveGame->version);
                 Finish(device, callback);
+                // The device's copy may be newer, but what the player holds is the backend's to
+                // say: a grant or a price whose answer was lost with the last run is only there.
+                // Loaded now that the copy is in play, so that its queued spends are taken off.
+                inventoryManager->LoadInventory(device.saveGame);
             }
         }));
 }

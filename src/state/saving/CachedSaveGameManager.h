@@ -7,6 +7,7 @@ namespace vusk {
 
 class BackendPlayerManager;
 class LocalSaveGameManager;
+class PlayFabInventoryManager;
 class PlayFabSaveGameManager;
 
 /// The save manager that the game sees. A load reads the device's copy and the backend's, chooses
@@ -42,6 +43,7 @@ private:
     Inject<BackendPlayerManager> playerManager;
     Inject<LocalSaveGameManager> deviceManager;
     Inject<PlayFabSaveGameManager> backendManager;
+    Inject<PlayFabInventoryManager> inventoryManager;
 
     bool isLoadingPlayfabSavegame = false;
 };

@@ -2,9 +2,11 @@
 
 #include "backend/store/BackendCatalog.h"
 #include "backend/store/IShop.h"
+#include "core/hub/GameController.h"
 #include "platform/device/purchasing/SimulatedPurchasing.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/support/TestGame.h"
 
 namespace vusk::test {
@@ -223,6 +225,22 @@ TEST_F(StoreTest, AReceiptIsShownAtOnceWhoeverWaitedForIt) {
     game.Run(1);
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+}
+
+// The device's copy, saved after the backend's, is kept at the next start; the receipt redeemed
+// after that save is only on the backend.
+TEST_F(StoreTest, AReceiptRedeemedAfterTheLastSaveIsShownAtTheNextStart) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    Buy(pack.id, "Pay");
+    game.Run(1);
+    ASSERT_THAT(answers, ElementsAre(true));
+    game.Kill();
+    Open();
+    game.Run(3);
+    EXPECT_EQ(BackendEmeralds(), emeralds);
     EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
 }
 

@@ -10,6 +10,7 @@
 #include "state/economy/PlayFabInventoryManager.h"
 #include "state/records/PlayerOperation.h"
 #include "state/records/PlayerUnit.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/progression/mastery/MasteryGame.h"
 #include "tests/support/TestCaller.h"
 #include "world/buildings/BuildingUpgradeTools.h"
@@ -232,15 +233,21 @@ TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
     EXPECT_EQ(Balance(CurrencyType::Coins), coins + 200);
 }
 
-// The backend carries out each of these and the answer is lost: the device must still show the
-// backend's balances, without another claim or swap to bring them.
-TEST_F(MasteryControllerTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) {
+// The backend carries out each of these and the answer is lost, or the game ends before it comes:
+// the device must still show the backend's balances, without another claim or swap to bring them.
+class MasteryLostChangeTest : public MasteryControllerTest,
+                              public testing::WithParamInterface<bool> {};
+
+TEST_P(MasteryLostChangeTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) {
+    const bool endsTheGame = GetParam();
     BeginWithUnit();
     Grant(CurrencyType::EMeralds, 100);
     Grant(CurrencyType::CP, 100);
     Mastery().Reroll(Slot(2));
     Settle();
     Complete(Slot(0));
+    Hub().Save({}, SaveTarget::All);
+    Settle();
     const auto onTheBackend = [&](const char* code) {
         return server->Admin().Balance(PlayerId(), code);
     };
@@ -252,9 +259,15 @@ TEST_F(MasteryControllerTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) 
     for (const auto& [function, act] : cases) {
         SCOPED_TRACE(function);
         const auto before = std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO"));
-        transport.Break(function, Fault::AnswerLost, 1);
+        transport.Break(function, endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost, 1);
         act();
         Settle();
+        if (endsTheGame) {
+            transport.DropHeld();
+            Kill();
+            Play();
+            Settle();
+        }
         ASSERT_NE(before, std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO")))
             << "The backend changed nothing";
         EXPECT_EQ(Balance(CurrencyType::EMeralds), onTheBackend("EM"));
@@ -262,6 +275,11 @@ TEST_F(MasteryControllerTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) 
         EXPECT_EQ(Balance(CurrencyType::Coins), onTheBackend("CO"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, MasteryLostChangeTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GameEnds" : "AnswerLost";
+                         });
 
 // The claim of a set's last milestone ends the set. Sent again, it must not claim the same
 // milestone of the next set, which the points would unlock as well.
