@@ -55,7 +55,8 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
 }
 
 bool BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
-    if (!NoteBalance(currency, balance)) return false;
+    // A balance given outside any answer cannot be older than a change.
+    if (!NoteBalance(currency, balance)) return backend->AnsweredRequest() == 0;
     balancesToRead.erase(currency);
     return true;
 }
