@@ -3,6 +3,7 @@
 #include "backend/account/IPlayerManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/functions/FunctionResults.h"
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
@@ -178,19 +179,40 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
 
     isCallInFlight = true;
     const std::string functionName = FunctionNameOf(reward->rewardType);
+    OnPayoutSent(*reward);
     AzureFunctionsHelper::ExecuteFunction<VerifyFunctionResult>(
         this, functionName, BuildParameters(*reward),
         [this, reward, functionName](const VerifyFunctionResult& result, const std::string& text) {
             isCallInFlight = false;
+            OnPayoutAnswered(*reward, result.inventory ? &*result.inventory : nullptr);
             std::erase(saveGame->pendingRewards, reward);
             Log::Info("Finished ExecuteRewardFunction: {}. result.success: {}", functionName,
                       result.success);
             OnAnswer(*reward, result, text);
         },
-        [this, functionName] {
+        [this, reward, functionName] {
             Log::Error("Failed to execute azure function: {}", functionName);
             isCallInFlight = false;
+            OnPayoutAnswered(*reward, nullptr);
         });
+}
+
+// While a payout travels, a balance of its currency cannot tell whether it holds the payout.
+void BackendRewardsController::OnPayoutSent(const BackendReward& reward) {
+    for (const auto& [currency, amount] : reward.currencyReward)
+        if (amount > 0) virtualCurrencies->OnGrantSent(currency);
+}
+
+void BackendRewardsController::OnPayoutAnswered(const BackendReward& reward,
+                                                const api::UserInventory* inventory) {
+    for (const auto& [currency, amount] : reward.currencyReward) {
+        if (amount <= 0) continue;
+        const int* balance =
+            inventory ? inventory->virtualCurrency.Find(VUSKCurrencies::GetString(currency))
+                      : nullptr;
+        virtualCurrencies->OnGrantAnswered(
+            currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
+    }
 }
 
 Json BackendRewardsController::BuildParameters(const BackendReward& reward) const {

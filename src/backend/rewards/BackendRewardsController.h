@@ -8,7 +8,11 @@
 #include "platform/engine/Inject.h"
 
 namespace vusk {
+namespace api {
+struct UserInventory;
+}
 
+class BackendVirtualCurrencies;
 class GameConfig;
 class GameController;
 class IPlayerManager;
@@ -48,7 +52,12 @@ private:
     void OnAnswer(const BackendReward& reward, const VerifyFunctionResult& result,
                   const std::string& text);
     void ApplyLoginBonusState(BackendRewardType type, const std::string& text);
+    /// The reward's payout is on its way, or has been answered (with the answer's balances) or
+    /// has failed (without).
+    void OnPayoutSent(const BackendReward& reward);
+    void OnPayoutAnswered(const BackendReward& reward, const api::UserInventory* inventory);
 
+    Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;
     Inject<IPlayerManager> playerManager;

@@ -54,8 +54,17 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
     return queued + std::max<std::int64_t>(0, sent->amount);
 }
 
-void BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
-    if (IsAnswerPlaced(currency)) serverBalances[currency] = balance;
+bool BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
+    // A balance given outside any answer cannot be older than a change.
+    if (!NoteBalance(currency, balance)) return backend->AnsweredRequest() == 0;
+    balancesToRead.erase(currency);
+    return true;
+}
+
+bool BackendVirtualCurrencies::NoteBalance(CurrencyType currency, std::int64_t balance) {
+    if (!IsBalancePlaced(currency)) return false;
+    serverBalances[currency] = balance;
+    return true;
 }
 
 void BackendVirtualCurrencies::OnWithdrawalSent(CurrencyType currency) {
@@ -69,6 +78,16 @@ void BackendVirtualCurrencies::OnWithdrawalAnswered(CurrencyType currency,
     SettleChange(currency, balance);
 }
 
+void BackendVirtualCurrencies::OnGrantSent(CurrencyType currency) {
+    ++changesInFlight[currency];
+    serverBalances.erase(currency);
+}
+
+void BackendVirtualCurrencies::OnGrantAnswered(CurrencyType currency,
+                                               std::optional<std::int64_t> balance) {
+    SettleChange(currency, balance);
+}
+
 /// Answers may come in another order than their requests went, and any change of the balance on
 /// the backend between a request and its answer leaves open which balance the answer tells.
 bool BackendVirtualCurrencies::IsAnswerPlaced(CurrencyType currency) const {
@@ -79,12 +98,24 @@ bool BackendVirtualCurrencies::IsAnswerPlaced(CurrencyType currency) const {
            (settled != lastChangeSettled.end() ? settled->second : std::uint64_t{0});
 }
 
+bool BackendVirtualCurrencies::IsBalancePlaced(CurrencyType currency) const {
+    if (IsAnswerPlaced(currency)) return true;
+    const auto inFlight = changesInFlight.find(currency);
+    const auto placed = placedChangeAnswer.find(currency);
+    return backend->AnsweredRequest() != 0 &&
+           (inFlight == changesInFlight.end() || inFlight->second <= 0) &&
+           placed != placedChangeAnswer.end() && placed->second == backend->AnsweredRequest();
+}
+
 bool BackendVirtualCurrencies::SettleChange(CurrencyType currency,
                                             std::optional<std::int64_t> balance) {
     int& inFlight = changesInFlight[currency];
     inFlight = std::max(0, inFlight - 1);
     const bool isPlaced = IsAnswerPlaced(currency);
     lastChangeSettled[currency] = backend->RequestsSent();
+    if (isPlaced) placedChangeAnswer[currency] = backend->AnsweredRequest();
+    else placedChangeAnswer.erase(currency);
+    if (!isPlaced) balancesToRead.insert(currency);
     if (isPlaced && balance) serverBalances[currency] = *balance;
     else serverBalances.erase(currency);
     return isPlaced;
@@ -123,6 +154,14 @@ void BackendVirtualCurrencies::Tick() {
             return SendQueued(currency, *balance);
         return ReadBalanceAndSend(currency);
     }
+    // An answer that a change overlapped was not shown; the device waits for a balance that tells.
+    for (const CurrencyType currency : balancesToRead) {
+        const auto inFlight = changesInFlight.find(currency);
+        if (inFlight != changesInFlight.end() && inFlight->second > 0) continue;
+        return ReadServerBalance(currency, [this, currency](std::optional<std::int64_t> balance) {
+            if (balance) TakeServerBalance(currency, *balance);
+        });
+    }
 }
 
 void BackendVirtualCurrencies::SendQueued(CurrencyType currency,
@@ -148,7 +187,7 @@ void BackendVirtualCurrencies::ReadBalanceAndSend(CurrencyType currency) {
                              currency);
                 return SendQueued(currency, std::nullopt);
             }
-            NoteServerBalance(currency, *balance);
+            NoteBalance(currency, *balance);
             SendQueued(currency, *balance);
         },
         [this](const BackendError& error) {
@@ -172,8 +211,8 @@ void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount,
             isRequestInProgress = false;
             sending.reset();
             saveGame->sentSubtractCurrencies.erase(currency);
-            SettleChange(currency, result.balance);
-            ShowServerBalance(currency, result.balance);
+            // An answer that another change overlapped may be older than the device's balance.
+            if (SettleChange(currency, result.balance)) ShowServerBalance(currency, result.balance);
             gameController->Save({}, SaveTarget::LocalOnly);
         },
         [this, currency, amount](const BackendError& error) {
@@ -219,7 +258,7 @@ void BackendVirtualCurrencies::ReadServerBalance(
             isRequestInProgress = false;
             const int* balance = result.virtualCurrency.Find(VUSKCurrencies::GetString(currency));
             if (!balance || !IsAnswerPlaced(currency)) return onBalance(std::nullopt);
-            NoteServerBalance(currency, *balance);
+            NoteBalance(currency, *balance);
             onBalance(*balance);
         },
         [this](const BackendError& error) {
@@ -287,11 +326,11 @@ void BackendVirtualCurrencies::TakeBalanceAfterRefusal(CurrencyType currency) {
 }
 
 void BackendVirtualCurrencies::TakeServerBalance(CurrencyType currency, std::int64_t balance) {
-    NoteServerBalance(currency, balance);
-    ShowServerBalance(currency, balance);
+    if (NoteBalance(currency, balance)) ShowServerBalance(currency, balance);
 }
 
 void BackendVirtualCurrencies::ShowServerBalance(CurrencyType currency, std::int64_t balance) {
+    balancesToRead.erase(currency);
     // What was spent while the request travelled is not in the answer yet.
     saveGame->inventory.SetVirtualCurrency(
         currency, std::max<std::int64_t>(0, balance - GetPending(currency)));

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "platform/engine/Inject.h"
 #include "platform/engine/Owner.h"
@@ -30,17 +31,24 @@ public:
     /// balance from the backend is that much too high.
     std::int64_t GetPending(CurrencyType currency) const;
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
-    /// lost can be checked against it. A balance that may be older than a change is not kept.
-    void NoteServerBalance(CurrencyType currency, std::int64_t balance);
+    /// lost can be checked against it. A balance that may be older than a change is not kept, and
+    /// the answer tells whether the device may show it.
+    bool NoteServerBalance(CurrencyType currency, std::int64_t balance);
     /// A request that takes the currency on the backend outside this queue, such as a purchase,
     /// is on its way. Until its answer no balance can tell whether a subtraction was carried out,
     /// and one whose answer is lost is sent again.
     void OnWithdrawalSent(CurrencyType currency);
     /// Its answer came, or it failed; `balance` is the backend's after it, when known.
     void OnWithdrawalAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
+    /// A request that pays the currency on the backend, such as a reward, is on its way. No
+    /// balance can be placed until its answer, but nothing queued is sent again for it.
+    void OnGrantSent(CurrencyType currency);
+    /// Its answer came, or it failed; `balance` is the backend's after it, when known.
+    void OnGrantAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
 
 private:
     void Enqueue(CurrencyType currency, std::int64_t amount);
+    bool NoteBalance(CurrencyType currency, std::int64_t balance);
     /// The backend's last balance, when no change of it is on its way.
     std::optional<std::int64_t> PlacedServerBalance(CurrencyType currency) const;
     /// Sends what is queued of the currency, and saves the queue.
@@ -53,6 +61,8 @@ private:
     /// Whether the answer being handled tells the balance after every change of it that has been
     /// answered: its request went after the last of them was answered, and none is on its way.
     bool IsAnswerPlaced(CurrencyType currency) const;
+    /// The same, or the answer being handled is that of the last change, which nothing overlapped.
+    bool IsBalancePlaced(CurrencyType currency) const;
     /// A subtraction or a purchase has been answered or has failed; the balance is the answer's
     /// when it can be placed, else unknown. Whether no other change overlapped it.
     bool SettleChange(CurrencyType currency, std::optional<std::int64_t> balance);
@@ -85,6 +95,12 @@ private:
     /// requests had been sent when the last of them was answered.
     std::map<CurrencyType, int> changesInFlight;
     std::map<CurrencyType, std::uint64_t> lastChangeSettled;
+    /// The request whose answer settled the last change of each currency, when nothing overlapped
+    /// it.
+    std::map<CurrencyType, std::uint64_t> placedChangeAnswer;
+    /// The currencies whose last change was answered with a balance that could not be placed; the
+    /// device shows the backend's once it has been read.
+    std::set<CurrencyType> balancesToRead;
 };
 
 }  // namespace vusk

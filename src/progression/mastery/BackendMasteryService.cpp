@@ -47,6 +47,15 @@ bool IsDaily(MasteryCategory category) {
     return category == MasteryCategory::Daily;
 }
 
+/// The backend's challenge points after a claim, when its answer tells them.
+std::optional<std::int64_t> PointsOf(const VerifyFunctionResult& result) {
+    const int* points =
+        result.success && result.inventory
+            ? result.inventory->virtualCurrency.Find(std::string(VUSKCurrencies::CP))
+            : nullptr;
+    return points ? std::optional<std::int64_t>(*points) : std::nullopt;
+}
+
 }  // namespace
 
 using CommonExtensions::InvokeSafe;
@@ -135,10 +144,13 @@ void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallen
                                                Outcome callback) {
     Log::Info("ExecuteClaimReward");
     const MasteryCategory category = ChallengeLists::CategoryOf(*saveGame, playerChallenge);
+    // The claim pays challenge points on the backend.
+    virtualCurrencies->OnGrantSent(CurrencyType::CP);
     Execute<CreateChallengeRotationResult>(
         this, "ClaimChallengeFunction",
         {{"isDaily", IsDaily(category)}, {"challengeId", playerChallenge->dataId}},
         [this, category, callback](const auto& result) {
+            virtualCurrencies->OnGrantAnswered(CurrencyType::CP, PointsOf(result));
             if (result.success) {
                 ApplyRotation(category, result.challenges);
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
@@ -149,9 +161,11 @@ void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallen
 }
 
 void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
+    virtualCurrencies->OnGrantSent(CurrencyType::CP);
     Execute<MasterySetResult>(
         this, "ClaimChallengeVaultFunction", Json::object(),
         [this, callback](const auto& result) {
+            virtualCurrencies->OnGrantAnswered(CurrencyType::CP, PointsOf(result));
             if (result.success) {
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
                 ApplySet(result.set);

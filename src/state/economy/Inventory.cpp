@@ -108,9 +108,11 @@ void Inventory::LoadVCFromResult(const std::optional<api::UserInventory>& result
     const int* balance = result ? result->virtualCurrency.Find(code) : nullptr;
     if (!balance) return;
     const CurrencyType type = VUSKCurrencies::GetCurrencyType(code);
-    // A code outside the list is stored as it came and tells nothing of the coins.
-    if (VUSKCurrencies::GetString(type) == code)
-        virtualCurrencies->NoteServerBalance(type, *balance);
+    // A code outside the list is stored as it came and tells nothing of the coins. A balance that
+    // a change of it overlapped may be older than the device's, which stays.
+    if (VUSKCurrencies::GetString(type) == code &&
+        !virtualCurrencies->NoteServerBalance(type, *balance))
+        return;
     // More may be queued than the backend holds while a subtraction's answer is looked into.
     virtualCurrency[code] =
         std::max<std::int64_t>(0, *balance - virtualCurrencies->GetPending(type));

@@ -504,5 +504,58 @@ TEST_F(PaymentTest, ARefusalOfACurrencyTheBackendDoesNotTellHoldsNothingBack) {
 INSTANTIATE_TEST_SUITE_P(, RefusedSpendTest, testing::ValuesIn(Refusals),
                          testing::PrintToStringParamName());
 
+/// An answer to a request that went before a spend and a reward, and comes after both, holds the
+/// balance from before them; the device keeps the newer one.
+TEST_F(PaymentTest, AnAnswerHeldPastASpendAndARewardLeavesTheNewerBalance) {
+    game.transport.Break("GetUserInventory", Fault::AnswerHeld, 1);
+    game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
+    game.Step(2);
+    ASSERT_EQ(game.transport.HeldCount(), 1U);
+    game.Hub().Consume(Costs{{Coins, 250}});
+    ASSERT_TRUE(game.RunUntil([&] { return game.transport.Sent("Subtract").size() == 1; }));
+    game.Step(2);
+    game.Get<IRewardsController>().CollectOpReward({{Coins, 150}});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+
+    game.transport.ReleaseHeld();
+    game.Step(2);
+    EXPECT_EQ(Balance(Coins), 900);
+    game.Run(30);
+    EXPECT_EQ(BackendBalance("CO"), 1000 + 150 - 250);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+}
+
+/// A reward paid while a spend's answer travels is not in that answer. Neither the device nor the
+/// check of a later spend whose answer is lost takes that balance as the backend's.
+class RewardBetweenTest : public PaymentTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RewardBetweenTest, IsNeitherLostNorMistakenForASpend) {
+    const bool isLaterSpendLost = GetParam();
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
+    game.Hub().Consume(Costs{{Coins, 100}});
+    ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
+    game.Get<IRewardsController>().CollectOpReward({{Coins, 40}});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+    game.transport.ReleaseHeld();
+    game.Step(2);
+
+    int spent = 100;
+    if (isLaterSpendLost) {
+        game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+        game.Hub().Consume(Costs{{Coins, 50}});
+        spent += 50;
+    }
+    game.Run(30);
+    EXPECT_EQ(BackendBalance("CO"), 1000 + 40 - spent);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardBetweenTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ThenASpendWhoseAnswerIsLost" : "Alone";
+                         });
+
 }  // namespace
 }  // namespace vusk::test
