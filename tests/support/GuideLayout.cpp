@@ -21,28 +21,13 @@ constexpr double TextSlack = 4;
 /// Larger pictures are backgrounds and glows, not icons.
 constexpr double IconShare = 0.02;
 
-QRectF OnCanvas(const QQuickItem& item, const QRectF& local) {
-    const QRectF inWindow = item.mapRectToScene(local);
-    return {WindowToCanvas(inWindow.topLeft()), WindowToCanvas(inWindow.bottomRight())};
-}
-
 QRectF Shrunk(const QRectF& rect) {
     return rect.adjusted(Slack, Slack, -Slack, -Slack);
 }
 
-/// The part of a text item that its letters cover.
-QRectF LettersOf(const QQuickItem& item) {
-    const double width = std::min(item.property("contentWidth").toDouble(), item.width());
-    const double height = std::min(item.property("contentHeight").toDouble(), item.height());
-    const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
-    const int vertical = item.property("verticalAlignment").toInt();
-    const double x = horizontal & Qt::AlignRight     ? item.width() - width
-                     : horizontal & Qt::AlignHCenter ? (item.width() - width) / 2
-                                                     : 0;
-    const double y = vertical & Qt::AlignBottom    ? item.height() - height
-                     : vertical & Qt::AlignVCenter ? (item.height() - height) / 2
-                                                   : 0;
-    return OnCanvas(item, {x, y, width, height});
+/// The part of a text item that its letters cover, on the canvas.
+QRectF LettersOnCanvas(const QQuickItem& item) {
+    return CanvasRectOf(item, LettersOf(item));
 }
 
 std::string Describe(const QRectF& rect) {
@@ -66,7 +51,7 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
         const QRectF bounds = target->Bounds();
         frame = bounds.isEmpty() ? QRectF(bounds.center() - QPointF(105, 105), QSizeF(210, 210))
                                  : bounds;
-        reach = OnCanvas(*arrow, arrow->boundingRect());
+        reach = CanvasRectOf(*arrow, arrow->boundingRect());
         EXPECT_FALSE(Shrunk(reach).intersects(frame))
             << "The arrow " << Describe(reach) << " lies over its target " << Describe(frame);
         EXPECT_TRUE(screen.adjusted(-Slack, -Slack, Slack, Slack).contains(reach))
@@ -78,7 +63,7 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
         for (const QQuickItem* item : game.DrawnItems()) {
             if (!item->inherits("QQuickText") || overlay->isAncestorOf(item)) continue;
             if (isOnPopup && !game.GetStage().GetLayer(Layer::Popups).isAncestorOf(item)) continue;
-            const QRectF letters = LettersOf(*item);
+            const QRectF letters = LettersOnCanvas(*item);
             EXPECT_FALSE(
                 reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersects(letters))
                 << "The arrow " << Describe(reach) << " hides the text \""
@@ -90,7 +75,7 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
             if (!item->inherits("vusk::Picture") || overlay->isAncestorOf(item)) continue;
             if (item->isAncestorOf(marked) || marked->isAncestorOf(item)) continue;
             if (!isOnPopup || !stage.GetLayer(Layer::Popups).isAncestorOf(item)) continue;
-            const QRectF icon = OnCanvas(*item, item->boundingRect());
+            const QRectF icon = CanvasRectOf(*item, item->boundingRect());
             if (icon.isEmpty() ||
                 icon.width() * icon.height() >= IconShare * screen.width() * screen.height())
                 continue;
@@ -101,7 +86,7 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
         }
     }
     if (!card) return;
-    const QRectF face = OnCanvas(*card, card->boundingRect());
+    const QRectF face = CanvasRectOf(*card, card->boundingRect());
     if (!frame.isEmpty()) {
         EXPECT_FALSE(Shrunk(face).intersects(frame)) << "The card hides the target";
         EXPECT_FALSE(Shrunk(face).intersects(reach)) << "The card hides the arrow";

@@ -29,26 +29,6 @@ constexpr double LargestIconShare = 0.02;
 /// The texts and controls change less often than the frames come.
 constexpr int FramesBetweenLooks = 10;
 
-QRectF CanvasRectOf(const QQuickItem& item, const QRectF& local) {
-    const QRectF inWindow = item.mapRectToScene(local);
-    return {WindowToCanvas(inWindow.topLeft()), WindowToCanvas(inWindow.bottomRight())};
-}
-
-/// The part of a text item that its letters cover.
-QRectF LettersOf(const QQuickItem& item) {
-    const double width = std::min(item.property("contentWidth").toDouble(), item.width());
-    const double height = std::min(item.property("contentHeight").toDouble(), item.height());
-    const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
-    const int vertical = item.property("verticalAlignment").toInt();
-    const double x = horizontal & Qt::AlignRight     ? item.width() - width
-                     : horizontal & Qt::AlignHCenter ? (item.width() - width) / 2
-                                                     : 0;
-    const double y = vertical & Qt::AlignBottom    ? item.height() - height
-                     : vertical & Qt::AlignVCenter ? (item.height() - height) / 2
-                                                   : 0;
-    return {x, y, width, height};
-}
-
 /// A button, a tab or a slot to tap; not what only catches the taps around them.
 bool IsControl(const QQuickItem& item) {
     return item.inherits("vusk::Pressable") || item.inherits("vusk::ComponentWithPressState");
@@ -86,6 +66,25 @@ struct ObstacleSearch {
 };
 
 }  // namespace
+
+QRectF CanvasRectOf(const QQuickItem& item, const QRectF& local) {
+    const QRectF inWindow = item.mapRectToScene(local);
+    return {WindowToCanvas(inWindow.topLeft()), WindowToCanvas(inWindow.bottomRight())};
+}
+
+QRectF LettersOf(const QQuickItem& item) {
+    const double width = std::min(item.property("contentWidth").toDouble(), item.width());
+    const double height = std::min(item.property("contentHeight").toDouble(), item.height());
+    const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item.property("verticalAlignment").toInt();
+    const double x = horizontal & Qt::AlignRight     ? item.width() - width
+                     : horizontal & Qt::AlignHCenter ? (item.width() - width) / 2
+                                                     : 0;
+    const double y = vertical & Qt::AlignBottom    ? item.height() - height
+                     : vertical & Qt::AlignVCenter ? (item.height() - height) / 2
+                                                   : 0;
+    return {x, y, width, height};
+}
 
 void TutorialOverlay::ShowStep(const TutorialStep& step, std::string_view term) {
     // Otherwise it lies under the popups and the loading screen, which matter more.

@@ -21,6 +21,11 @@ enum class SnapTargetId;
 
 /// What a tutorial lays over the game: the guide's card, an arrow and a hand that shows gestures.
 /// Only the steps that go on with a tap take any input.
+/// Where a rectangle in an item's own coordinates lies on the overlay's canvas.
+QRectF CanvasRectOf(const QQuickItem& item, const QRectF& local);
+/// The part of a text item that its letters cover, in the item's own coordinates.
+QRectF LettersOf(const QQuickItem& item);
+
 class TutorialOverlay : public Widget {
     Q_OBJECT
     QML_ELEMENT
