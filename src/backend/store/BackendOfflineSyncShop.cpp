@@ -34,12 +34,6 @@ bool IsPaidFor(const Product& product) {
     return !product.receipt.empty() && !Text::IsBlank(product.transactionId);
 }
 
-/// The backend answered, and refused: it changed nothing.
-bool IsRefusal(const BackendError& error) {
-    using enum BackendErrorCode;
-    return error.code != ConnectionError && error.code != UnreadableAnswer && error.code != Unknown;
-}
-
 ShopView* FindShopView() {
     return FindInScene<ShopView>(Inactive::Include);
 }
@@ -214,7 +208,7 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
             InvokeSafe(callback, false);
             // Without an answer the backend may have taken the price and granted the item, which
             // the device would otherwise not show until its inventory is loaded for another reason.
-            if (!IsRefusal(error)) inventoryManager->LoadInventory(gameController->GetSaveGame());
+            if (!error.IsRefusal()) inventoryManager->LoadInventory(gameController->GetSaveGame());
         });
 }
 
@@ -276,7 +270,7 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
             InvokeSafe(TakeCallback(product.id), false);
             // The backend may have granted it: the device shows that now, and the purchase, still
             // open, is redeemed once more at the next start, for nothing.
-            if (!IsRefusal(error)) inventoryManager->LoadInventory(gameController->GetSaveGame());
+            if (!error.IsRefusal()) inventoryManager->LoadInventory(gameController->GetSaveGame());
         });
 }
 

@@ -4,6 +4,11 @@
 
 namespace vusk {
 
+bool BackendError::IsRefusal() const {
+    using enum BackendErrorCode;
+    return code != ConnectionError && code != UnreadableAnswer && code != Unknown;
+}
+
 std::string BackendError::Report() const {
     std::string report = fmt::format("{} [{}]: {}", operation, code, message);
     for (const auto& [name, values] : details)

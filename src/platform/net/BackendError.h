@@ -41,6 +41,8 @@ struct BackendError {
     /// The call that failed; the client fills it in.
     std::string operation;
 
+    /// The backend answered, and refused: it changed nothing. Without an answer it may have acted.
+    bool IsRefusal() const;
     /// The whole error in one line, for the log.
     std::string Report() const;
     void MapJson(JsonFields& field);

@@ -2,6 +2,7 @@
 
 #include "core/hub/GameController.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/net/BackendClient.h"
 #include "state/SaveGame.h"
 
@@ -15,15 +16,35 @@ void PlayFabInventoryManager::LoadInventory(std::shared_ptr<SaveGame> saveGame, 
     };
     backend->Send(
         this, api::GetUserInventoryRequest{},
-        [saveGame, finish](const api::UserInventory& result) {
+        [this, saveGame, finish](const api::UserInventory& result) {
             saveGame->inventory.LoadFromResult(result);
+            OnLoaded(saveGame);
             finish(true);
         },
         [this, finish](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
             Log::Error("Inventory error: {}", error.Report());
+            if (!error.IsRefusal()) {
+                isLoadOwed = true;
+                timeLastFailure = Time::Game();
+            }
             finish(false);
         });
+}
+
+void PlayFabInventoryManager::OnLoaded(const std::shared_ptr<SaveGame>& saveGame) {
+    // A copy that is not in play yet, such as the backend's at the start, settles nothing.
+    if (saveGame == gameController->GetSaveGame()) isLoadOwed = false;
+}
+
+void PlayFabInventoryManager::Tick() {
+    if (!isLoadOwed || Time::Game() < timeLastFailure + RetrySeconds) return;
+    const std::shared_ptr<SaveGame> inPlay = gameController->GetSaveGame();
+    if (!inPlay || !backend->IsLoggedIn()) return;
+    // Another failure owes it again.
+    isLoadOwed = false;
+    Log::Info("Loading the inventory again, since the last load got no answer");
+    LoadInventory(inPlay);
 }
 
 }  // namespace vusk

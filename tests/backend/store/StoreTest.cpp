@@ -4,8 +4,10 @@
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
 #include "platform/device/purchasing/SimulatedPurchasing.h"
+#include "platform/net/BackendClient.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/ISaveGameManager.h"
 #include "tests/support/TestGame.h"
 
@@ -195,6 +197,38 @@ TEST_F(StoreTest, APurchaseOnItsWayWhenTheGameEndsIsShownAtTheNextStart) {
     EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
     EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins),
               (*game.server)->Admin().Balance(game.PlayerId(), "CO"));
+}
+
+// The loads of the inventory that would show what the backend did are lost to the same fault, in
+// the same run or at the next start; the device shows it once a load is answered.
+TEST_F(StoreTest, APurchaseWhoseAnswerAndReloadsAreLostIsShownOnceALoadIsAnswered) {
+    const Item coins = FirstOf(ShopItemType::Coins);
+    const auto price = static_cast<int>(coins.price->amount);
+    const auto backendCoins = [&] {
+        return (*game.server)->Admin().Balance(game.PlayerId(), "CO");
+    };
+    for (const bool endsTheGame : {false, true}) {
+        SCOPED_TRACE(endsTheGame ? "the game ends" : "the answer is lost");
+        (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
+        game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+        const int coinsBefore = backendCoins();
+        game.transport.Break("PurchaseItem", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
+                             1);
+        if (!endsTheGame) game.transport.Break("GetUserInventory", Fault::AnswerLost, 3);
+        Shop().PurchaseItem(coins.id, {});
+        game.Run(1);
+        if (endsTheGame) {
+            game.transport.DropHeld();
+            game.Kill();
+            game.transport.Break("GetUserInventory", Fault::AnswerLost, 3);
+            Open();
+        }
+        game.Run(4 * (BackendClient::TimeoutSeconds + PlayFabInventoryManager::RetrySeconds));
+        ASSERT_EQ(BackendEmeralds(), 0);
+        ASSERT_EQ(backendCoins(), coinsBefore + coins.bundledVirtualCurrencies.ValueOr("CO"));
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), backendCoins());
+    }
 }
 
 // The backend grants the pack, and the answer that says so is lost, or the game ends before it.
