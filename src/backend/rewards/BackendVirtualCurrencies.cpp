@@ -144,6 +144,9 @@ std::optional<std::int64_t> BackendVirtualCurrencies::PlacedServerBalance(
 void BackendVirtualCurrencies::Tick() {
     if (!saveGame || isRequestInProgress || Time::Game() <= timeLastRequest + RequestMinInterval)
         return;
+    // A subtraction is saved as sent before its answer can be lost with the game; one sent while
+    // the game refuses to save would still be queued in the file, and go again after a restart.
+    if (!gameController->CanSave()) return;
     timeLastRequest = Time::Game();
 
     for (const auto& [currency, queued] : saveGame->pendingSubtractCurrencies) {

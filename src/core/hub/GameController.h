@@ -69,6 +69,8 @@ public:
 
     // The gates.
     bool IsPlaySessionValid() const;
+    /// Whether `Save` would write now.
+    bool CanSave() const { return FindReasonNotToSave() == nullptr; }
     bool IsRequestingAccountDeletion() const;
     int AppVersionInt() const { return appVersionInt; }
     bool HasMandatoryUpdate() const;

@@ -259,6 +259,26 @@ TEST_F(PaymentTest, ABalanceOlderThanAPurchaseIsNotMistakenForTheSpend) {
 INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
                          testing::PrintToStringParamName());
 
+// The phone's clock is set days ahead: the login's ticket looks expired, and the game refuses to
+// save until the clock is right. A spend sent meanwhile would still be queued in the file, and be
+// sent again after a restart.
+TEST_F(PaymentTest, ASpendWaitsWhileTheGameCannotSaveAndIsTakenOnceAfterARestart) {
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    const TimeSpan shift = TimeSpan::FromDays(3);
+    game.clock.SetUtcNow(game.clock.UtcNow() + shift);
+    game.Run(10);
+    ASSERT_FALSE(game.Hub().CanSave());
+    EXPECT_TRUE(game.transport.Sent("Subtract").empty());
+    game.Kill();
+    game.clock.SetUtcNow(game.clock.UtcNow() - shift);
+    game.Play();
+    game.Run(30);
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), 700);
+    EXPECT_EQ(game.transport.Sent("Subtract").size(), 1);
+}
+
 /// What befalls a spend on its way, and whether the game is killed before it is settled: once its
 /// answer has failed, or while it is on its way.
 struct Ending {
