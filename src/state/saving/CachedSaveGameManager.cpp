@@ -74,12 +74,22 @@ bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& o
     if (!device.saveGame) return true;
     // The save game that stands in for a missing copy says nothing about who played.
     if (backendManager->GetCopyState() == CopyState::Loaded &&
-        device.saveGame->loginMethod != online.saveGame->loginMethod) {
+        device.saveGame->loginMethod != online.saveGame->loginMethod &&
+        !IsLinkedHere(device, online)) {
         Log::Warning(
             "Mismatching login method between local and online savegame. Using online savegame.");
         return true;
     }
     return online.saveGame->version >= device.saveGame->version;
+}
+
+/// The account was linked on this device after the backend's copy was last saved: that copy still
+/// says the device's own id, and the device's says the sign-in that the player uses now. Both are
+/// this account's, and the device's may be newer; it holds what the device has spent since.
+bool CachedSaveGameManager::IsLinkedHere(const Copy& device, const Copy& online) const {
+    const BackendLoginMethod now = LoginMethodOf(*playerManager);
+    return online.saveGame->loginMethod == BackendLoginMethod::CustomId &&
+           now != BackendLoginMethod::CustomId && device.saveGame->loginMethod == now;
 }
 
 bool CachedSaveGameManager::CanPlayWithoutBackend(const Copy& device) const {

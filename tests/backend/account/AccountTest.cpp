@@ -6,6 +6,8 @@
 #include "platform/device/sign_in/SimulatedGameServices.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "state/economy/Costs.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestGame.h"
 
@@ -63,6 +65,37 @@ TEST_F(AccountTest, AnIdentityBelongsToOneAccount) {
     other.Play();
     EXPECT_EQ(Link(other, "alex"), BackendErrorCode::IdentityAlreadyClaimed);
     EXPECT_FALSE(other.Get<BackendPlayerManager>().IsSignedInWithGoogle());
+}
+
+// The account is linked on this device, and the backend's copy, saved with a spend still queued, is
+// not saved again. At the next start the player signs in the new way: the device's copy, played
+// since, is this account's too, and knows that the spend went.
+TEST_F(AccountTest, ACopyPlayedSinceALinkOnThisDeviceIsKeptWithWhatItSpent) {
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CO", 1000);
+    game.Play();
+    game.Saved().isTutorial3Finished = true;
+    const auto coins = [&] { return (*game.server)->Admin().Balance(game.PlayerId(), "CO"); };
+    const int before = coins();
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+    std::optional<bool> saved;
+    game.Hub().Save([&](bool success) { saved = success; }, SaveTarget::All);
+    ASSERT_TRUE(game.RunUntil([&] { return saved.has_value(); }));
+    ASSERT_EQ(Link(game, "alex"), BackendErrorCode::Success);
+    // As the account screen does after a link.
+    game.Saved().loginMethod = BackendLoginMethod::GoogleSignIn;
+    game.transport.Break("UpdateUserData", Fault::ServerError);
+    game.Run(10);
+    ASSERT_EQ(coins(), before - 300);
+    game.Kill();
+    game.transport.ClearRules();
+
+    game.Play();
+    game.Run(30);
+    EXPECT_TRUE(Player().IsSignedInWithGoogle());
+    EXPECT_FALSE(LogCapture::Contains("Mismatching login method"));
+    EXPECT_EQ(game.Saved().loginMethod, BackendLoginMethod::GoogleSignIn);
+    EXPECT_EQ(coins(), before - 300);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), coins());
 }
 
 TEST_F(AccountTest, TheFiltersVerdictDecidesTheName) {
