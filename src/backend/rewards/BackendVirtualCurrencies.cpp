@@ -260,7 +260,12 @@ void BackendVirtualCurrencies::ReadServerBalance(
         [this, currency, onBalance = std::move(onBalance)](const api::UserInventory& result) {
             isRequestInProgress = false;
             const int* balance = result.virtualCurrency.Find(VUSKCurrencies::GetString(currency));
-            if (!balance || !IsAnswerPlaced(currency)) return onBalance(std::nullopt);
+            if (!IsAnswerPlaced(currency)) return onBalance(std::nullopt);
+            // A currency that the backend does not know has no balance to wait for.
+            if (!balance) {
+                balancesToRead.erase(currency);
+                return onBalance(std::nullopt);
+            }
             NoteBalance(currency, *balance);
             onBalance(*balance);
         },

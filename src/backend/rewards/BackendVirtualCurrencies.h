@@ -70,7 +70,8 @@ private:
     /// Puts a sent subtraction back in the queue, to be sent again.
     void SendAgain(CurrencyType currency);
     /// Asks the backend for its balance of the currency, then `onBalance` with it, or nothing when
-    /// the answer lacks it or cannot be placed. No callback runs on failure.
+    /// the answer lacks it or cannot be placed. No callback runs on failure. A currency that an
+    /// answer which can be placed lacks is not read again.
     void ReadServerBalance(CurrencyType currency,
                            std::function<void(std::optional<std::int64_t>)> onBalance);
     void Confirm(CurrencyType currency);

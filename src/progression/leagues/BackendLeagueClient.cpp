@@ -2,6 +2,7 @@
 
 #include "backend/account/IPlayerManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/ITitleData.h"
@@ -110,15 +111,52 @@ void BackendLeagueClient::GetPlayerInfos(const std::vector<std::string>& playerI
 
 void BackendLeagueClient::GrantPendingRewards(Success<std::vector<GrantedReward>> onSuccess,
                                               Failure onFailure) {
-    Execute<std::vector<GrantedReward>>(this, "GrantPendingRewardsFunction", Json::object(),
-                                        std::move(onSuccess), std::move(onFailure));
+    OnGrantSent();
+    Execute<std::vector<GrantedReward>>(
+        this, "GrantPendingRewardsFunction", Json::object(),
+        [this, onSuccess = std::move(onSuccess)](const std::vector<GrantedReward>& granted) {
+            OnGrantAnswered(nullptr);
+            if (onSuccess) onSuccess(granted);
+        },
+        [this, onFailure = std::move(onFailure)] {
+            OnGrantAnswered(nullptr);
+            if (onFailure) onFailure();
+        });
 }
 
 void BackendLeagueClient::GrantPendingRewardsByReasonId(const std::string& reasonId,
                                                         Success<GrantedRewardsInfo> onSuccess,
                                                         Failure onFailure) {
-    Execute<GrantedRewardsInfo>(this, "GrantPendingRewardFunction", {{"reasonId", reasonId}},
-                                std::move(onSuccess), std::move(onFailure));
+    OnGrantSent();
+    Execute<GrantedRewardsInfo>(
+        this, "GrantPendingRewardFunction", {{"reasonId", reasonId}},
+        [this, onSuccess = std::move(onSuccess)](const GrantedRewardsInfo& info) {
+            OnGrantAnswered(info.inventory ? &*info.inventory : nullptr);
+            if (onSuccess) onSuccess(info);
+        },
+        [this, onFailure = std::move(onFailure)] {
+            OnGrantAnswered(nullptr);
+            if (onFailure) onFailure();
+        });
+}
+
+// The backend settles the leagues that have ended when it grants, so a grant may pay rewards that
+// the game has not been shown, in any currency. While it travels, no balance can tell whether it
+// holds them.
+void BackendLeagueClient::OnGrantSent() {
+    for (const CurrencyType currency : EnumValues<CurrencyType>())
+        if (currency != CurrencyType::RealMoney) virtualCurrencies->OnGrantSent(currency);
+}
+
+void BackendLeagueClient::OnGrantAnswered(const api::UserInventory* inventory) {
+    for (const CurrencyType currency : EnumValues<CurrencyType>()) {
+        if (currency == CurrencyType::RealMoney) continue;
+        const int* balance =
+            inventory ? inventory->virtualCurrency.Find(VUSKCurrencies::GetString(currency))
+                      : nullptr;
+        virtualCurrencies->OnGrantAnswered(
+            currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
+    }
 }
 
 std::string BackendLeagueClient::GetCombinedCategoryNew(HighscoreCategory category,

@@ -6,7 +6,12 @@
 
 namespace vusk {
 
+namespace api {
+struct UserInventory;
+}
+
 class AchievementController;
+class BackendVirtualCurrencies;
 class GameConfig;
 class GameController;
 class IPlayerManager;
@@ -74,6 +79,10 @@ private:
     static int ValidVersion(int version);
     void SendRequests(const std::vector<RankPlayerRequest>& requests,
                       Success<std::vector<LeagueRanking>> onSuccess, Failure onFailure);
+    /// A grant of league rewards is on its way, or has been answered (with the answer's balances)
+    /// or has failed (without).
+    void OnGrantSent();
+    void OnGrantAnswered(const api::UserInventory* inventory);
 
     Inject<ISaveGameManager> saveGameManager;
     Inject<GameConfig> gameConfig;
@@ -85,6 +94,7 @@ private:
     Inject<PlayerTitleController> playerTitleController;
     Inject<MasteryController> masteryController;
     Inject<ITitleData> titleData;
+    Inject<BackendVirtualCurrencies> virtualCurrencies;
 
     std::shared_ptr<SaveGame> saveGame;
 };

@@ -4,6 +4,7 @@
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/config/tables/MasteryMilestonesData.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
@@ -47,13 +48,31 @@ bool IsDaily(MasteryCategory category) {
     return category == MasteryCategory::Daily;
 }
 
+/// The backend's balance of the currency after a claim, when its answer tells it.
+std::optional<std::int64_t> BalanceOf(const VerifyFunctionResult& result, CurrencyType currency) {
+    const int* balance =
+        result.success && result.inventory
+            ? result.inventory->virtualCurrency.Find(VUSKCurrencies::GetString(currency))
+            : nullptr;
+    return balance ? std::optional<std::int64_t>(*balance) : std::nullopt;
+}
+
 /// The backend's challenge points after a claim, when its answer tells them.
 std::optional<std::int64_t> PointsOf(const VerifyFunctionResult& result) {
-    const int* points =
-        result.success && result.inventory
-            ? result.inventory->virtualCurrency.Find(std::string(VUSKCurrencies::CP))
-            : nullptr;
-    return points ? std::optional<std::int64_t>(*points) : std::nullopt;
+    return BalanceOf(result, CurrencyType::CP);
+}
+
+/// The currencies that the claim of a milestone of the active set pays: those of its row, or any
+/// that a milestone can pay when the game has no row of it.
+std::vector<CurrencyType> PayoutsOf(const PlayerMasterySet& set, int milestoneIndex) {
+    const MasteryMilestonesData* milestones = set.MilestonesData();
+    if (!milestones || milestoneIndex < 0 || milestoneIndex >= std::ssize(milestones->data))
+        return {CurrencyType::Coins, CurrencyType::EMeralds, CurrencyType::T1,
+                CurrencyType::T2,    CurrencyType::T3,       CurrencyType::T4};
+    std::vector<CurrencyType> currencies;
+    for (const auto& [currency, amount] : milestones->GetRewards(milestoneIndex))
+        currencies.push_back(currency);
+    return currencies;
 }
 
 }  // namespace
@@ -176,12 +195,20 @@ void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
 }
 
 void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
+    // The claim pays the milestone's currencies on the backend, and the set's last claim takes the
+    // set's price in challenge points.
+    const std::vector<CurrencyType> payouts = PayoutsOf(saveGame->masterySet, milestoneIndex);
+    for (const CurrencyType currency : payouts) virtualCurrencies->OnGrantSent(currency);
+    virtualCurrencies->OnWithdrawalSent(CurrencyType::CP);
     // What the set has cost so far tells the backend which set the claim is for: a claim of a set's
     // last milestone that is sent again must not claim the same one of the next set.
     Execute<MasterySetResult>(
         this, "ClaimMilestoneFunction",
         {{"milestoneIndex", milestoneIndex}, {"totalSpentCP", saveGame->masterySet.totalSpentCP}},
-        [this, milestoneIndex, callback](const auto& result) {
+        [this, milestoneIndex, callback, payouts](const auto& result) {
+            for (const CurrencyType currency : payouts)
+                virtualCurrencies->OnGrantAnswered(currency, BalanceOf(result, currency));
+            virtualCurrencies->OnWithdrawalAnswered(CurrencyType::CP, PointsOf(result));
             if (result.success) ApplyMilestone(result, milestoneIndex);
             InvokeSafe(callback, result.success);
         },

@@ -5,6 +5,9 @@
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
 #include "platform/net/JsonMapping.h"
+#include "progression/leagues/ILeagueClient.h"
+#include "progression/leagues/LeagueRecords.h"
+#include "progression/mastery/IMasteryService.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/economy/Costs.h"
@@ -576,6 +579,178 @@ INSTANTIATE_TEST_SUITE_P(, RewardBetweenTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "ThenASpendWhoseAnswerIsLost" : "Alone";
                          });
+
+/// A claim that the backend pays in a currency the player also spends.
+struct Claim {
+    const char* name;
+    /// The function that pays it, to meet the fault.
+    const char* function;
+    CurrencyType currency;
+    const char* code;
+    /// What the player spends of it meanwhile.
+    int spend;
+    /// Makes it claimable on the backend, and answers what starts it.
+    std::function<std::function<void(TestGame&)>(TestGame&)> prepare;
+};
+
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+/// The player's daily league, ended past midnight with his reward pending.
+std::string EndedDailyLeague(TestGame& game) {
+    std::string instanceId;
+    game.Get<ILeagueClient>().RankPlayerLeaguesAndRanking(
+        "DE", HighscoreRegion::Europe, 800, {47.37, 8.54}, 1,
+        [&](const std::vector<LeagueRanking>& rankings) {
+            for (const LeagueRanking& ranking : rankings)
+                if (ranking.leagueInfo && ranking.leagueInfo->category == "V2_Coins_Daily")
+                    instanceId = ranking.InstanceId();
+        },
+        {});
+    game.Step(2);
+    game.PassTime(TimeSpan::FromHours(15));
+    return instanceId;
+}
+
+const Claim Claims[] = {
+    {.name = "Milestone",
+     .function = "ClaimMilestoneFunction",
+     .currency = Coins,
+     .code = "CO",
+     .spend = 100,
+     .prepare = [](TestGame& game) -> std::function<void(TestGame&)> {
+         (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CP", 1000);
+         return [](TestGame& game) { game.Get<IMasteryService>().ExecuteClaimMilestone(0, {}); };
+     }},
+    {.name = "League",
+     .function = "GrantPendingRewardFunction",
+     .currency = Coins,
+     .code = "CO",
+     .spend = 100,
+     .prepare = [](TestGame& game) -> std::function<void(TestGame&)> {
+         const std::string league = EndedDailyLeague(game);
+         EXPECT_FALSE(league.empty());
+         return [league](TestGame& game) {
+             game.Get<ILeagueClient>().GrantPendingRewardsByReasonId(league, {}, {});
+         };
+     }},
+    {.name = "LoginCompensation",
+     .function = "VerifyRewardFunction",
+     .currency = T1,
+     .code = "T1",
+     .spend = 1,
+     .prepare = [](TestGame&) -> std::function<void(TestGame&)> {
+         return [](TestGame& game) {
+             game.Get<IRewardsController>().CollectDailyLoginCompensation(T1);
+         };
+     }},
+};
+
+/// While a claim's payout travels, no balance of its currency tells whether it holds the payout:
+/// neither the answer of a spend that it overlapped nor the check of a spend whose answer is lost
+/// takes such a balance as the backend's.
+class ClaimBetweenTest : public PaymentTest, public testing::WithParamInterface<Claim> {
+protected:
+    void SetUp() override {
+        claim = GetParam().prepare(game);
+        game.Step(2);
+        start = BackendBalance(GetParam().code);
+    }
+
+    /// What the claim paid on the backend; it acts as the request arrives.
+    int Claimed() {
+        const int before = BackendBalance(GetParam().code);
+        claim(game);
+        game.Step(2);
+        return BackendBalance(GetParam().code) - before;
+    }
+
+    void ExpectSettled(int paid, int spent) {
+        game.Run(30);
+        const Claim& param = GetParam();
+        EXPECT_GT(paid, 0) << "The claim paid nothing";
+        EXPECT_EQ(BackendBalance(param.code), start + paid - spent);
+        EXPECT_EQ(Balance(param.currency), BackendBalance(param.code));
+        EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(param.currency), 0);
+        EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+    }
+
+    std::function<void(TestGame&)> claim;
+    int start = 0;
+};
+
+TEST_P(ClaimBetweenTest, ASpendAnsweredAfterItDoesNotHideThePayout) {
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
+    game.Hub().Consume(Costs{{GetParam().currency, GetParam().spend}});
+    ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
+    const int paid = Claimed();
+    game.transport.ReleaseHeld();
+    ExpectSettled(paid, GetParam().spend);
+}
+
+TEST_P(ClaimBetweenTest, ASpendWhoseAnswerIsLostMeanwhileIsTakenOnce) {
+    game.transport.Break(GetParam().function, Fault::AnswerHeld, 1);
+    const int paid = Claimed();
+    ASSERT_EQ(game.transport.HeldCount(), 1U);
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+    game.Hub().Consume(Costs{{GetParam().currency, GetParam().spend}});
+    game.Run(10);
+    game.transport.ReleaseHeld();
+    ExpectSettled(paid, GetParam().spend);
+}
+
+TEST_P(ClaimBetweenTest, AClaimThatFailsHoldsNoSpendBack) {
+    for (const Fault fault : {Fault::Offline, Fault::Garbage}) {
+        game.transport.Break(GetParam().function, fault, 1);
+        claim(game);
+        game.Step(2);
+    }
+    game.transport.ForgetSent();
+    game.Hub().Consume(Costs{{GetParam().currency, GetParam().spend}});
+    game.Run(30);
+    EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 1U);
+    EXPECT_EQ(Balance(GetParam().currency), BackendBalance(GetParam().code));
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(GetParam().currency), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimBetweenTest, testing::ValuesIn(Claims),
+                         testing::PrintToStringParamName());
+
+/// A currency that a spend and a reward overlapped, so that neither answer told its balance.
+class BalanceToReadTest : public PaymentTest {
+protected:
+    void SetUp() override {
+        game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
+        game.Hub().Consume(Costs{{T1, 1}});
+        ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
+        game.Get<IRewardsController>().CollectOpReward({{T1, 3}});
+        ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+    }
+
+    std::size_t ReadsIn(double seconds) {
+        game.transport.ForgetSent();
+        game.Run(seconds);
+        return game.transport.Sent("GetUserInventory").size();
+    }
+};
+
+TEST_F(BalanceToReadTest, IsReadOnceWhenTheBackendDoesNotKnowTheCurrency) {
+    game.transport.Answer("GetUserInventory",
+                          R"({"Data": {"VirtualCurrency": {"CO": 1000, "EM": 10}}})");
+    game.transport.ReleaseHeld();
+    EXPECT_EQ(ReadsIn(10), 1U);
+    EXPECT_EQ(ReadsIn(30), 0U);
+}
+
+TEST_F(BalanceToReadTest, IsReadAgainWhileTheReadFails) {
+    game.transport.Break("GetUserInventory", Fault::ServerError, 3);
+    game.transport.ReleaseHeld();
+    EXPECT_EQ(ReadsIn(30), 4U);
+    EXPECT_EQ(BackendBalance("T1"), 2 - 1 + 3);
+    EXPECT_EQ(Balance(T1), BackendBalance("T1"));
+    EXPECT_EQ(ReadsIn(30), 0U);
+}
 
 }  // namespace
 }  // namespace vusk::test

@@ -227,6 +227,8 @@ TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
         Mastery().ClaimMilestone(1);
         Settle();
     }
+    // The claims overlapped, so the device reads the balances they paid once nothing overlaps.
+    TestWorld::Run(3);
     EXPECT_TRUE(Slot(0)->isClaimed);
     EXPECT_EQ(Mastery().ChallengePoints(), 10);
     EXPECT_EQ(Saved().masterySet.claimedMilestones, std::vector{0});
@@ -346,6 +348,8 @@ TEST_F(MasteryControllerTest, SetsFollowEachOtherIntoTheEndlessOne) {
             Mastery().ClaimMilestone(index);
         Settle();
     }
+    // The claims overlapped, so the device reads the balances they paid once nothing overlaps.
+    TestWorld::Run(10);
     EXPECT_EQ(Mastery().MasteryLevel(), 12);
     EXPECT_EQ(Mastery().ChallengePoints(), 11000);
     EXPECT_EQ(Mastery().ChallengePointsForDisplay(), 20000);
