@@ -4,6 +4,7 @@
 #include "backend/rewards/IRewardsController.h"
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
 #include "platform/net/JsonMapping.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
@@ -556,6 +557,76 @@ INSTANTIATE_TEST_SUITE_P(, RewardBetweenTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "ThenASpendWhoseAnswerIsLost" : "Alone";
                          });
+
+/// Why the game cannot save for a while: it came back to the foreground and its clock is being
+/// checked, or was found set wrong; or the disk is full. Then it is killed, or the clock is set
+/// right.
+struct Unsavable {
+    const char* name;
+    /// How far the phone's clock is set ahead when the game comes back.
+    int hoursAhead = 0;
+    /// Else the game comes back with the check's answer on its way.
+    bool isDiskFull = false;
+    bool isKilled = true;
+};
+
+void PrintTo(const Unsavable& unsavable, std::ostream* out) {
+    *out << unsavable.name;
+}
+
+const Unsavable Unsavables[] = {
+    {.name = "WhileTheClockIsCheckedThenKilled"},
+    {.name = "ClockSetWrongThenKilled", .hoursAhead = 5},
+    {.name = "ClockSetWrongThenSetRight", .hoursAhead = 5, .isKilled = false},
+    {.name = "DiskFullThenKilled", .isDiskFull = true},
+};
+
+/// A spend that the device's file holds in its queue goes only once the game can save it as sent:
+/// one that went while no save could say so was sent again after a restart, and taken twice.
+class UnsavableSpendTest : public PaymentTest, public testing::WithParamInterface<Unsavable> {};
+
+TEST_P(UnsavableSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
+    const Unsavable& unsavable = GetParam();
+    // The new player's name is saved first; its save would otherwise keep what the spend's could
+    // not.
+    ASSERT_TRUE(game.RunUntil([] { return LogCapture::Contains("Player name is"); }));
+    game.Step(2);
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    const DateTime left = VuskDateTime::UtcNow();
+    if (unsavable.isDiskFull) {
+        game.files.freeBytes = 0;
+    } else {
+        if (unsavable.hoursAhead == 0) game.transport.Break("/time", Fault::AnswerHeld);
+        game.PassTime(TimeSpan::FromMinutes(5));
+        game.clock.SetUtcNow(game.clock.UtcNow().AddHours(unsavable.hoursAhead));
+        game.Hub().EvaluateAppResume(AppResumeReason::ResumeFromBackground, left);
+    }
+    game.Run(10);
+    std::optional<bool> isSaved;
+    game.Hub().Save([&](bool success) { isSaved = success; }, SaveTarget::LocalOnly);
+    ASSERT_EQ(isSaved, false);
+
+    game.transport.ClearRules();
+    game.transport.DropHeld();
+    game.files.freeBytes = TestFiles().freeBytes;
+    game.clock.SetUtcNow(game.server->clock.UtcNow());
+    if (unsavable.isKilled) {
+        game.Kill();
+        game.Play();
+    } else {
+        game.Hub().EvaluateAppResume(AppResumeReason::ResumeFromBackground, left);
+    }
+    game.Run(30);
+    ASSERT_TRUE(game.Hub().IsPlaySessionValid());
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnsavableSpendTest, testing::ValuesIn(Unsavables),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vusk::test
