@@ -144,15 +144,15 @@ std::optional<std::int64_t> BackendVirtualCurrencies::PlacedServerBalance(
 void BackendVirtualCurrencies::Tick() {
     if (!saveGame || isRequestInProgress || Time::Game() <= timeLastRequest + RequestMinInterval)
         return;
-    // A subtraction is saved as sent before its answer can be lost with the game; one sent while
-    // the game refuses to save would still be queued in the file, and go again after a restart.
-    if (!gameController->CanSave()) return;
     timeLastRequest = Time::Game();
 
     for (const auto& [currency, queued] : saveGame->pendingSubtractCurrencies) {
         // What was sent before is looked into before anything more of it goes.
         if (saveGame->sentSubtractCurrencies.contains(currency)) return Confirm(currency);
         if (queued <= 0) continue;
+        // While the game refuses to save, such as before its clock is trusted, nothing could keep
+        // a record that the amount went, and after a restart the file would send it again.
+        if (!gameController->CanSave()) continue;
         if (const auto balance = PlacedServerBalance(currency))
             return SendQueued(currency, *balance);
         return ReadBalanceAndSend(currency);
@@ -171,9 +171,16 @@ void BackendVirtualCurrencies::SendQueued(CurrencyType currency,
                                           std::optional<std::int64_t> balanceBefore) {
     std::int64_t& queued = saveGame->pendingSubtractCurrencies[currency];
     if (queued <= 0) return;
-    Send(currency, std::min(std::exchange(queued, 0), LargestAmount), balanceBefore);
-    // The amount stays in the saved queue, as sent, until its answer has been handled.
-    gameController->Save({}, SaveTarget::LocalOnly);
+    const std::int64_t amount = std::min(std::exchange(queued, 0), LargestAmount);
+    // The amount stays in the saved queue, as sent, until its answer has been handled. It goes only
+    // once the device's file holds it so: a game that ends before the answer then looks into it
+    // rather than sending it again blindly.
+    saveGame->sentSubtractCurrencies[currency] = {.amount = amount, .balanceBefore = balanceBefore};
+    // The device's save answers at once.
+    const auto isKept = std::make_shared<bool>(false);
+    gameController->Save([isKept](bool isSaved) { *isKept = isSaved; }, SaveTarget::LocalOnly);
+    if (!*isKept) return SendAgain(currency);
+    Send(currency, amount);
 }
 
 void BackendVirtualCurrencies::ReadBalanceAndSend(CurrencyType currency) {
@@ -200,11 +207,9 @@ void BackendVirtualCurrencies::ReadBalanceAndSend(CurrencyType currency) {
         });
 }
 
-void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount,
-                                    std::optional<std::int64_t> balanceBefore) {
+void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) {
     isRequestInProgress = true;
     sending = currency;
-    saveGame->sentSubtractCurrencies[currency] = {.amount = amount, .balanceBefore = balanceBefore};
     ++changesInFlight[currency];
     backend->Send(
         this,

@@ -51,10 +51,9 @@ private:
     bool NoteBalance(CurrencyType currency, std::int64_t balance);
     /// The backend's last balance, when no change of it is on its way.
     std::optional<std::int64_t> PlacedServerBalance(CurrencyType currency) const;
-    /// Sends what is queued of the currency, and saves the queue.
+    /// Saves what is queued of the currency as sent, and sends it once the save has been kept.
     void SendQueued(CurrencyType currency, std::optional<std::int64_t> balanceBefore);
-    void Send(CurrencyType currency, std::int64_t amount,
-              std::optional<std::int64_t> balanceBefore);
+    void Send(CurrencyType currency, std::int64_t amount);
     /// Reads the backend's balance of the currency and sends what is queued of it, so that the
     /// subtraction can be checked if its answer is lost.
     void ReadBalanceAndSend(CurrencyType currency);

@@ -4,6 +4,7 @@
 #include "backend/rewards/IRewardsController.h"
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
 #include "platform/net/JsonMapping.h"
 #include "progression/leagues/ILeagueClient.h"
 #include "progression/leagues/LeagueRecords.h"
@@ -261,26 +262,6 @@ TEST_F(PaymentTest, ABalanceOlderThanAPurchaseIsNotMistakenForTheSpend) {
 
 INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
                          testing::PrintToStringParamName());
-
-// The phone's clock is set days ahead: the login's ticket looks expired, and the game refuses to
-// save until the clock is right. A spend sent meanwhile would still be queued in the file, and be
-// sent again after a restart.
-TEST_F(PaymentTest, ASpendWaitsWhileTheGameCannotSaveAndIsTakenOnceAfterARestart) {
-    game.Hub().Consume(Costs{{Coins, 300}});
-    game.Hub().Save({}, SaveTarget::LocalOnly);
-    const TimeSpan shift = TimeSpan::FromDays(3);
-    game.clock.SetUtcNow(game.clock.UtcNow() + shift);
-    game.Run(10);
-    ASSERT_FALSE(game.Hub().CanSave());
-    EXPECT_TRUE(game.transport.Sent("Subtract").empty());
-    game.Kill();
-    game.clock.SetUtcNow(game.clock.UtcNow() - shift);
-    game.Play();
-    game.Run(30);
-    EXPECT_EQ(BackendBalance("CO"), 700);
-    EXPECT_EQ(Balance(Coins), 700);
-    EXPECT_EQ(game.transport.Sent("Subtract").size(), 1);
-}
 
 /// What befalls a spend on its way, and whether the game is killed before it is settled: once its
 /// answer has failed, or while it is on its way.
@@ -751,6 +732,76 @@ TEST_F(BalanceToReadTest, IsReadAgainWhileTheReadFails) {
     EXPECT_EQ(Balance(T1), BackendBalance("T1"));
     EXPECT_EQ(ReadsIn(30), 0U);
 }
+
+/// Why the game cannot save for a while: it came back to the foreground and its clock is being
+/// checked, or was found set wrong; or the disk is full. Then it is killed, or the clock is set
+/// right.
+struct Unsavable {
+    const char* name;
+    /// How far the phone's clock is set ahead when the game comes back.
+    int hoursAhead = 0;
+    /// Else the game comes back with the check's answer on its way.
+    bool isDiskFull = false;
+    bool isKilled = true;
+};
+
+void PrintTo(const Unsavable& unsavable, std::ostream* out) {
+    *out << unsavable.name;
+}
+
+const Unsavable Unsavables[] = {
+    {.name = "WhileTheClockIsCheckedThenKilled"},
+    {.name = "ClockSetWrongThenKilled", .hoursAhead = 5},
+    {.name = "ClockSetWrongThenSetRight", .hoursAhead = 5, .isKilled = false},
+    {.name = "DiskFullThenKilled", .isDiskFull = true},
+};
+
+/// A spend that the device's file holds in its queue goes only once the game can save it as sent:
+/// one that went while no save could say so was sent again after a restart, and taken twice.
+class UnsavableSpendTest : public PaymentTest, public testing::WithParamInterface<Unsavable> {};
+
+TEST_P(UnsavableSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
+    const Unsavable& unsavable = GetParam();
+    // The new player's name is saved first; its save would otherwise keep what the spend's could
+    // not.
+    ASSERT_TRUE(game.RunUntil([] { return LogCapture::Contains("Player name is"); }));
+    game.Step(2);
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    const DateTime left = VuskDateTime::UtcNow();
+    if (unsavable.isDiskFull) {
+        game.files.freeBytes = 0;
+    } else {
+        if (unsavable.hoursAhead == 0) game.transport.Break("/time", Fault::AnswerHeld);
+        game.PassTime(TimeSpan::FromMinutes(5));
+        game.clock.SetUtcNow(game.clock.UtcNow().AddHours(unsavable.hoursAhead));
+        game.Hub().EvaluateAppResume(AppResumeReason::ResumeFromBackground, left);
+    }
+    game.Run(10);
+    std::optional<bool> isSaved;
+    game.Hub().Save([&](bool success) { isSaved = success; }, SaveTarget::LocalOnly);
+    ASSERT_EQ(isSaved, false);
+
+    game.transport.ClearRules();
+    game.transport.DropHeld();
+    game.files.freeBytes = TestFiles().freeBytes;
+    game.clock.SetUtcNow(game.server->clock.UtcNow());
+    if (unsavable.isKilled) {
+        game.Kill();
+        game.Play();
+    } else {
+        game.Hub().EvaluateAppResume(AppResumeReason::ResumeFromBackground, left);
+    }
+    game.Run(30);
+    ASSERT_TRUE(game.Hub().IsPlaySessionValid());
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnsavableSpendTest, testing::ValuesIn(Unsavables),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vusk::test
