@@ -54,6 +54,12 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
     return queued + std::max<std::int64_t>(0, sent->amount);
 }
 
+bool BackendVirtualCurrencies::IsSpendUnsettled(CurrencyType currency) const {
+    if (!saveGame) return false;
+    const SentSubtraction* sent = saveGame->sentSubtractCurrencies.Find(currency);
+    return sent && !sent->isRefused;
+}
+
 bool BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {
     // A balance given outside any answer cannot be older than a change.
     if (!NoteBalance(currency, balance)) return backend->AnsweredRequest() == 0;
@@ -215,12 +221,19 @@ void BackendVirtualCurrencies::Send(CurrencyType currency, std::int64_t amount) 
         this,
         api::SubtractVirtualCurrencyRequest{VUSKCurrencies::GetString(currency),
                                             static_cast<int>(amount)},
-        [this, currency](const api::CurrencyBalanceResult& result) {
+        [this, currency, amount](const api::CurrencyBalanceResult& result) {
+            // Without the currency's balance the answer cannot tell that the amount was taken.
+            if (!result.balance || result.virtualCurrency != VUSKCurrencies::GetString(currency))
+                return OnSendFailed(currency, amount,
+                                    {.code = BackendErrorCode::UnreadableAnswer,
+                                     .message = "The answer tells no balance of the currency",
+                                     .operation = api::SubtractVirtualCurrencyRequest::Operation});
             isRequestInProgress = false;
             sending.reset();
             saveGame->sentSubtractCurrencies.erase(currency);
             // An answer that another change overlapped may be older than the device's balance.
-            if (SettleChange(currency, result.balance)) ShowServerBalance(currency, result.balance);
+            if (SettleChange(currency, *result.balance))
+                ShowServerBalance(currency, *result.balance);
             gameController->Save({}, SaveTarget::LocalOnly);
         },
         [this, currency, amount](const BackendError& error) {

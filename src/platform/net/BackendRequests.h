@@ -295,7 +295,8 @@ struct GetUserInventoryRequest {
 
 struct CurrencyBalanceResult {
     std::string virtualCurrency;
-    int balance = 0;
+    /// Unset when the answer does not tell it.
+    std::optional<int> balance;
 
     void MapJson(JsonFields& field);
 };

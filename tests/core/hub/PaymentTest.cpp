@@ -561,6 +561,58 @@ INSTANTIATE_TEST_SUITE_P(, RewardBetweenTest, testing::Values(false, true),
                              return info.param ? "ThenASpendWhoseAnswerIsLost" : "Alone";
                          });
 
+/// A reward is collected after a spend whose answer was lost, before the backend's balance has told
+/// whether the spend was taken; or it waits from the run before, and goes at the start. Paid first,
+/// it would leave the balance unable to tell, and the spend would be sent again.
+class RewardAfterALostSpendTest : public PaymentTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RewardAfterALostSpendTest, WaitsForTheSpendToBeLookedInto) {
+    const bool isKilled = GetParam();
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+    if (isKilled) game.transport.Break("VerifyRewardFunction", Fault::Offline, 1);
+    game.Hub().Consume(Costs{{Coins, 300}});
+    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 300 Coins"); }));
+    game.Get<IRewardsController>().CollectOpReward({{Coins, 40}});
+    if (isKilled) {
+        game.Hub().Save({}, SaveTarget::LocalOnly);
+        game.Step(2);
+        game.Kill();
+        game.Play();
+    }
+    game.Run(40);
+    EXPECT_EQ(BackendBalance("CO"), 1000 + 40 - 300);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 1U);
+    EXPECT_TRUE(game.Saved().pendingRewards.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardAfterALostSpendTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WaitingAtTheStart" : "InTheSameRun";
+                         });
+
+/// The backend does not act, and its answer to the subtraction does not tell the currency's
+/// balance: nothing says that the amount was taken.
+class SpendAnswerWithoutItsBalanceTest : public PaymentTest,
+                                         public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpendAnswerWithoutItsBalanceTest, LeavesTheSpendToBeLookedInto) {
+    const std::string body = GetParam();
+    game.transport.Answer(
+        "SubtractVirtualCurrency",
+        [body](const HttpRequest&) { return HttpResponse{.status = 200, .body = body}; }, 1);
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Run(30);
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpendAnswerWithoutItsBalanceTest,
+                         testing::Values(R"({"Data": {}})",
+                                         R"({"Data": {"VirtualCurrency": "CO"}})",
+                                         R"({"Data": {"VirtualCurrency": "EM", "Balance": 5}})"));
+
 /// A claim that the backend pays in a currency the player also spends.
 struct Claim {
     const char* name;
