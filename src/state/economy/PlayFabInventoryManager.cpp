@@ -27,14 +27,18 @@ void PlayFabInventoryManager::LoadInventory(std::shared_ptr<SaveGame> saveGame, 
             if (!error.IsRefusal()) {
                 isLoadOwed = true;
                 timeLastFailure = Time::Game();
+                requestsBeforeFailure = backend->RequestsSent();
             }
             finish(false);
         });
 }
 
 void PlayFabInventoryManager::OnLoaded(const std::shared_ptr<SaveGame>& saveGame) {
-    // A copy that is not in play yet, such as the backend's at the start, settles nothing.
-    if (saveGame == gameController->GetSaveGame()) isLoadOwed = false;
+    // A copy that is not in play yet, such as the backend's at the start, settles nothing, and nor
+    // does a load that went before the one that failed: it may be older than what that one was for.
+    if (saveGame == gameController->GetSaveGame() &&
+        backend->AnsweredRequest() > requestsBeforeFailure)
+        isLoadOwed = false;
 }
 
 void PlayFabInventoryManager::Tick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,8 @@ private:
 
     bool isLoadOwed = false;
     double timeLastFailure = 0;
+    /// How many requests had been sent when the last load failed.
+    std::uint64_t requestsBeforeFailure = 0;
 };
 
 }  // namespace vusk

@@ -231,6 +231,30 @@ TEST_F(StoreTest, APurchaseWhoseAnswerAndReloadsAreLostIsShownOnceALoadIsAnswere
     }
 }
 
+// A load that went before the purchase and is answered after the reload that followed it was lost
+// holds the backend from before the purchase; it does not make the reload that is owed.
+TEST_F(StoreTest, ALoadOlderThanALostPurchaseStillLeavesItsReloadOwed) {
+    const Item coins = FirstOf(ShopItemType::Coins);
+    const auto price = static_cast<int>(coins.price->amount);
+    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
+    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+    game.transport.Break("GetUserInventory", Fault::AnswerHeld, 1);
+    game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
+    game.Step(2);
+    ASSERT_EQ(game.transport.HeldCount(), 1U);
+    game.transport.Break("PurchaseItem", Fault::AnswerLost, 1);
+    game.transport.Break("GetUserInventory", Fault::AnswerLost, 1);
+    Shop().PurchaseItem(coins.id, {});
+    game.Run(1);
+    game.transport.ReleaseHeld();
+    game.Run(2 * (BackendClient::TimeoutSeconds + PlayFabInventoryManager::RetrySeconds));
+
+    ASSERT_EQ(BackendEmeralds(), 0);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins),
+              (*game.server)->Admin().Balance(game.PlayerId(), "CO"));
+}
+
 // The backend grants the pack, and the answer that says so is lost, or the game ends before it.
 TEST_F(StoreTest, AReceiptWithoutItsAnswerIsShownAtOnceAndGrantedOnce) {
     const Item pack = FirstOf(ShopItemType::EmeraldPack);

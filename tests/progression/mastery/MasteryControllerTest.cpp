@@ -257,6 +257,12 @@ TEST_P(MasteryLostChangeTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) 
         {"ChangeChallengeFunction", [&] { Mastery().Reroll(Slot(2)); }},
         {"ClaimChallengeFunction", [&] { Mastery().ClaimReward(Slot(0)); }},
         {"ClaimMilestoneFunction", [&] { Mastery().ClaimMilestone(0); }},
+        {"ClaimChallengeVaultFunction",
+         [&] {
+             server->Admin().SetReadOnlyData(PlayerId(), MasterySetDTO::DataKey,
+                                             R"({"vaultValue":30})");
+             Get<IMasteryService>().ExecuteClaimChallengeVault({});
+         }},
     };
     for (const auto& [function, act] : cases) {
         SCOPED_TRACE(function);
