@@ -177,9 +177,9 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
     // Without a login the digests would be wrong, and a refused reward is gone for good.
     if (!playerManager->IsLoggedIn()) return;
     // It waits, saved, until the backend's balance has told whether a spend of its currency whose
-    // answer is outstanding was taken; the next check sends it.
+    // answer was lost was taken; the next check sends it.
     for (const auto& [currency, amount] : reward->currencyReward)
-        if (amount > 0 && virtualCurrencies->IsSpendUnsettled(currency)) return;
+        if (amount > 0 && virtualCurrencies->IsSpendAwaitingCheck(currency)) return;
 
     isCallInFlight = true;
     const std::string functionName = FunctionNameOf(reward->rewardType);

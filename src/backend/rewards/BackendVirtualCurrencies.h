@@ -30,10 +30,10 @@ public:
     /// What was spent and not sent yet, with what was sent and may not have been taken; every
     /// balance from the backend is that much too high.
     std::int64_t GetPending(CurrencyType currency) const;
-    /// A subtraction of the currency has gone and its answer has not been handled yet. A payout of
-    /// it on the backend now would leave its balance unable to tell whether the subtraction was
-    /// taken, and it would be sent again.
-    bool IsSpendUnsettled(CurrencyType currency) const;
+    /// A subtraction of the currency got no answer, and waits for the backend's balance to tell
+    /// whether it was taken. A payout of the currency on the backend now would leave the balance
+    /// unable to tell, and the subtraction would be sent again.
+    bool IsSpendAwaitingCheck(CurrencyType currency) const;
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
     /// lost can be checked against it. A balance that may be older than a change is not kept, and
     /// the answer tells whether the device may show it.
