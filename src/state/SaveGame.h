@@ -211,6 +211,9 @@ public:
     std::string playerName;
     /// As of this copy's last load.
     BackendLoginMethod loginMethod = BackendLoginMethod::CustomId;
+    /// The backend's id of the player who loaded this copy last; empty in a copy from before it
+    /// was kept.
+    std::string playerId;
     /// The epoch until it is first known.
     DateTime accountCreationDateUtc = DateTime::UnixEpoch();
     DateTime lastLoginUtc;

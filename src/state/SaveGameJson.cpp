@@ -102,6 +102,7 @@ void SaveGame::MapJson(JsonFields& field) {
     field("locationServiceStatus", locationServiceStatus);
     field("playerStats", playerStats);
     field("loginMethod", loginMethod);
+    field("playerId", playerId);
     field("isOptionalRegistrationHintShown", isOptionalRegistrationHintShown);
     field("buildingsGeocodingQuota", buildingsGeocodingQuota);
     field("progOpRerollCounter", progOpRerollCounter);

@@ -53,6 +53,8 @@ TEST(LongPlayTest, TheSameSeedGivesTheSameSaveGame) {
         TestWorld game;
         game.seed = seed;
         TestPlayer(game).Play(TimeSpan::FromMinutes(30));
+        // The server names its players at random.
+        game.Saved().playerId.clear();
         return ToJsonText(game.Saved());
     };
     const std::string first = play(7);

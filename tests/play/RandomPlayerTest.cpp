@@ -80,6 +80,8 @@ TEST(RandomPlayerTest, TheSameSeedPlaysTheSameRun) {
         if (testing::Test::HasFatalFailure()) return std::string();
         RandomPlayer player(game, seed);
         player.Play(300);
+        // The server names its players at random.
+        game.Saved().playerId.clear();
         std::string result = fmt::format("{} {}", player.Digest(), ToJsonText(game.Saved()));
         game.Kill();
         return result;

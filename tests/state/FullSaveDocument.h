@@ -90,7 +90,7 @@ inline std::string FullSaveDocument() {
 "startLocation":{"x":18.5200066,"y":-13.404954},"startTwoLetterCountryCode":"text 96",
 "startRegionName":"text 97","startCountryName":"text 98","lastFinishedDailyLeagueId":"text 99",
 "isMapDarkMode":true,"isMapSatteliteMode":true,"locationServiceStatus":2,
-"playerStats":{"stats":{"FleetSize":8.0,"DistanceDriven":1234.5}},"loginMethod":2,
+"playerStats":{"stats":{"FleetSize":8.0,"DistanceDriven":1234.5}},"loginMethod":2,"playerId":"A1B2",
 "isOptionalRegistrationHintShown":true,"buildingsGeocodingQuota":{"Period":2940,"Usage":6},
 "progOpRerollCounter":107,"isValidInitialProgOp":true,"currentProgOpGUID":"text 109",
 "currentProgOpUnitId":"text 110","isProgOpTutorialFinished":true,"isMasteryTutorialFinished":true,

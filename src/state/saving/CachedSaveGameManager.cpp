@@ -75,7 +75,7 @@ bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& o
     // The save game that stands in for a missing copy says nothing about who played.
     if (backendManager->GetCopyState() == CopyState::Loaded &&
         device.saveGame->loginMethod != online.saveGame->loginMethod &&
-        !IsLinkedHere(device, online)) {
+        !IsThisPlayers(*device.saveGame)) {
         Log::Warning(
             "Mismatching login method between local and online savegame. Using online savegame.");
         return true;
@@ -83,13 +83,12 @@ bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& o
     return online.saveGame->version >= device.saveGame->version;
 }
 
-/// The account was linked on this device after the backend's copy was last saved: that copy still
-/// says the device's own id, and the device's says the sign-in that the player uses now. Both are
-/// this account's, and the device's may be newer; it holds what the device has spent since.
-bool CachedSaveGameManager::IsLinkedHere(const Copy& device, const Copy& online) const {
-    const BackendLoginMethod now = LoginMethodOf(*playerManager);
-    return online.saveGame->loginMethod == BackendLoginMethod::CustomId &&
-           now != BackendLoginMethod::CustomId && device.saveGame->loginMethod == now;
+/// Another way of signing in may be another account's, and then the backend's copy is played. A
+/// copy that this account played, before a link or while its sign-in fell back to the device's
+/// id, is compared by its version like any other: it may hold what the device has spent since.
+bool CachedSaveGameManager::IsThisPlayers(const SaveGame& copy) const {
+    return !copy.playerId.empty() && playerManager->IsLoggedIn() &&
+           copy.playerId == playerManager->PlayerMasterId();
 }
 
 bool CachedSaveGameManager::CanPlayWithoutBackend(const Copy& device) const {
@@ -114,6 +113,7 @@ void CachedSaveGameManager::MakeCurrent(const Copy& copy) {
 void CachedSaveGameManager::Finish(const Copy& chosen, const Callback& callback) {
     MakeCurrent(chosen);
     chosen.saveGame->loginMethod = LoginMethodOf(*playerManager);
+    if (playerManager->IsLoggedIn()) chosen.saveGame->playerId = playerManager->PlayerMasterId();
     Log::Info("loginMethod: {}", chosen.saveGame->loginMethod);
     OnPathsLoaded(chosen.routes);
     callback(true);

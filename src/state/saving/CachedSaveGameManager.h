@@ -35,7 +35,7 @@ private:
     Copy LoadDeviceCopy();
     void Reconcile(const Copy& device, const Callback& callback);
     bool IsBackendPreferred(const Copy& device, const Copy& online) const;
-    bool IsLinkedHere(const Copy& device, const Copy& online) const;
+    bool IsThisPlayers(const SaveGame& copy) const;
     bool CanPlayWithoutBackend(const Copy& device) const;
     void FallBack(Copy device, const Callback& callback);
     void MakeCurrent(const Copy& copy);

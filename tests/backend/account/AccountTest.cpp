@@ -67,25 +67,49 @@ TEST_F(AccountTest, AnIdentityBelongsToOneAccount) {
     EXPECT_FALSE(other.Get<BackendPlayerManager>().IsSignedInWithGoogle());
 }
 
-// The account is linked on this device, and the backend's copy, saved with a spend still queued, is
-// not saved again. At the next start the player signs in the new way: the device's copy, played
-// since, is this account's too, and knows that the spend went.
-TEST_F(AccountTest, ACopyPlayedSinceALinkOnThisDeviceIsKeptWithWhatItSpent) {
+/// The device's copy says another way of signing in than the backend's, though this account played
+/// both, and the device's is newer: it holds what the device spent since, and is played.
+class SignInSinceTheBackendsCopyTest : public AccountTest,
+                                       public testing::WithParamInterface<bool> {
+protected:
+    int Coins() { return (*game.server)->Admin().Balance(game.PlayerId(), "CO"); }
+
+    void SaveEverywhere() {
+        std::optional<bool> saved;
+        game.Hub().Save([&](bool success) { saved = success; }, SaveTarget::All);
+        ASSERT_TRUE(game.RunUntil([&] { return saved.has_value(); }));
+    }
+};
+
+TEST_P(SignInSinceTheBackendsCopyTest, LeavesTheDevicesNewerCopyInPlayWithWhatItSpent) {
+    const bool isFallBack = GetParam();
     (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CO", 1000);
     game.Play();
     game.Saved().isTutorial3Finished = true;
-    const auto coins = [&] { return (*game.server)->Admin().Balance(game.PlayerId(), "CO"); };
-    const int before = coins();
-    game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
-    std::optional<bool> saved;
-    game.Hub().Save([&](bool success) { saved = success; }, SaveTarget::All);
-    ASSERT_TRUE(game.RunUntil([&] { return saved.has_value(); }));
-    ASSERT_EQ(Link(game, "alex"), BackendErrorCode::Success);
-    // As the account screen does after a link.
-    game.Saved().loginMethod = BackendLoginMethod::GoogleSignIn;
+    const int before = Coins();
+    if (isFallBack) {
+        // Linked, and saved so; then one start signs in with the device's id.
+        ASSERT_EQ(Link(game, "alex"), BackendErrorCode::Success);
+        game.Saved().loginMethod = BackendLoginMethod::GoogleSignIn;
+        SaveEverywhere();
+        game.Kill();
+        game.transport.Break("Login", Fault::ServerError, 2);
+        game.Play();
+        ASSERT_FALSE(Player().IsSignedInWithGoogle());
+        // The spend is queued, not yet sent, when the game ends.
+        game.transport.Break("SubtractVirtualCurrency", Fault::Offline);
+        game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+    } else {
+        // Saved with the spend still queued, then linked; the spend goes, and no copy reaches the
+        // backend after it.
+        game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+        SaveEverywhere();
+        ASSERT_EQ(Link(game, "alex"), BackendErrorCode::Success);
+        // As the account screen does after a link.
+        game.Saved().loginMethod = BackendLoginMethod::GoogleSignIn;
+    }
     game.transport.Break("UpdateUserData", Fault::ServerError);
     game.Run(10);
-    ASSERT_EQ(coins(), before - 300);
     game.Kill();
     game.transport.ClearRules();
 
@@ -94,9 +118,15 @@ TEST_F(AccountTest, ACopyPlayedSinceALinkOnThisDeviceIsKeptWithWhatItSpent) {
     EXPECT_TRUE(Player().IsSignedInWithGoogle());
     EXPECT_FALSE(LogCapture::Contains("Mismatching login method"));
     EXPECT_EQ(game.Saved().loginMethod, BackendLoginMethod::GoogleSignIn);
-    EXPECT_EQ(coins(), before - 300);
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), coins());
+    EXPECT_EQ(Coins(), before - 300);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), Coins());
 }
+
+INSTANTIATE_TEST_SUITE_P(, SignInSinceTheBackendsCopyTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AStartSignedInWithTheDeviceId"
+                                               : "ALinkOnThisDevice";
+                         });
 
 TEST_F(AccountTest, TheFiltersVerdictDecidesTheName) {
     const struct {
