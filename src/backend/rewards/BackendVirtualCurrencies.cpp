@@ -54,10 +54,10 @@ std::int64_t BackendVirtualCurrencies::GetPending(CurrencyType currency) const {
     return queued + std::max<std::int64_t>(0, sent->amount);
 }
 
-bool BackendVirtualCurrencies::IsSpendAwaitingCheck(CurrencyType currency) const {
+bool BackendVirtualCurrencies::IsSpendUnsettled(CurrencyType currency) const {
     if (!saveGame) return false;
     const SentSubtraction* sent = saveGame->sentSubtractCurrencies.Find(currency);
-    return sent && !sent->isRefused && sending != currency;
+    return sent && !sent->isRefused;
 }
 
 bool BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t balance) {

@@ -30,10 +30,10 @@ public:
     /// What was spent and not sent yet, with what was sent and may not have been taken; every
     /// balance from the backend is that much too high.
     std::int64_t GetPending(CurrencyType currency) const;
-    /// A subtraction of the currency got no answer, and waits for the backend's balance to tell
-    /// whether it was taken. A payout of the currency on the backend now would leave the balance
-    /// unable to tell, and the subtraction would be sent again.
-    bool IsSpendAwaitingCheck(CurrencyType currency) const;
+    /// A subtraction of the currency is on its way, or got no answer and waits for the backend's
+    /// balance to tell whether it was taken. Should its answer be lost, a payout of the currency
+    /// on the backend meanwhile would leave the balance unable to tell, and it would go again.
+    bool IsSpendUnsettled(CurrencyType currency) const;
     /// Every answer that carries a balance tells it here, so that a subtraction whose answer is
     /// lost can be checked against it. A balance that may be older than a change is not kept, and
     /// the answer tells whether the device may show it.

@@ -263,6 +263,26 @@ TEST_F(PaymentTest, ABalanceOlderThanAPurchaseIsNotMistakenForTheSpend) {
 INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
                          testing::PrintToStringParamName());
 
+// The phone's clock is set days ahead: the login's ticket looks expired, and the game refuses to
+// save until the clock is right. A spend sent meanwhile would still be queued in the file, and be
+// sent again after a restart.
+TEST_F(PaymentTest, ASpendWaitsWhileTheGameCannotSaveAndIsTakenOnceAfterARestart) {
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    const TimeSpan shift = TimeSpan::FromDays(3);
+    game.clock.SetUtcNow(game.clock.UtcNow() + shift);
+    game.Run(10);
+    ASSERT_FALSE(game.Hub().CanSave());
+    EXPECT_TRUE(game.transport.Sent("Subtract").empty());
+    game.Kill();
+    game.clock.SetUtcNow(game.clock.UtcNow() - shift);
+    game.Play();
+    game.Run(30);
+    EXPECT_EQ(BackendBalance("CO"), 700);
+    EXPECT_EQ(Balance(Coins), 700);
+    EXPECT_EQ(game.transport.Sent("Subtract").size(), 1);
+}
+
 /// What befalls a spend on its way, and whether the game is killed before it is settled: once its
 /// answer has failed, or while it is on its way.
 struct Ending {
@@ -529,8 +549,9 @@ TEST_F(PaymentTest, AnAnswerHeldPastASpendAndARewardLeavesTheNewerBalance) {
     EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
 }
 
-/// A reward paid while a spend's answer travels is not in that answer. Neither the device nor the
-/// check of a later spend whose answer is lost takes that balance as the backend's.
+/// A reward collected while a spend's answer travels waits for that answer: had the answer been
+/// lost, a balance that held the reward could not tell whether the spend was taken. Neither the
+/// reward nor a later spend whose answer is lost is lost or counted twice.
 class RewardBetweenTest : public PaymentTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(RewardBetweenTest, IsNeitherLostNorMistakenForASpend) {
@@ -539,9 +560,11 @@ TEST_P(RewardBetweenTest, IsNeitherLostNorMistakenForASpend) {
     game.Hub().Consume(Costs{{Coins, 100}});
     ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
     game.Get<IRewardsController>().CollectOpReward({{Coins, 40}});
-    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+    game.Run(20);
+    EXPECT_EQ(game.Saved().pendingRewards.size(), 1U);
+    EXPECT_EQ(BackendBalance("CO"), 1000 - 100);
     game.transport.ReleaseHeld();
-    game.Step(2);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }, 20));
 
     int spent = 100;
     if (isLaterSpendLost) {
@@ -562,20 +585,31 @@ INSTANTIATE_TEST_SUITE_P(, RewardBetweenTest, testing::Values(false, true),
                          });
 
 /// A reward is collected after a spend whose answer was lost, before the backend's balance has told
-/// whether the spend was taken; or it waits from the run before, and goes at the start. Paid first,
-/// it would leave the balance unable to tell, and the spend would be sent again.
-class RewardAfterALostSpendTest : public PaymentTest, public testing::WithParamInterface<bool> {};
+/// whether the spend was taken; or it waits from the run before, and goes at the start; or it is
+/// collected while the spend's answer travels, and the game ends before the answer. Paid first, it
+/// would leave the balance unable to tell, and the spend would be sent again.
+enum class RewardAfter { ALostAnswer, ALostAnswerAndARestart, AnAnswerOnItsWayAndARestart };
+
+class RewardAfterALostSpendTest : public PaymentTest,
+                                  public testing::WithParamInterface<RewardAfter> {};
 
 TEST_P(RewardAfterALostSpendTest, WaitsForTheSpendToBeLookedInto) {
-    const bool isKilled = GetParam();
-    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
-    if (isKilled) game.transport.Break("VerifyRewardFunction", Fault::Offline, 1);
+    const RewardAfter when = GetParam();
+    const bool isOnItsWay = when == RewardAfter::AnAnswerOnItsWayAndARestart;
+    game.transport.Break("SubtractVirtualCurrency",
+                         isOnItsWay ? Fault::AnswerHeld : Fault::AnswerLost, 1);
+    if (when == RewardAfter::ALostAnswerAndARestart)
+        game.transport.Break("VerifyRewardFunction", Fault::Offline, 1);
     game.Hub().Consume(Costs{{Coins, 300}});
-    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 300 Coins"); }));
+    ASSERT_TRUE(game.RunUntil([&] {
+        return isOnItsWay ? game.transport.HeldCount() == 1
+                          : LogCapture::Contains("Adding to queue: 300 Coins");
+    }));
     game.Get<IRewardsController>().CollectOpReward({{Coins, 40}});
-    if (isKilled) {
+    if (when != RewardAfter::ALostAnswer) {
         game.Hub().Save({}, SaveTarget::LocalOnly);
         game.Step(2);
+        game.transport.DropHeld();
         game.Kill();
         game.Play();
     }
@@ -586,10 +620,20 @@ TEST_P(RewardAfterALostSpendTest, WaitsForTheSpendToBeLookedInto) {
     EXPECT_TRUE(game.Saved().pendingRewards.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, RewardAfterALostSpendTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "WaitingAtTheStart" : "InTheSameRun";
-                         });
+std::string NameOf(const testing::TestParamInfo<RewardAfter>& info) {
+    switch (info.param) {
+    case RewardAfter::ALostAnswer: return "ALostAnswer";
+    case RewardAfter::ALostAnswerAndARestart: return "ALostAnswerAndARestart";
+    case RewardAfter::AnAnswerOnItsWayAndARestart: return "AnAnswerOnItsWayAndARestart";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardAfterALostSpendTest,
+                         testing::Values(RewardAfter::ALostAnswer,
+                                         RewardAfter::ALostAnswerAndARestart,
+                                         RewardAfter::AnAnswerOnItsWayAndARestart),
+                         NameOf);
 
 /// The backend does not act, and its answer to the subtraction does not tell the currency's
 /// balance: nothing says that the amount was taken.
@@ -624,6 +668,8 @@ struct Claim {
     int spend;
     /// Makes it claimable on the backend, and answers what starts it.
     std::function<std::function<void(TestGame&)>(TestGame&)> prepare;
+    /// A reward is not sent while a spend of its currency travels.
+    bool waitsForASpendOnItsWay = false;
 };
 
 void PrintTo(const Claim& claim, std::ostream* out) {
@@ -677,7 +723,8 @@ const Claim Claims[] = {
          return [](TestGame& game) {
              game.Get<IRewardsController>().CollectDailyLoginCompensation(T1);
          };
-     }},
+     },
+     .waitsForASpendOnItsWay = true},
 };
 
 /// While a claim's payout travels, no balance of its currency tells whether it holds the payout:
@@ -717,9 +764,19 @@ TEST_P(ClaimBetweenTest, ASpendAnsweredAfterItDoesNotHideThePayout) {
     game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
     game.Hub().Consume(Costs{{GetParam().currency, GetParam().spend}});
     ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
-    const int paid = Claimed();
+    if (!GetParam().waitsForASpendOnItsWay) {
+        const int paid = Claimed();
+        game.transport.ReleaseHeld();
+        return ExpectSettled(paid, GetParam().spend);
+    }
+    // A reward is not paid while the spend travels, so nothing overlaps: it goes once the spend's
+    // answer has come.
+    EXPECT_EQ(Claimed(), 0);
     game.transport.ReleaseHeld();
-    ExpectSettled(paid, GetParam().spend);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().sentSubtractCurrencies.empty(); }));
+    const int before = BackendBalance(GetParam().code);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+    ExpectSettled(BackendBalance(GetParam().code) - before, GetParam().spend);
 }
 
 TEST_P(ClaimBetweenTest, ASpendWhoseAnswerIsLostMeanwhileIsTakenOnce) {
@@ -750,15 +807,20 @@ TEST_P(ClaimBetweenTest, AClaimThatFailsHoldsNoSpendBack) {
 INSTANTIATE_TEST_SUITE_P(, ClaimBetweenTest, testing::ValuesIn(Claims),
                          testing::PrintToStringParamName());
 
-/// A currency that a spend and a reward overlapped, so that neither answer told its balance.
+/// A currency that a spend and a milestone's claim overlapped, so that neither answer told its
+/// balance.
 class BalanceToReadTest : public PaymentTest {
 protected:
     void SetUp() override {
+        (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CP", 1000);
         game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
-        game.Hub().Consume(Costs{{T1, 1}});
+        game.Hub().Consume(Costs{{Coins, 100}});
         ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
-        game.Get<IRewardsController>().CollectOpReward({{T1, 3}});
-        ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+        const int before = BackendBalance("CO");
+        game.Get<IMasteryService>().ExecuteClaimMilestone(0, {});
+        game.Step(2);
+        paid = BackendBalance("CO") - before;
+        ASSERT_GT(paid, 0);
     }
 
     std::size_t ReadsIn(double seconds) {
@@ -766,11 +828,13 @@ protected:
         game.Run(seconds);
         return game.transport.Sent("GetUserInventory").size();
     }
+
+    int paid = 0;
 };
 
 TEST_F(BalanceToReadTest, IsReadOnceWhenTheBackendDoesNotKnowTheCurrency) {
     game.transport.Answer("GetUserInventory",
-                          R"({"Data": {"VirtualCurrency": {"CO": 1000, "EM": 10}}})");
+                          R"({"Data": {"VirtualCurrency": {"EM": 10, "T1": 2}}})");
     game.transport.ReleaseHeld();
     EXPECT_EQ(ReadsIn(10), 1U);
     EXPECT_EQ(ReadsIn(30), 0U);
@@ -780,8 +844,8 @@ TEST_F(BalanceToReadTest, IsReadAgainWhileTheReadFails) {
     game.transport.Break("GetUserInventory", Fault::ServerError, 3);
     game.transport.ReleaseHeld();
     EXPECT_EQ(ReadsIn(30), 4U);
-    EXPECT_EQ(BackendBalance("T1"), 2 - 1 + 3);
-    EXPECT_EQ(Balance(T1), BackendBalance("T1"));
+    EXPECT_EQ(BackendBalance("CO"), 1000 - 100 + paid);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
     EXPECT_EQ(ReadsIn(30), 0U);
 }
 
