@@ -27,6 +27,22 @@ protected:
 
     IShop& Shop() { return game.Get<IShop>(); }
     int BackendEmeralds() { return (*game.server)->Admin().Balance(game.PlayerId(), "EM"); }
+    int BackendCoins() { return (*game.server)->Admin().Balance(game.PlayerId(), "CO"); }
+
+    /// Gives the backend and the device the emeralds for one purchase of the article.
+    void GiveEmeraldsFor(const Item& item) {
+        const auto price = static_cast<int>(item.price->amount);
+        (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
+        game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+    }
+
+    /// The backend took the emeralds and paid the coins once, and the device shows both.
+    void ExpectBoughtOnceAndShown(const Item& coins, int coinsBefore) {
+        EXPECT_EQ(BackendEmeralds(), 0);
+        EXPECT_EQ(BackendCoins(), coinsBefore + coins.bundledVirtualCurrencies.ValueOr("CO"));
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
+        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), BackendCoins());
+    }
 
     Item FirstOf(ShopItemType type) {
         const auto items = Shop().GetStoreItems(StoreConstants::StoreIdBundles);
@@ -160,13 +176,8 @@ TEST_F(StoreTest, AGermanDeviceSeesGermanPricesOnTheArticlesAndThePaymentSheet) 
 // The backend takes the price and grants the coins; the answer that says so does not arrive.
 TEST_F(StoreTest, APurchaseWhoseAnswerIsLostShowsWhatTheBackendDid) {
     const Item coins = FirstOf(ShopItemType::Coins);
-    const auto price = static_cast<int>(coins.price->amount);
-    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
-    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
-    const auto backendCoins = [&] {
-        return (*game.server)->Admin().Balance(game.PlayerId(), "CO");
-    };
-    const int coinsBefore = backendCoins();
+    GiveEmeraldsFor(coins);
+    const int coinsBefore = BackendCoins();
 
     for (const Fault fault : {Fault::AnswerLost, Fault::Garbage}) {
         SCOPED_TRACE(static_cast<int>(fault));
@@ -175,17 +186,13 @@ TEST_F(StoreTest, APurchaseWhoseAnswerIsLostShowsWhatTheBackendDid) {
         game.Run(3);
     }
     EXPECT_THAT(answers, ElementsAre(false, false)) << "The second was refused: no emeralds left";
-    EXPECT_EQ(BackendEmeralds(), 0);
-    EXPECT_EQ(backendCoins(), coinsBefore + coins.bundledVirtualCurrencies.ValueOr("CO"));
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), backendCoins());
+    ExpectBoughtOnceAndShown(coins, coinsBefore);
 }
 
 TEST_F(StoreTest, APurchaseOnItsWayWhenTheGameEndsIsShownAtTheNextStart) {
     const Item coins = FirstOf(ShopItemType::Coins);
-    const auto price = static_cast<int>(coins.price->amount);
-    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
-    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+    GiveEmeraldsFor(coins);
+    const int coinsBefore = BackendCoins();
     game.transport.Break("PurchaseItem", Fault::AnswerHeld, 1);
     Shop().PurchaseItem(coins.id, [this](bool success) { answers.push_back(success); });
     game.Run(1);
@@ -193,25 +200,17 @@ TEST_F(StoreTest, APurchaseOnItsWayWhenTheGameEndsIsShownAtTheNextStart) {
     game.Kill();
     Open();
     game.Run(3);
-    EXPECT_EQ(BackendEmeralds(), 0);
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins),
-              (*game.server)->Admin().Balance(game.PlayerId(), "CO"));
+    ExpectBoughtOnceAndShown(coins, coinsBefore);
 }
 
 // The loads of the inventory that would show what the backend did are lost to the same fault, in
 // the same run or at the next start; the device shows it once a load is answered.
 TEST_F(StoreTest, APurchaseWhoseAnswerAndReloadsAreLostIsShownOnceALoadIsAnswered) {
     const Item coins = FirstOf(ShopItemType::Coins);
-    const auto price = static_cast<int>(coins.price->amount);
-    const auto backendCoins = [&] {
-        return (*game.server)->Admin().Balance(game.PlayerId(), "CO");
-    };
     for (const bool endsTheGame : {false, true}) {
         SCOPED_TRACE(endsTheGame ? "the game ends" : "the answer is lost");
-        (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
-        game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
-        const int coinsBefore = backendCoins();
+        GiveEmeraldsFor(coins);
+        const int coinsBefore = BackendCoins();
         game.transport.Break("PurchaseItem", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
                              1);
         if (!endsTheGame) game.transport.Break("GetUserInventory", Fault::AnswerLost, 3);
@@ -224,10 +223,7 @@ TEST_F(StoreTest, APurchaseWhoseAnswerAndReloadsAreLostIsShownOnceALoadIsAnswere
             Open();
         }
         game.Run(4 * (BackendClient::TimeoutSeconds + PlayFabInventoryManager::RetrySeconds));
-        ASSERT_EQ(BackendEmeralds(), 0);
-        ASSERT_EQ(backendCoins(), coinsBefore + coins.bundledVirtualCurrencies.ValueOr("CO"));
-        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
-        EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), backendCoins());
+        ExpectBoughtOnceAndShown(coins, coinsBefore);
     }
 }
 
@@ -235,9 +231,8 @@ TEST_F(StoreTest, APurchaseWhoseAnswerAndReloadsAreLostIsShownOnceALoadIsAnswere
 // holds the backend from before the purchase; it does not make the reload that is owed.
 TEST_F(StoreTest, ALoadOlderThanALostPurchaseStillLeavesItsReloadOwed) {
     const Item coins = FirstOf(ShopItemType::Coins);
-    const auto price = static_cast<int>(coins.price->amount);
-    (*game.server)->Admin().GrantCurrency(game.PlayerId(), "EM", price);
-    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::EMeralds, price);
+    GiveEmeraldsFor(coins);
+    const int coinsBefore = BackendCoins();
     game.transport.Break("GetUserInventory", Fault::AnswerHeld, 1);
     game.Get<PlayFabInventoryManager>().LoadInventory(game.Hub().GetSaveGame());
     game.Step(2);
@@ -248,11 +243,7 @@ TEST_F(StoreTest, ALoadOlderThanALostPurchaseStillLeavesItsReloadOwed) {
     game.Run(1);
     game.transport.ReleaseHeld();
     game.Run(2 * (BackendClient::TimeoutSeconds + PlayFabInventoryManager::RetrySeconds));
-
-    ASSERT_EQ(BackendEmeralds(), 0);
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), 0);
-    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::Coins),
-              (*game.server)->Admin().Balance(game.PlayerId(), "CO"));
+    ExpectBoughtOnceAndShown(coins, coinsBefore);
 }
 
 // The backend grants the pack, and the answer that says so is lost, or the game ends before it.
