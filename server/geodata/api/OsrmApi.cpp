@@ -10,6 +10,8 @@ namespace vusk::server::OsrmApi {
 namespace {
 
 constexpr size_t MaxWaypoints = 500;
+/// An alley, a drive or a yard without a name of its own is told by the street beside it.
+constexpr double StreetBesideMetres = 80;
 
 /// The positions of a request on their roads, or the answer that refuses it.
 struct Waypoints {
@@ -17,6 +19,12 @@ struct Waypoints {
     Json descriptions = Json::array();
     std::optional<HttpResponse> refusal;
 };
+
+const std::string& NameOf(const RoadNetwork& roads, const RoadNetwork::Snap& snap) {
+    if (!snap.road->name.empty()) return snap.road->name;
+    const auto street = roads.Nearest(snap.point, RoadNetwork::Roads::Named, StreetBesideMetres);
+    return street ? street->road->name : snap.road->name;
+}
 
 HttpResponse Refuse(std::string_view code, std::string_view message) {
     return Wire::Answer(400, {{"code", code}, {"message", message}});
@@ -39,7 +47,7 @@ Waypoints ReadWaypoints(const Dataset& dataset, const HttpRequest& request, size
                         Refuse("NoSegment", "Could not find a matching segment for a coordinate")};
         waypoints.snaps.push_back(*snap);
         waypoints.descriptions.push_back({{"distance", MetresBetween(point, snap->point)},
-                                          {"name", snap->road->name},
+                                          {"name", NameOf(dataset.Roads(), *snap)},
                                           {"location", Wire::LonLat(snap->point)}});
     }
     return waypoints;

@@ -176,9 +176,10 @@ RoadNetwork::Snap RoadNetwork::SnapTo(Segment segment, Point point) const {
     return {PointAt(*road, position), road, segment.link, position};
 }
 
-std::optional<RoadNetwork::Snap> RoadNetwork::Nearest(Point point, Roads roads) const {
+std::optional<RoadNetwork::Snap> RoadNetwork::Nearest(Point point, Roads roads,
+                                                      double reachMetres) const {
     const auto found =
-        segmentIndex.Nearest(point, ReachMetres / MetresPerUnit(point), [&](uint32_t segment) {
+        segmentIndex.Nearest(point, reachMetres / MetresPerUnit(point), [&](uint32_t segment) {
             const Snap snap = SnapTo(segments[segment], point);
             return roads == Roads::Named && snap.road->name.empty() ? Never
                                                                     : Distance(point, snap.point);

@@ -36,7 +36,8 @@ public:
     /// The data must outlive the network.
     explicit RoadNetwork(const MapData& data);
 
-    std::optional<Snap> Nearest(Point point, Roads roads = Roads::Any) const;
+    std::optional<Snap> Nearest(Point point, Roads roads = Roads::Any,
+                                double reachMetres = ReachMetres) const;
     /// The quickest way, following one-way streets; nothing when the roads are not connected.
     std::optional<Leg> Route(const Snap& from, const Snap& to) const;
 

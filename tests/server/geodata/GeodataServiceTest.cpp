@@ -84,6 +84,15 @@ TEST_F(MapService, NearestPassesOverFootpathsAndRoadsWithoutAWayBack) {
     EXPECT_EQ(services.Nearest(sketch.At(-2, 4))["waypoints"][0]["name"], "Ring Road");
 }
 
+TEST_F(MapService, ARoadWithoutANameIsToldByTheStreetBesideIt) {
+    const Json drive = services.Nearest(sketch.At(4.5, 4.1))["waypoints"][0];
+    EXPECT_EQ(StepOf(drive["location"]), std::pair(4.5, 4.0)) << "It stays on its own road.";
+    EXPECT_EQ(drive["name"], "Ring Road");
+
+    EXPECT_EQ(services.Nearest(sketch.At(6.2, 5))["waypoints"][0]["name"], "")
+        << "Two blocks off, no street is near enough to stand for it.";
+}
+
 TEST_F(MapService, BadRequestsGetEachServicesOwnRefusal) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"/osrm/nearest/v1/driving/10,40", 400, "NoSegment"},
