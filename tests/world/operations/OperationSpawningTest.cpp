@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <set>
 
 #include "map/poi/POIController.h"
@@ -89,6 +90,30 @@ TEST_F(OperationSpawning, APlaceIsSnappedToItsStreetAndTakenOnlyOnce) {
     EXPECT_TRUE(game.RunUntil([&] { return RegularOps().size() == 2; }, 1));
 }
 
+TEST_F(OperationSpawning, OperationsThatStandSideBySideShowEachTheirBadge) {
+    constexpr double MetresPerDegree = 111320;
+    const Vector2d first = game.At(1, 0);
+    // Street points ever nearer to the first, as the roads of a dense quarter give them.
+    for (double metres = 0; metres <= 300; metres += 15) {
+        SnapEverythingTo(first + Vector2d{(300 - metres) / MetresPerDegree, 0});
+        Attempt();
+    }
+    game.LookAt(first + Vector2d{150 / MetresPerDegree, 0}, 16);
+    game.Step(2);
+
+    std::vector<QRectF> badges;
+    for (const Operation& op : RegularOps()) {
+        const QQuickItem* face = game.FindLabel(*OnMap(op));
+        ASSERT_TRUE(face);
+        badges.push_back(face->mapRectToScene(face->boundingRect()));
+    }
+    ASSERT_GE(badges.size(), 2U);
+    for (std::size_t i = 0; i < badges.size(); ++i)
+        for (std::size_t j = 0; j < badges.size(); ++j)
+            EXPECT_TRUE(i == j || !badges[i].contains(badges[j].center()))
+                << "A badge hides the middle of another.";
+}
+
 TEST_F(OperationSpawning, WithoutRoutingAnOperationStandsWhereItFell) {
     game.transport.Break("/nearest/", Fault::Offline);
     const Operation op = SpawnOp();
@@ -151,7 +176,7 @@ TEST_F(OperationSpawning, AnOperationThatLandsNearAHotspotBelongsToIt) {
 
     EXPECT_FALSE(spawnNorthBy(5));
     EXPECT_EQ(spawnNorthBy(370)->hotspotGuid, hotspot->guid);
-    EXPECT_FALSE(spawnNorthBy(390)->IsHotspotOp());
+    EXPECT_FALSE(spawnNorthBy(-390)->IsHotspotOp()) << "Far enough from the last one too.";
 }
 
 TEST_F(OperationSpawning, ThePriorityTimerMakesOnePriorityOperationAndMovesOn) {
