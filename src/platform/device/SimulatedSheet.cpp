@@ -16,7 +16,7 @@ std::string SheetLanguage() {
 }  // namespace
 
 void SimulatedSheet::Show(const Owner* owner, std::string_view title, std::string_view text,
-                          std::vector<Outcome> outcomes) {
+                          std::vector<Outcome> outcomes, bool fillsScreen) {
     const Inject<Stage> stage;
     auto* sheet = stage->Create<SimulatedSheet>(stage->GetLayer(Layer::System));
     if (!sheet) return;
@@ -29,6 +29,7 @@ void SimulatedSheet::Show(const Owner* owner, std::string_view title, std::strin
     sheet->Publish(sheet->title, ToQt(title));
     sheet->Publish(sheet->text, ToQt(text));
     sheet->Publish(sheet->labels, labels);
+    sheet->Publish(sheet->fillsScreen, fillsScreen);
 }
 
 std::string SimulatedSheet::Translate(std::string_view term, const TextParameters& parameters) {

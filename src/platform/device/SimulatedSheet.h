@@ -22,9 +22,10 @@ public:
         std::function<void()> action;
     };
 
-    /// The chosen outcome's action runs once, unless `owner` is gone by then.
+    /// The chosen outcome's action runs once, unless `owner` is gone by then. What would fill the
+    /// phone's screen, as an ad does, hides the game altogether.
     static void Show(const Owner* owner, std::string_view title, std::string_view text,
-                     std::vector<Outcome> outcomes);
+                     std::vector<Outcome> outcomes, bool fillsScreen = false);
     /// A text of these sheets. Like the phone's own, they speak the device's language whatever
     /// the game is set to, and English where the game does not speak the device's.
     static std::string Translate(std::string_view term, const TextParameters& parameters = {});
@@ -36,6 +37,7 @@ private:
     TEMPLATE_STATE(QString, title);
     TEMPLATE_STATE(QString, text);
     TEMPLATE_STATE(QStringList, labels);
+    TEMPLATE_STATE(bool, fillsScreen);
 
     Lifetime asker;
     std::vector<Outcome> outcomes;

@@ -13,7 +13,7 @@ SimulatedSheet {
         textFormat: Text.PlainText
     }
 
-    Rectangle { anchors.fill: parent; color: "#99000000" }
+    Rectangle { anchors.fill: parent; color: sheet.fillsScreen ? "black" : "#99000000" }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 
     Rectangle {

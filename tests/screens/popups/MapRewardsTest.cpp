@@ -94,6 +94,9 @@ TEST_F(MapRewardsTest, TheOperationStaysMarkedAndUnpaidWhileAnAdRuns) {
     const Operation op = CollectWhenAnAdIsDue();
     EXPECT_EQ(game.Saved().guidAutoCollectOp, op->guid);
     EXPECT_EQ(Balance(Coins), coins);
+    const QImage screen = game.Grab();
+    EXPECT_EQ(screen.pixelColor(screen.width() / 2, screen.height() / 3), QColor(Qt::black))
+        << "As on a phone, the ad hides the popup that is still open behind it.";
 
     game.TapText("Skip");
     game.Run(2);

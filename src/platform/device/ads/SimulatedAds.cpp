@@ -40,7 +40,8 @@ void SimulatedAds::Show(AdFormat format, const std::string& adUnitId) {
         this, SimulatedSheet::Translate("Device/AdTitle"), text,
         {{SimulatedSheet::Translate("Device/AdWatch"), [this, ad] { Play(ad, true); }},
          {SimulatedSheet::Translate("Device/AdSkip"), [this, ad] { Play(ad, false); }},
-         {SimulatedSheet::Translate("Device/AdFail"), [this, ad] { OnDisplayFailed(ad); }}});
+         {SimulatedSheet::Translate("Device/AdFail"), [this, ad] { OnDisplayFailed(ad); }}},
+        true);
 }
 
 void SimulatedAds::Play(const AdInfo& ad, bool isWatched) {
