@@ -16,6 +16,7 @@
 #include "platform/toolkit/Localization.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/profile/AvatarsConfig.h"
+#include "screens/main/MainView.h"
 #include "screens/naming/RandomNames.h"
 #include "services/ads/IMobileAds.h"
 #include "services/rating/RateAppControllerSimple.h"
@@ -37,6 +38,13 @@ constexpr double NameCheckDelaySeconds = 5;
 constexpr double RatingDelaySeconds = 1.9;
 /// The operations of the main tutorial do not count towards the special offer.
 constexpr int TutorialOperationCount = 2;
+
+/// The player puts something on the map: a building, a unit, a patrol flag or a place.
+bool IsPlacing(MainViewMode mode) {
+    using enum MainViewMode;
+    return mode == SpawnBuilding || mode == VerifySpawnBuildingPosition || mode == SpawnUnit ||
+           mode == SetPatrolRoute || mode == ConfirmStartLocation || mode == RequestNewPlayArea;
+}
 
 }  // namespace
 
@@ -92,7 +100,16 @@ void HubDuties::CheckSpecialOffer() {
     const auto items = shop->GetStoreItems("ShopBundlesStore");
     const auto starterPack = std::ranges::find(items, starterPackId, &Item::id);
     if (starterPack == items.end()) return;
-    if (auto* popup = popupHelper->ShowPopupSpecialShopOffer()) popup->Offer(*starterPack);
+    coroutineRunner->StartRoutine(OfferOnceTheMapIsFree(*starterPack));
+}
+
+Routine HubDuties::OfferOnceTheMapIsFree(Item starterPack) {
+    // A popup would take the tap that was meant for the map.
+    co_await Until{[this] {
+        const MainView* mainView = hub->GetMainView();
+        return !mainView || !IsPlacing(mainView->GetMainViewMode());
+    }};
+    if (auto* popup = popupHelper->ShowPopupSpecialShopOffer()) popup->Offer(starterPack);
 }
 
 void HubDuties::ShowVideoAd(RewardedAdTrigger trigger, std::function<void(bool)> callback) {

@@ -5,6 +5,7 @@
 #include "core/hub/RewardedAdTrigger.h"
 #include "platform/engine/Inject.h"
 #include "platform/engine/Owner.h"
+#include "platform/engine/Routine.h"
 
 namespace vusk {
 
@@ -25,6 +26,7 @@ class PopupHelper;
 class RateAppControllerSimple;
 class SaveGame;
 class TutorialInteractionController;
+struct Item;
 
 /// The hub's small jobs that belong to no feature: a first avatar and name, rewarded ads, the help
 /// and store links, the special offer, the legal confirmation and leaving an account.
@@ -42,6 +44,7 @@ public:
 private:
     void CheckPlayerName();
     void CheckSpecialOffer();
+    Routine OfferOnceTheMapIsFree(Item starterPack);
 
     Inject<GameController> hub;
     Inject<AudioController> audioController;

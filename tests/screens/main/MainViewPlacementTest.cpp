@@ -3,8 +3,10 @@
 #include "map/geo/MapMath.h"
 #include "screens/main/MainViewCommands.h"
 #include "screens/panels/VerifyPlacementCommands.h"
+#include "state/records/PlayerOperation.h"
 #include "tests/screens/main/MainViewFixture.h"
 #include "ui/kit/VuskButton.h"
+#include "ui/popups/PopupHelper.h"
 #include "world/buildings/BuildingTools.h"
 
 namespace vusk::test {
@@ -149,6 +151,21 @@ TEST_F(MainViewPlacementTest, AUnitMovesOnlyIntoABuildingWithRoom) {
     ASSERT_EQ(Saved().units.size(), 2);
     EXPECT_EQ(Saved().units.back()->playerBuildingGuid, Building().playerBuilding->guid);
     EXPECT_TRUE(Saved().unplacedPurchases.empty());
+}
+
+TEST_F(MainViewPlacementTest, TheSpecialOfferWaitsUntilTheVehicleIsParked) {
+    SetLevel(Building(), 1);
+    View().RequestSpawnUnit(Get<ShopController>().AddToInventory(*Unit().playerUnit->Data2(),
+                                                                 InventoryAddReason::Purchase, 0));
+    Saved().finishedOpsCount = 5;
+    Get<OperationsController>().OnOperationFinished(std::make_shared<PlayerOperation>());
+    Wait(1);
+    EXPECT_FALSE(Get<PopupHelper>().IsAnyPopupVisible());
+
+    TapMap(Building().Coords());
+    ASSERT_EQ(Saved().units.size(), 2) << "The tap on the station parks the vehicle there.";
+    Wait(1);
+    EXPECT_TRUE(Sees(Localization::Translate("Shop/SpecialOfferTitle")));
 }
 
 }  // namespace
