@@ -5,6 +5,9 @@ import Vusk
 MainAchievementDisplay {
     id: root
 
+    // The bottom of the map's top bar, with the combo meter and the weather: the banner comes below.
+    property real topBarBottom: 0
+
     textTitle: title
     textDescription: description
     starsDisplay: stars
@@ -17,7 +20,7 @@ MainAchievementDisplay {
     Item {
         id: banner
         x: Theme.gap
-        y: 290
+        y: root.topBarBottom + Theme.gap + unlocked.height / 2
         width: root.width - 2 * x
         height: card.height
 
@@ -56,6 +59,7 @@ MainAchievementDisplay {
             }
         }
         Chip {
+            id: unlocked
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
             term: "Achievements/Unlocked"
             fill: Theme.gold

@@ -3,6 +3,9 @@ import QtQuick.Layouts
 import Vusk
 
 MainViewHud {
+    // Where the top bar with the combo meter and the weather ends.
+    readonly property real topBarBottom: weather.y + weather.height
+
     anchors.fill: parent
     canvasGroupMainMoneyHeader: money
     canvasGroupComboMeter: combo

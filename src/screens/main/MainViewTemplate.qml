@@ -18,5 +18,5 @@ MainView {
         MainViewCommandsTemplate { id: commandBar }
     }
 
-    MainAchievementDisplayTemplate { id: achievement; anchors.fill: parent; visible: false }
+    MainAchievementDisplayTemplate { id: achievement; anchors.fill: parent; visible: false; topBarBottom: hud.topBarBottom }
 }

@@ -1,5 +1,7 @@
+#include "map/weather/MainViewWeatherDisplay.h"
 #include "progression/achievements/AchievementController.h"
 #include "screens/popups/PopupCollectOpReward.h"
+#include "screens/widgets/MainComboMeter.h"
 #include "tests/screens/managers/ManagerFixture.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -76,6 +78,22 @@ TEST_F(PopupQueueTest, TheRewardOfTheOperationThatReachedATierGoesBeforeItsBanne
         CollectBanners();
         EXPECT_FALSE(game.Sees("Achievement unlocked"));
     }
+}
+
+TEST_F(PopupQueueTest, TheBannerLeavesTheComboMeterAndTheWeatherInSight) {
+    game.Get<AchievementController>().Increment(ResolveXHotspots, 1);
+    game.Run(1);
+    const QQuickItem* unlocked = game.FindText(Localization::Translate("Achievements/Unlocked"));
+    ASSERT_TRUE(unlocked && Banner());
+    const auto onScreen = [](const QQuickItem& item) {
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF banner = onScreen(*unlocked).united(onScreen(*unlocked->parentItem()));
+    const std::vector<QQuickItem*> topBar{Shown<MainViewWeatherDisplay>().at(0),
+                                          Shown<MainComboMeter>().at(0)};
+    for (const QQuickItem* item : topBar)
+        EXPECT_FALSE(banner.intersects(onScreen(*item))) << item->metaObject()->className();
+    Photograph("achievement-banner");
 }
 
 TEST_F(PopupQueueTest, ABannerThatIsUpStandsAsideForEachPopupAndComesBack) {
