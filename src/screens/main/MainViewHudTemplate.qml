@@ -100,7 +100,8 @@ MainViewHud {
     // Lies on the map's credit, which runs up the left edge.
     VuskButton { id: attribution; objectName: "credit"; y: parent.height * 0.42 - height; width: 44; height: 340 }
 
-    SelectedAreaDisplayTemplate { anchors.horizontalCenter: parent.horizontalCenter; y: 380 }
+    // It moves onto the map, and so keeps no anchors.
+    SelectedAreaDisplayTemplate { x: (parent.width - width) / 2; y: 380 }
 
     InstructionLine { id: instruction; visible: false }
 

@@ -2,6 +2,7 @@
 
 #include "core/hub/GameController.h"
 #include "map/areas/PlayAreasController.h"
+#include "platform/toolkit/Stage.h"
 #include "screens/main/MainView.h"
 #include "tutorial/TutorialInteractionController.h"
 #include "ui/kit/VuskText.h"
@@ -16,6 +17,12 @@ constexpr double ShowSeconds = 2.5;
 }  // namespace
 
 void SelectedAreaDisplay::Start() {
+    // Onto the map, under the labels of what stands there. The template centres it across.
+    QQuickItem& map = stage->GetLayer(Layer::Map);
+    const double top = parentItem()->mapToItem(&map, position()).y();
+    setParentItem(&map);
+    setY(top);
+
     playAreasController->OnAreaNameChanged.Subscribe(
         this, [this](int area, const std::string& name) {
             if (area == playAreasController->CurrentSelectedPlayArea()) ShowName(name);

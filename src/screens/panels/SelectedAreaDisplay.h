@@ -8,10 +8,12 @@ namespace vusk {
 
 class GameController;
 class PlayAreasController;
+class Stage;
 class TutorialInteractionController;
 class VuskText;
 
-/// Shows the name of the selected area for a moment when the area or its name changes.
+/// Shows the name of the selected area for a moment when the area or its name changes. It lies on
+/// the map, under the labels of what stands there.
 class SelectedAreaDisplay : public Widget {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,7 @@ private:
 
     Inject<GameController> gameController;
     Inject<PlayAreasController> playAreasController;
+    Inject<Stage> stage;
     Inject<TutorialInteractionController> tutorialGate;
 
     TEMPLATE_FIELD(VuskText*, selectedAreaText);

@@ -255,9 +255,19 @@ TEST_F(GearPanelsTest, TheHomeButtonVisitsEachAreaAndNamesIt) {
     game.Run(1);
     EXPECT_EQ(areas.CurrentSelectedPlayArea(), second);
     EXPECT_TRUE(game.Sees("Eastside"));
-    game.Screenshot("panel-area-name");
-    game.Run(4);
     const QQuickItem* caption = game.FindItem("areaCaption");
+    ASSERT_TRUE(caption);
+    const SceneOperation& below = game.AddOperation(test::TestWorld::At(6000, 200), 40, second);
+    game.Run(0.5);
+    const std::vector<QQuickItem*> drawn = game.DrawnItems();
+    const auto depth = [&](const QQuickItem* item) {
+        return std::ranges::find(drawn, item) - drawn.begin();
+    };
+    ASSERT_TRUE(game.FindLabel(below));
+    EXPECT_LT(depth(game.FindLabel(below)), depth(caption)) << "The name lies under the badges.";
+    Photograph("panel-area-name");
+    game.Run(4);
+    caption = game.FindItem("areaCaption");
     EXPECT_TRUE(!caption || caption->opacity() == 0);
     Choose("MainView/Home");
     game.Run(2);
