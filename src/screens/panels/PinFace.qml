@@ -2,10 +2,14 @@ import QtQuick
 import Vusk
 
 // The look of a CommandsPin, around its origin: a drop with a picture and the street below it.
+// The street keeps to the screen, whose edges lie `roomLeft` and `roomRight` from the origin: by
+// default those of the panel that the CommandsPin stands in.
 Item {
     id: root
 
     property color color: Theme.accent
+    property real roomLeft: parent.x
+    property real roomRight: parent.parent ? parent.parent.width - parent.x : Infinity
     readonly property alias picture: picture
     readonly property alias button: button
     readonly property alias light: light
@@ -14,7 +18,7 @@ Item {
     readonly property alias textDark: textDark
 
     component Street: Chip {
-        x: -width / 2
+        x: Math.max(Theme.gap - root.roomLeft, Math.min(-width / 2, root.roomRight - Theme.gap - width))
         y: 22
         width: Math.min(implicitWidth, 760)
         opacity: markup === "" ? 0 : 1

@@ -1,7 +1,9 @@
 #include "foundation/config/GameConfig.h"
 #include "map/view/IVuskMap.h"
+#include "platform/slippy_map/MapCamera.h"
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/NavigationGraph.h"
+#include "platform/toolkit/Stage.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
 #include "screens/panels/operation/OperationCommands.h"
 #include "screens/widgets/EmergencyBonusDisplay.h"
@@ -54,6 +56,32 @@ TEST_F(OperationPanelTest, LeadsFromDispatchToTheRewardWhichIsPaidOnce) {
     EXPECT_EQ(Balance(CurrencyType::Coins), expected);
     EXPECT_FALSE(game.Hub().FindSceneOperation(op.get()));
     EXPECT_EQ(game.Saved().guidAutoCollectOp, "");
+}
+
+TEST_F(OperationPanelTest, ThePlaceKeepsToTheScreenBesideItsEdges) {
+    const auto under = [&](double x, double y) {
+        return game.Get<IVuskMap>().WorldToGeoPosition(
+            game.Get<MapCamera>().CanvasToGround({x, y}).value());
+    };
+    for (const double x : {70.0, Stage::CanvasWidth - 70}) {
+        SCOPED_TRACE(x);
+        const Operation op = Place(OneEngineOp, [&](PlayerOperation& placed) {
+            placed.coords = under(x, 1100);
+            placed.streetName = "Enoch Pratt Free Library";
+            placed.isAnalyzed = true;  // So the map does not move to it.
+        });
+        Inspect(op);
+        const QQuickItem* street = game.FindText("Enoch Pratt Free Library");
+        ASSERT_TRUE(street);
+        const QRectF place =
+            street->mapRectToItem(&game.GetStage().Canvas(), street->boundingRect());
+        EXPECT_GE(place.left(), 0);
+        EXPECT_LE(place.right(), Stage::CanvasWidth);
+        if (x < Stage::CanvasWidth / 2) Photograph("operation-place-at-edge");
+        game.PressBack();
+        game.Run(1);
+        game.Get<OperationsController>().DestroyOperation(game.Hub().FindSceneOperation(op.get()));
+    }
 }
 
 TEST_F(OperationPanelTest, ClosesByTapBackKeyOrRemovalAndZoomsOnlyTheFirstTime) {
