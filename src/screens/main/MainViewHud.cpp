@@ -6,14 +6,17 @@
 #include "map/view/IVuskMap.h"
 #include "platform/base/Settings.h"
 #include "platform/slippy_map/MapCamera.h"
+#include "platform/toolkit/Localization.h"
 #include "screens/main/MainView.h"
 #include "screens/widgets/PopupPrioCall.h"
 #include "services/tracking/ITracking.h"
 #include "tutorial/TutorialInteractionController.h"
+#include "ui/animations/AnimationCanvas.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskText.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/bonuses/PrioCallController.h"
+#include "world/operations/OperationsController.h"
 
 namespace vusk {
 namespace {
@@ -49,6 +52,7 @@ void MainViewHud::Awake() {
     buttonPrioCall->AddOnClickListener(this, &MainViewHud::OnButtonPrioCall);
     buttonPrioCall->SetActive(prioCallController->HasActivePrioCall());
     prioCallController->OnPrioCallAvailable.Subscribe(this, &MainViewHud::OnPrioCallAvailable);
+    operationsController->OnPrioOpDespawned.Subscribe(this, &MainViewHud::OnPrioOpDespawned);
     buttonCheats->SetActive(settings->IsOn(Settings::DeveloperToolsKey));
 }
 
@@ -104,6 +108,11 @@ void MainViewHud::OnButtonResources() {
 void MainViewHud::OnPrioCallAvailable(bool value) {
     buttonPrioCall->SetActive(prioCallController->HasActivePrioCall());
     if (value) WigglePrioCall();
+}
+
+void MainViewHud::OnPrioOpDespawned() {
+    animationCanvas->TextMessage(Localization::Translate("Messages/PrioOpMissed"),
+                                 AnimationCanvas::TextMessageType::PrioOpMissed);
 }
 
 void MainViewHud::WigglePrioCall() {

@@ -9,10 +9,12 @@
 
 namespace vusk {
 
+class AnimationCanvas;
 class GameController;
 class ITracking;
 class IVuskMap;
 class MapCamera;
+class OperationsController;
 class PopupHelper;
 class PrioCallController;
 class Settings;
@@ -22,7 +24,8 @@ class VuskText;
 enum class MainViewMode;
 
 /// What lies over the map apart from the command panels: the top bar, the side buttons, the
-/// instruction line, the pin with which places are picked, and the phone of the priority call.
+/// instruction line, the pin with which places are picked, the phone of the priority call and the
+/// word that a priority operation was missed.
 class MainViewHud : public Widget {
     Q_OBJECT
     QML_ELEMENT
@@ -51,12 +54,15 @@ private:
     void OnPrioCallAvailable(bool value);
     void OnButtonPrioCall();
     void AnswerPrioCall(bool wantsPrioCall);
+    void OnPrioOpDespawned();
     void OnButtonResources();
 
+    Inject<AnimationCanvas> animationCanvas;
     Inject<GameController> gameController;
     Inject<ITracking> tracking;
     Inject<IVuskMap> vuskMap;
     Inject<MapCamera> camera;
+    Inject<OperationsController> operationsController;
     Inject<PopupHelper> popupHelper;
     Inject<PrioCallController> prioCallController;
     Inject<Settings> settings;

@@ -1,4 +1,5 @@
 #include "foundation/config/GameConfig.h"
+#include "foundation/util/VuskExtensions.h"
 #include "map/view/IVuskMap.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/toolkit/Items.h"
@@ -82,6 +83,31 @@ TEST_F(OperationPanelTest, ThePlaceKeepsToTheScreenBesideItsEdges) {
         game.Run(1);
         game.Get<OperationsController>().DestroyOperation(game.Hub().FindSceneOperation(op.get()));
     }
+}
+
+TEST_F(OperationPanelTest, APriorityOperationTellsItsTimeAndThatItWasMissed) {
+    const Operation op = Place(OneEngineOp, [](PlayerOperation& placed) {
+        placed.isPrio = true;
+        placed.despawnTimeLeft = 50;
+    });
+    Inspect(op);
+    EXPECT_TRUE(game.Sees("Time on site"));
+    const double left = std::ceil(op->despawnTimeLeft);
+    EXPECT_TRUE(game.Sees(VuskExtensions::ToTimeString(left)) ||
+                game.Sees(VuskExtensions::ToTimeString(left + 1)))
+        << "The time left to get there.";
+    Photograph("operation-priority");
+    game.PressBack();
+    game.Run(1);
+
+    // The word comes in the language of the moment, so this part is seen in German.
+    Localization::SetCurrentLanguage("German");
+    const std::string missed = Localization::Translate("Messages/PrioOpMissed");
+    EXPECT_FALSE(game.Sees(missed));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Sees(missed); }, 60));
+    EXPECT_FALSE(game.Hub().FindSceneOperation(op.get()));
+    game.Screenshot("operation-missed-de");
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(OperationPanelTest, ClosesByTapBackKeyOrRemovalAndZoomsOnlyTheFirstTime) {

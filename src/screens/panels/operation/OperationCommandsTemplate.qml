@@ -85,6 +85,7 @@ OperationCommands {
                         anchors { left: priorityChip.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
                         height: timeLeft.height
                         imageDespawnTimer: timeLeft
+                        textDespawnTimer: timeLeft.label
 
                         Bar { id: timeLeft; width: parent.width; color: Theme.premium }
                     }
@@ -117,7 +118,9 @@ OperationCommands {
             visible: briefing.visible
 
             GameText { Layout.fillWidth: true; term: "OperationPanel/TapToSend" }
-            Chip { id: duration; icon: "clock"; fill: Theme.well }
+            // The time of the work, which starts once all have arrived: not that of the way there.
+            CaptionText { term: "OperationPanel/TimeOnSite" }
+            Chip { id: duration; icon: "worker"; fill: Theme.well }
         }
         OperationBriefingUnitsTemplate { id: briefing }
         OperationProgressDisplay {

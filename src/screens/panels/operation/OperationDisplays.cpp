@@ -27,6 +27,9 @@ void OperationDespawnTimer::UpdateUI() {
                                ? gameSettings->GetFloat("prioOpDespawnTime", 2)
                                : gameSettings->GetFloat("normalOpDespawnTime", 7);
     imageDespawnTimer->SetAmount(playerOperation->despawnTimeLeft / (minutes * 60));
+    if (textDespawnTimer && playerOperation->isPrio)
+        textDespawnTimer->SetText(VuskExtensions::ToTimeString(
+            std::max(0.0F, std::ceil(playerOperation->despawnTimeLeft))));
 }
 
 void OperationProgressDisplay::OnEnable() {

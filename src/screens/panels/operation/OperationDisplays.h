@@ -23,6 +23,8 @@ private:
 
     Inject<IGameSettings> gameSettings;
     TEMPLATE_FIELD(FillBar*, imageDespawnTimer);
+    /// The time left in words, for the one who is about to send a unit.
+    TEMPLATE_OPTION(VuskText*, textDespawnTimer);
 };
 
 /// How far the work has come and how long it will go on. It shows only while units are working.
