@@ -64,7 +64,12 @@ DateTime SaveGame::LongAgo() {
 }
 
 bool SaveGame::HasPendingLoginBonus2() const {
-    return VuskExtensions::IsNewDay(dailyLogin2DTO.timeLastVerificationUtc, VuskDateTime::UtcNow());
+    // A claim that waits for the backend's answer may be of today, and its answer tells.
+    const bool isClaimWaiting = std::ranges::any_of(pendingRewards, [](const auto& reward) {
+        return reward && reward->rewardType == BackendRewardType::DailyLoginBonus2;
+    });
+    return !isClaimWaiting &&
+           VuskExtensions::IsNewDay(dailyLogin2DTO.timeLastVerificationUtc, VuskDateTime::UtcNow());
 }
 
 int SaveGame::GetBuildingLevel(const PlayerBuilding& playerBuilding) const {

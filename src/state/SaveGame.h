@@ -8,6 +8,7 @@
 
 #include "backend/account/BackendLoginMethod.h"
 #include "backend/rewards/BackendReward.h"
+#include "foundation/config/tables/TableEnums.h"
 #include "platform/engine/Inject.h"
 #include "platform/engine/Time.h"
 #include "progression/achievements/AchievementSaveData.h"
@@ -65,6 +66,7 @@ public:
 
     bool HasBuilding() const { return !buildings.empty(); }
     int ExtraPlayAreasUnlocked() const { return purchasedItems.ValueOr(ItemType::PlayArea); }
+    /// A new day's bonus, while no claim of the login bonus waits for the backend's answer.
     bool HasPendingLoginBonus2() const;
 
     // Upgrades. A level counts once its upgrade has finished, and is 0 without an entry. Durations
@@ -264,6 +266,8 @@ public:
     OrderedMap<std::string, std::string> rankingInstanceIds;
     std::optional<std::string> lastFinishedDailyLeagueId;
     std::vector<LeagueEndInfo> leagueEndInfos;
+    /// The leagues whose rewards the player collected and whose grant has had no answer yet.
+    OrderedMap<std::string, HighscoreUpdateDuration> collectedLeagueRewards;
     std::int64_t dailyScore = 0;
     int dailyRank = 0;
     LeagueTier dailyTier = LeagueTier::Bronze;
@@ -273,6 +277,8 @@ public:
     std::vector<std::shared_ptr<PlayerChallenge>> weeklyChallenges;
     DateTime dailyChallengeResetTimeUtc;
     DateTime weeklyChallengeResetTimeUtc;
+    /// The categories whose rotation a swap may have changed on the backend without its answer.
+    std::vector<MasteryCategory> rotationsToReload;
     PlayerMasterySet masterySet;
     bool isTutorialChallengeClaimed = false;
 

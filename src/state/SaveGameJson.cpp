@@ -86,6 +86,8 @@ void SaveGame::MapJson(JsonFields& field) {
     field("hasFirstPrioOp", hasFirstPrioOp);
     field("rateAppConditions", rateAppConditions);
     field("leagueEndInfos", leagueEndInfos);
+    field("collectedLeagueRewards", collectedLeagueRewards);
+    field("rotationsToReload", rotationsToReload);
     field("isFirstSession", isFirstSession);
     field("sessionCount", sessionCount);
     field("isFirstRealPurchase", isFirstRealPurchase);

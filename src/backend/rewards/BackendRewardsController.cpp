@@ -193,6 +193,7 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
             Log::Info("Finished ExecuteRewardFunction: {}. result.success: {}", functionName,
                       result.success);
             OnAnswer(*reward, result, text);
+            OnRewardAnswered(*reward);
         },
         [this, reward, functionName] {
             Log::Error("Failed to execute azure function: {}", functionName);

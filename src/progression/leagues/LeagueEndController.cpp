@@ -8,7 +8,10 @@
 #include "progression/leagues/BackendLeagueClient.h"
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/ILeagueClient.h"
+#include "progression/leagues/LeagueRecords.h"
+#include "progression/leagues/LeagueRewardGrant.h"
 #include "progression/leagues/PopupLeagueV2Reward.h"
+#include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
 #include "state/saving/CacheToDisk.h"
 #include "state/saving/ISaveGameManager.h"
@@ -73,7 +76,13 @@ bool LeagueEndController::IsConfirmed(const std::string& instanceId) const {
 }
 
 void LeagueEndController::Tick() {
-    if (!saveGame || isCheckingLeagueFinished) return;
+    if (!saveGame) return;
+    if (!isGrantInFlight && Time::Real() - timeRealLastGrant >= grantRetrySeconds &&
+        !saveGame->collectedLeagueRewards.empty() && gameController->IsPlaySessionValid()) {
+        const auto [instanceId, category] = *saveGame->collectedLeagueRewards.begin();
+        SendRewardGrant(instanceId, category);
+    }
+    if (isCheckingLeagueFinished) return;
     for (const std::string& id : leaguesToRemove) {
         std::erase_if(saveGame->leagueEndInfos,
                       [&id](const LeagueEndInfo& info) { return info.instanceId == id; });
@@ -125,6 +134,8 @@ void LeagueEndController::OnLeagueEndChecked(const std::string& instanceId,
     if (!info.isFinished || !saveGame) return;
 
     leaguesToRemove.push_back(instanceId);
+    // Its rewards were collected already; their grant is on its way.
+    if (saveGame->collectedLeagueRewards.Find(instanceId)) return;
     if (PopupLeagueV2Reward* popup = popupHelper->ShowPopupLeagueV2Reward())
         popup->Initialize(ranking);
     if (BackendLeagueClient::ParseLeagueDuration(&info) == HighscoreUpdateDuration::Daily) {
@@ -146,14 +157,34 @@ void LeagueEndController::ConfirmLeagueEnd(const std::string& instanceId) {
         CacheToDisk::Save(cachedLeagueEnds, cachedLeagueEndsPath);
 }
 
-void LeagueEndController::WithdrawLeagueEnd(const std::string& instanceId, DateTime seasonEndsAt) {
+void LeagueEndController::CollectRewards(const std::string& instanceId,
+                                         HighscoreUpdateDuration category) {
     if (instanceId.empty() || !saveGame) return;
-    Log::Info("WithdrawLeagueEnd: {}", instanceId);
-    std::erase(cachedLeagueEnds.leagueEndInstanceIds, instanceId);
-    std::erase(leaguesToRemove, instanceId);
-    Watch(instanceId, seasonEndsAt);
-    if (titleData->GetBool("SaveConfirmedLeagueEndsToDisk", false))
-        CacheToDisk::Save(cachedLeagueEnds, cachedLeagueEndsPath);
+    // Kept before it goes: a game that ends while the grant travels asks again at its next start.
+    saveGame->collectedLeagueRewards[instanceId] = category;
+    gameController->Save({}, SaveTarget::LocalOnly);
+    if (!isGrantInFlight) SendRewardGrant(instanceId, category);
+}
+
+void LeagueEndController::SendRewardGrant(const std::string& instanceId,
+                                          HighscoreUpdateDuration category) {
+    isGrantInFlight = true;
+    timeRealLastGrant = Time::Real();
+    leagueClient->GrantPendingRewardsByReasonId(
+        instanceId,
+        Guard(this,
+              [this, instanceId, category](const GrantedRewardsInfo& info) {
+                  isGrantInFlight = false;
+                  if (!saveGame) return;
+                  saveGame->collectedLeagueRewards.erase(instanceId);
+                  ApplyGrantedLeagueRewards(*saveGame, *trackingController, instanceId, category,
+                                            info);
+              }),
+        Guard(this, [this] {
+            // The backend may have paid: the grant is sent again, and pays nothing then.
+            Log::Error("Failed to grant league rewards");
+            isGrantInFlight = false;
+        }));
 }
 
 }  // namespace vusk

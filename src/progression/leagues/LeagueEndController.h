@@ -20,6 +20,8 @@ class ISaveGameManager;
 class ITitleData;
 class PopupHelper;
 class SaveGame;
+class TrackingController;
+enum class HighscoreUpdateDuration;
 struct LeagueRanking;
 
 /// Watches every league that the player was ranked in until its season is over, then fetches the
@@ -32,6 +34,8 @@ public:
     static constexpr int MaxConfirmedLeagueEnds = 10;
     /// How long after its end a league is still watched.
     static constexpr int KeptDays = 60;
+    /// How long after a grant that got no answer it is sent again.
+    static constexpr double grantRetrySeconds = 15;
 
     /// The league ends that the player has seen, oldest first.
     struct ConfirmedLeagueEnds {
@@ -44,9 +48,10 @@ public:
     void Tick();
 
     void ConfirmLeagueEnd(const std::string& instanceId);
-    /// Takes a confirmation back and watches the league again, so that its end is offered anew:
-    /// for a reward whose grant failed.
-    void WithdrawLeagueEnd(const std::string& instanceId, DateTime seasonEndsAt);
+    /// Asks the backend to pay the league's rewards, and asks again, also after a restart, until
+    /// it answers: the backend pays a league's rewards once, and each answer brings the inventory
+    /// that shows them. The league's end is not offered again meanwhile.
+    void CollectRewards(const std::string& instanceId, HighscoreUpdateDuration category);
     bool IsConfirmed(const std::string& instanceId) const;
 
     Event<> OnShowLeagueEndPopup;
@@ -57,6 +62,7 @@ private:
     void Watch(const std::string& instanceId, DateTime seasonEndsAt);
     void CheckLeagueEnd(const std::string& instanceId);
     void OnLeagueEndChecked(const std::string& instanceId, const LeagueRanking& ranking);
+    void SendRewardGrant(const std::string& instanceId, HighscoreUpdateDuration category);
 
     Inject<ISaveGameManager> saveGameManager;
     Inject<GameController> gameController;
@@ -64,10 +70,13 @@ private:
     Inject<PopupHelper> popupHelper;
     Inject<HighscoreController> highscoreController;
     Inject<ITitleData> titleData;
+    Inject<TrackingController> trackingController;
 
     std::shared_ptr<SaveGame> saveGame;
     std::map<std::string, double> timeRealLastFinishedChecks;
     bool isCheckingLeagueFinished = false;
+    bool isGrantInFlight = false;
+    double timeRealLastGrant = -grantRetrySeconds;
     std::vector<std::string> leaguesToRemove;
     ConfirmedLeagueEnds cachedLeagueEnds;
 };

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace vusk {
 
-class Costs;
-class ISaveGameManager;
+class SaveGame;
 class TrackingController;
 enum class HighscoreUpdateDuration;
 struct GrantedRewardsInfo;
 
-/// What both league-end popups do once the backend has paid a league's reward: forget the league,
-/// take the inventory that came with the answer and report the reward. The services outlive the
-/// popup, which is gone by then.
-std::function<void(const GrantedRewardsInfo&)> ApplyGrantedLeagueRewards(
-    ISaveGameManager& saves, TrackingController& tracking, std::string instanceId, Costs reward,
-    HighscoreUpdateDuration category);
+/// What the game does once the backend has answered the grant of a league's rewards: forget the
+/// league, take the inventory that came with the answer and report what the answer says was paid
+/// (nothing, for a grant that was sent again after the backend had paid it).
+void ApplyGrantedLeagueRewards(SaveGame& saveGame, TrackingController& tracking,
+                               const std::string& instanceId, HighscoreUpdateDuration category,
+                               const GrantedRewardsInfo& info);
 
 }  // namespace vusk

@@ -13,7 +13,7 @@
 #include "progression/leagues/HighscoreController.h"
 #include "progression/leagues/HighscoreView.h"
 #include "progression/leagues/ILeagueClient.h"
-#include "progression/leagues/LeagueRewardGrant.h"
+#include "progression/leagues/LeagueEndController.h"
 #include "progression/profile/AvatarDisplay.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
@@ -171,14 +171,7 @@ void PopupLeagueReward::Collect() {
     if (isCollected) return Log::Warning("Already clicked to collect");
     isCollected = true;
     Hide();
-    const std::string instanceId = leagueRanking.InstanceId();
-    const Costs reward = BonusData();
-    const HighscoreUpdateDuration category = leagueCategory;
-    TrackingController* tracking = &*trackingController;
-    ISaveGameManager* saves = &*saveGameManager;
-    leagueClient->GrantPendingRewardsByReasonId(
-        instanceId, ApplyGrantedLeagueRewards(*saves, *tracking, instanceId, reward, category),
-        [] { Log::Error("Failed to grant league rewards"); });
+    leagueEndController->CollectRewards(leagueRanking.InstanceId(), leagueCategory);
 }
 
 }  // namespace vusk

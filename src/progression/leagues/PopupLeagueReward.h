@@ -11,6 +11,7 @@ class AvatarDisplay;
 class GameConfig;
 class HighscoreController;
 class ILeagueClient;
+class LeagueEndController;
 class IPlayerManager;
 class TrackingController;
 class VuskText;
@@ -86,6 +87,7 @@ private:
     Inject<GameConfig> gameConfig;
     Inject<TrackingController> trackingController;
     Inject<HighscoreController> highscoreController;
+    Inject<LeagueEndController> leagueEndController;
 
     TEMPLATE_LIST(LeagueTierElements, tierElementsRank);
     TEMPLATE_LIST(LeagueTierElements, tierElementsLeague);

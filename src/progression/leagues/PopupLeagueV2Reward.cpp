@@ -16,7 +16,6 @@
 #include "progression/leagues/HighscoreView.h"
 #include "progression/leagues/ILeagueClient.h"
 #include "progression/leagues/LeagueEndController.h"
-#include "progression/leagues/LeagueRewardGrant.h"
 #include "progression/profile/AvatarDisplay.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
@@ -146,20 +145,8 @@ void PopupLeagueV2Reward::Collect() {
     if (instanceId.empty())
         return Log::Error("League instance id is null or empty. Cannot grant reward.");
 
-    const DateTime seasonEnd = leagueRanking.leagueInfo->seasonsEndsAt;
     const Costs reward = BonusData();
-    const HighscoreUpdateDuration category = leagueCategory;
-    // The popup goes with its hiding, the services stay.
-    LeagueEndController* ends = &*leagueEndController;
-    TrackingController* tracking = &*trackingController;
-    ISaveGameManager* saves = &*saveGameManager;
-    leagueClient->GrantPendingRewardsByReasonId(
-        instanceId, ApplyGrantedLeagueRewards(*saves, *tracking, instanceId, reward, category),
-        [ends, instanceId, seasonEnd] {
-            Log::Error("Failed to grant league rewards");
-            // The reward stays on the backend: watching the league again offers it anew.
-            ends->WithdrawLeagueEnd(instanceId, seasonEnd);
-        });
+    leagueEndController->CollectRewards(instanceId, leagueCategory);
     animationCanvas->Currency(reward.Values(), animationCanvas->GetAnchoredPosition(*goRewardArea),
                               false);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "backend/rewards/BackendReward.h"
+#include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
@@ -35,6 +37,17 @@ bool IsSecondGiftDay(int day) {
 
 void LoginBonus2Tools::Initialize() {
     timeRealLastLoginBonusShown = Time::Real() - 2 * MinimumLoginBonusIntervalInSec;
+    // The calendar waits while a claim of it does; once that is answered, a new day's bonus is
+    // offered at once.
+    gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] {
+        if (isFollowingClaims) return;
+        isFollowingClaims = true;
+        rewardsController->OnRewardAnswered.Subscribe(this, [this](const BackendReward& reward) {
+            if (reward.rewardType == BackendRewardType::DailyLoginBonus2 &&
+                gameController->IsMainTutorialFinished() && VuskDateTime::IsSystemTimeValid())
+                CheckLoginBonus2();
+        });
+    });
 }
 
 void LoginBonus2Tools::CheckLoginBonus2() {

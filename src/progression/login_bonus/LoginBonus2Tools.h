@@ -13,6 +13,7 @@ namespace vusk {
 
 class GameConfig;
 class GameController;
+class IRewardsController;
 class PopupHelper;
 
 /// The ten-day login calendar: when its bonus is due, what each day pays, and how the streak
@@ -58,9 +59,11 @@ private:
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;
     Inject<PopupHelper> popupHelper;
+    Inject<IRewardsController> rewardsController;
 
     DailyLogin2DTO currentUserState;
     double timeRealLastLoginBonusShown = 0;
+    bool isFollowingClaims = false;
     PortableRandom random;
 };
 

@@ -159,6 +159,38 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
         {}, [this] { ReloadInventory(); });
 }
 
+void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome callback) {
+    // A rotation that has run out is made anew in any case.
+    if (ChallengeLists::ResetTimeOf(*saveGame, category) <= Time::DeviceUtc().AddMinutes(1))
+        return InvokeSafe(callback, true);
+    std::vector<std::string> ids;
+    std::vector<std::string> flags;
+    for (const ChallengeRef& challenge : ChallengeLists::Of(*saveGame, category)) {
+        ids.push_back(challenge->dataId);
+        flags.emplace_back("False");
+    }
+    // Asking for a new rotation while one runs is refused with the running one.
+    AzureFunctionsHelper::ExecuteFunction<CreateChallengeRotationResult>(
+        this, "CreateChallengeRotationFunction",
+        {{"isDaily", IsDaily(category)},
+         {"challengeIds", Text::Join(ids, ";")},
+         {"hoursLocalToUtc", 0},
+         {"isCompleted", Text::Join(flags, ";")}},
+        [this, category, callback](const CreateChallengeRotationResult& result) {
+            if (result.success) {
+                ApplyRotation(category, result.challenges);
+                ApplySet(result.set);
+            } else if (result.challenges.expirationUtc > Time::DeviceUtc()) {
+                ApplyRotation(category, result.challenges);
+            }
+            InvokeSafe(callback, true);
+        },
+        [callback] {
+            Log::Error("Error executing CreateChallengeRotationFunction. Function call failed.");
+            InvokeSafe(callback, false);
+        });
+}
+
 void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge,
                                                Outcome callback) {
     Log::Info("ExecuteClaimReward");

@@ -39,6 +39,7 @@ public:
                             Outcome callback) override;
     void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId,
                                 const std::string& newChallengeId, Outcome callback) override;
+    void ReloadRotation(MasteryCategory category, Outcome callback) override;
     void ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) override;
     void ExecuteClaimChallengeVault(Done callback) override;
     void ExecuteClaimMilestone(int milestoneIndex, Outcome callback) override;

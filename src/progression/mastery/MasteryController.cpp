@@ -17,6 +17,8 @@ namespace vusk {
 namespace {
 
 constexpr double IntervalCheckForClaimables = 1;
+/// How long after a reload of a rotation that got no answer it is made again.
+constexpr double RotationReloadSeconds = 5;
 constexpr int TutorialTarget = 2;
 constexpr int MetersPerKilometer = 1000;
 constexpr const char* ReminderId = "NewMasteries";
@@ -45,6 +47,12 @@ void MasteryController::FixedUpdate() {
     for (const MasteryCategory category : ChallengeLists::Categories)
         if (!isCreatingNewRotation && ShouldCreateNewRotation(category))
             CreateNewRotation(category);
+    // A reload answered after a swap or a claim that it went before would undo them.
+    if (!saveGame->rotationsToReload.empty() && !isReloadingRotation &&
+        rotationChangesInFlight == 0 && !isCreatingNewRotation &&
+        (timeLastRotationReload == 0 ||
+         Time::Real() - timeLastRotationReload > RotationReloadSeconds))
+        ReloadRotation(saveGame->rotationsToReload.front());
     if (Time::Real() - timeLastCheckForClaimables > IntervalCheckForClaimables) {
         CheckForNewClaimables();
         timeLastCheckForClaimables = Time::Real();
@@ -82,8 +90,19 @@ void MasteryController::ReportSolved(const ChallengeRef& challenge) const {
 
 void MasteryController::ClaimReward(const ChallengeRef& challenge) {
     OnBeforeClaimReward(challenge);
-    masteryService->ExecuteClaimReward(
-        challenge, Guard(this, [this, challenge](bool) { OnAfterClaimReward(challenge); }));
+    const MasteryCategory category = GetCategory(challenge);
+    OweRotationReload(category);
+    ++rotationChangesInFlight;
+    masteryService->ExecuteClaimReward(challenge,
+                                       Guard(this, [this, challenge, category](bool success) {
+                                           --rotationChangesInFlight;
+                                           // Without an answer the backend may hold the challenge
+                                           // claimed.
+                                           if (success)
+                                               std::erase(saveGame->rotationsToReload, category);
+                                           else ReloadRotation(category);
+                                           OnAfterClaimReward(challenge);
+                                       }));
 }
 
 const PlayerMasterySet* MasteryController::GetPlayerMasterySet() const {

@@ -121,6 +121,11 @@ private:
     Challenges DrawRotation(MasteryCategory category) const;
     void FinishRotation(MasteryCategory category, bool success);
     void RerollConfirmed(const ChallengeRef& challenge);
+    /// A swap or a claim goes: until its answer the category's rotation is owed a reload, also in
+    /// the device's file, so that a game that ends meanwhile reloads it at its next start.
+    void OweRotationReload(MasteryCategory category);
+    /// Takes over the backend's rotation; sent again until the backend answers.
+    void ReloadRotation(MasteryCategory category);
     void OfferEmeralds(std::int64_t price);
 
     Inject<GameConfig> gameConfig;
@@ -141,6 +146,10 @@ private:
     double timeLastCheckForClaimables = 0;
     std::map<MasteryCategory, int> claimableChallenges;
     int claimableRewards = 0;
+    bool isReloadingRotation = false;
+    /// Swaps and claims on their way.
+    int rotationChangesInFlight = 0;
+    double timeLastRotationReload = 0;
 };
 
 }  // namespace vusk

@@ -17,6 +17,7 @@
 #include "screens/main/MainView.h"
 #include "screens/popups/PopupPayWithEmeralds.h"
 #include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
 #include "ui/popups/PopupConfirmOrCancel.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -123,12 +124,40 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
+    OweRotationReload(category);
+    ++rotationChangesInFlight;
     masteryService->ExecuteChangeChallenge(
         category, old->dataId, drawn->dataId,
         Guard(this, [this, category, slot, old, drawn](bool success) {
-            if (!success) std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
+            --rotationChangesInFlight;
+            if (success) {
+                std::erase(saveGame->rotationsToReload, category);
+            } else {
+                // The backend may have swapped all the same: the slot shows what it holds.
+                std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
+                ReloadRotation(category);
+            }
             OnAfterChangeChallenge(category, slot);
         }));
+}
+
+void MasteryController::OweRotationReload(MasteryCategory category) {
+    if (std::ranges::count(saveGame->rotationsToReload, category) == 0)
+        saveGame->rotationsToReload.push_back(category);
+    gameController->Save({}, SaveTarget::LocalOnly);
+}
+
+void MasteryController::ReloadRotation(MasteryCategory category) {
+    if (std::ranges::count(saveGame->rotationsToReload, category) == 0)
+        saveGame->rotationsToReload.push_back(category);
+    if (isReloadingRotation || rotationChangesInFlight > 0) return;
+    isReloadingRotation = true;
+    timeLastRotationReload = Time::Real();
+    masteryService->ReloadRotation(category, Guard(this, [this, category](bool success) {
+                                       isReloadingRotation = false;
+                                       if (success)
+                                           std::erase(saveGame->rotationsToReload, category);
+                                   }));
 }
 
 void MasteryController::OfferEmeralds(std::int64_t price) {

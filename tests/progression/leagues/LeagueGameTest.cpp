@@ -229,28 +229,65 @@ TEST_F(LeagueGameTest, ALeagueEndPromotesAndPaysAsTheBackendSays) {
     EXPECT_EQ(Badge(), "1");
 }
 
-TEST_F(LeagueGameTest, AFailedGrantOffersTheRewardAgain) {
+// A grant that meets a fault: the backend may or may not have paid. It is sent again until it is
+// answered, and the device then shows what the backend holds, paid once, without the league's end
+// being offered again.
+struct GrantTrouble {
+    const char* name;
+    Fault fault;
+    bool endsTheGame = false;
+};
+
+void PrintTo(const GrantTrouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+class LostGrantTest : public LeagueGameTest, public testing::WithParamInterface<GrantTrouble> {};
+
+TEST_P(LostGrantTest, IsPaidOnceAndReachesTheDeviceWithoutASecondOffer) {
     Earn(800);
     const std::string league = DailyLeague();
     Restart(TimeSpan::FromHours(15));
     Run(2);
     ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
     ASSERT_NE(Popup(), nullptr);
-    const std::int64_t coins = Coins();
-    transport.Break("GrantPendingRewardFunction", Fault::Offline, 1);
-    TapTerm("Common/Collect");
-    Run(3);
-    EXPECT_EQ(Popup(), nullptr);
-    EXPECT_FALSE(Get<LeagueEndController>().IsConfirmed(league));
-    EXPECT_EQ(Coins(), coins);
+    const Costs reward = Popup()->BonusData();
+    ASSERT_GT(reward.Coins(), 0);
+    const auto onTheBackend = [this](const char* code) {
+        return server->Admin().Balance(PlayerId(), code);
+    };
+    const int coins = onTheBackend("CO");
+    const int emeralds = onTheBackend("EM");
 
-    Run(LeagueEndController::checkIntervalSeconds);
-    ASSERT_NE(Popup(), nullptr);
+    transport.Break("GrantPendingRewardFunction", GetParam().fault, 1);
     TapTerm("Common/Collect");
-    Run(3);
-    EXPECT_GT(Coins(), coins);
-    EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), Coins());
+    Run(1);
+    if (GetParam().endsTheGame) {
+        transport.DropHeld();
+        Kill();
+        Play();
+    }
+    Run(LeagueEndController::checkIntervalSeconds + LeagueEndController::grantRetrySeconds);
+
+    EXPECT_EQ(Popup(), nullptr) << "offered again";
+    EXPECT_EQ(onTheBackend("CO"), coins + reward.Coins());
+    EXPECT_EQ(onTheBackend("EM"), emeralds + reward.Get(CurrencyType::EMeralds));
+    EXPECT_EQ(Coins(), onTheBackend("CO"));
+    EXPECT_EQ(Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), onTheBackend("EM"));
+    EXPECT_EQ(Saved().collectedLeagueRewards.Find(league), nullptr);
+    EXPECT_TRUE(transport.Sent("GrantPendingRewardFunction").size() >= 2U);
 }
+
+const GrantTrouble GrantTroubles[] = {
+    {.name = "Offline", .fault = Fault::Offline},
+    {.name = "AnswerLost", .fault = Fault::AnswerLost},
+    {.name = "AnswerLostThenKilled", .fault = Fault::AnswerLost, .endsTheGame = true},
+    {.name = "KilledInFlight", .fault = Fault::AnswerHeld, .endsTheGame = true},
+    {.name = "KilledBeforeItArrives", .fault = Fault::NoAnswer, .endsTheGame = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, LostGrantTest, testing::ValuesIn(GrantTroubles),
+                         testing::PrintToStringParamName());
 
 TEST_F(LeagueGameTest, AFailedEndCheckKeepsTheLeagueWatched) {
     Earn(100);

@@ -255,6 +255,67 @@ TEST_F(LoginBonusTest, AFormerStreakIsMadeUpForWithOneTicketWhenItIsCollected) {
     EXPECT_EQ(world.Saved().nextLoginDayBase0, 0);
 }
 
+// The game ends while the claim of the day travels, and the claim sent again at the next start is
+// answered late: later the same day, or after midnight.
+class LateLoginClaimTest : public LoginBonusTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LateLoginClaimTest, ShowsNoCalendarForAPaidDayAndOffersTheNewDayAtOnce) {
+    const bool isAfterMidnight = GetParam();
+    constexpr CurrencyType currencies[] = {Coins, EMeralds, T1, T2, T3, T4};
+    ComeBack(1);
+    std::map<CurrencyType, std::int64_t> expected;
+    for (const CurrencyType currency : currencies) expected[currency] = ServerBalance(currency);
+    const auto addToday = [&] {
+        const LoginBonus2Data row =
+            world.Get<GameConfig>().FindLoginBonusData(Tools().CurrentUserState());
+        for (const auto& [currency, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+            expected[currency] += amount;
+    };
+    const auto expectPaidAndShown = [&] {
+        for (const CurrencyType currency : currencies) {
+            EXPECT_EQ(ServerBalance(currency), expected[currency]) << EnumName(currency);
+            EXPECT_EQ(Balance(currency), expected[currency]) << EnumName(currency);
+        }
+    };
+    const int day = Tools().CurrentUserState().loginBonusDayBase0;
+    addToday();
+    world.transport.Break("VerifyDailyLogin2Function", Fault::AnswerHeld, 1);
+    CollectToday(Collect::Single);
+    world.transport.DropHeld();
+    world.Kill();
+
+    const DateTime now = world.server->clock.UtcNow();
+    world.PassTime(isAfterMidnight ? now.Date().AddDays(1).AddMinutes(1) - now
+                                   : TimeSpan::FromMinutes(5));
+    world.transport.Break("VerifyDailyLogin2Function", Fault::AnswerHeld, 1);
+    world.Play();
+    world.WaitForMap();
+    world.Run(5);
+    ASSERT_EQ(world.transport.HeldCount(), 1U) << "the claim is sent again";
+    EXPECT_EQ(Calendar(), nullptr) << "while the claim of a paid day waits";
+
+    world.transport.ReleaseHeld();
+    world.Run(3);
+    expectPaidAndShown();
+    if (!isAfterMidnight) {
+        world.Run(60);
+        EXPECT_EQ(Calendar(), nullptr);
+        return;
+    }
+    // The new day's bonus, on that day, without another start.
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }, 20));
+    EXPECT_EQ(Tools().CurrentUserState().loginBonusDayBase0, day + 1);
+    addToday();
+    CollectToday(Collect::Single);
+    expectPaidAndShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateLoginClaimTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterMidnight" : "SameDay";
+                         });
+
 TEST_F(LoginBonusTest, AKindOfDayWithASinglePoolStillDrawsItsNumber) {
     DailyLogin2DTO server;
     server.timeLastVerificationUtc = Time::DeviceUtc().AddDays(-3);

@@ -189,6 +189,53 @@ TEST_F(MasteryControllerTest, AFailedRerollPutsTheChallengeBack) {
     EXPECT_EQ(Slot(2), challenge);
 }
 
+// A swap that the backend carries out while its answer is lost, or the game ends before it: the
+// device shows the backend's challenge, also after a restart, and the emeralds it took.
+class LostSwapTest : public MasteryControllerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LostSwapTest, LeavesTheDeviceWithTheBackendsChallenge) {
+    const bool endsTheGame = GetParam();
+    BeginWithUnit();
+    Grant(CurrencyType::EMeralds, 100);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    const auto emeralds = [&] { return server->Admin().Balance(PlayerId(), "EM"); };
+    const int before = emeralds();
+    const std::string old = Slot(2)->dataId;
+
+    transport.Break("ChangeChallengeFunction", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
+                    1);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    if (endsTheGame) {
+        transport.DropHeld();
+        Kill();
+        Play();
+    }
+    TestWorld::Run(10);
+    EXPECT_EQ(emeralds(), before - 5) << "the second swap of a slot costs five";
+    EXPECT_EQ(Balance(CurrencyType::EMeralds), emeralds());
+    EXPECT_NE(Slot(2)->dataId, old);
+    EXPECT_EQ(Slot(2)->rerollCounter, 2);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+
+    // What the device shows is what the backend holds: completed and claimed, it pays.
+    Restart();
+    Settle();
+    EXPECT_NE(Slot(2)->dataId, old);
+    const auto points = Mastery().ChallengePoints();
+    Complete(Slot(2));
+    Mastery().ClaimReward(Slot(2));
+    Settle();
+    EXPECT_TRUE(Slot(2)->isClaimed);
+    EXPECT_GT(Mastery().ChallengePoints(), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GameEnds" : "AnswerLost";
+                         });
+
 // A swap's emeralds are taken on the backend, outside the queue of spends. A balance that was asked
 // for before the swap and comes after it must not make a failed spend of as many emeralds pass for
 // one that the backend has taken.

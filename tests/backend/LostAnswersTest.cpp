@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "backend/rewards/IRewardsController.h"
+#include "backend/store/IShop.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/config/tables/MasteryMilestonesData.h"
+#include "platform/net/JsonMapping.h"
+#include "progression/login_bonus/LoginBonus2Tools.h"
+#include "progression/mastery/IMasteryService.h"
+#include "server/backend/BackendAdmin.h"
+#include "state/economy/Costs.h"
+#include "state/saving/ISaveGameManager.h"
+#include "tests/progression/mastery/MasteryGame.h"
+
+// Each request that changes what the backend holds, against each way of losing its answer: the
+// backend holds what it began with, plus what was earned, less what was spent, each once; the
+// device shows the backend's balances; and nothing is left waiting to be sent.
+
+namespace vusk::test {
+namespace {
+
+using Amounts = std::map<std::string, std::int64_t>;
+
+enum class Ending {
+    /// The backend acts, its answer is lost and the game plays on.
+    AnswerLost,
+    /// The same, and then the game ends without a word.
+    AnswerLostThenKilled,
+    /// The game ends while the answer is on its way.
+    KilledInFlight,
+};
+
+class LostAnswersGame : public MasteryGame {
+public:
+    void Prepare() {
+        frameSeconds = 0.1;
+        BeginWithUnit();
+        Grant(CurrencyType::Coins, 1000);
+        Grant(CurrencyType::EMeralds, 200);
+        Grant(CurrencyType::CP, 100);
+        // The first swap of a slot is free; the one under test costs.
+        Mastery().Reroll(Slot(2));
+        Settle();
+        Complete(Slot(0));
+        Hub().Save({}, SaveTarget::All);
+        Settle();
+        ASSERT_TRUE(RunUntil([this] { return Get<IShop>().IsInitialized(); }));
+    }
+
+    Amounts BackendBalances() {
+        Amounts balances;
+        for (const auto& [code, amount] : server->Admin().Inventory(PlayerId()).virtualCurrency)
+            balances[code] = amount;
+        return balances;
+    }
+
+    /// The store's first article of the kind.
+    Item FirstOf(ShopItemType type) {
+        const auto items = Get<IShop>().GetStoreItems(StoreConstants::StoreIdBundles);
+        const auto found = std::ranges::find(items, type, &Item::shopItemtype);
+        return found == items.end() ? Item{} : *found;
+    }
+};
+
+/// A request of the table, and what one honest carrying out of it changes on the backend.
+struct Row {
+    const char* name;
+    /// What the request is sent to.
+    const char* pattern;
+    std::function<Amounts(LostAnswersGame&)> act;
+};
+
+CurrencyAmounts Single(CurrencyType currency, std::int64_t amount) {
+    CurrencyAmounts amounts;
+    amounts[currency] = amount;
+    return amounts;
+}
+
+// Here the backend takes the spend twice, as the table says it may until each spend carries an id;
+// enable these then.
+const Row SpendRows[] = {
+    {"Spend", "SubtractVirtualCurrency",
+     [](LostAnswersGame& game) {
+         game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+         return Amounts{{"CO", -300}};
+     }},
+};
+
+const Row Rows[] = {
+    {"SaleRefund", "VerifyRewardFunction",
+     [](LostAnswersGame& game) {
+         game.Get<IRewardsController>().CollectUnitSale(Single(CurrencyType::Coins, 40));
+         return Amounts{{"CO", 40}};
+     }},
+    {"OperationReward", "VerifyRewardFunction",
+     [](LostAnswersGame& game) {
+         game.Get<IRewardsController>().CollectOpReward(Single(CurrencyType::Coins, 70));
+         return Amounts{{"CO", 70}};
+     }},
+    {"Achievement", "VerifyAchievementFunction",
+     [](LostAnswersGame& game) {
+         for (const AchievementRewardsData& row : game.Get<GameConfig>().achievementRewards) {
+             const auto currency = ParseEnum<CurrencyType>(row.id);
+             if (row.rewardtype == RewardType::AvatarItem || !currency || row.value <= 0) continue;
+             game.Get<IRewardsController>().CollectAchievementReward(row);
+             return Amounts{{VUSKCurrencies::GetString(*currency), row.value}};
+         }
+         ADD_FAILURE() << "no achievement pays a currency";
+         return Amounts{};
+     }},
+    {"LoginBonus", "VerifyDailyLogin2Function",
+     [](LostAnswersGame& game) {
+         const LoginBonus2Data row =
+             game.Get<GameConfig>().FindLoginBonusData(game.Saved().dailyLogin2DTO);
+         game.Get<IRewardsController>().CollectDailyBonus2(row, false);
+         Amounts paid;
+         for (const auto& [currency, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+             paid[VUSKCurrencies::GetString(currency)] = amount;
+         return paid;
+     }},
+    {"LoginCompensation", "VerifyRewardFunction",
+     [](LostAnswersGame& game) {
+         game.Get<IRewardsController>().CollectDailyLoginCompensation(CurrencyType::T1);
+         return Amounts{{"T1", 1}};
+     }},
+    {"Purchase", "PurchaseItem",
+     [](LostAnswersGame& game) {
+         const Item coins = game.FirstOf(ShopItemType::Coins);
+         if (!coins.price) {
+             ADD_FAILURE() << "the store sells no coins";
+             return Amounts{};
+         }
+         game.Get<IShop>().PurchaseItem(coins.id, {});
+         return Amounts{{"EM", -static_cast<std::int64_t>(coins.price->amount)},
+                        {"CO", coins.bundledVirtualCurrencies.ValueOr("CO")}};
+     }},
+    {"Receipt", "RedeemReceipt",
+     [](LostAnswersGame& game) {
+         const Item pack = game.FirstOf(ShopItemType::EmeraldPack);
+         game.Get<IShop>().PurchaseIAP(pack.id, {});
+         game.Step(2);
+         game.TapText("Pay");
+         return Amounts{{"EM", pack.bundledVirtualCurrencies.ValueOr("EM")}};
+     }},
+    {"Swap", "ChangeChallengeFunction",
+     [](LostAnswersGame& game) {
+         game.Mastery().Reroll(game.Slot(2));
+         return Amounts{{"EM", -5}};
+     }},
+    {"ChallengeClaim", "ClaimChallengeFunction",
+     [](LostAnswersGame& game) {
+         const auto points = game.Get<GameConfig>().FindTaskData(game.Slot(0)->dataId);
+         game.Mastery().ClaimReward(game.Slot(0));
+         return Amounts{{"CP", points ? points->rewardcptotal : 0}};
+     }},
+    {"Vault", "ClaimChallengeVaultFunction",
+     [](LostAnswersGame& game) {
+         game.server->Admin().SetReadOnlyData(game.PlayerId(), MasterySetDTO::DataKey,
+                                              R"({"vaultValue":30})");
+         game.Get<IMasteryService>().ExecuteClaimChallengeVault({});
+         return Amounts{{"CP", 30}};
+     }},
+    {"Milestone", "ClaimMilestoneFunction",
+     [](LostAnswersGame& game) {
+         Amounts paid;
+         const MasteryMilestonesData* milestones = game.Saved().masterySet.MilestonesData();
+         if (!milestones) {
+             ADD_FAILURE() << "the set has no milestones";
+             return paid;
+         }
+         for (const auto& [currency, amount] : milestones->GetRewards(0))
+             paid[VUSKCurrencies::GetString(currency)] += amount;
+         game.Mastery().ClaimMilestone(0);
+         return paid;
+     }},
+};
+
+struct Case {
+    Row row;
+    Ending ending;
+};
+
+void PrintTo(const Case& lost, std::ostream* out) {
+    constexpr const char* endings[] = {"AnswerLost", "AnswerLostThenKilled", "KilledInFlight"};
+    *out << lost.row.name << endings[static_cast<int>(lost.ending)];
+}
+
+/// The device's balance of the currency of that code.
+std::int64_t Shown(LostAnswersGame& game, const std::string& code) {
+    for (const CurrencyType currency :
+         {CurrencyType::Coins, CurrencyType::EMeralds, CurrencyType::T1, CurrencyType::T2,
+          CurrencyType::T3, CurrencyType::T4, CurrencyType::CP})
+        if (VUSKCurrencies::GetString(currency) == code) return game.Balance(currency);
+    ADD_FAILURE() << "no currency " << code;
+    return 0;
+}
+
+class LostAnswersTest : public testing::TestWithParam<Case> {
+protected:
+    LostAnswersGame game;
+};
+
+TEST_P(LostAnswersTest, TheBackendHoldsWhatWasEarnedAndSpentOnceAndTheDeviceShowsIt) {
+    const auto& [row, ending] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Amounts start = game.BackendBalances();
+
+    game.transport.Break(
+        row.pattern, ending == Ending::KilledInFlight ? Fault::AnswerHeld : Fault::AnswerLost, 1);
+    const Amounts change = row.act(game);
+    game.Run(1);
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Step();
+    if (ending != Ending::AnswerLost) {
+        game.transport.DropHeld();
+        game.Kill();
+        game.Play();
+    }
+    // Time for the retries of rewards, loads and reloads, and the check of a spend.
+    game.Run(60);
+
+    const Amounts end = game.BackendBalances();
+    Amounts expected = start;
+    for (const auto& [code, amount] : change) expected[code] += amount;
+    for (auto& [code, amount] : expected) {
+        EXPECT_EQ(end.contains(code) ? end.at(code) : 0, amount) << code;
+        EXPECT_EQ(Shown(game, code), amount) << code << " shown";
+    }
+    for (const auto& [code, amount] : end)
+        EXPECT_TRUE(expected.contains(code)) << code << " changed";
+
+    const SaveGame& saved = game.Saved();
+    EXPECT_TRUE(saved.pendingRewards.empty());
+    EXPECT_TRUE(saved.pendingSubtractCurrencies.empty());
+    EXPECT_TRUE(saved.sentSubtractCurrencies.empty());
+    EXPECT_TRUE(saved.collectedLeagueRewards.empty());
+    EXPECT_TRUE(saved.rotationsToReload.empty());
+}
+
+template <std::size_t N>
+std::vector<Case> Cases(const Row (&rows)[N]) {
+    std::vector<Case> cases;
+    for (const Row& row : rows)
+        for (const Ending ending :
+             {Ending::AnswerLost, Ending::AnswerLostThenKilled, Ending::KilledInFlight})
+            cases.push_back({row, ending});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAnswersTest, testing::ValuesIn(Cases(Rows)),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DISABLED_WithoutSpendIds, LostAnswersTest,
+                         testing::ValuesIn(Cases(SpendRows)), testing::PrintToStringParamName());
+
+// A purchase of the spend's currency within seconds of its lost answer leaves the balance unable to
+// tell whether the spend was taken, until each spend carries an id that the backend carries out
+// once. Enable this then.
+TEST(LostSpendWindowTest, DISABLED_ASpendWhoseAnswerIsLostAndAPurchaseAtOnceAreEachTakenOnce) {
+    LostAnswersGame game;
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Item coins = game.FirstOf(ShopItemType::Coins);
+    ASSERT_TRUE(coins.price.has_value());
+    const Amounts start = game.BackendBalances();
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+    game.Run(0.7);
+    game.Get<IShop>().PurchaseItem(coins.id, {});
+    game.Run(60);
+
+    const std::int64_t expected =
+        start.at("CO") - 300 + coins.bundledVirtualCurrencies.ValueOr("CO");
+    EXPECT_EQ(game.BackendBalances().at("CO"), expected);
+    EXPECT_EQ(game.Balance(CurrencyType::Coins), expected);
+}
+
+}  // namespace
+}  // namespace vusk::test
