@@ -38,7 +38,7 @@ void StartPlaying(TestWorld& game, std::uint64_t seed) {
     if (testing::Test::HasFatalFailure()) return;
     game.AddUnit(game.AddBuilding(BuildingType::Firestation, game.Home()));
     for (const auto& [currency, amount] :
-         {std::pair{CurrencyType::Coins, 3000}, {CurrencyType::EMeralds, 150}}) {
+         {std::pair{CurrencyType::Coins, 3000}, {CurrencyType::EMeralds, 400}}) {
         game.server->Admin().GrantCurrency(game.PlayerId(), VUSKCurrencies::GetString(currency),
                                            amount);
         game.Saved().inventory.CollectVirtualCurrency(currency, amount);
@@ -66,6 +66,11 @@ TEST(RandomPlayerTest, FindsNoCrashNoWayInNoDebtAndNoLostSave) {
     StartPlaying(game, seed);
     if (testing::Test::HasFatalFailure()) return;
     RandomPlayer player(game, seed);
+    const QString map = qEnvironmentVariable("VUSK_RANDOM_MAP");
+    player.SetHowToRepeat(
+        fmt::format("VUSK_RANDOM_SEED={} VUSK_RANDOM_ACTIONS={}{} build/vusk-tests "
+                    "--gtest_filter='RandomPlayerTest.FindsNo*'",
+                    seed, actions, map.isEmpty() ? "" : " VUSK_RANDOM_MAP=" + map.toStdString()));
     player.Play(actions);
     Report(player, seed);
     EXPECT_EQ(player.GetTally().actions, actions);
