@@ -718,21 +718,28 @@ void RandomPlayer::SettleAndCount() {
 }
 
 void RandomPlayer::CheckChallenges() {
-    const auto backendIds = [this](MasteryCategory category) {
+    const auto backendRotation = [this](MasteryCategory category) {
         const auto text =
             (*game.server)
                 ->Admin()
                 .HiddenData(playerId, category == MasteryCategory::Daily ? "dailyChallenges"
                                                                          : "weeklyChallenges");
         MasteryChallengesDTO rotation;
-        if (!text || !FromJsonText(*text, rotation)) return std::string();
-        return Text::Join(rotation.challengeIds, ", ");
+        if (!text || !FromJsonText(*text, rotation)) return MasteryChallengesDTO();
+        return rotation;
     };
+    const auto backendIds = [&](MasteryCategory category) {
+        return Text::Join(backendRotation(category).challengeIds, ", ");
+    };
+    // Within the rotation that both hold, told apart by its expiry: one that the backend has not
+    // taken yet is the rotations' matter, not that of a swap.
     const auto differs = [&](MasteryCategory category) {
         const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
         if (!saved) return false;
-        const std::string backend = backendIds(category);
-        return !backend.empty() && IdsOf(ChallengeLists::Of(*saved, category)) != backend;
+        const MasteryChallengesDTO rotation = backendRotation(category);
+        return !rotation.challengeIds.empty() &&
+               ChallengeLists::ResetTimeOf(*saved, category) == rotation.expirationUtc &&
+               IdsOf(ChallengeLists::Of(*saved, category)) != backendIds(category);
     };
     // A rotation that the backend did not take is made again two minutes later.
     constexpr double MostSecondsForARotation = 150;

@@ -108,7 +108,8 @@ private:
     void CheckBalances();
     void CheckSaveFile();
     void CheckLoadedSave();
-    /// The challenges on the device, in their slots, are those that the backend holds.
+    /// The challenges on the device, in their slots, are those that the backend holds, in the
+    /// rotation that both hold.
     void CheckChallenges();
     /// With a sound connection, until nothing is left to send; then the count of each currency.
     void SettleAndCount();
