@@ -5,6 +5,7 @@
 
 #include "core/hub/GameController.h"
 #include "platform/net/JsonMapping.h"
+#include "progression/leagues/HighscoreController.h"
 #include "server/backend/BackendAdmin.h"
 #include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
@@ -22,8 +23,9 @@ std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
     return isNumber ? value : otherwise;
 }
 
-/// A fire station with an engine, coins for a few purchases and emeralds for a few more, in the
-/// generated town or on the extract that VUSK_RANDOM_MAP names, as the game's --map plays it.
+/// A fire station with an engine, coins for a few purchases, emeralds for a few more and a place in
+/// a league, in the generated town or on the extract that VUSK_RANDOM_MAP names, as the game's
+/// --map plays it.
 void StartPlaying(TestWorld& game, std::uint64_t seed) {
     game.seed = seed;
     game.device.identifier = fmt::format("random-player-{}", seed);
@@ -43,6 +45,12 @@ void StartPlaying(TestWorld& game, std::uint64_t seed) {
                                            amount);
         game.Saved().inventory.CollectVirtualCurrency(currency, amount);
     }
+    // Coins earned in operations, which put the player into a daily and a weekly league, so that
+    // a league ends with its rewards to collect after the next midnight.
+    constexpr std::int64_t LeagueCoins = 800;
+    game.Saved().highscoreUpdateCoins += LeagueCoins;
+    auto& highscores = game.Get<HighscoreController>();
+    highscores.SetUncommittedScore(highscores.UncommittedScore() + LeagueCoins);
     game.Hub().Save({}, SaveTarget::LocalOnly);
     game.WaitForMap();
 }
