@@ -121,6 +121,14 @@ void BackendAdmin::SetReadOnlyData(const std::string& playerId, const std::strin
           [&](Call& call) { PlayerData::Set(call, PlayerData::Scope::ReadOnly, key, value); });
 }
 
+std::optional<std::string> BackendAdmin::HiddenData(const std::string& playerId,
+                                                    const std::string& key) {
+    std::optional<std::string> value;
+    ActAs(backend, playerId,
+          [&](Call& call) { value = PlayerData::Get(call, PlayerData::Scope::Hidden, key); });
+    return value;
+}
+
 std::optional<int> BackendAdmin::Statistic(const std::string& playerId, const std::string& name) {
     std::optional<int> value;
     ActAs(backend, playerId, [&](Call& call) {

@@ -46,6 +46,8 @@ public:
     void SetUserData(const std::string& playerId, const std::string& key, const std::string& value);
     void SetReadOnlyData(const std::string& playerId, const std::string& key,
                          const std::string& value);
+    /// What the cloud functions keep for the player and the game never reads.
+    std::optional<std::string> HiddenData(const std::string& playerId, const std::string& key);
 
     std::optional<int> Statistic(const std::string& playerId, const std::string& name);
     void SetStatistic(const std::string& playerId, const std::string& name, int value);

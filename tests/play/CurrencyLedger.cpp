@@ -98,8 +98,9 @@ void CurrencyLedger::OnCrash() {
 }
 
 void CurrencyLedger::OnCollected(const BackendReward& reward) {
-    if (IsDecidedByTheBackend(reward.rewardType)) return;
-    Unsaved entry{.itemId = reward.itemId, .action = action};
+    const bool isLoginBonus = reward.rewardType == BackendRewardType::DailyLoginBonus2;
+    if (IsDecidedByTheBackend(reward.rewardType) && !isLoginBonus) return;
+    Unsaved entry{.itemId = reward.itemId, .isLoginBonus = isLoginBonus, .action = action};
     for (const auto& [currency, amount] : reward.currencyReward)
         if (amount > 0) entry.amounts[VUSKCurrencies::GetString(currency)] = amount;
     unsaved.push_back(std::move(entry));
@@ -113,6 +114,10 @@ void CurrencyLedger::OnSpent(const Costs& costs) {
 }
 
 void CurrencyLedger::Keep(const Unsaved& entry) {
+    if (entry.isLoginBonus) {
+        for (const auto& [code, amount] : entry.amounts) loginBonusShown[code] += amount;
+        return Note(entry.action, "the game showed the login bonus " + entry.itemId, entry.amounts);
+    }
     Amounts byCurrency;
     for (const auto& [code, amount] : entry.amounts) {
         (entry.isSpend ? spent : earned)[code] += amount;
@@ -158,10 +163,11 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
         std::erase_if(unsaved, [](const Unsaved& entry) { return entry.amounts.empty(); });
     }
     // A reward that reached the backend stays, whatever becomes of the game.
-    if (function == "VerifyRewardFunction") {
+    if (function == "VerifyRewardFunction" || function == "VerifyDailyLogin2Function") {
         const std::string sent = TextOf(parameters, "ItemId");
-        const auto found = std::ranges::find_if(unsaved, [&sent](const Unsaved& entry) {
-            return !entry.isSpend && entry.itemId == sent;
+        const bool isLoginBonus = function == "VerifyDailyLogin2Function";
+        const auto found = std::ranges::find_if(unsaved, [&](const Unsaved& entry) {
+            return !entry.isSpend && entry.isLoginBonus == isLoginBonus && entry.itemId == sent;
         });
         if (found != unsaved.end()) {
             Keep(*found);
@@ -181,6 +187,8 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
         (function == "VerifyRewardFunction" && !item.starts_with("loginCompensation_"));
     if (!isCountedByTheGame)
         for (const auto& [code, amount] : change) decided[code] += amount;
+    if (function == "VerifyDailyLogin2Function")
+        for (const auto& [code, amount] : change) loginBonusPaid[code] += amount;
 
     if (const std::string claim = ClaimOf(operation, function, parameters, json); !claim.empty())
         if (!paidClaims.insert(claim).second)
@@ -199,17 +207,28 @@ std::vector<std::string> CurrencyLedger::Check() {
     std::vector<std::string> broken;
     const auto saved = game.Hub().GetSaveGame();
     for (const Unsaved& entry : std::exchange(unsaved, {})) Keep(entry);
-    for (const auto& [code, balance] : BackendBalances()) {
-        const std::int64_t expected = start[code] + earned[code] + decided[code] - spent[code];
+    const auto requestsOf = [this](const std::string& code) {
         std::vector<std::string> seen;
         for (const Change& change : changes)
             if (change.amounts.contains(code))
                 seen.push_back(fmt::format("at action {}: {} ({})", change.action, change.request,
                                            Describe(change.amounts)));
-        const std::string requests =
-            seen.empty() ? "nothing changed it since the last check"
-                         : fmt::format("what changed it since the last check:\n    {}",
-                                       fmt::join(seen, "\n    "));
+        return seen.empty() ? std::string("nothing changed it since the last check")
+                            : fmt::format("what changed it since the last check:\n    {}",
+                                          fmt::join(seen, "\n    "));
+    };
+    std::set<std::string> loginBonusCodes;
+    for (const auto& [code, amount] : loginBonusShown) loginBonusCodes.insert(code);
+    for (const auto& [code, amount] : loginBonusPaid) loginBonusCodes.insert(code);
+    for (const std::string& code : loginBonusCodes)
+        if (loginBonusShown[code] != loginBonusPaid[code])
+            broken.push_back(fmt::format(
+                "the game showed {} {} collected as login bonuses, and the backend paid {} for "
+                "them; {}",
+                loginBonusShown[code], code, loginBonusPaid[code], requestsOf(code)));
+    for (const auto& [code, balance] : BackendBalances()) {
+        const std::int64_t expected = start[code] + earned[code] + decided[code] - spent[code];
+        const std::string requests = requestsOf(code);
         if (balance != expected)
             broken.push_back(fmt::format(
                 "the backend's balance of {} is {}, but it began at {}, the game showed {} earned "

@@ -21,7 +21,8 @@ class TestWorld;
 /// and each payment that the device takes. What the backend decides itself (the price of a purchase
 /// or a swap, the points of a claim, a league's or a login's reward) is taken from the backend's
 /// balances around the request that made it. Then the backend's balance of each currency is the
-/// start plus what was earned less what was spent.
+/// start plus what was earned less what was spent. The login bonus is counted both ways: what the
+/// player was shown collected must be what the backend paid for it.
 class CurrencyLedger : public Owner {
 public:
     CurrencyLedger(TestWorld& game, std::string playerId);
@@ -49,6 +50,8 @@ private:
         std::string itemId;
         std::map<std::string, std::int64_t> amounts;
         bool isSpend = false;
+        /// Shown as the login bonus, which the backend pays from its own calendar.
+        bool isLoginBonus = false;
         int action = 0;
     };
 
@@ -76,6 +79,9 @@ private:
     std::vector<Unsaved> unsaved;
     /// What the backend priced or paid itself.
     std::map<std::string, std::int64_t> decided;
+    /// The login bonuses that the player was shown collected, and what the backend paid for them.
+    std::map<std::string, std::int64_t> loginBonusShown;
+    std::map<std::string, std::int64_t> loginBonusPaid;
     /// The claims that are paid once, by what names them, that have been paid.
     std::set<std::string> paidClaims;
     /// The requests that changed a balance since the last check.

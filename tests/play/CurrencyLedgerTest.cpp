@@ -2,6 +2,7 @@
 
 #include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/economy/Costs.h"
@@ -81,6 +82,23 @@ TEST_F(CurrencyLedgerTest, FindsTheDeviceApartFromTheBackend) {
     game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, 1);
     EXPECT_THAT(ledger.Check(),
                 ElementsAre(HasSubstr("the device's balance of CO is 1001, the backend's 1000")));
+}
+
+TEST_F(CurrencyLedgerTest, FindsALoginBonusShownMoreOftenThanTheBackendPaidIt) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    const LoginBonus2Data today =
+        game.Get<GameConfig>().FindLoginBonusData(game.Saved().dailyLogin2DTO);
+    // Sent again after its answer is lost, and paid once.
+    game.transport.Break("VerifyDailyLogin2Function", Fault::AnswerLost, 1);
+    game.Get<IRewardsController>().CollectDailyBonus2(today, false);
+    Drain();
+    ASSERT_THAT(ledger.Check(), IsEmpty());
+
+    // Shown again on the same day, which the backend has paid.
+    game.Get<IRewardsController>().CollectDailyBonus2(today, false);
+    Drain();
+    EXPECT_THAT(ledger.Check(),
+                ElementsAre(HasSubstr("collected as login bonuses, and the backend paid")));
 }
 
 }  // namespace

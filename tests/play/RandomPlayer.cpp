@@ -8,14 +8,25 @@
 #include <QQuickWindow>
 #include <array>
 
+#include "backend/shop/HowShopWasEntered.h"
+#include "backend/shop/ShopItemCategory.h"
+#include "backend/shop/ShopView.h"
+#include "backend/shop/items/ShopItem.h"
 #include "core/hub/GameController.h"
 #include "platform/base/Text.h"
 #include "platform/device/SimulatedSheet.h"
 #include "platform/net/BackendClient.h"
+#include "platform/net/JsonMapping.h"
 #include "platform/toolkit/Items.h"
+#include "platform/toolkit/Localization.h"
+#include "platform/toolkit/Markup.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "platform/toolkit/Stage.h"
 #include "platform/toolkit/Widget.h"
+#include "progression/login_bonus/LoginBonus2Display.h"
+#include "progression/mastery/ChallengeLists.h"
+#include "progression/mastery/MasteryController.h"
+#include "progression/mastery/MasteryDTOs.h"
 #include "screens/main/MainView.h"
 #include "screens/main/MainViewMode.h"
 #include "server/backend/BackendAdmin.h"
@@ -23,6 +34,7 @@
 #include "state/saving/LocalSaveGameManager.h"
 #include "tests/play/CurrencyLedger.h"
 #include "tests/support/LogCapture.h"
+#include "ui/kit/VuskButton.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/VuskPopup.h"
 #include "world/buildings/BuildingTools.h"
@@ -100,6 +112,32 @@ std::string NameOf(const QPointF& point) {
     return fmt::format("{:.0f},{:.0f}", point.x(), point.y());
 }
 
+/// A term's text as the screen shows it, in the language that the game speaks.
+std::string Shown(std::string_view term) {
+    return Markup::ToPlainText(ToQt(Localization::Translate(term))).toStdString();
+}
+
+/// The faults that a request may meet once the player has acted, by their names, and none.
+struct Trouble {
+    Fault fault;
+    const char* name;
+};
+constexpr std::array Troubles{
+    Trouble{Fault::AnswerLost, "is lost"},
+    Trouble{Fault::AnswerHeld, "is held"},
+    Trouble{Fault::NoAnswer, "never comes"},
+    Trouble{Fault::ServerError, "is a server error"},
+    Trouble{Fault::Offline, "finds no connection"},
+    Trouble{Fault::None, "comes"},
+};
+
+std::string IdsOf(const Challenges& challenges) {
+    std::vector<std::string> ids;
+    for (const ChallengeRef& challenge : challenges)
+        ids.push_back(challenge ? challenge->dataId : "none");
+    return Text::Join(ids, ", ");
+}
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(TestWorld& world, std::uint64_t seed)
@@ -168,6 +206,11 @@ void RandomPlayer::Act() {
         Choice{4, &RandomPlayer::Restart},
         Choice{6, &RandomPlayer::SellSomething},
         Choice{4, &RandomPlayer::CrashWhileSending},
+        Choice{8, &RandomPlayer::Shop},
+        Choice{6, &RandomPlayer::SpendThenBuy},
+        Choice{12, &RandomPlayer::CollectOffered},
+        Choice{5, &RandomPlayer::RerollChallenge},
+        Choice{3, &RandomPlayer::NearMidnight},
     };
     int total = 0;
     for (const Choice& choice : Choices) total += choice.weight;
@@ -384,6 +427,168 @@ void RandomPlayer::CrashWhileSending() {
     Restart(false);
 }
 
+void RandomPlayer::Shop() {
+    if (!BuyInTheShop(Chance(0.6) ? ShopItemCategory::Currencies : ShopItemCategory::Units)) Wait();
+}
+
+void RandomPlayer::SpendThenBuy() {
+    const Trouble& trouble = Troubles[static_cast<std::size_t>(Below(std::ssize(Troubles) - 1))];
+    Note(fmt::format("the answer of the next spend {}", trouble.name));
+    game.transport.Break("SubtractVirtualCurrency", trouble.fault, 1);
+    const std::size_t spendsBefore = game.transport.Sent("SubtractVirtualCurrency").size();
+    if (!BuyInTheShop(ShopItemCategory::Units)) return;
+    // The article is bought between the spend and the look into what became of it.
+    (void)game.RunUntil(
+        [&] { return game.transport.Sent("SubtractVirtualCurrency").size() > spendsBefore; }, 6);
+    const double seconds = Between(0, 3);
+    Note(fmt::format("wait {:.1f} s", seconds));
+    game.Run(seconds);
+    if (Chance(0.3)) {
+        Restart(false);
+        isBuyingAfterLaunch = true;
+        return;
+    }
+    BuyInTheShop(ShopItemCategory::Currencies);
+}
+
+bool RandomPlayer::BuyInTheShop(ShopItemCategory category) {
+    MainView* main = game.Hub().GetMainView();
+    if (!main || !game.Hub().IsPlaySessionValid() || game.IsMapCovered()) return false;
+    Note(fmt::format("opens the shop at {}",
+                     NamesOf(ShopItemCategory{}).NameOf(static_cast<int>(category))));
+    main->OpenShop(category, HowShopWasEntered::MainButton);
+    game.Run(0.6);
+    ShopView* view = main->GetShopView();
+    if (!view || !view->IsActive()) return false;
+    std::vector<std::pair<ShopItem*, VuskButton*>> offers;
+    for (ShopItem* row : FindAllBelow<ShopItem>(*view))
+        for (VuskButton* button : FindAllBelow<VuskButton>(*row))
+            if (button->objectName() == "buy" && button->isVisible() && button->CanClick()) {
+                offers.emplace_back(row, button);
+                break;
+            }
+    if (offers.empty()) return false;
+    const auto& [row, button] = offers[static_cast<std::size_t>(Below(std::ssize(offers)))];
+    // As a tap on its button does, once the list is scrolled to it.
+    Note("buys " + row->Id());
+    button->InvokeClick();
+    const std::string confirm = Shown("Common/Confirm");
+    if (game.RunUntil(
+            [&] {
+                const QQuickItem* item = game.FindText(confirm);
+                return item && game.CanTap(*item);
+            },
+            2)) {
+        Note("confirm");
+        game.Tap(game.FindText(confirm));
+        // An eager finger taps twice.
+        game.Run(0.3);
+        if (const QQuickItem* again = game.FindText(confirm); again && game.CanTap(*again)) {
+            Note("confirm again");
+            game.Tap(again);
+        }
+    }
+    // Money is paid on the phone's own sheet.
+    if (const QQuickItem* pay = game.FindText(Shown("Device/Pay"));
+        pay && game.CanTap(*pay) && Chance(0.7)) {
+        Note("pays");
+        game.Tap(pay);
+    }
+    game.Step(1 + Below(10));
+    return true;
+}
+
+void RandomPlayer::BuyAfterLaunch() {
+    isBuyingAfterLaunch = false;
+    (void)game.RunUntil([&] { return !game.IsMapCovered(); }, 10);
+    // Mostly at once, before the game has looked into a spend that the last run left unanswered.
+    const double seconds = Chance(0.6) ? Between(0, 0.8) : Between(0.8, 3);
+    Note(fmt::format("wait {:.1f} s", seconds));
+    game.Run(seconds);
+    BuyInTheShop(Chance(0.7) ? ShopItemCategory::Currencies : ShopItemCategory::Units);
+}
+
+void RandomPlayer::CollectOffered() {
+    const QQuickItem* target = nullptr;
+    std::string function;
+    for (const Handle<VuskPopup>& popup : game.Get<PopupHelper>().AllShownPopups()) {
+        if (!popup || !popup->isVisible()) continue;
+        const std::string name = NameOfPopup(*popup);
+        if (name == "PopupLoginBonus2") {
+            for (const LoginBonus2Display* tile : FindAllBelow<LoginBonus2Display>(*popup))
+                if (tile->IsToday() && game.CanTap(*tile)) target = tile;
+            function = "VerifyDailyLogin2Function";
+        } else if (name == "PopupCollectReward" || name == "PopupLeagueV2Reward" ||
+                   name == "PopupLoginCompensation") {
+            const std::string collect = Shown("Common/Collect");
+            for (const QQuickItem* item : game.DrawnItems())
+                if (popup->isAncestorOf(item) && game.CanTap(*item) &&
+                    (item->objectName() == "collect" || item->objectName() == "double" ||
+                     item->property("text").toString().toStdString() == collect))
+                    target = item;
+            function = name == "PopupLeagueV2Reward"  ? "GrantPendingRewardFunction"
+                       : name == "PopupCollectReward" ? "VerifyDailyLogin2Function"
+                                                      : "VerifyRewardFunction";
+        }
+        if (target) break;
+    }
+    if (!target) return TapControl();
+    const Trouble& trouble = Troubles[static_cast<std::size_t>(Below(std::ssize(Troubles)))];
+    Note(fmt::format("the answer of the next {} {}", function, trouble.name));
+    game.transport.Break(function, trouble.fault, 1);
+    TapAt(SpotOf(*target), "collects: tap " + DescriptionOf(*target));
+    if (Chance(0.3)) {
+        const double seconds = Between(0.1, 4);
+        Note(fmt::format("the game crashes {:.1f} s later", seconds));
+        game.Run(seconds);
+        Restart(false);
+    } else if (Chance(0.2)) {
+        NearMidnight();
+    }
+}
+
+void RandomPlayer::RerollChallenge() {
+    const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
+    if (!saved || !game.Hub().IsPlaySessionValid()) return Wait();
+    auto& mastery = game.Get<MasteryController>();
+    std::vector<ChallengeRef> open;
+    for (const MasteryCategory category : {MasteryCategory::Daily, MasteryCategory::Weekly})
+        for (const ChallengeRef& challenge : ChallengeLists::Of(*saved, category))
+            if (challenge && !mastery.IsRerollLocked(challenge) && !challenge->isClaimed)
+                open.push_back(challenge);
+    if (open.empty()) return Wait();
+    const ChallengeRef challenge = open[static_cast<std::size_t>(Below(std::ssize(open)))];
+    const Trouble& trouble = Troubles[static_cast<std::size_t>(Below(std::ssize(Troubles)))];
+    Note(fmt::format("swaps the challenge {}, and the answer {}", challenge->dataId, trouble.name));
+    game.transport.Break("ChangeChallengeFunction", trouble.fault, 1);
+    swaps.push_back(fmt::format(
+        "at action {}: {} of the {} challenges {}, its answer {}", tally.actions, challenge->dataId,
+        NamesOf(MasteryCategory{})
+            .NameOf(static_cast<int>(ChallengeLists::CategoryOf(*saved, challenge))),
+        IdsOf(ChallengeLists::Of(*saved, ChallengeLists::CategoryOf(*saved, challenge))),
+        trouble.name));
+    mastery.Reroll(challenge);
+    game.Run(0.5);
+    // One whose progress would be lost is swapped only when the player agrees.
+    if (const QQuickItem* yes = game.FindText(Shown("Common/Swap")); yes && game.CanTap(*yes)) {
+        Note("confirm");
+        game.Tap(yes);
+    }
+    game.Step(1 + Below(10));
+}
+
+void RandomPlayer::NearMidnight() {
+    RestoreClock();
+    const DateTime now = game.clock.UtcNow();
+    const TimeSpan toMidnight = now.Date().AddDays(1) - now;
+    const double seconds = Between(1, 30);
+    if (toMidnight.TotalSeconds() <= seconds) return Wait();
+    Note(fmt::format("the clocks move on to {:.0f} s before midnight", seconds));
+    ++tally.clockJumps;
+    game.PassTime(toMidnight - TimeSpan::FromSeconds(seconds));
+    game.Step();
+}
+
 void RandomPlayer::Restart() {
     Restart(Chance(0.5));
 }
@@ -413,6 +618,7 @@ void RandomPlayer::Restart(bool isSwipedAway) {
     if (hasFailed) return;
     isLoadPending = true;
     actionsSinceLaunch = 0;
+    isBuyingAfterLaunch = Chance(0.3);
     game.Step(1 + Below(30));
 }
 
@@ -437,6 +643,8 @@ void RandomPlayer::Check() {
             isLoadPending = false;
             CheckLoadedSave();
             if (hasFailed) return;
+            if (isBuyingAfterLaunch) BuyAfterLaunch();
+            if (hasFailed || game.device.hasQuit) return;
         } else if (actionsSinceLaunch > MostActionsUntilLoaded) {
             return Fail(fmt::format("the save is not in play {} actions after the restart",
                                     MostActionsUntilLoaded));
@@ -504,7 +712,55 @@ void RandomPlayer::SettleAndCount() {
     }
     if (const auto faults = ledger->TakeFaults(); !faults.empty())
         return Fail(Text::Join(faults, "; "));
-    if (const auto broken = ledger->Check(); !broken.empty()) Fail(Text::Join(broken, ";\n"));
+    if (const auto broken = ledger->Check(); !broken.empty())
+        return Fail(Text::Join(broken, ";\n"));
+    CheckChallenges();
+}
+
+void RandomPlayer::CheckChallenges() {
+    const auto backendRotation = [this](MasteryCategory category) {
+        const auto text =
+            (*game.server)
+                ->Admin()
+                .HiddenData(playerId, category == MasteryCategory::Daily ? "dailyChallenges"
+                                                                         : "weeklyChallenges");
+        MasteryChallengesDTO rotation;
+        if (!text || !FromJsonText(*text, rotation)) return MasteryChallengesDTO();
+        return rotation;
+    };
+    const auto backendIds = [&](MasteryCategory category) {
+        return Text::Join(backendRotation(category).challengeIds, ", ");
+    };
+    // Within the rotation that both hold, told apart by its expiry: one that the backend has not
+    // taken yet is the rotations' matter, not that of a swap.
+    const auto differs = [&](MasteryCategory category) {
+        const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
+        if (!saved) return false;
+        const MasteryChallengesDTO rotation = backendRotation(category);
+        return !rotation.challengeIds.empty() &&
+               ChallengeLists::ResetTimeOf(*saved, category) == rotation.expirationUtc &&
+               IdsOf(ChallengeLists::Of(*saved, category)) != backendIds(category);
+    };
+    // A rotation that the backend did not take is made again two minutes later.
+    constexpr double MostSecondsForARotation = 150;
+    const double frame = std::exchange(game.frameSeconds, 0.2);
+    (void)game.RunUntil(
+        [&] {
+            return game.Hub().IsPlaySessionValid() && !differs(MasteryCategory::Daily) &&
+                   !differs(MasteryCategory::Weekly);
+        },
+        MostSecondsForARotation);
+    game.frameSeconds = frame;
+    for (const MasteryCategory category : {MasteryCategory::Daily, MasteryCategory::Weekly})
+        if (differs(category))
+            return Fail(fmt::format(
+                "the device holds the {} challenges {}, the backend {}, {} s after the connection "
+                "was sound; the swaps since the last count: {}",
+                NamesOf(MasteryCategory{}).NameOf(static_cast<int>(category)),
+                IdsOf(ChallengeLists::Of(*game.Hub().GetSaveGame(), category)),
+                backendIds(category), MostSecondsForARotation,
+                swaps.empty() ? "none" : Text::Join(swaps, "; ")));
+    swaps.clear();
 }
 
 void RandomPlayer::CheckSaveFile() {
@@ -669,7 +925,8 @@ void RandomPlayer::Fail(const std::string& what) {
     ADD_FAILURE() << "Random player, seed " << seed << ", action " << tally.actions << ": " << what
                   << ".\nThe screen: " << Screen()
                   << "\nIt shows: " << Text::Join(game.VisibleTexts(), " | ")
-                  << "\nThe last actions:\n  " << Text::Join(trail, "\n  ");
+                  << "\nThe last actions:\n  " << Text::Join(trail, "\n  ")
+                  << (howToRepeat.empty() ? "" : "\nTo play it again: " + howToRepeat);
 }
 
 int RandomPlayer::Below(int bound) {

@@ -13,6 +13,10 @@
 
 class QQuickItem;
 
+namespace vusk {
+enum class ShopItemCategory;
+}
+
 namespace vusk::test {
 
 /// A player who knows nothing of the game and touches whatever it draws: taps, drags, long presses,
@@ -34,6 +38,8 @@ public:
 
     /// Plays that many actions, or fewer when a check fails.
     void Play(int actions);
+    /// The command that plays the same run again, for the report of a failure.
+    void SetHowToRepeat(std::string command) { howToRepeat = std::move(command); }
 
     struct Tally {
         int actions = 0;
@@ -76,6 +82,23 @@ private:
     void SellSomething();
     /// Holds the answers of the next few requests, and crashes before they come.
     void CrashWhileSending();
+    /// Buys an article of the currencies' tab or a unit.
+    void Shop();
+    /// Buys a unit, loses or holds the answer of its spend, and buys an article within seconds.
+    void SpendThenBuy();
+    /// Collects what a popup offers, the login bonus or a league's rewards, with the answer lost,
+    /// held or never given, and now and then crashes while it travels.
+    void CollectOffered();
+    /// Swaps a challenge for another, now and then with the answer lost.
+    void RerollChallenge();
+    /// The clocks move on to the last seconds before midnight, which the next actions pass.
+    void NearMidnight();
+    /// Opens the shop at that tab and confirms the purchase of one of its articles that can be
+    /// bought now; whether it found one.
+    bool BuyInTheShop(ShopItemCategory category);
+    /// Buys in the shop within seconds of the loading screen's end, as a player does who restarts
+    /// to buy.
+    void BuyAfterLaunch();
     void Restart();
     /// After a trip to the background, or as a crash would end it.
     void Restart(bool isSwipedAway);
@@ -85,6 +108,9 @@ private:
     void CheckBalances();
     void CheckSaveFile();
     void CheckLoadedSave();
+    /// The challenges on the device, in their slots, are those that the backend holds, in the
+    /// rotation that both hold.
+    void CheckChallenges();
     /// With a sound connection, until nothing is left to send; then the count of each currency.
     void SettleAndCount();
     /// Back, then each thing that can be tapped, until the map is reached.
@@ -111,6 +137,7 @@ private:
 
     TestWorld& game;
     std::uint64_t seed;
+    std::string howToRepeat;
     std::unique_ptr<CurrencyLedger> ledger;
     std::mt19937_64 random;
     Tally tally;
@@ -124,6 +151,10 @@ private:
     /// After a restart, until the save is in play again.
     bool isLoadPending = false;
     int actionsSinceLaunch = 0;
+    /// Buys once the restarted game shows its map.
+    bool isBuyingAfterLaunch = false;
+    /// The challenges swapped since the last count, for the report of one that the device lost.
+    std::vector<std::string> swaps;
     /// What a restarted game must at least load.
     int savedVersion = 0;
     int loadFailuresBefore = 0;

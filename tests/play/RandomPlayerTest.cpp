@@ -5,6 +5,7 @@
 
 #include "core/hub/GameController.h"
 #include "platform/net/JsonMapping.h"
+#include "progression/leagues/HighscoreController.h"
 #include "server/backend/BackendAdmin.h"
 #include "server/geodata/Dataset.h"
 #include "state/SaveGame.h"
@@ -22,8 +23,9 @@ std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
     return isNumber ? value : otherwise;
 }
 
-/// A fire station with an engine, coins for a few purchases and emeralds for a few more, in the
-/// generated town or on the extract that VUSK_RANDOM_MAP names, as the game's --map plays it.
+/// A fire station with an engine, coins for a few purchases, emeralds for a few more and a place in
+/// a league, in the generated town or on the extract that VUSK_RANDOM_MAP names, as the game's
+/// --map plays it.
 void StartPlaying(TestWorld& game, std::uint64_t seed) {
     game.seed = seed;
     game.device.identifier = fmt::format("random-player-{}", seed);
@@ -38,11 +40,17 @@ void StartPlaying(TestWorld& game, std::uint64_t seed) {
     if (testing::Test::HasFatalFailure()) return;
     game.AddUnit(game.AddBuilding(BuildingType::Firestation, game.Home()));
     for (const auto& [currency, amount] :
-         {std::pair{CurrencyType::Coins, 3000}, {CurrencyType::EMeralds, 150}}) {
+         {std::pair{CurrencyType::Coins, 3000}, {CurrencyType::EMeralds, 400}}) {
         game.server->Admin().GrantCurrency(game.PlayerId(), VUSKCurrencies::GetString(currency),
                                            amount);
         game.Saved().inventory.CollectVirtualCurrency(currency, amount);
     }
+    // Coins earned in operations, which put the player into a daily and a weekly league, so that
+    // a league ends with its rewards to collect after the next midnight.
+    constexpr std::int64_t LeagueCoins = 800;
+    game.Saved().highscoreUpdateCoins += LeagueCoins;
+    auto& highscores = game.Get<HighscoreController>();
+    highscores.SetUncommittedScore(highscores.UncommittedScore() + LeagueCoins);
     game.Hub().Save({}, SaveTarget::LocalOnly);
     game.WaitForMap();
 }
@@ -66,6 +74,11 @@ TEST(RandomPlayerTest, FindsNoCrashNoWayInNoDebtAndNoLostSave) {
     StartPlaying(game, seed);
     if (testing::Test::HasFatalFailure()) return;
     RandomPlayer player(game, seed);
+    const QString map = qEnvironmentVariable("VUSK_RANDOM_MAP");
+    player.SetHowToRepeat(
+        fmt::format("VUSK_RANDOM_SEED={} VUSK_RANDOM_ACTIONS={}{} build/vusk-tests "
+                    "--gtest_filter='RandomPlayerTest.FindsNo*'",
+                    seed, actions, map.isEmpty() ? "" : " VUSK_RANDOM_MAP=" + map.toStdString()));
     player.Play(actions);
     Report(player, seed);
     EXPECT_EQ(player.GetTally().actions, actions);
