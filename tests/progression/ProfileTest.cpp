@@ -216,7 +216,7 @@ TEST_F(ProfileTest, AnotherPlayerIsShownLiterallyAndCanBeBefriended) {
     data.isVIP = true;
     View(other);
     for (const char* text :
-         {"<b>Ada</b>", "<size=300%>Bern", "4,567", "Complete 500 operations", "Own 150 vehicles"})
+         {"<b>Ada</b>", "<size=300%>Bern", "4567", "Complete 500 operations", "Own 150 vehicles"})
         EXPECT_TRUE(game.Sees(text)) << text;
     EXPECT_FALSE(game.Sees("70/100"));
     EXPECT_THAT(SpritesIn(View()), testing::Contains("avatar/outfit_dress_uniform"));
@@ -229,7 +229,7 @@ TEST_F(ProfileTest, AnotherPlayerIsShownLiterallyAndCanBeBefriended) {
 
     TapTerm("Profile/Statistics");
     EXPECT_TRUE(game.Sees("321"));
-    EXPECT_TRUE(game.Sees("You: 1,234"));
+    EXPECT_TRUE(game.Sees("You: 1234"));
     game.Screenshot("profile-other-statistics");
 
     Back();

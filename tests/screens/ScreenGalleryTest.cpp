@@ -292,6 +292,9 @@ TEST_F(GermanDeviceGalleryTest, TheShopAndItsPaymentSheet) {
             game.Run(1);
             EXPECT_TRUE(game.Sees("0,99\u00a0€"));
             EXPECT_FALSE(game.Sees("€0.99"));
+            // The packs' amounts are written as every other amount of the game is.
+            EXPECT_TRUE(game.Sees("2200"));
+            EXPECT_FALSE(game.Sees("2.200"));
         },
         [&] { BackToMap(); });
     const auto items = game.Get<IShop>().GetStoreItems(StoreConstants::StoreIdBundles);

@@ -14,6 +14,8 @@ Handle<VuskTitleLoadingScreen>& VuskTitleLoadingScreen::Instance() {
 
 void VuskTitleLoadingScreen::Awake() {
     Instance() = this;
+    // The save game that names the player's language is loaded after the login.
+    Localization::OnLanguageChanged().Subscribe(this, &VuskTitleLoadingScreen::ShowPlayerId);
     // Asking for LoadApp now would make it before the scene loader that it needs is awake. The
     // inbox is delivered first thing in the next frame, so no login is missed.
     Engine::Current().GetInbox()->Post(Guard(this, [this] {
@@ -22,8 +24,14 @@ void VuskTitleLoadingScreen::Awake() {
 }
 
 void VuskTitleLoadingScreen::OnPlayerLoggedIn() {
-    const std::string id = playerManager->PlayerMasterId();
-    Publish(textPlayerId, ToQt(Localization::Translate("Settings/PlayerId", {{"PLAYER_ID", id}})));
+    playerId = playerManager->PlayerMasterId();
+    ShowPlayerId();
+}
+
+void VuskTitleLoadingScreen::ShowPlayerId() {
+    if (playerId.empty()) return;
+    Publish(textPlayerId,
+            ToQt(Localization::Translate("Settings/PlayerId", {{"PLAYER_ID", playerId}})));
 }
 
 }  // namespace vusk

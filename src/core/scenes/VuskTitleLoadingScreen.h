@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/scenes/LoadingScreen.h"
 #include "platform/engine/Inject.h"
 
@@ -21,9 +23,11 @@ public:
 private:
     void Awake() override;
     void OnPlayerLoggedIn();
+    void ShowPlayerId();
 
     Inject<IPlayerManager> playerManager;
     Inject<LoadApp> loadApp;
+    std::string playerId;
 
     TEMPLATE_STATE(QString, textPlayerId);
 };

@@ -148,9 +148,11 @@ public:
     static bool UseCustomAccountSavegame() { return false; }
     void DebugLogOperationsToJson() const;
 
-    std::string talqIOSAppId = "1000000001";
-    std::string talqAndroidAppId = "example.vusk.talq";
-    std::string genericFallbackUrl = "https://vusk.example";
+    // Talq is not in the stores yet; with an id its promotion leads to its page there.
+    std::string talqIOSAppId;
+    std::string talqAndroidAppId;
+    /// A page of the game's content, in German or, with {0} as "en/", in English.
+    std::string genericFallbackUrl = "help/{0}index.html";
     int internetCheckInterval = 10;           // Seconds of real time.
     float minIntervalTitleDataRequest = 600;  // Seconds of real time.
 

@@ -120,11 +120,11 @@ std::string GameConfig::GetAppStoreUrl() const {
 }
 
 std::string GameConfig::TALQStoreLinkIOS() const {
-    return std::string(IOSStorePage) + talqIOSAppId;
+    return talqIOSAppId.empty() ? "" : std::string(IOSStorePage) + talqIOSAppId;
 }
 
 std::string GameConfig::TALQStoreLinkAndroid() const {
-    return std::string(AndroidStorePage) + talqAndroidAppId;
+    return talqAndroidAppId.empty() ? "" : std::string(AndroidStorePage) + talqAndroidAppId;
 }
 
 }  // namespace vusk

@@ -1,13 +1,9 @@
 #include "foundation/util/VuskExtensions.h"
 
-#include <QLocale>
 #include <QQuickItem>
 
 #include "core/time/VuskDateTime.h"
 #include "platform/base/Math.h"
-#include "platform/base/Text.h"
-#include "platform/device/Device.h"
-#include "platform/engine/Inject.h"
 #include "platform/net/Http.h"
 #include "platform/toolkit/Localization.h"
 #include "state/records/BuildingType.h"
@@ -138,12 +134,6 @@ std::string ToShortValue(std::int64_t value) {
     if (value >= 10 * Kilo && value < Mega && value % (Kilo / 10) == 0)
         return InUnitsOf(value, Kilo, "Kilo");
     return std::to_string(value);
-}
-
-std::string ToAmountString(std::int64_t value) {
-    const Device* device = Inject<Device>().Find();
-    const QLocale culture = device ? QLocale(ToQt(device->CultureName())) : QLocale::system();
-    return culture.toString(static_cast<qlonglong>(value)).toStdString();
 }
 
 bool AnyWWWError(const HttpResponse& response) {

@@ -53,8 +53,6 @@ std::string ToEMCostString(std::int64_t cost);
 std::string AddVIPPostfix(std::string_view value);
 /// "12.3K" or "1.234M", but only where that loses no digit.
 std::string ToShortValue(std::int64_t value);
-/// An amount grouped as the device's culture writes it: "12,300" or "12.300".
-std::string ToAmountString(std::int64_t value);
 
 /// The request got no answer, or one with an error status.
 bool AnyWWWError(const HttpResponse& response);

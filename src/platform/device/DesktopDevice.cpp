@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QUrl>
+#include <algorithm>
+#include <filesystem>
 
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
@@ -62,10 +64,28 @@ bool DesktopDevice::IsNetworkReachable() const {
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
+    const QUrl address = AddressToOpen(url);
+    if (address.isEmpty() || !QDesktopServices::openUrl(address))
+        Log::Warning("Cannot open {}", url);
+}
+
+QUrl DesktopDevice::AddressToOpen(const std::string& url) {
     // Addresses can come from title data, and the desktop would open files and programs too.
     const QUrl address(ToQt(url));
-    const bool isWeb = address.scheme() == "https" || address.scheme() == "http";
-    if (!isWeb || !QDesktopServices::openUrl(address)) Log::Warning("Cannot open {}", url);
+    if (address.scheme() == "https" || address.scheme() == "http") return address;
+    if (!address.scheme().isEmpty() || url.empty()) return {};
+
+    std::error_code folderError;
+    std::error_code pageError;
+    const auto folder = std::filesystem::canonical(ContentPath(), folderError);
+    const auto page = std::filesystem::weakly_canonical(ContentPath(url), pageError);
+    const bool isInside =
+        !folderError && !pageError &&
+        std::mismatch(folder.begin(), folder.end(), page.begin(), page.end()).first == folder.end();
+    if (!isInside || page.extension() != ".html" ||
+        !std::filesystem::is_regular_file(page, pageError))
+        return {};
+    return QUrl::fromLocalFile(ToQt(page.native()));
 }
 
 }  // namespace vusk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <functional>
 
 #include "platform/device/Device.h"
@@ -28,6 +29,9 @@ public:
     /// A desktop's screen saver is its user's business.
     void KeepScreenOn() override {}
     void OpenUrl(const std::string& url) override;
+    /// What the desktop may open for an address: a web page, or, for an address without a
+    /// scheme, a page of the game's content ("help/en/index.html"). Nothing for the rest.
+    static QUrl AddressToOpen(const std::string& url);
     void ShowNotification(const std::string& title, const std::string& text) override;
     void Quit() override { quit(); }
 

@@ -18,9 +18,16 @@ std::shared_ptr<const TermCatalog> InitialTerms() {
     return terms;
 }
 
+/// Until a save game names the player's language: the device's, where the game speaks it.
+Language StartLanguage(const TermCatalog& terms) {
+    const std::string device = DeviceLanguage();
+    const auto found = std::ranges::find(terms.Languages(), device, &Language::name);
+    return found == terms.Languages().end() ? terms.Languages().front() : *found;
+}
+
 struct State {
     std::shared_ptr<const TermCatalog> terms = InitialTerms();
-    Language language = terms->Languages().front();
+    Language language = StartLanguage(*terms);
     std::vector<Handle<const TextParameterProvider>> providers;
     std::set<std::string, std::less<>> reportedTerms;
     Event<> onLanguageChanged;

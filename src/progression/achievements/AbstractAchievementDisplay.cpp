@@ -56,7 +56,7 @@ void AbstractAchievementDisplay::ShowTexts(VuskText& title, VuskText& descriptio
     title.SetTerm(term);
     const std::int64_t target = tier ? tier->targetvalue : 0;
     description.SetTerm(VuskExtensions::CountedTerm(term + ".Description", target),
-                        {{"TARGET_VALUE", VuskExtensions::ToAmountString(target)}});
+                        {{"TARGET_VALUE", std::to_string(target)}});
 }
 
 void AbstractAchievementDisplay::ShowReward(const AchievementRewardsData* tier) {

@@ -1,7 +1,6 @@
 #include "progression/achievements/ProfileAchievements.h"
 
 #include "foundation/config/GameConfig.h"
-#include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Stage.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/leagues/PlayerInfo.h"
@@ -40,8 +39,7 @@ void ProfileAchievementDisplay::ShowProgress() {
     const int counter = achievementController->GetStatValue(*achievement);
     const int target = achievementController->GetTargetValue(*achievement);
     progressFill->SetAmount(target > 0 ? static_cast<double>(counter) / target : 0);
-    textProgress->SetText(fmt::format("{}/{}", VuskExtensions::ToAmountString(counter),
-                                      VuskExtensions::ToAmountString(target)));
+    textProgress->SetText(fmt::format("{}/{}", counter, target));
 }
 
 void ProfileAchievementDisplay::ShowOtherPlayer() {

@@ -49,7 +49,7 @@ std::optional<CurrencyWithAmount> RewardOfRank(const LeagueRanking& table, std::
 void HighscoreView::Awake() {
     saveGameManager->OnSaveGameLoaded.Subscribe(this, [this](const std::shared_ptr<SaveGame>& s) {
         saveGame = s;
-        textPlayerScore->SetText(VuskExtensions::ToAmountString(saveGame->dailyScore));
+        textPlayerScore->SetText(std::to_string(saveGame->dailyScore));
     });
     highscoreController->OnLeagueRankingUpdate.Subscribe(this, [this](const LeagueRanking& table) {
         const std::string id = table.InstanceId();
@@ -356,8 +356,7 @@ LeaderboardEntry& HighscoreView::AddRow(const PlayerInfo& info, double score, bo
     row->SetPlayerInfo(info);
     row->SetScore(score);
     row->SetReward(std::nullopt);
-    if (isSelf)
-        textPlayerScore->SetText(VuskExtensions::ToAmountString(static_cast<std::int64_t>(score)));
+    if (isSelf) textPlayerScore->SetText(std::to_string(static_cast<std::int64_t>(score)));
     entries.push_back(row);
     return *row;
 }

@@ -41,8 +41,7 @@ void LeaderboardEntry::SetIsSelf(bool value) {
 
 void LeaderboardEntry::SetScore(double value) {
     score = value;
-    textScore->SetText(
-        VuskExtensions::ToAmountString(static_cast<std::int64_t>(std::nearbyint(value))));
+    textScore->SetText(std::to_string(static_cast<std::int64_t>(std::nearbyint(value))));
 }
 
 void LeaderboardEntry::SetIsLeagueChangeRank(bool value) {

@@ -29,7 +29,7 @@ namespace vusk {
 namespace {
 
 std::string RoundedScore(double score) {
-    return VuskExtensions::ToAmountString(static_cast<std::int64_t>(std::nearbyint(score)));
+    return std::to_string(static_cast<std::int64_t>(std::nearbyint(score)));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void MasteryChallengeItem::UpdateUI() {
     imageIcon->SetSprite(row->masterytask == MasteryTask::ResolveXOpsWithUnitY
                              ? sprites.FindSprite(row->masterytask, challenge.unitName)
                              : sprites.FindSprite(row->masterytask, challenge.FindBuildingType()));
-    textRewardCP->SetText(VuskExtensions::ToAmountString(row->rewardcptotal));
+    textRewardCP->SetText(std::to_string(row->rewardcptotal));
     buttonClaim->SetActive(isCompleted && !challenge.isClaimed);
     goClaimShine->setVisible(!masteryController->IsTutorialUnfinished());
     goIsCompleted->setVisible(isCompleted && challenge.isClaimed);
@@ -101,7 +101,7 @@ void MasteryChallengeItem::ShowDescriptionAndProgress(const MasteryTasksData& ro
         unit = " " + gameConfig->GetDistanceString(isMetric);
     }
     const std::string term = fmt::format("Mastery/{}.Description", row.masterytask);
-    const std::string targetText = target > 0 ? VuskExtensions::ToAmountString(target) + unit : "";
+    const std::string targetText = target > 0 ? std::to_string(target) + unit : "";
     textDescription->SetTerm(
         VuskExtensions::CountedTerm(term, unit.empty() ? target : 0),
         {{"TARGET_VALUE", targetText}, {"SECONDARY_VALUE", GetSecondaryValue(row)}});

@@ -2,7 +2,6 @@
 
 #include "core/hub/GameController.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
-#include "foundation/util/VuskExtensions.h"
 #include "progression/mastery/MasteryController.h"
 #include "ui/animations/AnimationCanvas.h"
 #include "ui/currency/MoneyRewardDisplay.h"
@@ -48,7 +47,7 @@ void MasteryMilestoneDisplay::UpdateUI() {
     buttonClaim->SetActive(isUnlocked && !isClaimed);
     goIsUnlocked->setVisible(isUnlocked);
     goIsClaimed->setVisible(isClaimed);
-    textRequiredCP->SetText(VuskExtensions::ToAmountString(requiredCP));
+    textRequiredCP->SetText(std::to_string(requiredCP));
 
     rewardDisplay->SetAllRewards(milestones->GetRewards(milestone));
     rewardDisplay->SetAvatarRewardCount(milestones->GetAvatarRewardsCount(milestone));

@@ -58,7 +58,7 @@ void MasteryView::UpdateUI() {
     if (!masteryController->IsTutorialUnfinished())
         buttonClaimVault->SetButtonInteractable(!isLoadingRotation && !isClaimingVault &&
                                                 vaultPoints > 0);
-    textVaultValue->SetText(VuskExtensions::ToAmountString(vaultPoints));
+    textVaultValue->SetText(std::to_string(vaultPoints));
     textMasteryLevel->SetText(std::to_string(masteryController->MasteryLevel() + 1));
 }
 

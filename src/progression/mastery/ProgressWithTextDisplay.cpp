@@ -1,6 +1,5 @@
 #include "progression/mastery/ProgressWithTextDisplay.h"
 
-#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "ui/kit/FillBar.h"
 #include "ui/kit/VuskText.h"
@@ -13,8 +12,7 @@ void ProgressWithTextDisplay::SetProgress(int value, int target) {
         value = target;
     }
     imageFill->SetAmount(target > 0 ? static_cast<double>(value) / target : 0);
-    textProgress->SetText(fmt::format("{}/{}", VuskExtensions::ToAmountString(value),
-                                      VuskExtensions::ToAmountString(target)));
+    textProgress->SetText(fmt::format("{}/{}", value, target));
 }
 
 }  // namespace vusk

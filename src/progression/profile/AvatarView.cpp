@@ -212,7 +212,7 @@ void AvatarView::UpdateFriendButtons() {
 void AvatarView::UpdateUIDailyRanking() {
     if (playerInfo) {
         const auto& data = playerInfo->customData;
-        textScore->SetText(data ? VuskExtensions::ToAmountString(data->dailyScore) : "");
+        textScore->SetText(data ? std::to_string(data->dailyScore) : "");
     } else {
         double score = 0;
         if (saveGame && saveGame->IsRankedInNewDailyLeague())

@@ -2,7 +2,6 @@
 
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
-#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/toolkit/Localization.h"
@@ -48,10 +47,9 @@ void PlayerStatsDisplay::UpdateUI() {
         imageIcon->SetColor(config->colorTintIcon);
         textTitle->SetText(Localization::Translate(config->title) + UnitSuffix());
     }
-    textValue->SetText(VuskExtensions::ToAmountString(statValue));
+    textValue->SetText(std::to_string(statValue));
     textOwnValue->SetActive(compareValue.has_value());
-    textOwnValue->SetParameterValue("STAT_VALUE",
-                                    VuskExtensions::ToAmountString(compareValue.value_or(0)));
+    textOwnValue->SetParameterValue("STAT_VALUE", std::to_string(compareValue.value_or(0)));
 }
 
 std::string PlayerStatsDisplay::UnitSuffix() const {

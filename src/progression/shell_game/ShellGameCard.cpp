@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/config/GameConfig.h"
-#include "foundation/util/VuskExtensions.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
 #include "ui/animations/AnimationCanvas.h"
@@ -66,7 +65,7 @@ void ShellGameCard::Refresh() {
     goSelected->setVisible(isSelected);
     if (!reward) return;
     imageReward->SetSprite(gameConfig->currencySprites.FindSprite(reward->currency));
-    textAmount->SetText(VuskExtensions::ToAmountString(reward->amount));
+    textAmount->SetText(std::to_string(reward->amount));
 }
 
 void ShellGameCard::AnimateReward() {

@@ -32,7 +32,7 @@ void PopupGift::SetReward(std::optional<CurrencyWithAmount> value) {
     reward = value;
     if (!reward) return;
     imageRewardType->SetSprite(gameConfig->currencySprites.FindSprite(reward->currency));
-    textRewardAmount->SetText(VuskExtensions::ToAmountString(reward->amount));
+    textRewardAmount->SetText(std::to_string(reward->amount));
 }
 
 void PopupGift::UpdateTexts() {

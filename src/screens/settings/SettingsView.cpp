@@ -23,9 +23,10 @@ namespace vusk {
 
 namespace {
 
-constexpr const char* MapProviderUrl = "https://vusk.example/maps/about";
+// The map data's own pages: its copyright and licence, its community, and where to report a fault.
+constexpr const char* MapProviderUrl = "https://www.openstreetmap.org/copyright";
 constexpr const char* MapCommunityUrl = "https://www.openstreetmap.org/about";
-constexpr const char* MapFeedbackUrl = "https://vusk.example/maps/feedback";
+constexpr const char* MapFeedbackUrl = "https://www.openstreetmap.org/fixthemap";
 
 void ShowSwitch(MainSettingsElement& row, bool isOn) {
     row.SetButtonText(Localization::Translate(isOn ? "Settings/On" : "Settings/Off"));

@@ -3,7 +3,6 @@
 #include "core/system/FrameRateController.h"
 #include "foundation/config/tables/EconomyTables.h"
 #include "foundation/util/CommonExtensions.h"
-#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Random.h"
@@ -121,7 +120,7 @@ void AnimationCanvas::Burst(CurrencyType currency, std::int64_t amount, Vector2d
     if (auto* text = Stage::Create<FadingTextWithCurrency>(*fadingTextWithCurrency,
                                                            *containerDynamicElements)) {
         text->setPosition({spawnPosition.x, spawnPosition.y});
-        text->SetText(VuskExtensions::ToAmountString(amount));
+        text->SetText(std::to_string(amount));
         text->SetCurrency(currency);
         text->SetIsPrioBonus(isPrioBonus);
     }

@@ -1,6 +1,5 @@
 #include "ui/currency/IconWithAmount.h"
 
-#include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Fingers.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskImage.h"
@@ -47,7 +46,7 @@ void IconWithAmount::SetTextPostfix(std::string value) {
 }
 
 void IconWithAmount::UpdateUI() {
-    ShowNumber(VuskExtensions::ToAmountString(amount));
+    ShowNumber(std::to_string(amount));
     if (icon && !sprite.empty()) icon->SetSprite(sprite);
     if (popoutIcon && !popoutIconSprite.empty()) popoutIcon->SetSprite(popoutIconSprite);
 }

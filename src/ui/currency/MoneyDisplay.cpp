@@ -40,7 +40,7 @@ void MoneyDisplay::Start() {
 
 void MoneyDisplay::SetValue(std::int64_t amount) {
     value = amount;
-    textValue->SetText(VuskExtensions::ToAmountString(amount));
+    textValue->SetText(std::to_string(amount));
 }
 
 std::int64_t MoneyDisplay::GetAmount(const SaveGame& saveGame) const {

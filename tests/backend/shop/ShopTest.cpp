@@ -4,6 +4,7 @@
 #include "backend/shop/tabs/ShopContentBuildings.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
+#include "foundation/settings/ITitleData.h"
 #include "map/areas/PlayAreasController.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/NavigationGraph.h"
@@ -279,11 +280,25 @@ TEST_F(ShopTest, AnOfferClosedBeforeTheBackendAnswersIsStillGranted) {
     EXPECT_EQ(Balance(EMeralds), 250);
 }
 
-TEST_F(ShopTest, ASiblingGamesPromotionOpensItsPageOnce) {
-    world.Get<PopupHelper>().ShowCrosspromotionZERD();
+TEST_F(ShopTest, ASiblingGamesPromotionLeadsToItsPageOnlyWhenItHasOne) {
+    auto& popups = world.Get<PopupHelper>();
+    popups.ShowCrosspromotionTALQ();
+    popups.ShowCrosspromotionZERD();
+    for (int i = 0; i < 2; ++i) {
+        Settle();
+        ASSERT_TRUE(IsPopupOpen());
+        EXPECT_FALSE(world.Sees("Open its page"));
+        world.PressBack();
+    }
+
+    world.server->Admin().SetTitleData("CrosspromotionZERDSteamLink", "https://zerd.test/page");
+    world.Get<ITitleData>().Load();
+    Settle();
+    popups.ShowCrosspromotionZERD();
     Settle();
     DoubleTap(world.FindText("Open its page"));
-    EXPECT_EQ(world.device.openedUrls, std::vector<std::string>{"https://vusk.example/zerd"});
+    EXPECT_EQ(world.device.openedUrls, std::vector<std::string>{"https://zerd.test/page"});
+    EXPECT_FALSE(IsPopupOpen());
 }
 
 TEST_F(ShopTest, ThePromotionsLeadToTheirPlaceInTheShop) {

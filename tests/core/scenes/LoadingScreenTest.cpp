@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
+#include <QScopeGuard>
+#include <algorithm>
+
 #include "backend/account/IPlayerManager.h"
 #include "core/scenes/MultiSceneController.h"
 #include "core/scenes/VuskIngameLoadingScreen.h"
@@ -35,7 +39,32 @@ TEST(LoadingScreenTest, TheTitleScreenShowsThePlayerIdFromTheLoginOn) {
         game.Screenshot(fmt::format("boot_{}", number));
         Localization::SetCurrentLanguage("German");
     }
+    EXPECT_EQ(shownId(), "Spieler-ID: " + game.Get<IPlayerManager>().PlayerMasterId());
     EXPECT_FALSE(LogCapture::Contains("\"Loading/"));
+}
+
+/// A German device, before its save game is loaded and names the player's language.
+TEST(LoadingScreenTest, AGermanDeviceSeesItsStartInGermanFromTheFirstFrame) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    TestGame game;
+    game.device.cultureName = "de-DE";
+    game.Launch();
+    const std::vector<std::string> tips = {"Loading/TipStations", "Loading/TipPatrols",
+                                           "Loading/TipAway"};
+    const auto seesTipIn = [&](const char* language) {
+        return std::ranges::any_of(tips, [&](const std::string& tip) {
+            return game.Sees(Localization::Translate(tip, {}, language));
+        });
+    };
+    game.Step(1);
+    EXPECT_TRUE(seesTipIn("German"));
+    EXPECT_FALSE(seesTipIn("English"));
+    game.Run(0.8);
+    EXPECT_TRUE(game.Sees("Spieler-ID: " + game.Get<IPlayerManager>().PlayerMasterId()));
+    EXPECT_FALSE(game.Sees("Player Id: " + game.Get<IPlayerManager>().PlayerMasterId()));
+    game.Screenshot("boot-de");
 }
 
 TEST(LoadingScreenTest, TheIngameScreenShowsOneLayoutAtATime) {

@@ -163,6 +163,7 @@ TEST(TermCatalogTest, TheGuideNamesEachButtonByItsLabel) {
         {"FTUE/AreasTutorial_1_OpenAreasManager", "MainView/Manager"},
         {"FTUE/AreasTutorial_1_ClickButtonPurchaseArea", "Shop/Buy a new area"},
         {"FTUE/AreasTutorial_1_OutroInstructions3", "MainView/Home"},
+        {"FTUE/ProfileTutorial_1_ClickEditProfile", "Profile/Edit"},
     };
     UseTerms(LoadShippedTerms());
     for (const Language& language : Languages()) {

@@ -1,7 +1,12 @@
+#include <filesystem>
+
 #include "backend/account/ISignInManager.h"
 #include "core/audio/AudioController.h"
 #include "map/geo/MapMath.h"
 #include "map/view/MapStyleController.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "screens/main/ViewNodes.h"
@@ -122,8 +127,33 @@ TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
     Hub().SetLanguage("German");
     Wait();
     EXPECT_TRUE(Sees("Spieler-ID: " + Hub().PlayerMasterId()));
-    Press("Settings/MapCommunity");
-    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://www.openstreetmap.org/about"});
+    for (const char* link :
+         {"Settings/MapProvider", "Settings/MapCommunity", "Settings/MapFeedback"})
+        Press(link);
+    EXPECT_EQ(device.openedUrls, (std::vector<std::string>{
+                                     "https://www.openstreetmap.org/copyright",
+                                     "https://www.openstreetmap.org/about",
+                                     "https://www.openstreetmap.org/fixthemap",
+                                 }));
+}
+
+/// The help is a page that comes with the game, so that it can be read without a network.
+TEST_F(SettingsViewTest, HelpOpensThePageThatTheGameShipsInThePlayersLanguage) {
+    Open();
+    Press("Settings/NeedHelp");
+    Back();
+    Hub().SetLanguage("German");
+    Get<PopupHelper>().ShowCombometerHelp();
+    Wait();
+    Press("Combo/MoreHelp");
+    ASSERT_EQ(device.openedUrls,
+              (std::vector<std::string>{"help/en/index.html", "help/index.html"}));
+    for (const auto& [url, language] : {std::pair{device.openedUrls[0], "lang=\"en\""},
+                                        std::pair{device.openedUrls[1], "lang=\"de\""}}) {
+        EXPECT_EQ(DesktopDevice::AddressToOpen(url),
+                  QUrl::fromLocalFile(ToQt(std::filesystem::canonical(ContentPath(url)).native())));
+        EXPECT_THAT(ReadFile(ContentPath(url)).value_or(""), testing::HasSubstr(language)) << url;
+    }
 }
 
 TEST_F(SettingsViewTest, OneLegalPopupShowsEitherTextFromItsTop) {

@@ -4,7 +4,6 @@
 
 #include "backend/account/ISessionController.h"
 #include "core/hub/GameController.h"
-#include "foundation/util/VuskExtensions.h"
 #include "platform/toolkit/Stage.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
@@ -79,27 +78,17 @@ TEST_F(CurrencyDisplaysTest, ABalanceCountsFromAnythingButZero) {
     game.Run(0.4);
     EXPECT_NEAR(The<MoneyDisplay>().Value(), 60'000'000, 10'000'000);
     game.Run(0.5);
-    EXPECT_TRUE(game.Sees("123,456,789"));
+    EXPECT_TRUE(game.Sees("123456789"));
 }
 
-TEST_F(CurrencyDisplaysTest, AmountsAreGroupedAsTheDevicesCultureWritesThem) {
-    const std::tuple<const char*, std::int64_t, const char*> cases[] = {
-        {"en-GB", 999, "999"},
-        {"en-GB", 1196, "1,196"},
-        {"de-DE", 1196, "1.196"},
-        {"de-DE", 12'000, "12.000"},
-        {"de-DE", -4'500, "-4.500"},
-        {"fr-FR", 82'000, "82\u202f000"},
-        {"de-CH", 1'234'567, "1’234’567"},
-    };
-    for (const auto& [culture, amount, text] : cases) {
-        game.device.cultureName = culture;
-        EXPECT_EQ(VuskExtensions::ToAmountString(amount), text) << culture;
-    }
+TEST_F(CurrencyDisplaysTest, AGermanDeviceWritesBalancesPricesAndRewardsInPlainDigits) {
     game.device.cultureName = "de-DE";
-    SetBalance(Coins, 1196);
+    SetBalance(Coins, 60'441);
+    The<CostDisplay>().SetAmount(2200);
+    The<MoneyRewardDisplay>().SetAllRewards({{Coins, 3600}});
     game.Step(2);
-    EXPECT_TRUE(game.Sees("1.196"));
+    for (const char* text : {"60441", "2200", "3600"}) EXPECT_TRUE(game.Sees(text)) << text;
+    for (const char* text : {"60.441", "2.200", "3.600"}) EXPECT_FALSE(game.Sees(text)) << text;
 }
 
 TEST_F(CurrencyDisplaysTest, AnAmountWrittenAtOnceEndsTheRunningCount) {

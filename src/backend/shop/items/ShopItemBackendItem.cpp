@@ -10,7 +10,6 @@
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
-#include "foundation/util/VuskExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/engine/Time.h"
@@ -92,8 +91,7 @@ void ShopItemBackendItem::UpdateUI() {
     UpdateCosts();
     const auto& currencies = item.bundledVirtualCurrencies;
     if (textAmount)
-        textAmount->SetText(
-            currencies.empty() ? "" : VuskExtensions::ToAmountString(currencies.begin()->second));
+        textAmount->SetText(currencies.empty() ? "" : std::to_string(currencies.begin()->second));
     image->SetSprite(GetItemSprite());
 
     SetBuyButtonInteractable(HasPrice() && !isPurchaseLocked);

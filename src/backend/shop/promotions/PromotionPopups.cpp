@@ -15,7 +15,8 @@ namespace vusk {
 namespace {
 
 constexpr const char* ZerdUrlKey = "CrosspromotionZERDSteamLink";
-constexpr const char* ZerdDefaultUrl = "https://vusk.example/zerd";
+// Zerd has no page of its own yet; the title data can give one.
+constexpr const char* ZerdDefaultUrl = "";
 
 }  // namespace
 
@@ -25,6 +26,10 @@ void PopupPromotion::Awake() {
         GoToShop();
         Hide();
     });
+}
+
+void PopupPromotion::ShowGoToShop(bool isShown) {
+    buttonGoToShop->SetActive(isShown);
 }
 
 void PopupPromotionVIP::GoToShop() {
@@ -47,8 +52,14 @@ void PopupCrosspromotion::Awake() {
         this, [this] { buttonTrailer->SetButtonInteractable(true); });
 }
 
+void PopupCrosspromotionTALQ::Awake() {
+    PopupCrosspromotion::Awake();
+    ShowGoToShop(!gameConfig->TALQStoreLinkAndroid().empty());
+}
+
 void PopupCrosspromotionTALQ::GoToShop() {
-    GameController::OpenURL(gameConfig->TALQStoreLinkAndroid());
+    const std::string page = gameConfig->TALQStoreLinkAndroid();
+    if (!page.empty()) GameController::OpenURL(page);
 }
 
 void PopupCrosspromotionTALQ::ShowTrailer() {
@@ -63,6 +74,7 @@ void PopupCrosspromotionZERD::Awake() {
 
 void PopupCrosspromotionZERD::OnTitleDataLoaded(bool success) {
     if (success) zerdUrl = titleData->GetString(ZerdUrlKey, ZerdDefaultUrl);
+    ShowGoToShop(!zerdUrl.empty());
 }
 
 void PopupCrosspromotionZERD::GoToShop() {

@@ -19,6 +19,8 @@ protected:
     /// An override calls this.
     void Awake() override;
     virtual void GoToShop() = 0;
+    /// A promotion with no page to lead to offers no button for it.
+    void ShowGoToShop(bool isShown);
 
 private:
     TEMPLATE_FIELD(VuskButton*, buttonClose);
@@ -66,6 +68,7 @@ class PopupCrosspromotionTALQ : public PopupCrosspromotion {
     QML_ELEMENT
 
 private:
+    void Awake() override;
     void GoToShop() override;
     void ShowTrailer() override;
 
