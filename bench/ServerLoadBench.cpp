@@ -2,11 +2,14 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <poll.h>
 #include <signal.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fstream>
+#include <thread>
 
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
@@ -57,6 +60,8 @@ public:
         if (!process.waitForFinished(30'000)) process.kill();
         process.waitForFinished();
     }
+
+    qint64 Id() const { return process.processId(); }
 
     /// As a power cut would, for what is in the process's hands.
     void Kill() {
@@ -453,6 +458,137 @@ void ServerLoadKilled(benchmark::State& state) {
     }
 }
 BENCHMARK(ServerLoadKilled)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+/// What `process` holds, from its "/proc" status: "VmRSS:" now, "VmHWM:" at most since the peak was
+/// last reset.
+double MegabytesOf(qint64 process, const std::string& field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    return 0;
+}
+
+/// A request written whole or all but its last byte, over a connection of its own, whose answer is
+/// read only when asked.
+class HeldCall {
+public:
+    HeldCall(asio::io_context& io, const tcp::endpoint& server, std::string_view text)
+        : socket(io) {
+        beast::error_code error;
+        socket.connect(server, error);
+        if (!error) asio::write(socket, asio::buffer(text), error);
+    }
+
+    void Send(std::string_view text) {
+        beast::error_code error;
+        asio::write(socket, asio::buffer(text), error);
+    }
+
+    /// Whether an answer has begun to arrive within `seconds`.
+    bool WaitForAnswer(int seconds) {
+        pollfd readable{.fd = socket.native_handle(), .events = POLLIN};
+        return poll(&readable, 1, seconds * 1000) > 0;
+    }
+
+    /// The answer's status, once it has arrived whole; 0 for none.
+    int Status() {
+        beast::error_code error;
+        std::string received;
+        auto buffer = asio::dynamic_buffer(received);
+        asio::read(socket, buffer, error);
+        return received.starts_with("HTTP/1.1 ")
+                   ? Text::ParseInt(std::string_view(received).substr(9, 3)).value_or(0)
+                   : 0;
+    }
+
+private:
+    tcp::socket socket;
+};
+
+std::string HeldRequest(std::string_view operation, const std::string& body,
+                        const std::string& ticket) {
+    return fmt::format(
+        "POST {}{} HTTP/1.1\r\nContent-Type: application/json\r\nAuthorization: Bearer "
+        "{}\r\nContent-Length: {}\r\n\r\n{}",
+        api::PathPrefix, operation, ticket, body.size(), body);
+}
+
+/// What `vusk-server` holds at most while N uploads of 15 MB are read and M answers of a 10 MB save
+/// wait, unread, to be taken; with its default budget for what connections hold.
+void ServerMemory(benchmark::State& state) {
+    const QTemporaryDir data;
+    const ServerProcess server(data.path());
+    if (server.port == 0) return state.SkipWithError("The server did not start");
+    const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
+                                static_cast<std::uint16_t>(server.port));
+    asio::io_context io;
+
+    std::string ticket;
+    const auto ask = [&](const std::string& operation, std::string body) {
+        int answered = 0;
+        std::make_shared<Call>(
+            io, std::string(api::PathPrefix) + operation, std::move(body), ticket,
+            [&](int status, std::string answer) {
+                answered = status;
+                const auto json = ParseJson(answer);
+                const auto login =
+                    json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
+                if (login && ticket.empty()) ticket = login->entityToken.token;
+            })
+            ->Start(address);
+        io.run();
+        io.restart();
+        return answered;
+    };
+    const auto saving = [](std::size_t size) {
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = std::string(size, 'x');
+        return ToJsonText(save);
+    };
+    if (ask(api::LoginRequest::Operation,
+            ToJsonText(api::LoginRequest{.credential = "bench-memory", .createAccount = true})) !=
+            200 ||
+        ask(api::UpdateUserDataRequest::Operation, saving(10U << 20U)) != 200)
+        return state.SkipWithError("The save was not stored");
+    const std::string upload =
+        HeldRequest(api::UpdateUserDataRequest::Operation, saving(15U << 20U), ticket);
+    const std::string read = HeldRequest(api::GetUserDataRequest::Operation,
+                                         ToJsonText(api::GetUserDataRequest{{"savegame"}}), ticket);
+
+    for ([[maybe_unused]] auto iteration : state) {
+        std::ofstream(fmt::format("/proc/{}/clear_refs", server.Id())) << "5";
+        const double before = MegabytesOf(server.Id(), "VmRSS:");
+        const auto start = SteadyClock::now();
+        std::vector<std::unique_ptr<HeldCall>> uploads(static_cast<std::size_t>(state.range(0)));
+        {
+            std::vector<std::jthread> sending;
+            for (auto& call : uploads)
+                sending.emplace_back([&] {
+                    call = std::make_unique<HeldCall>(
+                        io, address, std::string_view(upload).substr(0, upload.size() - 1));
+                });
+        }
+        std::vector<std::unique_ptr<HeldCall>> reads;
+        for (int index = 0; index < state.range(1); ++index)
+            reads.push_back(std::make_unique<HeldCall>(io, address, read));
+        int unanswered = 0;
+        for (const auto& call : reads) unanswered += call->WaitForAnswer(30) ? 0 : 1;
+        state.counters["peak_MB"] = MegabytesOf(server.Id(), "VmHWM:") - before;
+        state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
+
+        int uploaded = 0;
+        for (const auto& call : uploads) {
+            call->Send(std::string_view(upload).substr(upload.size() - 1));
+            uploaded += call->Status() == 200 ? 1 : 0;
+        }
+        int readsAnswered = 0;
+        for (const auto& call : reads) readsAnswered += call->Status() == 200 ? 1 : 0;
+        state.counters["uploads_taken"] = uploaded;
+        state.counters["reads_answered"] = readsAnswered;
+        state.counters["unanswered"] = unanswered;
+    }
+}
+BENCHMARK(ServerMemory)->Args({150, 200})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vusk::test

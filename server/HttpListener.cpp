@@ -120,10 +120,97 @@ WireResponse Refusal(unsigned status, std::string reason) {
                          false);
 }
 
+/// What all connections hold together, taken and given back on any thread.
+class MemoryBudget {
+public:
+    /// Set before any connection is taken.
+    std::size_t limit = 0;
+
+    /// Holds `bytes` more if they fit. None fit while the budget is past, as answers may take it.
+    bool TryHold(std::size_t bytes) {
+        std::size_t now = held.load();
+        do {
+            if (now + bytes > limit) return false;
+        } while (!held.compare_exchange_weak(now, now + bytes));
+        return true;
+    }
+    /// For an answer, which is held whatever the budget says: refusing it would lose its call.
+    void Hold(std::size_t bytes) { held += bytes; }
+    void Give(std::size_t bytes) { held -= bytes; }
+
+private:
+    std::atomic<std::size_t> held = 0;
+};
+
+/// What the parser refuses of its own.
+struct Excess {
+    unsigned status;
+    const char* reason;
+};
+
+constexpr Excess Busy{503, "The server holds as much as it may; try again shortly"};
+
+/// Beast's parser of a request, but the chunks' extensions and the trailer count with the header
+/// against its limits, and the trailer's fields are counted and dropped: none of them may stand for
+/// a header that the caller did not send, such as its ticket or its body's encoding. Each chunk
+/// asks for room in the budget before the body grows to take it.
+class RequestParser : public http::request_parser<http::string_body> {
+public:
+    /// Answers whether the body may hold this many bytes.
+    std::function<bool(std::size_t)> mayHold;
+    std::optional<Excess> excess;
+
+private:
+    void on_field_impl(http::field name, beast::string_view nameText, beast::string_view value,
+                       beast::error_code& error) override {
+        constexpr std::size_t Separators = 4;  // ": " and the line's end.
+        taken += nameText.size() + value.size() + Separators;
+        const bool isTrailer = is_header_done();
+        if (++fields > HttpListener::MostHeaderFields)
+            return Refuse({431, isTrailer ? "The header and the trailer have too many fields"
+                                          : "The header has too many fields"},
+                          error);
+        if (IsTooLarge())
+            return Refuse({431, isTrailer ? "The trailer is too large" : "The header is too large"},
+                          error);
+        if (!isTrailer) get().insert(name, nameText, value);
+    }
+
+    void on_chunk_header_impl(std::uint64_t size, beast::string_view extensions,
+                              beast::error_code& error) override {
+        taken += extensions.size();
+        if (IsTooLarge()) return Refuse({431, "The chunks' extensions are too large"}, error);
+        // The body grows as a string does; the parser has kept its size within the largest.
+        std::string& body = get().body();
+        const std::size_t needed = body.size() + static_cast<std::size_t>(size);
+        if (needed <= body.capacity()) return;
+        const std::size_t grown =
+            std::max(needed, std::min(2 * body.capacity(), HttpListener::LargestBody));
+        if (!mayHold(grown)) return Refuse(Busy, error);
+        body.reserve(grown);
+    }
+
+    bool IsTooLarge() const {
+        constexpr std::size_t LineSeparators = 12;  // Two spaces, "HTTP/1.1" and the line's end.
+        const auto& header = get();
+        return header.method_string().size() + header.target().size() + LineSeparators + taken >
+               HttpListener::LargestHeader;
+    }
+
+    void Refuse(Excess refusal, beast::error_code& error) {
+        excess = refusal;
+        error = http::error::header_limit;  // Any error ends the reading; `excess` tells why.
+    }
+
+    std::size_t taken = 0;
+    std::size_t fields = 0;
+};
+
 class Connection;
 
 /// What every connection shares. Only the thread of `io` touches the sockets and `open`.
 struct Serving {
+    MemoryBudget budget;
     asio::io_context io;
     tcp::acceptor acceptor{io};
     asio::steady_timer acceptPause{io};
@@ -139,15 +226,34 @@ struct Serving {
     /// What is read to be thrown away; the connections take turns on the one thread.
     std::array<char, 1U << 16U> discarded{};
 
+    void Run();
     void Accept();
     void Stop();
 };
 
-/// One request and its answer.
+/// One request and its answer. What it holds of the budget it gives back when it closes.
 class Connection : public std::enable_shared_from_this<Connection> {
+    /// A step on the thread of `io` that fails ends this connection, and no other.
+    template <typename Step>
+    auto Guarded(Step step) {
+        return [self = shared_from_this(), step = std::move(step)](auto... arguments) mutable {
+            try {
+                step(*self, arguments...);
+            } catch (const std::exception& failure) {
+                self->Fail(failure.what());
+            } catch (...) {
+                self->Fail("an exception of no known type");
+            }
+        };
+    }
+
 public:
     Connection(Serving& serving, tcp::socket socket)
-        : serving(serving), socket(std::move(socket)), deadline(serving.io) {}
+        : serving(serving), socket(std::move(socket)), deadline(serving.io) {
+        parser.mayHold = [this](std::size_t bytes) { return TryHold(bytes); };
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     void Start() {
         beast::error_code error;
@@ -159,9 +265,9 @@ public:
 
         ExpireAt(taken + Seconds(serving.deadlines.headerSeconds));
         http::async_read_header(socket, buffer, parser,
-                                [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                    self->OnHeader(error);
-                                });
+                                Guarded([](Connection& self, beast::error_code error, std::size_t) {
+                                    self.OnHeader(error);
+                                }));
     }
 
     /// Leaves only an answer that is being made or written.
@@ -175,12 +281,36 @@ public:
 private:
     enum class Stage { Reading, Answering, Writing, Draining, Closed };
 
+    void Fail(const char* failure) {
+        Log::Error("The connection from {} failed: {}", remoteAddress, failure);
+        try {
+            if (stage == Stage::Reading)
+                return Write(Refusal(500, "The server failed to answer"), true);
+        } catch (...) {
+        }
+        Close();
+    }
+
+    /// Holds at least `bytes` of the budget for this connection, if they fit.
+    bool TryHold(std::size_t bytes) {
+        if (bytes <= held) return serving.budget.TryHold(0);
+        if (!serving.budget.TryHold(bytes - held)) return false;
+        held = bytes;
+        return true;
+    }
+
+    /// Holds what an answer takes, in place of what its request took.
+    void HoldInstead(std::size_t bytes) {
+        serving.budget.Hold(bytes);
+        serving.budget.Give(std::exchange(held, bytes));
+    }
+
     void ExpireAt(SteadyClock::time_point when) {
         deadline.expires_at(when);
-        deadline.async_wait([self = shared_from_this()](beast::error_code error) {
+        deadline.async_wait(Guarded([](Connection& self, beast::error_code error) {
             // A wait that was already over when the deadline moved is not cancelled.
-            if (!error && self->deadline.expiry() <= SteadyClock::now()) self->OnDeadline();
-        });
+            if (!error && self.deadline.expiry() <= SteadyClock::now()) self.OnDeadline();
+        }));
     }
 
     void OnDeadline() {
@@ -198,9 +328,6 @@ private:
         if (error) return Refuse(error, "The request is incomplete");
 
         const auto& header = parser.get();
-        if (static_cast<std::size_t>(std::distance(header.begin(), header.end())) >
-            HttpListener::MostHeaderFields)
-            return Write(Refusal(431, "The header has too many fields"), true);
         const http::verb method = header.method();
         if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
             return Write(Refusal(405, "Only GET, HEAD and POST are served"), true);
@@ -215,16 +342,19 @@ private:
         const auto encoding = Text::ToLower(std::string(header[http::field::content_encoding]));
         if (!encoding.empty() && encoding != "gzip" && encoding != "identity")
             return Write(Refusal(415, "Only gzip is accepted as the body's encoding"), true);
+        // The body's reader takes the whole of a length that is given at once.
+        if (!TryHold(static_cast<std::size_t>(parser.content_length().value_or(0))))
+            return Write(Refusal(Busy.status, Busy.reason), true);
 
         ExpireAt(taken + Seconds(serving.deadlines.requestSeconds));
         if (!parser.is_done() &&
             beast::iequals(std::string_view(header[http::field::expect]), "100-continue")) {
             going = http::response<http::empty_body>(http::status::continue_, header.version());
             return http::async_write(
-                socket, *going, [self = shared_from_this()](beast::error_code error, std::size_t) {
-                    if (error) return self->Close();
-                    self->ReadBody();
-                });
+                socket, *going, Guarded([](Connection& self, beast::error_code error, std::size_t) {
+                    if (error) return self.Close();
+                    self.ReadBody();
+                }));
         }
         ReadBody();
     }
@@ -232,9 +362,9 @@ private:
     void ReadBody() {
         if (stage == Stage::Closed) return;
         http::async_read(socket, buffer, parser,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) {
-                             self->OnBody(error);
-                         });
+                         Guarded([](Connection& self, beast::error_code error, std::size_t) {
+                             self.OnBody(error);
+                         }));
     }
 
     void OnBody(beast::error_code error) {
@@ -249,26 +379,41 @@ private:
                    });
     }
 
-    /// On a thread of `answering`.
+    /// On a thread of `answering`, where nothing may escape: the thread would end the program.
     void Answer(WireRequest wire) {
         const bool isHead = wire.method() == http::verb::head;
         const bool acceptsGzip = Text::Contains(wire[http::field::accept_encoding], "gzip");
-        HttpResponse response;
-        if (serving.isStopping) {
-            response = {.status = 503, .body = "The server is stopping"};
-        } else {
-            HttpRequest request = ReadRequest(std::move(wire), serving.baseUrl, remoteAddress);
-            auto refusal = Inflate(request);
-            response = refusal ? std::move(*refusal) : Call(serving.handler, request);
+        const auto failed = [this](const char* failure) {
+            Log::Error("Answering the connection from {} failed: {}", remoteAddress, failure);
+            return Refusal(500, "The server failed to answer");
+        };
+        WireResponse answer;
+        try {
+            answer = WriteResponse(Respond(std::move(wire)), isHead, acceptsGzip);
+        } catch (const std::exception& failure) {
+            answer = failed(failure.what());
+        } catch (...) {
+            answer = failed("an exception of no known type");
         }
-        asio::post(serving.io,
-                   [self = shared_from_this(),
-                    answer = WriteResponse(std::move(response), isHead, acceptsGzip)]() mutable {
-                       self->Write(std::move(answer), false);
-                   });
+        HoldInstead(answer.body().size());
+        asio::post(serving.io, Guarded([answer = std::move(answer)](Connection& self) mutable {
+                       self.Write(std::move(answer), false);
+                   }));
+    }
+
+    HttpResponse Respond(WireRequest wire) {
+        if (serving.isStopping) return {.status = 503, .body = "The server is stopping"};
+        HttpRequest request = ReadRequest(std::move(wire), serving.baseUrl, remoteAddress);
+        if (auto refusal = Inflate(request)) return std::move(*refusal);
+        // Once inflated, a body may take more than it did; and while answers that are not yet
+        // taken hold the budget past its limit, no call is begun.
+        if (!TryHold(request.body.size())) return {.status = Busy.status, .body = Busy.reason};
+        return Call(serving.handler, request);
     }
 
     void Refuse(beast::error_code error, const char* incomplete) {
+        if (parser.excess)
+            return Write(Refusal(parser.excess->status, parser.excess->reason), true);
         if (error == asio::error::operation_aborted) {
             if (isLate) return Write(Refusal(408, "The request took too long"), true);
             return Close();
@@ -277,6 +422,9 @@ private:
         if (error == http::error::end_of_stream) return Close();
         if (error == http::error::header_limit)
             return Write(Refusal(431, "The header is too large"), true);
+        // Past the header, only a chunk's line or the trailer can fill the buffer.
+        if (error == http::error::buffer_overflow)
+            return Write(Refusal(431, "The chunks' extensions or the trailer are too large"), true);
         if (error == http::error::body_limit)
             return Write(Refusal(413, "The body is too large"), true);
         if (error == http::error::partial_message) return Write(Refusal(400, incomplete), true);
@@ -297,10 +445,10 @@ private:
         ExpireAt(SteadyClock::now() + Seconds(seconds));
         http::async_write(
             socket, *answer,
-            [self = shared_from_this(), isRefusedUnread](beast::error_code error, std::size_t) {
-                if (error || !isRefusedUnread) return self->Close();
-                self->DrainThenClose();
-            });
+            Guarded([isRefusedUnread](Connection& self, beast::error_code error, std::size_t) {
+                if (error || !isRefusedUnread) return self.Close();
+                self.DrainThenClose();
+            }));
     }
 
     void DrainThenClose() {
@@ -312,15 +460,17 @@ private:
             ExpireAt(SteadyClock::now() + Seconds(serving.deadlines.stopSeconds));
         }
         socket.async_read_some(asio::buffer(serving.discarded),
-                               [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                   if (error) return self->Close();
-                                   self->DrainThenClose();
-                               });
+                               Guarded([](Connection& self, beast::error_code error, std::size_t) {
+                                   if (error) return self.Close();
+                                   self.DrainThenClose();
+                               }));
     }
 
     void Close() {
         if (stage == Stage::Closed) return;
         stage = Stage::Closed;
+        // Before the caller sees the end, so that it may call again at once.
+        serving.budget.Give(std::exchange(held, 0));
         beast::error_code ignored;
         socket.close(ignored);
         deadline.cancel();
@@ -334,9 +484,12 @@ private:
     std::string remoteAddress;
     Stage stage = Stage::Reading;
     bool isLate = false;
+    /// Of the budget.
+    std::size_t held = 0;
 
-    beast::flat_buffer buffer;
-    http::request_parser<http::string_body> parser;
+    /// Only the header, the chunks' lines and the trailer wait here; the body goes on.
+    beast::flat_buffer buffer{HttpListener::LargestHeader};
+    RequestParser parser;
     std::optional<http::response<http::empty_body>> going;
     std::optional<WireResponse> answer;
 };
@@ -352,11 +505,30 @@ void Serving::Accept() {
             });
             return;
         }
-        auto connection = std::make_shared<Connection>(*this, std::move(socket));
-        open.insert(connection);
-        connection->Start();
+        try {
+            auto connection = std::make_shared<Connection>(*this, std::move(socket));
+            open.insert(connection);
+            connection->Start();
+        } catch (const std::exception& failure) {
+            Log::Error("A connection could not be taken: {}", failure.what());
+        }
         Accept();
     });
+}
+
+/// Each connection's own steps answer for what fails in them; what fails in a step of beast's own
+/// is only logged, and the thread goes on serving the others.
+void Serving::Run() {
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& failure) {
+            Log::Error("The listener's thread failed: {}", failure.what());
+        } catch (...) {
+            Log::Error("The listener's thread failed");
+        }
+    }
 }
 
 void Serving::Stop() {
@@ -379,9 +551,15 @@ Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host
 
 Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host, int port,
                                                          Deadlines deadlines) {
+    return Bind(host, port, deadlines, Limits{});
+}
+
+Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host, int port,
+                                                         Deadlines deadlines, Limits limits) {
     std::unique_ptr<HttpListener> listener(new HttpListener);
     Serving& serving = *listener->connections;
     serving.deadlines = deadlines;
+    serving.budget.limit = limits.heldBytes;
 
     const auto refusal = [&](const beast::error_code& error) -> Failure {
         return Failure{
@@ -417,7 +595,7 @@ Result<> HttpListener::Serve(Handler handler) {
     serving.answering.emplace(AnsweringThreads());
     serving.work.emplace(serving.io.get_executor());
     serving.Accept();
-    serving.ioThread = std::thread([&serving] { serving.io.run(); });
+    serving.ioThread = std::thread([&serving] { serving.Run(); });
     return {};
 }
 

@@ -12,7 +12,8 @@ namespace vusk::server {
 /// Takes HTTP requests from a socket and answers them on threads of its own. One thread waits on
 /// every connection at once, so that a connection that sends nothing, or sends slowly, holds no
 /// thread; only whole requests reach the threads that answer. Each connection carries one request
-/// and is closed after its answer.
+/// and is closed after its answer. What fails on these threads ends its own connection alone, which
+/// is answered 500 or closed, and is logged.
 ///
 /// Binding comes apart from serving, because a `LocalServer` must know its address before it can
 /// answer: a bound listener refuses connections until it serves. Destroy the listener before what
@@ -35,11 +36,21 @@ public:
         double stopSeconds = 2;
     };
 
+    /// What all connections may hold together.
+    struct Limits {
+        /// The bodies being read or answered and the answers not yet taken. A request that would
+        /// take more, or that comes while they are past it, is refused with 503 before its body is
+        /// read or its call made; an answer is never refused, so those being made when it is
+        /// reached pass it by their own size.
+        std::size_t heldBytes = 256U << 20U;
+    };
+
     static constexpr const char* Loopback = "127.0.0.1";
     static constexpr int AnyFreePort = 0;
     /// A save game with all its routes is the largest thing that a game sends.
     static constexpr std::size_t LargestBody = 16U << 20U;
-    /// The request's line and its header together; a game's take well under a kilobyte.
+    /// The request's line and its header together, with the chunks' extensions and the trailer of
+    /// a chunked body; a game's take well under a kilobyte. No field of a trailer is taken.
     static constexpr std::size_t LargestHeader = 64U << 10U;
     static constexpr std::size_t MostHeaderFields = 100;
 
@@ -47,6 +58,8 @@ public:
                                                       int port = AnyFreePort);
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host, int port,
                                                       Deadlines deadlines);
+    static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host, int port,
+                                                      Deadlines deadlines, Limits limits);
     /// Takes no more connections and closes those whose request has not arrived whole. Answers
     /// what it has begun to answer, gives each answer `stopSeconds` to be taken, and refuses what
     /// is still waiting for a thread with 503.

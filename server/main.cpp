@@ -15,12 +15,14 @@ namespace vusk::server {
 namespace {
 
 constexpr int HighestPort = 65535;
+constexpr std::size_t DefaultMegabytes = HttpListener::Limits{}.heldBytes >> 20U;
 
 struct Arguments {
     ServerOptions options;
     std::string host;
     int port = 0;
     std::filesystem::path mapFile;
+    HttpListener::Limits limits;
 };
 
 Result<Arguments> ReadArguments(const QCoreApplication& application) {
@@ -36,6 +38,11 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
         {"map", "An OpenStreetMap extract to serve in place of the generated town.", "FILE"},
         {"dev", "Let the cheat functions answer."},
         {"rivals", "Fill the leagues with simulated rivals, for a server with few players."},
+        {"memory",
+         ToQt(fmt::format("What the connections may hold at once, bodies being read and answers "
+                          "not yet taken; a request beyond it is refused with 503. {} by default.",
+                          DefaultMegabytes)),
+         "MB", QString::number(DefaultMegabytes)},
     });
     parser.process(application);
     const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
@@ -46,8 +53,16 @@ Result<Arguments> ReadArguments(const QCoreApplication& application) {
     const auto port = Text::ParseInt(value("port"));
     if (!port || *port < 0 || *port > HighestPort)
         return Failure{fmt::format("--port takes a number from 0 to {}", HighestPort)};
+    // Else the largest save game could never be taken.
+    constexpr int FewestMegabytes = HttpListener::LargestBody >> 20U;
+    const auto megabytes = Text::ParseInt(value("memory"));
+    if (!megabytes || *megabytes < FewestMegabytes)
+        return Failure{fmt::format("--memory takes a number of MB from {} on", FewestMegabytes)};
 
-    Arguments arguments{.host = value("listen"), .port = *port, .mapFile = value("map")};
+    Arguments arguments{.host = value("listen"),
+                        .port = *port,
+                        .mapFile = value("map"),
+                        .limits = {.heldBytes = static_cast<std::size_t>(*megabytes) << 20U}};
     arguments.options.dataFolder = value("data");
     arguments.options.baseUrl = value("url");
     while (arguments.options.baseUrl.ends_with('/')) arguments.options.baseUrl.pop_back();
@@ -87,7 +102,8 @@ Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
     AllowAllDescriptors();
     GiveBackLargeBlocks();
     // Connections are refused until it serves.
-    auto listener = HttpListener::Bind(arguments.host, arguments.port);
+    auto listener = HttpListener::Bind(arguments.host, arguments.port, HttpListener::Deadlines{},
+                                       arguments.limits);
     if (!listener) return Failure{listener.Error()};
     ServerOptions& options = arguments.options;
     if (options.baseUrl.empty()) options.baseUrl = (*listener)->BaseUrl();

@@ -10,10 +10,13 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "platform/base/Gzip.h"
 #include "platform/base/Text.h"
+#include "platform/net/BackendJsonRequests.h"
+#include "platform/net/JsonMapping.h"
 #include "server/HttpListener.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TestFiles.h"
@@ -123,11 +126,28 @@ std::string Post(std::string_view path, std::string_view body, std::string_view 
                        path, body.size(), headers, body);
 }
 
-std::string Chunked(std::string_view path, const std::vector<std::string>& chunks) {
-    std::string text = fmt::format(
-        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", path);
-    for (const auto& chunk : chunks) text += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
-    return text + "0\r\n\r\n";
+std::string ChunkedHeader(std::string_view path, std::string_view headers = {}) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n{}\r\n", path,
+        headers);
+}
+
+/// The trailer's fields each end in "\r\n"; `extension` goes with each chunk.
+std::string Chunked(std::string_view path, const std::vector<std::string>& chunks,
+                    std::string_view trailer = {}, std::string_view extension = {},
+                    std::string_view headers = {}) {
+    std::string text = ChunkedHeader(path, headers);
+    for (const auto& chunk : chunks)
+        text += fmt::format("{:x}{}\r\n{}\r\n", chunk.size(), extension, chunk);
+    return fmt::format("{}0\r\n{}\r\n", text, trailer);
+}
+
+/// `count` fields of `size` bytes each, with their ends.
+std::string Fields(std::size_t count, std::size_t size) {
+    std::string text;
+    for (std::size_t field = 0; field < count; ++field)
+        text += fmt::format("X-{:03}: {}\r\n", field, std::string(size, 'a'));
+    return text;
 }
 
 /// The resident memory of this process, which serves the tests' connections too.
@@ -152,9 +172,10 @@ protected:
     }
 
     /// Answers with what it was sent, as JSON so that it may be compressed; "/slowly" first waits
-    /// until the test lets it answer.
-    void Listen(HttpListener::Deadlines deadlines = {}) {
-        listener = std::move(*HttpListener::Bind(HttpListener::Loopback, 0, deadlines));
+    /// until the test lets it answer. "/header" answers the names of the header's fields,
+    /// "/large" 12 MB, and "/unsendable" a header that no answer can carry.
+    void Listen(HttpListener::Deadlines deadlines = {}, HttpListener::Limits limits = {}) {
+        listener = std::move(*HttpListener::Bind(HttpListener::Loopback, 0, deadlines, limits));
         port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
         ASSERT_TRUE(listener->Serve([this](const HttpRequest& request) {
             ++calls;
@@ -162,6 +183,17 @@ protected:
                 begun.set_value();
                 (void)answerAllowed.wait_for(30s);
             }
+            if (request.Path() == "/header") {
+                std::string names;
+                for (const auto& [name, value] : request.headers)
+                    names += Text::ToLower(name) + ",";
+                return HttpResponse{.status = 200, .body = names};
+            }
+            if (request.Path() == "/large")
+                return HttpResponse{.status = 200, .body = std::string(LargeAnswer, 'x')};
+            if (request.Path() == "/unsendable")
+                return HttpResponse{.status = 200,
+                                    .headers = {{"X-Long", std::string(70'000, 'a')}}};
             return HttpResponse{.status = 200,
                                 .headers = {{"Content-Type", "application/json"}},
                                 .body = request.method == "POST" ? request.body : request.Path()};
@@ -174,6 +206,9 @@ protected:
         if (endsSending) connection.EndSending();
         return RawAnswer(connection.Receive(patience));
     }
+
+    static constexpr std::size_t LargeAnswer = 12U << 20U;
+    static constexpr const char* Busy = "The server holds as much as it may; try again shortly";
 
     std::atomic<int> calls = 0;
     std::promise<void> begun;
@@ -222,18 +257,20 @@ TEST_F(HttpConnectionTest, EveryFormOfRequestThatCallersSendIsAnswered) {
     EXPECT_TRUE(Text::Contains(Exchange(cases[4].text).header, "content-encoding: gzip"));
 }
 
-TEST_F(HttpConnectionTest, WhatIsRefusedIsAnsweredWithItsReasonAndNeverReachesTheHandler) {
-    Listen();
+struct Refused {
+    const char* form;
+    std::string text;
+    bool endsSending;
+    int status;
+    const char* reason;
+};
+
+/// What the listener refuses before any handler sees it, and why.
+std::vector<Refused> Refusals() {
     std::string manyFields = "GET /time HTTP/1.1\r\n";
     for (std::size_t field = 0; field <= HttpListener::MostHeaderFields; ++field)
         manyFields += fmt::format("X-{}: 1\r\n", field);
-    const struct {
-        const char* form;
-        std::string text;
-        bool endsSending;
-        int status;
-        const char* reason;
-    } cases[] = {
+    return {
         {"another method", "PUT /backend/Login HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", false, 405,
          "Only GET, HEAD and POST are served"},
         {"a body without a length", "POST /backend/Login HTTP/1.1\r\n\r\n{}", false, 411,
@@ -270,8 +307,31 @@ TEST_F(HttpConnectionTest, WhatIsRefusedIsAnsweredWithItsReasonAndNeverReachesTh
          400, "The body is incomplete"},
         {"a header cut short", "POST /backend/Login HTTP/1.1\r\nContent-Len", true, 400,
          "The request is incomplete"},
+        // A chunked body's trailer and extensions count with the header.
+        {"a trailer field of 65,534 bytes",
+         Chunked("/backend/Login", {"{}"}, "X-Long: " + std::string(65'534, 'a') + "\r\n"), false,
+         431, "The chunks' extensions or the trailer are too large"},
+        {"a trailer that passes 64 KB with the header",
+         Chunked("/backend/Login", {"{}"}, Fields(1, 30'000), {}, Fields(1, 40'000)), false, 431,
+         "The trailer is too large"},
+        {"150 trailer fields", Chunked("/backend/Login", {"{}"}, Fields(150, 1)), false, 431,
+         "The header and the trailer have too many fields"},
+        {"trailer fields that pass 100 with the header's",
+         Chunked("/backend/Login", {"{}"}, Fields(60, 1), {}, Fields(60, 1)), false, 431,
+         "The header and the trailer have too many fields"},
+        {"a chunk's extension longer than a header may be",
+         Chunked("/backend/Login", {"{}"}, {}, ";x=" + std::string(70'000, 'a')), false, 431,
+         "The chunks' extensions or the trailer are too large"},
+        {"chunks whose extensions pass 64 KB together",
+         Chunked("/backend/Login", std::vector<std::string>(20, "a"), {},
+                 ";x=" + std::string(4'000, 'a')),
+         false, 431, "The chunks' extensions are too large"},
     };
-    for (const auto& [form, text, endsSending, status, reason] : cases) {
+}
+
+TEST_F(HttpConnectionTest, WhatIsRefusedIsAnsweredWithItsReasonAndNeverReachesTheHandler) {
+    Listen();
+    for (const auto& [form, text, endsSending, status, reason] : Refusals()) {
         const RawAnswer answered = Exchange(text, endsSending);
         EXPECT_EQ(answered.status, status) << form;
         EXPECT_EQ(answered.body, reason) << form;
@@ -345,30 +405,122 @@ TEST_F(HttpConnectionTest, AnIdleOrSlowConnectionIsAnsweredAndClosedAtItsDeadlin
     EXPECT_EQ(calls.load(), 0);
 }
 
-TEST_F(HttpConnectionTest, AHeaderFloodIsRefusedWithoutGrowingTheServer) {
+TEST_F(HttpConnectionTest, AFloodOfHeaderOrTrailerOrExtensionIsRefusedWithoutGrowingTheServer) {
     Listen();
     constexpr std::size_t FloodBytes = 256U << 20U;
-    const std::string lines = [] {
+    const auto repeated = [](const std::string& piece) {
         std::string text;
-        while (text.size() < (1U << 16U)) text += "X-Flood: " + std::string(70, 'a') + "\r\n";
+        while (text.size() < (1U << 16U)) text += piece;
         return text;
-    }();
+    };
+    const std::string fields = repeated("X-Flood: " + std::string(70, 'a') + "\r\n");
+    const struct {
+        const char* form;
+        std::string start;
+        std::string flood;
+    } cases[] = {
+        {"a header", "POST /backend/Login HTTP/1.1\r\n", fields},
+        {"a trailer", ChunkedHeader("/backend/Login") + "2\r\n{}\r\n0\r\n", fields},
+        {"a chunk's extension", ChunkedHeader("/backend/Login") + "2",
+         repeated(";x=" + std::string(70, 'a'))},
+    };
+    for (const auto& [form, start, flood] : cases) {
+        const double before = ResidentMegabytes();
+        RawConnection connection(port);
+        std::size_t sent = 0;
+        std::jthread flooding([&] {
+            if (!connection.Send(start)) return;
+            while (sent < FloodBytes && connection.Send(flood)) sent += flood.size();
+        });
+        const RawAnswer answered(connection.Receive(30));
+        flooding.join();
+        const double grown = ResidentMegabytes() - before;
 
-    const double before = ResidentMegabytes();
-    RawConnection connection(port);
-    std::size_t sent = 0;
-    std::jthread flood([&] {
-        if (!connection.Send("POST /backend/Login HTTP/1.1\r\n")) return;
-        while (sent < FloodBytes && connection.Send(lines)) sent += lines.size();
-    });
-    const RawAnswer answered(connection.Receive(30));
-    flood.join();
-    const double grown = ResidentMegabytes() - before;
-
-    EXPECT_EQ(answered.status, 431);
-    EXPECT_GT(sent, HttpListener::LargestHeader) << "it was a flood";
-    EXPECT_LT(grown, 32) << fmt::format("after {} MB of header", sent >> 20U);
+        EXPECT_EQ(answered.status, 431) << form;
+        EXPECT_GT(sent, HttpListener::LargestHeader) << form << ": it was a flood";
+        EXPECT_LT(grown, 32) << form << fmt::format(": after {} MB", sent >> 20U);
+    }
     EXPECT_EQ(calls.load(), 0);
+}
+
+TEST_F(HttpConnectionTest, NoFieldOfATrailerIsTakenForOneOfTheHeader) {
+    Listen();
+    // Were the encoding taken, the body could not be inflated.
+    const RawAnswer answered = Exchange(
+        Chunked("/header", {"{}"},
+                "Authorization: Bearer another's\r\nContent-Encoding: gzip\r\nX-T: 1\r\n"));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_TRUE(Text::Contains(answered.body, "transfer-encoding,")) << answered.body;
+    for (const char* name : {"authorization", "content-encoding", "x-t,"})
+        EXPECT_FALSE(Text::Contains(answered.body, name)) << name << " in " << answered.body;
+}
+
+TEST_F(HttpConnectionTest, AnAnswerThatFailsToBeMadeIsAnswered500AndTheListenerGoesOn) {
+    Listen();
+    const RawAnswer failed = Exchange("GET /unsendable HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(failed.status, 500);
+    EXPECT_EQ(failed.body, "The server failed to answer");
+    EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200);
+}
+
+TEST_F(HttpConnectionTest, ABodyBeyondTheBudgetIsRefusedUntilWhatHoldsItIsDone) {
+    Listen({}, {.heldBytes = 8U << 20U});
+    const std::string held(5U << 20U, 'a');
+    RawConnection holding(port);
+    holding.Send(Post("/slowly", held));
+    ASSERT_EQ(begun.get_future().wait_for(30s), std::future_status::ready);
+
+    const std::string body(4U << 20U, ' ');
+    const struct {
+        const char* form;
+        std::string text;
+    } cases[] = {
+        {"a body of a known length", Post("/backend/Login", body)},
+        {"a chunked body",
+         Chunked("/backend/Login", std::vector(64, std::string(64U << 10U, ' ')))},
+        {"a compressed body",
+         Post("/backend/Login", Gzip::Deflate(body), "Content-Encoding: gzip\r\n")},
+    };
+    for (const auto& [form, text] : cases) {
+        const RawAnswer answered = Exchange(text);
+        EXPECT_EQ(answered.status, 503) << form;
+        EXPECT_EQ(answered.body.substr(0, 100), Busy) << form;
+    }
+    EXPECT_EQ(Exchange(Post("/backend/Login", "{}")).status, 200) << "what fits is answered";
+    EXPECT_EQ(calls.load(), 2);
+
+    AllowAnswer();
+    EXPECT_EQ(RawAnswer(holding.Receive(20)).body.size(), held.size());
+    for (const auto& [form, text] : cases) {
+        const RawAnswer answered = Exchange(text);
+        EXPECT_EQ(answered.status, 200) << form << " once the budget is free";
+        EXPECT_EQ(answered.body.size(), body.size()) << form;
+    }
+}
+
+TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
+    Listen({}, {.heldBytes = 16U << 20U});
+    const auto willWait = [] { return std::chrono::steady_clock::now() + 20s; };
+    // Each answer is larger than what the system's buffers take of it before the caller reads.
+    RawConnection first(port);
+    first.Send("GET /large HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(first.WaitForBytes(willWait()));
+    // A call begun while the budget holds room is answered, though its answer takes it past.
+    RawConnection second(port);
+    second.Send("GET /large HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(second.WaitForBytes(willWait()));
+
+    const RawAnswer refused = Exchange("GET /time HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.body.substr(0, 100), Busy);
+    EXPECT_EQ(calls.load(), 2);
+
+    for (RawConnection* connection : {&first, &second}) {
+        const RawAnswer answered(connection->Receive(20));
+        EXPECT_EQ(answered.status, 200);
+        EXPECT_EQ(answered.body.size(), LargeAnswer);
+    }
+    EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200) << "once they are taken";
 }
 
 TEST_F(HttpConnectionTest, ABoundListenerRefusesConnectionsUntilItServes) {
@@ -416,11 +568,11 @@ TEST_F(HttpConnectionTest, AnEndingListenerAnswersWhatItBeganClosesTheRestAndTak
 }
 
 /// Starts `vusk-server` on a new data folder, and answers its port, or 0.
-int StartServer(QProcess& server, const TempFolder& data) {
+int StartServer(QProcess& server, const TempFolder& data, const QStringList& options = {}) {
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The build puts the programs side by side.
     server.start(QCoreApplication::applicationDirPath() + "/vusk-server",
-                 {"--data", ToQt(data.Path().string()), "--port", "0"});
+                 QStringList{"--data", ToQt(data.Path().string()), "--port", "0"} + options);
     if (!server.waitForStarted(30'000)) return 0;
     std::string output;
     for (int wait = 0; wait < 60 && !Text::Contains(output, "\n"); ++wait)
@@ -430,12 +582,40 @@ int StartServer(QProcess& server, const TempFolder& data) {
     return Text::ParseInt(Text::Split(Text::Split(output, '\n')[0], ':').back()).value_or(0);
 }
 
-double ResidentMegabytesOf(qint64 process) {
+/// "VmRSS:" what it holds now, "VmHWM:" the most it held since its start or its last reset.
+double MegabytesOf(qint64 process, std::string_view field = "VmRSS:") {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    ADD_FAILURE() << "no VmRSS for " << process;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    ADD_FAILURE() << "no " << field << " for " << process;
     return 0;
+}
+
+double ResidentMegabytesOf(qint64 process) {
+    return MegabytesOf(process);
+}
+
+/// From now on, the most that `process` holds beyond what it holds now.
+class PeakOf {
+public:
+    explicit PeakOf(qint64 process) : process(process) {
+        std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5";
+        atStart = MegabytesOf(process);
+    }
+    double Growth() const { return MegabytesOf(process, "VmHWM:") - atStart; }
+
+private:
+    qint64 process;
+    double atStart = 0;
+};
+
+/// A call as the game makes it, over a connection of its own.
+std::string BackendCall(std::string_view operation, std::string_view body,
+                        std::string_view ticket = {}) {
+    return Post(
+        fmt::format("/backend/{}", operation), body,
+        fmt::format("Content-Type: application/json\r\n{}",
+                    ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket)));
 }
 
 TEST(ServerProgramTest, LargeBodiesAnsweredAtOnceLeaveNoMemoryBehind) {
@@ -499,6 +679,108 @@ TEST(ServerProgramTest, EndsOnSigtermWhileSlowAndIdleClientsAreConnected) {
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
     EXPECT_TRUE(slow.IsClosedByServer());
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest, GoesOnServingAfterEachRequestThatItRefuses) {
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data);
+    ASSERT_NE(port, 0);
+    for (const auto& [form, text, endsSending, status, reason] : Refusals()) {
+        RawConnection hostile(port);
+        hostile.Send(text);
+        if (endsSending) hostile.EndSending();
+        EXPECT_EQ(RawAnswer(hostile.Receive(20)).status, status) << form;
+        RawConnection honest(port);
+        honest.Send("HEAD /time HTTP/1.1\r\n\r\n");
+        ASSERT_EQ(RawAnswer(honest.Receive(20)).status, 200) << "after " << form;
+    }
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    EXPECT_EQ(server.exitCode(), 0);
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswersWait) {
+    VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE();
+    constexpr int BudgetMegabytes = 32;
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data, {"--memory", QString::number(BudgetMegabytes)});
+    ASSERT_NE(port, 0);
+    const auto call = [port](const std::string& text) {
+        RawConnection connection(port);
+        connection.Send(text);
+        return RawAnswer(connection.Receive(60));
+    };
+    const RawAnswer login = call(
+        BackendCall(api::LoginRequest::Operation,
+                    ToJsonText(api::LoginRequest{.credential = "budget", .createAccount = true})));
+    ASSERT_EQ(login.status, 200) << login.body;
+    const auto json = ParseJson(login.body);
+    ASSERT_TRUE(json);
+    const auto answer = ReadMember<api::LoginResult>(*json, "Data");
+    ASSERT_TRUE(answer);
+    const std::string ticket = answer->entityToken.token;
+    const auto saving = [&](std::size_t size) {
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = std::string(size, 'x');
+        return BackendCall(save.Operation, ToJsonText(save), ticket);
+    };
+    constexpr std::size_t SavedSize = 1U << 20U;
+    ASSERT_EQ(call(saving(SavedSize)).status, 200);
+
+    const PeakOf peak(server.processId());
+    // Uploads whose last byte has not come, held while they are read; those beyond the budget
+    // are refused at once.
+    constexpr int Uploads = 40;
+    const std::string upload = saving(15U << 20U);
+    std::vector<std::unique_ptr<RawConnection>> uploads;
+    for (int i = 0; i < Uploads; ++i) uploads.push_back(std::make_unique<RawConnection>(port));
+    {
+        std::vector<std::jthread> sending;
+        for (const auto& connection : uploads)
+            sending.emplace_back(
+                [&] { connection->Send(std::string_view(upload).substr(0, upload.size() - 1)); });
+    }
+    // Then reads of the save, whose answers are left untaken.
+    constexpr int Reads = 300;
+    const std::string read =
+        BackendCall(api::GetUserDataRequest::Operation,
+                    ToJsonText(api::GetUserDataRequest{.keys = {"savegame"}}), ticket);
+    std::vector<std::unique_ptr<RawConnection>> reads;
+    for (int i = 0; i < Reads; ++i) {
+        reads.push_back(std::make_unique<RawConnection>(port));
+        reads.back()->Send(read);
+    }
+    for (const auto& connection : reads)
+        ASSERT_TRUE(connection->WaitForBytes(std::chrono::steady_clock::now() + 30s));
+    const double grown = peak.Growth();
+
+    // Each answer being made when the budget is reached passes it by its own size.
+    const double answeredAtOnce = std::max(8U, std::thread::hardware_concurrency());
+    constexpr double Slack = 24;
+    EXPECT_LT(grown, BudgetMegabytes + answeredAtOnce * SavedSize / (1U << 20U) + Slack)
+        << fmt::format("with {} uploads of {} MB and {} reads of {} MB", Uploads,
+                       upload.size() >> 20U, Reads, SavedSize >> 20U);
+
+    // The others are served.
+    std::map<int, int> statuses;
+    for (const auto& connection : uploads) {
+        connection->Send(std::string_view(upload).substr(upload.size() - 1));
+        ++statuses[RawAnswer(connection->Receive(60)).status];
+    }
+    EXPECT_GT(statuses[200], 0);
+    EXPECT_EQ(statuses[200] + statuses[503], Uploads);
+    statuses.clear();
+    for (const auto& connection : reads) ++statuses[RawAnswer(connection->Receive(60)).status];
+    EXPECT_GT(statuses[200], 0);
+    EXPECT_EQ(statuses[200] + statuses[503], Reads);
+    EXPECT_EQ(call(read).status, 200) << "once the answers are taken";
+
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
     if (server.state() != QProcess::NotRunning) server.kill();
 }
 
