@@ -153,4 +153,16 @@ std::vector<BackendAdmin::PlayerEvent> BackendAdmin::Events(const std::string& p
     return events;
 }
 
+std::optional<std::int64_t> BackendAdmin::LeagueScore(const std::string& playerId,
+                                                      const std::string& instanceId) {
+    std::optional<std::int64_t> score;
+    Act(backend, [&](Call& call) {
+        auto rows = call.database.Query(
+            "SELECT score FROM league_members WHERE instance = ? AND player = ?", instanceId,
+            playerId);
+        if (rows.executeStep()) score = rows.getColumn(0).getInt64();
+    });
+    return score;
+}
+
 }  // namespace vusk::server

@@ -55,6 +55,10 @@ public:
     /// Oldest first.
     std::vector<PlayerEvent> Events(const std::string& playerId);
 
+    /// The coins that the player has in that league or ranking; none when he is not in it.
+    std::optional<std::int64_t> LeagueScore(const std::string& playerId,
+                                            const std::string& instanceId);
+
 private:
     BackendService& backend;
 };

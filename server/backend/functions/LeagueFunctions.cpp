@@ -9,6 +9,7 @@
 #include "server/backend/Database.h"
 #include "server/backend/Possessions.h"
 #include "server/backend/functions/CloudFunctions.h"
+#include "server/backend/functions/RivalHomes.h"
 #include "server/backend/functions/Verification.h"
 
 // The leagues. A request adds coins to the player's instance of its category, area and period; a
@@ -107,26 +108,23 @@ bool IsRival(std::string_view playerId) {
     return playerId.starts_with(RivalPrefix);
 }
 
-PlayerInfo RivalInfo(const std::string& rivalId) {
-    static const std::array names{"Mara",  "Jonas", "Lea",  "Finn", "Noor",  "Elias", "Ida",
-                                  "Milan", "Sofia", "Theo", "Yara", "Lukas", "Emma",  "Ben"};
-    static const std::array cities{"Lindenau", "Westhafen", "Birkenfeld", "Altmoor",
-                                   "Seedorf",  "Rotbach",   "Kornstadt"};
+/// She lives in the part of the world that her league ranks.
+PlayerInfo RivalInfo(const std::string& rivalId, const Instance& instance) {
     std::uint64_t seed = Mix(rivalId);
     const auto next = [&seed](std::uint64_t count) {
         const std::uint64_t value = seed % count;
         seed /= count;
         return static_cast<int>(value);
     };
+    const RivalHome home = FindRivalHome(instance.area, seed);
     constexpr int StartPieces = 4;
-    PlayerInfoCustomData profile{.homeBaseTwoLetterCode = "ch"};
-    profile.homeBaseCityName = cities.at(static_cast<std::size_t>(next(cities.size())));
+    PlayerInfoCustomData profile{.homeBaseCityName = home.town,
+                                 .homeBaseTwoLetterCode = home.twoLetterCode};
     for (const AvatarLayerType layer : EnumValues<AvatarLayerType>())
         profile.avatar.emplace_back(layer, next(StartPieces));
     profile.cityCount = 1 + next(3);
     constexpr int NumberedNames = 90;
-    const std::string name = fmt::format(
-        "{}{}", names.at(static_cast<std::size_t>(next(names.size()))), 10 + next(NumberedNames));
+    const std::string name = fmt::format("{}{}", home.firstName, 10 + next(NumberedNames));
     return {.name = name, .playerId = rivalId, .customData = profile};
 }
 
@@ -166,10 +164,11 @@ std::optional<PlayerInfo> FindPlayerInfo(Call& call, const std::string& playerId
         auto rows = call.database.Query(
             "SELECT instance, final_score FROM league_rivals WHERE rival = ?", playerId);
         if (!rows.executeStep()) return std::nullopt;
-        PlayerInfo info = RivalInfo(playerId);
-        if (const auto instance = FindInstance(call, rows.getColumn(0).getString()))
-            info.customData->dailyScore =
-                RivalDailyScore(*instance, rows.getColumn(1).getInt(), call.now);
+        const auto instance = FindInstance(call, rows.getColumn(0).getString());
+        if (!instance) return std::nullopt;
+        PlayerInfo info = RivalInfo(playerId, *instance);
+        info.customData->dailyScore =
+            RivalDailyScore(*instance, rows.getColumn(1).getInt(), call.now);
         return info;
     }
     if (!Accounts::FindProfile(call, playerId)) return std::nullopt;

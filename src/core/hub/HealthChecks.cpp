@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/net/BackendError.h"
 #include "progression/leagues/HighscoreController.h"
@@ -53,6 +54,11 @@ void HealthChecks::Initialize() {
     hasInternet = device->IsNetworkReachable();
     timeRealLastInternetCheck = Time::Real();
     timeRealLastSessionCheck = Time::Real() - SessionCheckInterval;
+    // The coins of the last minute go too, since the game may not come back today, or ever.
+    Engine::Current().OnApplicationPause.Subscribe(this, [this](bool isPaused) {
+        if (const auto saveGame = hub->GetSaveGame(); saveGame && isPaused)
+            SubmitHighscore(*saveGame, true);
+    });
 }
 
 void HealthChecks::OnSaveGameLoaded() {
@@ -70,7 +76,7 @@ void HealthChecks::Tick() {
 
     CheckLoginAndSession();
     CheckReadyForTracking(*saveGame);
-    SubmitHighscore(*saveGame);
+    SubmitHighscore(*saveGame, false);
     if (std::exchange(isSIWARevoked, false)) saveGame->isOptionalRegistrationHintShown = false;
     if (!wasRequestingAccountDeletionLastTick && saveGame->isRequestingAccountDeletion)
         HandleAccountDeletion();
@@ -106,10 +112,10 @@ void HealthChecks::CheckReadyForTracking(const SaveGame& saveGame) {
     Log::Info("Ready For Tracking");
 }
 
-void HealthChecks::SubmitHighscore(const SaveGame& saveGame) {
+void HealthChecks::SubmitHighscore(const SaveGame& saveGame, bool isLeaving) {
     if (saveGame.isTutorial3Finished && saveGame.highscoreUpdateCoins > 0 &&
-        Time::Real() > timeRealLastRank + RankInterval && VuskDateTime::IsSystemTimeValid() &&
-        titleData->IsLoaded()) {
+        (isLeaving || Time::Real() > timeRealLastRank + RankInterval) &&
+        VuskDateTime::IsSystemTimeValid() && titleData->IsLoaded()) {
         highscoreController->RankPlayer();
         timeRealLastRank = Time::Real();
     }

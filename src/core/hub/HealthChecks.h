@@ -39,7 +39,8 @@ private:
     void CheckInternet();
     void CheckLoginAndSession();
     void CheckReadyForTracking(const SaveGame& saveGame);
-    void SubmitHighscore(const SaveGame& saveGame);
+    /// Every minute, and at once when the game goes to the background.
+    void SubmitHighscore(const SaveGame& saveGame, bool isLeaving);
     void OnSessionInvalid();
     void HandleAccountDeletion();
     Routine Relogin(std::function<void()> onLoggedIn);

@@ -9,6 +9,7 @@
 #include "map/location/LocationHelper.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/engine/Engine.h"
 #include "progression/leagues/BackendLeagueClient.h"
 #include "progression/leagues/ILeagueClient.h"
 #include "state/SaveGame.h"
@@ -55,14 +56,23 @@ void HighscoreController::RankPlayer() {
     leagueClient->RankPlayerLeaguesAndRanking(
         locationHelper->FindPlayerCountry(), region, coinsUpdate, position, version,
         Guard(this,
-              [this](const std::vector<LeagueRanking>& rankings) {
+              [this, sender](const std::vector<LeagueRanking>& rankings) {
                   Log::Info("Rank Player success");
                   OnUpdateRankings(rankings);
+                  SaveIfAway(sender);
               }),
-        Guard(this, [sender, coinsUpdate] {
+        Guard(this, [this, sender, coinsUpdate] {
             Log::Error("Rank Player error");
             if (const auto owner = sender.lock()) owner->highscoreUpdateCoins += coinsUpdate;
+            SaveIfAway(sender);
         }));
+}
+
+void HighscoreController::SaveIfAway(const std::weak_ptr<SaveGame>& sender) {
+    // The game saved when it went away, before this answer came, and may end before it saves
+    // again: the file must hold what is still to be sent, or it goes twice or never.
+    if (Engine::Current().IsInBackground() && sender.lock() == saveGame)
+        gameController->Save({}, SaveTarget::LocalOnly);
 }
 
 void HighscoreController::OnUpdateRankings(const std::vector<LeagueRanking>& rankings) {

@@ -74,6 +74,7 @@ public:
 
 private:
     void OnUpdateRankings(const std::vector<LeagueRanking>& rankings);
+    void SaveIfAway(const std::weak_ptr<SaveGame>& sender);
     /// His own entry's score, rounded; 0 without one.
     std::int64_t OwnScore(const LeagueRanking& ranking) const;
     double OwnScorePlusUncommitted(const std::string& instanceId) const;

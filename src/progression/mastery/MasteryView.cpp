@@ -78,8 +78,10 @@ void MasteryView::OnTabOpened(int index, bool /*fromUserTap*/) {
     goMasteryPointsAndCPDisplay->setVisible(index != RewardsTab);
     goMoneyAndTicketsDisplay->setVisible(index == RewardsTab);
     UpdateUI();
-    if (IsActive())
-        CommonExtensions::InvokeDelayedByFrames(*this, [this, index] { MarkHintsAsSeen(index); });
+    // The menu opens its tab as it is shown, before the view counts as shown itself.
+    if (tabMenu->IsActive())
+        CommonExtensions::InvokeDelayedByFrames(*tabMenu,
+                                                [this, index] { MarkHintsAsSeen(index); });
 }
 
 void MasteryView::MarkHintsAsSeen(int tabIndex) {

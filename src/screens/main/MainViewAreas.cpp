@@ -177,6 +177,8 @@ void MainViewAreas::UpdateUIPlaceAreaCounter() const {
     PlaceAreasCommands& panel = view.Commands().PlaceAreas();
     // The panel is still sliding out after the last one.
     panel.SetCurrentArea(areasToRelocateCount - std::max(RemainingAreaCount(), 1) + 1);
+    // The first tutorial's relocation places the very first area.
+    panel.SetIsRelocation(isHomebaseRelocation && gameController->IsMainTutorialFinished());
     panel.SetMaxAreas(areasToRelocateCount);
 }
 

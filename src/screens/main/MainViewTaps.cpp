@@ -121,6 +121,10 @@ void MainViewTaps::OnClickSceneObject(SceneObject* sceneObject) {
     if (view.IsPatrolRouteMode()) return;
     frameLastSceneObjectClick = Time::Frame();
     if (!sceneObject) return;
+    // While the place of an area is chosen, what stands on the map marks a place like any other
+    // tap: a selection would leave the mode, and the request would never end.
+    if (view.GetMainViewMode() == MainViewMode::RequestNewPlayArea)
+        return view.SetNewAreaLocation(sceneObject->Coords());
 
     if (auto* unit = dynamic_cast<SceneUnit*>(sceneObject)) {
         if (!IsLocked(*unit)) SelectUnit(unit);
@@ -132,8 +136,7 @@ void MainViewTaps::OnClickSceneObject(SceneObject* sceneObject) {
         if (!tutorialGate->IsLocked(UserInteraction::ClickMapHotspot)) SelectHotspot(*hotspot);
     } else if (auto* patrol = dynamic_cast<ScenePatrol*>(sceneObject)) {
         if (!tutorialGate->IsLocked(UserInteraction::ClickMapPatrol)) SelectPatrol(*patrol);
-    } else if (view.GetMainViewMode() != MainViewMode::RequestNewPlayArea) {
-        // Each of the others would leave the mode, and the request would never end.
+    } else {
         TapOther(*sceneObject);
     }
 }

@@ -10,6 +10,10 @@ void PlaceAreasCommands::SetCurrentArea(int value) {
 
 void PlaceAreasCommands::SetMaxAreas(int value) {
     locaParamsPlaceArea->SetParameterValue("MAX_AREAS", std::to_string(value));
+    if (value > 1) locaParamsPlaceArea->SetTerm("MainView/PlaceArea");
+    else
+        locaParamsPlaceArea->SetTerm(isRelocation ? "MainView/PlaceMovedArea"
+                                                  : "MainView/PlaceNewArea");
 }
 
 }  // namespace vusk

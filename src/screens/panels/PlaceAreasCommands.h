@@ -13,10 +13,14 @@ class PlaceAreasCommands : public AbstractMainViewCommands {
 
 public:
     void SetCurrentArea(int value);
+    /// One area alone is not counted.
     void SetMaxAreas(int value);
+    /// Whether the areas move with the home base, rather than being new.
+    void SetIsRelocation(bool value) { isRelocation = value; }
 
 private:
     TEMPLATE_FIELD(VuskText*, locaParamsPlaceArea);
+    bool isRelocation = false;
 };
 
 }  // namespace vusk

@@ -32,5 +32,46 @@ TEST_F(ShopNewAreaTest, ItIsPaidForOncePlacedAndBeginsWithTheChosenBuilding) {
     EXPECT_EQ(CurrentMode(), Mode::Normal);
 }
 
+TEST_F(ShopNewAreaTest, ItsRowsTellWhichBuildingsCanBeUpgradedThere) {
+    const Costs price = Get<PlayAreasController>().GetNewPlayAreaCost();
+    for (const auto& [currency, amount] : price.Values())
+        Saved().inventory.SetVirtualCurrency(currency, amount);
+    View().OpenShop(ShopItemCategory::Buildings, HowShopWasEntered::MainButton);
+    Wait();
+    Tap(FindItem("nextArea"));
+    Wait();
+    Tap(FindItem("chooseHospital"));
+    TapTerm("Shop/ChoosePlace");
+    // Inside the home area's locked zone first: the player is told so, and may try again.
+    TapMap(At(150, 100));
+    TapTerm("Common/Confirm");
+    geocoder.Answer();
+    Wait(0.3);
+    EXPECT_TRUE(Sees("This part of the map is locked."));
+    EXPECT_EQ(CurrentMode(), Mode::RequestNewPlayArea);
+    TapMap(At(5000, 0));
+    TapTerm("Common/Confirm");
+    geocoder.Answer();
+    Wait();
+    ASSERT_EQ(Get<PlayAreasController>().MergedPlayAreasCount(), 2);
+
+    // The shop sells for the new area, which has the hospital and no fire station.
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        View().OpenShop(ShopItemCategory::Buildings, HowShopWasEntered::MainButton);
+        Wait();
+        ASSERT_EQ(Get<ShopController>().SelectedPlayArea(), 1);
+        const bool isGerman = language == "German";
+        EXPECT_TRUE(Sees(isGerman ? "Zum Verbessern in einem anderen Gebiet antippen"
+                                  : "Tap it in another of your areas to upgrade it"));
+        EXPECT_TRUE(Sees(isGerman ? "Zum Verbessern auf der Karte antippen"
+                                  : "Tap it on the map to upgrade it"));
+        Screenshot(isGerman ? "shop-second-area-de" : "shop-second-area");
+        PressBack();
+        Wait();
+    }
+    Localization::SetCurrentLanguage("English");
+}
+
 }  // namespace
 }  // namespace vusk::test

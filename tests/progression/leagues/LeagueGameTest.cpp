@@ -13,8 +13,10 @@
 #include "progression/login_bonus/PopupLoginBonus2.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "state/records/PlayerOperation.h"
 #include "tests/support/TestWorld.h"
 #include "ui/popups/VuskPopup.h"
+#include "world/operations/SceneOperation.h"
 
 namespace vusk::test {
 namespace {
@@ -118,6 +120,56 @@ TEST_F(LeagueGameTest, CoinsAreSubmittedAndPutBackWhenTheCallFails) {
     EXPECT_FALSE(Saved().leagueInstanceIds.ValueOr(Weekly).empty());
     EXPECT_TRUE(Get<HighscoreController>().FindRankingInstanceId("Global").has_value());
     EXPECT_TRUE(Get<HighscoreController>().FindRankingInstanceId("United Kingdom").has_value());
+}
+
+TEST_F(LeagueGameTest, AnOperationCollectedJustBeforeTheGameEndsCountsOnce) {
+    AddUnit(Building());
+    std::int64_t earned = 0;
+    const auto backendScore = [this](HighscoreUpdateDuration duration) {
+        return server->Admin().LeagueScore(PlayerId(), Saved().leagueInstanceIds.ValueOr(duration));
+    };
+    for (const Fault fault : {Fault::None, Fault::Offline, Fault::ServerError}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        // A ranking, after which the next is a minute away.
+        Earn(300, 0);
+        ASSERT_TRUE(RunUntil([this] { return Saved().highscoreUpdateCoins == 0; }, 70));
+        earned += 300;
+        SceneOperation& operation = AddOperation(At(120, 60));
+        Run(1);
+        operation.playerOperation->coinReward = 50;
+        operation.playerOperation->state = PlayerOperationState::Finished;
+        const std::int64_t coins = operation.GetTotalRewards().ValueOr(CurrencyType::Coins);
+        ASSERT_GT(coins, 0);
+        operation.CollectReward();
+        earned += coins;
+        // Its reward is verified and saved; the next ranking is still half a minute away.
+        Run(20);
+        ASSERT_EQ(Saved().highscoreUpdateCoins, coins);
+
+        // The game is ended, as the desktop's close button or a signal ends it: it goes to the
+        // background, and quits once the answers on their way have arrived.
+        if (fault != Fault::None) transport.Break("RankPlayerMultiFunction", fault, 1);
+        const std::string daily = DailyLeague();
+        GetEngine().SetInBackground(true);
+        Step(10);
+        GetEngine().OnApplicationQuit();
+        Kill();
+        EXPECT_EQ(server->Admin().LeagueScore(PlayerId(), daily),
+                  fault == Fault::None ? earned : earned - coins);
+
+        // Whatever the backend did not count goes with the next start, and only that.
+        Play();
+        ASSERT_TRUE(RunUntil([this] { return Saved().highscoreUpdateCoins == 0; }, 20));
+        Run(1);
+        EXPECT_EQ(Saved().dailyScore, earned);
+        EXPECT_EQ(backendScore(Daily), earned);
+        EXPECT_EQ(backendScore(Weekly), earned);
+    }
+    Restart();
+    Earn(1);
+    EXPECT_EQ(backendScore(Daily), earned + 1);
+    EXPECT_EQ(backendScore(Weekly), earned + 1);
+    EXPECT_EQ(Saved().dailyScore, earned + 1);
 }
 
 TEST_F(LeagueGameTest, APlayerWhoseCoinsWaitSeesThatHeHasNoLeagueYet) {

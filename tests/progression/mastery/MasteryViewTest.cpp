@@ -3,6 +3,8 @@
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "platform/toolkit/Stage.h"
+#include "progression/hints/UnlockHintsController.h"
+#include "progression/hints/WidgetNewMasteryChallenges.h"
 #include "progression/mastery/ChallengeMaker.h"
 #include "progression/mastery/MasteryChallengeItem.h"
 #include "progression/mastery/MasteryContentRewards.h"
@@ -281,6 +283,38 @@ TEST_F(MasteryViewTest, TheRemainingPopupsSayTheirPieceAndClose) {
         Press("Common/Continue");
     }
     EXPECT_FALSE(FindInScene<VuskPopup>());
+}
+
+TEST_F(MasteryViewTest, WhatWasClaimedLeavesNoBadgeBehind) {
+    BeginWithUnit();
+    Complete(Slot(0));
+    Complete(Slot(2));
+    Settle();
+    const auto unseen = [this](const std::string& category) {
+        return Get<UnlockHintsController>().UnseenItemsCount(UnlockHintMenu::Mastery, category);
+    };
+    EXPECT_GE(unseen("Daily"), 2);
+    Open();
+    EXPECT_EQ(ClaimAll(), 2);
+    PressBack();
+    Settle();
+    EXPECT_EQ(unseen("Daily"), 0);
+    Restart();
+    Settle();
+    Open();
+    EXPECT_EQ(unseen("Daily"), 0);
+    // The daily tab's badge; the weekly rotation and a milestone that the points unlocked keep
+    // theirs, since their tabs were not opened.
+    int dailyBadges = 0;
+    for (const auto* badge : FindAllInScene<WidgetNewMasteryChallenges>()) {
+        if (badge->property("category") != "Daily" || badge->property("isMenuButton").toBool() ||
+            badge->property("isMilestoneRewards").toBool())
+            continue;
+        ++dailyBadges;
+        EXPECT_EQ(badge->Count(), 0);
+    }
+    EXPECT_EQ(dailyBadges, 1);
+    Screenshot("mastery-all-claimed");
 }
 
 TEST_F(MasteryViewTest, TheTutorialLeadsToAFirstChallengeAndAFirstReward) {

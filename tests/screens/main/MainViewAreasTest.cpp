@@ -36,17 +36,47 @@ TEST_F(MainViewAreasTest, ANewAreaMustLieOnAFreeRoadAtHome) {
     geocoder.Answer(HeldGeocoder::Town("DE"));
     TapTerm("Common/Confirm");
     geocoder.Answer(HeldGeocoder::Town(), {0.0021, 0});
+    // A tap on the station marks its place, which lies in the home area's locked zone.
     View().OnClickSceneObject(&Building());
     EXPECT_EQ(CurrentMode(), Mode::RequestNewPlayArea);
+    EXPECT_EQ(View().NewAreaLocation(), Building().Coords());
+    TapTerm("Common/Confirm");
+    geocoder.Answer();
     EXPECT_TRUE(places.empty());
 
-    TapTerm("Common/Confirm");
+    Propose(At(5000, 0));
     geocoder.Answer();
     ASSERT_EQ(places.size(), 1);
     EXPECT_LT(MapMath::Distance(places[0].Coords(), At(5000, 0)), 3);
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(Saved().buildings.size(), 1);
     EXPECT_FALSE(Get<PlayAreasController>().IsAreaSpawnMode());
+}
+
+TEST_F(MainViewAreasTest, APlaceInTheLockedZoneIsRefusedAloud) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        Request(1, false);
+        Wait(1);
+        EXPECT_TRUE(Sees(language == "German" ? "Tippe auf einen Ort für dein neues Gebiet"
+                                              : "choose a place for your new area"));
+        // At the overview, the station and its label cover the locked zone around it.
+        const Vector2d station =
+            Get<MapCamera>().WorldToCanvas(Get<IVuskMap>().GeoToWorldPosition(At(40, 20))).value();
+        Tap(QPointF(station.x, station.y));
+        Wait();
+        TapTerm("Common/Confirm");
+        geocoder.Answer();
+        Wait(0.3);
+        EXPECT_TRUE(Sees(language == "German" ? "Dieser Teil der Karte ist gesperrt."
+                                              : "This part of the map is locked."));
+        Screenshot(language == "German" ? "main-new-area-locked-de" : "main-new-area-locked");
+        EXPECT_EQ(CurrentMode(), Mode::RequestNewPlayArea);
+        EXPECT_TRUE(places.empty());
+        TapTerm("Common/Cancel");
+        Wait();
+    }
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(MainViewAreasTest, ARelocationMovesNothingBeforeItsLastPlace) {

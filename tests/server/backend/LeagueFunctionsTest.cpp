@@ -1,6 +1,13 @@
-#include <map>
+#include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
+#include "map/location/ContinentHelper.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "progression/leagues/LeagueRecords.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestCaller.h"
 
 namespace vusk::test {
@@ -221,6 +228,77 @@ TEST(LeagueRivalsTest, ARivalsProfileTellsWhatSheHasEarnedToday) {
         EXPECT_GT(score - atMidnight.at(rival), 0);
         EXPECT_EQ(profileScore(rival), score - atMidnight.at(rival));
     }
+}
+
+/// The continent of each country, as the game ranks it: from the list that the game ships.
+std::map<std::string, std::string> ContinentsOfCountries() {
+    struct Row {
+        std::string code;
+        std::string continent;
+        void MapJson(JsonFields& field) {
+            field("Two_Letter_Country_Code", code);
+            field("Continent_Name", continent);
+        }
+    };
+    std::vector<Row> rows;
+    EXPECT_TRUE(
+        FromJsonText(ReadFile(ContentPath("assets/CountryContinents.json")).value_or(""), rows));
+    std::map<std::string, std::string> continents;
+    for (const Row& row : rows)
+        continents[Text::ToLower(row.code)] = Text::Replace(row.continent, " ", "");
+    return continents;
+}
+
+TEST(LeagueRivalsTest, RivalsLiveInThePartOfTheWorldThatTheirLeagueRanks) {
+    const auto continents = ContinentsOfCountries();
+    TestServer server;
+    server.options.hasLeagueRivals = true;
+    server.Restart();
+    Ranker ann{server, "ann", "Ann"};
+    using enum HighscoreRegion;
+    const struct {
+        std::string area;
+        std::string category;
+        std::optional<HighscoreRegion> continent;
+        std::optional<std::string> country;
+    } cases[] = {
+        {"NorthAmerica", Daily, NorthAmerica, {}},
+        {"NorthAmerica", Weekly, NorthAmerica, {}},
+        {"Europe", Daily, Europe, {}},
+        {"Asia", Daily, Asia, {}},
+        {"SouthAmerica", Weekly, SouthAmerica, {}},
+        {"Africa", Daily, Africa, {}},
+        {"Oceania", Daily, Oceania, {}},
+        {"United States", "V2_Rank_Weekly", {}, "us"},
+        {"Denmark", "V2_Rank_Weekly", {}, "dk"},
+        // A country of which no town is known: at least its flag.
+        {"Iceland", "V2_Rank_Weekly", {}, "is"},
+        {"Global", "V2_Rank_Weekly", {}, {}},
+    };
+    for (const auto& league : cases) {
+        const auto ranked = ann.Rank({ann.Request(10, league.category, league.area)});
+        ASSERT_EQ(ranked.size(), 1U) << league.area;
+        const LeagueRanking table = ann.Ranking(ranked[0].InstanceId());
+        ASSERT_EQ(table.Entries().size(), 10U) << league.area;
+        std::set<std::string> towns;
+        for (const auto& entry : table.Entries()) {
+            if (entry.value.playerId == ann.playerId) continue;
+            const PlayerInfoCustomData& home = *entry.value.customData;
+            SCOPED_TRACE(league.area + ": " + entry.value.name + " of " + home.homeBaseCityName +
+                         ", " + home.homeBaseTwoLetterCode);
+            ASSERT_EQ(home.homeBaseTwoLetterCode.size(), 2U);
+            if (league.continent) {
+                ASSERT_TRUE(continents.contains(home.homeBaseTwoLetterCode));
+                EXPECT_EQ(continents.at(home.homeBaseTwoLetterCode), EnumName(*league.continent));
+            }
+            if (league.country) EXPECT_EQ(home.homeBaseTwoLetterCode, *league.country);
+            if (league.area != "Iceland") EXPECT_FALSE(home.homeBaseCityName.empty());
+            towns.insert(home.homeBaseCityName);
+        }
+        // Neighbours, not one town's players.
+        if (league.area != "Iceland") EXPECT_GT(towns.size(), 2U) << league.area;
+    }
+    EXPECT_THAT(LogCapture::Errors(), testing::IsEmpty());
 }
 
 }  // namespace

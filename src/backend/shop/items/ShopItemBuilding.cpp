@@ -45,8 +45,11 @@ void ShopItemBuilding::UpdateUI() {
     if (!gameController->GetSaveGame()) return;
 
     ShopItemWithUpgrades::UpdateUI();
-    ShowUpgradeState(buildingTools->HasBuilding(buildingType) && !HasMaxUpgradeLevel(),
+    const bool hasBuilding = buildingTools->HasBuilding(buildingType);
+    ShowUpgradeState(hasBuilding && !HasMaxUpgradeLevel(),
                      buildingUpgradeTools->IsUpgradeInProgress(buildingType));
+    Publish(isOnlyInOtherAreas,
+            hasBuilding && !buildingTools->HasBuilding(buildingType, SelectedPlayArea(), false));
     const auto isFirestation = [this] { return buildingType == BuildingType::Firestation; };
     ApplyTutorialLocks(
         tutorialInteractionController->IsLocked(UserInteraction::ShopInspectBuilding),

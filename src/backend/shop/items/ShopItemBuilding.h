@@ -28,6 +28,9 @@ private:
     void OnButtonBuy() override;
 
     BuildingType buildingType{};
+    /// The player's buildings of this type, which its upgrade buttons speak of, stand only in
+    /// other areas than the one that the shop sells for.
+    TEMPLATE_STATE(bool, isOnlyInOtherAreas);
 };
 
 }  // namespace vusk

@@ -28,7 +28,11 @@ ShopItemBuilding {
                 width: parent.width
                 height: 44
 
-                CaptionText { anchors.fill: parent; term: root.isUpgradeInProgress ? "Shop/Upgrading" : "Shop/UpgradeOnMap" }
+                CaptionText {
+                    anchors.fill: parent
+                    term: root.isUpgradeInProgress ? "Shop/Upgrading"
+                        : root.isOnlyInOtherAreas ? "Shop/UpgradeInOtherArea" : "Shop/UpgradeOnMap"
+                }
             },
             VuskButton { id: cover; anchors.fill: hint }
         ]
