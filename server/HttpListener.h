@@ -11,8 +11,8 @@ namespace vusk::server {
 
 /// Takes HTTP requests from a socket and answers them on threads of its own. One thread waits on
 /// every connection at once, so that a connection that sends nothing, or sends slowly, holds no
-/// thread; only whole requests reach the threads that answer. Each connection carries one request
-/// and is closed after its answer.
+/// thread; only whole requests reach the threads that answer, each caller's in turn with others'.
+/// Each connection carries one request and is closed after its answer.
 ///
 /// Binding comes apart from serving, because a `LocalServer` must know its address before it can
 /// answer: a bound listener refuses connections until it serves. Destroy the listener before what
@@ -42,6 +42,10 @@ public:
     /// The request's line and its header together; a game's take well under a kilobyte.
     static constexpr std::size_t LargestHeader = 64U << 10U;
     static constexpr std::size_t MostHeaderFields = 100;
+    /// How many requests of one caller, known by its bearer ticket, are answered at once; the rest
+    /// wait for their turn without holding a thread. The backend answers one call at a time, so a
+    /// caller loses nothing by it, and another caller waits for at most one call of each other.
+    static constexpr std::size_t RequestsAtOncePerCaller = 1;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,
                                                       int port = AnyFreePort);
