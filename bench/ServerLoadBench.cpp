@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/base/Gzip.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/net/BackendJsonRequests.h"
@@ -95,13 +96,15 @@ class Call : public std::enable_shared_from_this<Call> {
 public:
     using Done = std::function<void(int status, std::string body)>;
 
+    /// A gzipped body goes as it is, with its `Content-Encoding`.
     Call(asio::io_context& io, const std::string& path, std::string body, const std::string& ticket,
-         Done done)
+         Done done, bool isGzipped = false)
         : socket(io), timer(io), done(std::move(done)) {
         request.method(http::verb::post);
         request.target(path);
         request.set(http::field::host, "127.0.0.1");
         request.set(http::field::content_type, "application/json");
+        if (isGzipped) request.set(http::field::content_encoding, "gzip");
         if (!ticket.empty()) request.set(http::field::authorization, "Bearer " + ticket);
         request.body() = std::move(body);
         request.prepare_payload();
@@ -359,6 +362,116 @@ BENCHMARK(ServerLoad)
     ->Args({200, 0})
     ->Args({1000, 0})
     ->Args({50, 500})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+/// What one account sends all at once, while the others play.
+enum class FloodKind { GzippedSaves, LargeSaves, LargeReads };
+
+/// One account that logs in and then sends `calls` large requests at once, each on a connection of
+/// its own. Its own answers are counted, not timed.
+class Flood {
+public:
+    Flood(asio::io_context& io, const tcp::endpoint& server, FloodKind kind, int calls)
+        : io(io), server(server), kind(kind), calls(calls) {}
+
+    /// Logs in (and, for reads, saves what is to be read) before the players start.
+    bool Prepare() {
+        Ask(ToJsonText(api::LoginRequest{.credential = "bench-flood", .createAccount = true}),
+            api::LoginRequest::Operation, [&](const Json& json) {
+                if (const auto login = ReadMember<api::LoginResult>(json, "Data"))
+                    ticket = login->entityToken.token;
+            });
+        if (ticket.empty() || kind != FloodKind::LargeReads) return !ticket.empty();
+        bool isSaved = false;
+        Ask(SaveOf(ReadSize), api::UpdateUserDataRequest::Operation,
+            [&](const Json&) { isSaved = true; });
+        return isSaved;
+    }
+
+    void Start() {
+        const bool isGzipped = kind == FloodKind::GzippedSaves;
+        const std::string body =
+            kind == FloodKind::LargeReads
+                ? ToJsonText(api::GetUserDataRequest{{"savegame"}})
+                : (isGzipped ? Gzip::Deflate(SaveOf(SaveSize)) : SaveOf(SaveSize));
+        const char* operation = kind == FloodKind::LargeReads
+                                    ? api::GetUserDataRequest::Operation
+                                    : api::UpdateUserDataRequest::Operation;
+        for (int call = 0; call < calls; ++call)
+            std::make_shared<Call>(
+                io, std::string(api::PathPrefix) + operation, body, ticket,
+                [this](int status, std::string) { ++(status == 200 ? answered : unanswered); },
+                isGzipped)
+                ->Start(server);
+    }
+
+    int answered = 0;
+    int unanswered = 0;
+
+private:
+    /// A save game that is nearly as large as a body may be; it compresses to about a thousandth.
+    static constexpr std::size_t SaveSize = 15U << 20U;
+    static constexpr std::size_t ReadSize = 10U << 20U;
+
+    static std::string SaveOf(std::size_t size) {
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = std::string(size, 'x');
+        return ToJsonText(save);
+    }
+
+    void Ask(std::string body, const char* operation,
+             const std::function<void(const Json&)>& read) {
+        std::make_shared<Call>(io, std::string(api::PathPrefix) + operation, std::move(body),
+                               ticket,
+                               [&](int status, std::string answer) {
+                                   const auto json = ParseJson(answer);
+                                   if (status == 200 && json) read(*json);
+                               })
+            ->Start(server);
+        io.run();
+        io.restart();
+    }
+
+    asio::io_context& io;
+    const tcp::endpoint& server;
+    const FloodKind kind;
+    const int calls;
+    std::string ticket;
+};
+
+/// N players, and one more account that sends M large requests at once as they begin: the others'
+/// times are measured.
+void ServerLoadFlooded(benchmark::State& state) {
+    const QTemporaryDir data;
+    const ServerProcess server(data.path());
+    if (server.port == 0) return state.SkipWithError("The server did not start");
+    const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
+                                static_cast<std::uint16_t>(server.port));
+
+    for ([[maybe_unused]] auto iteration : state) {
+        asio::io_context io;
+        Flood flood(io, address, static_cast<FloodKind>(state.range(1)),
+                    static_cast<int>(state.range(2)));
+        if (!flood.Prepare()) return state.SkipWithError("The flooding account cannot begin");
+        Tally tally;
+        auto players =
+            Players(io, address, server.settings, static_cast<int>(state.range(0)), tally);
+        flood.Start();
+        const double seconds = Play(players, io, tally);
+        state.SetIterationTime(seconds);
+        Report(state, tally, seconds);
+        state.counters["flood_answered"] = flood.answered;
+        state.counters["flood_unanswered"] = flood.unanswered;
+        if (tally.failures > 0) state.SkipWithError(tally.firstFailure.c_str());
+    }
+}
+BENCHMARK(ServerLoadFlooded)
+    ->ArgNames({"players", "kind", "calls"})
+    ->Args({200, static_cast<int>(FloodKind::GzippedSaves), 100})
+    ->Args({200, static_cast<int>(FloodKind::LargeSaves), 150})
+    ->Args({200, static_cast<int>(FloodKind::LargeReads), 200})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -15,6 +15,7 @@
 #include "platform/base/Gzip.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "server/CallerTurns.h"
 #include "server/Service.h"
 
 namespace vusk::server {
@@ -84,6 +85,15 @@ HttpResponse Call(const HttpListener::Handler& handler, const HttpRequest& reque
         Log::Error("Answering {} {} failed", request.method, request.Path());
     }
     return {.status = 500, .body = "The server failed to answer"};
+}
+
+/// A caller is known by its bearer ticket; a request without one is no caller's in particular.
+std::string CallerOf(const WireRequest& header) {
+    constexpr std::string_view Bearer = "bearer ";
+    const std::string_view authorization = header[http::field::authorization];
+    const bool isBearer = authorization.size() > Bearer.size() &&
+                          beast::iequals(authorization.substr(0, Bearer.size()), Bearer);
+    return isBearer ? std::string(authorization) : std::string();
 }
 
 WireResponse WriteResponse(HttpResponse response, bool isHead, bool acceptsGzip) {
@@ -216,6 +226,8 @@ struct Serving {
     asio::steady_timer acceptPause{io};
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::optional<asio::thread_pool> answering;
+    /// Between the requests that have arrived whole and `answering`.
+    std::optional<CallerTurns> turns;
     std::thread ioThread;
 
     HttpListener::Handler handler;
@@ -373,10 +385,10 @@ private:
 
         stage = Stage::Answering;
         deadline.cancel();
-        asio::post(*serving.answering,
-                   [self = shared_from_this(), wire = parser.release()]() mutable {
-                       self->Answer(std::move(wire));
-                   });
+        const std::string caller = CallerOf(parser.get());
+        serving.turns->Take(caller, [self = shared_from_this(), wire = parser.release()]() mutable {
+            self->Answer(std::move(wire));
+        });
     }
 
     /// On a thread of `answering`, where nothing may escape: the thread would end the program.
@@ -593,6 +605,9 @@ Result<> HttpListener::Serve(Handler handler) {
 
     serving.handler = std::move(handler);
     serving.answering.emplace(AnsweringThreads());
+    serving.turns.emplace(RequestsAtOncePerCaller, [&serving](CallerTurns::Work work) {
+        asio::post(*serving.answering, std::move(work));
+    });
     serving.work.emplace(serving.io.get_executor());
     serving.Accept();
     serving.ioThread = std::thread([&serving] { serving.Run(); });

@@ -11,9 +11,9 @@ namespace vusk::server {
 
 /// Takes HTTP requests from a socket and answers them on threads of its own. One thread waits on
 /// every connection at once, so that a connection that sends nothing, or sends slowly, holds no
-/// thread; only whole requests reach the threads that answer. Each connection carries one request
-/// and is closed after its answer. What fails on these threads ends its own connection alone, which
-/// is answered 500 or closed, and is logged.
+/// thread; only whole requests reach the threads that answer, each caller's in turn with others'.
+/// Each connection carries one request and is closed after its answer. What fails on these threads
+/// ends its own connection alone, which is answered 500 or closed, and is logged.
 ///
 /// Binding comes apart from serving, because a `LocalServer` must know its address before it can
 /// answer: a bound listener refuses connections until it serves. Destroy the listener before what
@@ -53,6 +53,10 @@ public:
     /// a chunked body; a game's take well under a kilobyte. No field of a trailer is taken.
     static constexpr std::size_t LargestHeader = 64U << 10U;
     static constexpr std::size_t MostHeaderFields = 100;
+    /// How many requests of one caller, known by its bearer ticket, are answered at once; the rest
+    /// wait for their turn without holding a thread. The backend answers one call at a time, so a
+    /// caller loses nothing by it, and another caller waits for at most one call of each other.
+    static constexpr std::size_t RequestsAtOncePerCaller = 1;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,
                                                       int port = AnyFreePort);

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/net/JsonMapping.h"
 #include "platform/net/JsonReading.h"
 
@@ -91,11 +92,16 @@ HttpResponse AnalyticsService::Collect(const Json& body) {
     if (!events.is_array() || !std::ranges::all_of(events, isEvent))
         return BadRequest("Expected a list of Events");
 
+    // All the events are written at once, so that a refusal leaves none of them and the game's
+    // resending stores each once.
+    std::string lines;
+    for (const Json& event : events) lines += (lines.empty() ? "" : "\n") + DumpJson(event);
     const std::scoped_lock lock(eventsFileMutex);
-    for (const Json& event : events)
-        if (const auto written = AppendToLog(options.dataFolder / EventsFile, DumpJson(event));
-            !written)
-            return {.status = 500, .body = "The events cannot be stored"};
+    if (events.empty()) return {.status = 204};
+    if (const auto written = AppendToLog(options.dataFolder / EventsFile, lines); !written) {
+        Log::Error("{}", written.Error());
+        return {.status = 500, .body = "The events cannot be stored"};
+    }
     return {.status = 204};
 }
 

@@ -58,6 +58,12 @@ std::optional<BackendError> Admit(Call& call, std::string_view operation,
     return Accounts::ResumeSession(call, authorization.substr(Bearer.size()));
 }
 
+/// A full disk, a damaged database: the call changed nothing, and says so as the backend does.
+HttpResponse Failed(std::string_view operation, const std::exception& error) {
+    Log::Error("The backend failed in {}: {}", operation, error.what());
+    return ToResponse(BackendError{BackendErrorCode::Unknown, "The backend failed"});
+}
+
 }  // namespace
 
 Result<std::unique_ptr<BackendService>> BackendService::Open(const Clock& clock,
@@ -111,15 +117,17 @@ std::optional<HttpResponse> BackendService::Handle(const HttpRequest& request) {
     try {
         return ToResponse(Execute(operation, request, body));
     } catch (const SQLite::Exception& error) {
-        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY) throw;
-        Log::Warning("The backend's database stayed busy during {}: {}", operation, error.what());
-        return JsonResponse(
-            503, ToJsonText(BackendError{BackendErrorCode::Unknown,
-                                         "The database is busy with another writer; nothing has "
-                                         "changed, and the call may be made again"}));
+        if ((error.getErrorCode() & 0xff) == SQLITE_BUSY) {
+            Log::Warning("The backend's database stayed busy during {}: {}", operation,
+                         error.what());
+            return JsonResponse(
+                503, ToJsonText(BackendError{BackendErrorCode::Unknown,
+                                             "The database is busy with another writer; nothing "
+                                             "has changed, and the call may be made again"}));
+        }
+        return Failed(operation, error);
     } catch (const std::exception& error) {
-        Log::Error("The backend failed in {}: {}", operation, error.what());
-        return ToResponse(BackendError{BackendErrorCode::Unknown, "The backend failed"});
+        return Failed(operation, error);
     }
 }
 

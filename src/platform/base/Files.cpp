@@ -50,10 +50,17 @@ Result<> AppendToLog(const std::filesystem::path& path, std::string_view line) {
 
     QFile file(ToQt(path.native()));
     const QByteArray bytes = QByteArray(line.data(), static_cast<qsizetype>(line.size())) + '\n';
-    if (file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush())
-        return {};
-    return Failure{
-        fmt::format("Cannot write {}: {}", path.string(), file.errorString().toStdString())};
+    // Unbuffered, so that nothing of a line that failed is written later, when the file closes.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return Failure{
+            fmt::format("Cannot open {}: {}", path.string(), file.errorString().toStdString())};
+    const qint64 whole = file.size();
+    if (file.write(bytes) == bytes.size()) return {};
+    // What reached the disk of a line that did not fit would join the next line: it is cut off.
+    const std::string why = file.errorString().toStdString();
+    const bool isCut = file.resize(whole);
+    return Failure{fmt::format("Cannot write {}: {}{}", path.string(), why,
+                               isCut ? "" : "; a part of the line may be left")};
 }
 
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,

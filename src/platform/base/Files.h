@@ -23,8 +23,9 @@ enum class FileAccess { Default, OwnerOnly };
 Result<> WriteFile(const std::filesystem::path& path, std::string_view content,
                    FileAccess access = FileAccess::Default);
 
-/// Adds a line to a log file. One that has grown large is set aside as "<name>.old" first, so that
-/// the two never fill the disk.
+/// Adds a line to a log file, or several joined by "\n": all of them, or nothing when they do not
+/// fit on the disk. One that has grown large is set aside as "<name>.old" first, so that the two
+/// never fill the disk.
 Result<> AppendToLog(const std::filesystem::path& path, std::string_view line);
 
 /// The folder's files with that extension (".csv"), sorted by name.

@@ -4,8 +4,11 @@
 #include <thread>
 
 #include "platform/base/Digest.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/net/JsonReading.h"
 #include "server/analytics/AnalyticsService.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/JsonTexts.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TestCaller.h"
@@ -23,6 +26,17 @@ protected:
                                .url = std::string(api::PathPrefix) + operation,
                                .headers = {{"Authorization", bearer}},
                                .body = std::move(body)});
+    }
+
+    /// Events for the collector, as a game sends them.
+    HttpResponse Collect(std::string body) {
+        const std::string password =
+            server->GameSettings().Get(server::AnalyticsService::CollectorPasswordSetting);
+        return server->Handle(
+            {.method = "POST",
+             .url = std::string(TestServer::BaseUrl) + "/collector/games/vusk/events",
+             .headers = {{"Authorization", "Basic " + Digest::ToBase64("vusk:" + password)}},
+             .body = std::move(body)});
     }
 
     static BackendError ErrorIn(const HttpResponse& response) {
@@ -74,19 +88,38 @@ TEST_F(BackendLimitsTest, ABodyThatWouldTakeTooMuchMemoryIsRefusedBeforeItTakesI
 }
 
 TEST_F(BackendLimitsTest, EventsThatWouldTakeTooMuchMemoryAreRefusedLikewise) {
-    const std::string password =
-        server->GameSettings().Get(server::AnalyticsService::CollectorPasswordSetting);
-    const auto send = [&](std::string body) {
-        return server->Handle(
-            {.method = "POST",
-             .url = std::string(TestServer::BaseUrl) + "/collector/games/vusk/events",
-             .headers = {{"Authorization", "Basic " + Digest::ToBase64("vusk:" + password)}},
-             .body = std::move(body)});
-    };
-    EXPECT_EQ(send(R"({"Events":)" + ListOf("{}", 2U << 20U) + "}").status, 413);
+    EXPECT_EQ(Collect(R"({"Events":)" + ListOf("{}", 2U << 20U) + "}").status, 413);
     const char* event = R"({"eventType":"operationFinished","eventParams":{"operationId":"17",)"
                         R"("eventUUID":"0f5e2a9c-1b7d-4e38-9a61-3c2d8b7f4e10"}})";
-    EXPECT_EQ(send(R"({"Events":)" + ListOf(event, 2U << 20U) + "}").status, 204);
+    EXPECT_EQ(Collect(R"({"Events":)" + ListOf(event, 2U << 20U) + "}").status, 204);
+}
+
+TEST_F(BackendLimitsTest, EventsThatDoNotFitOnTheDiskLeaveNothingOfThemselves) {
+    const auto events = [](std::initializer_list<std::string_view> names) {
+        Json list = Json::array();
+        for (const auto name : names)
+            list.push_back({{"eventType", name}, {"eventParams", {{"padding", "0123456789"}}}});
+        return DumpJson({{"Events", list}});
+    };
+    const auto file = server.options.dataFolder / server::AnalyticsService::EventsFile;
+    ASSERT_EQ(Collect(events({"first", "second"})).status, 204);
+    {
+        // The first of the refused events would fit in part, the second not at all.
+        const FileSizeLimit full(std::filesystem::file_size(file) + 30);
+        ASSERT_TRUE(full.IsInForce());
+        EXPECT_EQ(Collect(events({"refused", "refused too"})).status, 500);
+    }
+    ASSERT_EQ(Collect(events({"third"})).status, 204);
+
+    // Each acknowledged event reads back, once, and nothing else.
+    std::vector<std::string> stored;
+    for (const auto& line : Text::Split(*ReadFile(file), '\n')) {
+        if (line.empty()) continue;
+        const auto event = ParseJson(line);
+        ASSERT_TRUE(event) << line;
+        stored.push_back(JsonMember(*event, "eventType").get<std::string>());
+    }
+    EXPECT_THAT(stored, testing::ElementsAre("first", "second", "third"));
 }
 
 TEST_F(BackendLimitsTest, TheLargestSaveGameIsTakenWithItsRoutes) {
@@ -154,6 +187,37 @@ TEST_F(BackendLimitsTest, AWriteThatWaitsLongerThanItMayFailsClearlyAndChangesNo
     EXPECT_EQ(ann.Ask(api::GetUserDataRequest{}).dataVersion, version);
     ann.Ask(api::UpdateUserDataRequest{.data = {{"a", "1"}}});
     EXPECT_EQ(server.Admin().UserData(ann.playerId, "a"), "1");
+}
+
+/// The size of the data folder's largest file: a limit on the size of files takes effect above it.
+std::uintmax_t LargestFileIn(const std::filesystem::path& folder) {
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) largest = std::max(largest, entry.file_size());
+    return largest;
+}
+
+TEST_F(BackendLimitsTest, AWriteOnAFullDiskIsAnsweredWithTheBackendsErrorAndChangesNothing) {
+    ann.Ask(api::UpdateUserDataRequest{.data = {{"a", "1"}}});
+    const int version = ann.Ask(api::GetUserDataRequest{}).dataVersion;
+    const api::UpdateUserDataRequest large{.data = {{"a", std::string(4U << 20U, 'x')}}};
+    HttpResponse response;
+    {
+        const FileSizeLimit full(LargestFileIn(server.options.dataFolder) + (64U << 10U));
+        ASSERT_TRUE(full.IsInForce());
+        response = Post("UpdateUserData", DumpJson(ToJson(large)));
+    }
+    EXPECT_EQ(response.status, 500);
+    EXPECT_EQ(FindHeader(response.headers, "Content-Type"), "application/json");
+    const BackendError error = ErrorIn(response);
+    EXPECT_EQ(error.code, BackendErrorCode::Unknown);
+    EXPECT_FALSE(error.message.empty());
+
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "a"), "1");
+    EXPECT_EQ(ann.Ask(api::GetUserDataRequest{}).dataVersion, version);
+    // With room again, the same write is taken.
+    ann.Ask(large);
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "a")->size(), 4U << 20U);
 }
 
 TEST_F(BackendLimitsTest, ACallThatOnlyReadsIsAnsweredWhileAnotherWriterHoldsTheLock) {
