@@ -176,10 +176,10 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
     if (isCallInFlight) return Log::Error("Another reward is currently being verified.");
     // Without a login the digests would be wrong, and a refused reward is gone for good.
     if (!playerManager->IsLoggedIn()) return;
-    // It waits, saved, while a spend of its currency is on its way or waits for its check, so that
-    // the backend's balance can tell whether the spend was taken; the next check sends it.
+    // It waits, saved, while a spend that an older game sent without an id waits for the
+    // backend's balance to tell whether it was taken; the retry sends it after.
     for (const auto& [currency, amount] : reward->currencyReward)
-        if (amount > 0 && virtualCurrencies->IsSpendUnsettled(currency)) return;
+        if (amount > 0 && virtualCurrencies->IsSpendUnchecked(currency)) return;
 
     isCallInFlight = true;
     const std::string functionName = FunctionNameOf(reward->rewardType);

@@ -129,6 +129,7 @@ void CurrencyBalanceResult::MapJson(JsonFields& field) {
 void SubtractVirtualCurrencyRequest::MapJson(JsonFields& field) {
     field("VirtualCurrency", virtualCurrency);
     field("Amount", amount);
+    field("RequestId", requestId);
 }
 
 void CatalogItemsResult::MapJson(JsonFields& field) {

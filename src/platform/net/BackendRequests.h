@@ -307,6 +307,9 @@ struct SubtractVirtualCurrencyRequest {
 
     std::string virtualCurrency;
     int amount = 0;
+    /// The same for every time the same subtraction is sent, so that the backend carries it out
+    /// once; empty from an older game.
+    std::string requestId;
 
     void MapJson(JsonFields& field);
 };

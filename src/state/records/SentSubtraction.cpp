@@ -6,6 +6,7 @@ namespace vusk {
 
 void SentSubtraction::MapJson(JsonFields& field) {
     field("amount", amount);
+    field("requestId", requestId);
     field("balanceBefore", balanceBefore);
     field("isRefused", isRefused);
 }

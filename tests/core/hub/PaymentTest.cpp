@@ -5,6 +5,7 @@
 #include "backend/store/IShop.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
+#include "platform/base/Text.h"
 #include "platform/net/JsonMapping.h"
 #include "progression/leagues/ILeagueClient.h"
 #include "progression/leagues/LeagueRecords.h"
@@ -128,8 +129,10 @@ TEST_F(PaymentTest, TheQueueIsCappedAtWhatTheBackendTakes) {
     EXPECT_EQ(queue.GetPending(Coins), 2'147'483'647);
 }
 
-TEST_F(PaymentTest, ALostSpendIsSentAgainWhenTheBalanceCannotTellWhetherItWasTaken) {
-    game.transport.Break("SubtractVirtualCurrency", Fault::ServerError, 1);
+/// The backend took the spend, and pays more of the currency before the spend goes again: the
+/// repeat carries the first one's id, and the backend does not take it twice.
+TEST_F(PaymentTest, ASpendWhoseAnswerIsLostGoesAgainWithItsIdAndIsTakenOnce) {
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
     game.Hub().Consume(Costs{{T1, 2}});
     ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 2 T1"); }));
     (*game.server)->Admin().GrantCurrency(game.PlayerId(), "T1", 5);
@@ -137,7 +140,9 @@ TEST_F(PaymentTest, ALostSpendIsSentAgainWhenTheBalanceCannotTellWhetherItWasTak
     game.Run(10);
     EXPECT_EQ(BackendBalance("T1"), 5);
     EXPECT_EQ(Balance(T1), 5);
-    EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 2U);
+    const auto sent = game.transport.Sent("SubtractVirtualCurrency");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ((*ParseJson(sent[0].body))["RequestId"], (*ParseJson(sent[1].body))["RequestId"]);
 }
 
 TEST_F(PaymentTest, ASpendQueuedAgainOutlastsAGameThatEndsAtOnce) {
@@ -348,8 +353,8 @@ TEST_P(EndedSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
     ExpectSettled(300);
 }
 
-/// What is spent after the game came back waits for the spend before it to be looked into, and
-/// then goes too.
+/// What is spent after the game came back waits for the spend before it to be answered, and then
+/// goes too.
 TEST_P(EndedSpendTest, WhatIsSpentAfterItFollowsOnce) {
     Earn();
     SpendAndMeetTheFault();
@@ -363,61 +368,135 @@ TEST_P(EndedSpendTest, WhatIsSpentAfterItFollowsOnce) {
 INSTANTIATE_TEST_SUITE_P(, EndedSpendTest, testing::ValuesIn(Endings),
                          testing::PrintToStringParamName());
 
-/// What answers the backend's balance when a spend whose answer was lost is looked into.
-struct Blur {
+/// A spend whose answer was lost, and a purchase that the player makes as soon as the game is back.
+struct LostBeforeALaunch {
     const char* name;
-    Fault fault = Fault::None;
-    /// An answer in the backend's place.
-    const char* answer = nullptr;
-    bool isKilled = false;
+    CurrencyType currency;
+    const char* code;
+    int amount;
 };
 
-void PrintTo(const Blur& blur, std::ostream* out) {
-    *out << blur.name;
+void PrintTo(const LostBeforeALaunch& lost, std::ostream* out) {
+    *out << lost.name;
 }
 
-const Blur Blurs[] = {
-    {.name = "Garbage", .fault = Fault::Garbage},
-    {.name = "ServerError", .fault = Fault::ServerError},
-    {.name = "AnswerLost", .fault = Fault::AnswerLost},
-    {.name = "NoRecord", .answer = R"({"Data": {}})"},
-    {.name = "WithoutTheCurrency", .answer = R"({"Data": {"VirtualCurrency": {"EM": 10}}})"},
-    {.name = "GarbageThenKilled", .fault = Fault::Garbage, .isKilled = true},
-    {.name = "NoRecordThenKilled", .answer = R"({"Data": {}})", .isKilled = true},
+const LostBeforeALaunch LostBeforeALaunches[] = {
+    {.name = "Coins", .currency = Coins, .code = "CO", .amount = 300},
+    {.name = "EMeralds", .currency = EMeralds, .code = "EM", .amount = 10},
 };
 
-/// A balance that cannot be read tells nothing: the spend is looked into again later, neither
-/// dropped nor sent again.
-class BlurredBalanceTest : public PaymentTest, public testing::WithParamInterface<Blur> {};
+/// The spend goes again with its id at the start, whatever the purchase did to the balance, and the
+/// backend takes it once.
+class PurchaseAfterALaunchTest : public PaymentTest,
+                                 public testing::WithParamInterface<LostBeforeALaunch> {};
 
-TEST_P(BlurredBalanceTest, LeavesTheSpendToBeLookedIntoAgain) {
-    const Blur& blur = GetParam();
+TEST_P(PurchaseAfterALaunchTest, TakesTheLostSpendOnce) {
+    const LostBeforeALaunch& lost = GetParam();
+    const int price = OfferTwoPurchasesOfCoins();
+    ASSERT_GT(price, 0);
+    const int startCoins = BackendBalance("CO");
+    const int startEmeralds = BackendBalance("EM");
     game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
-    game.Hub().Consume(Costs{{Coins, 300}});
-    ASSERT_TRUE(game.RunUntil([&] { return LogCapture::Contains("Adding to queue: 300 Coins"); }));
-    game.transport.ForgetSent();
-    if (blur.answer) game.transport.Answer("GetUserInventory", blur.answer, 200);
-    else game.transport.Break("GetUserInventory", blur.fault);
-    game.Run(10);
-    ASSERT_GE(game.transport.Sent("GetUserInventory").size(), 2U);
-    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 300);
-    EXPECT_EQ(Balance(Coins), 700);
-    if (blur.isKilled) {
-        game.Kill();
-        game.transport.ClearRules();
-        game.Play();
-    }
-    game.transport.ClearRules();
-    game.Run(20);
+    game.Hub().Consume(Costs{{lost.currency, lost.amount}});
+    ASSERT_TRUE(game.RunUntil([&] {
+        return LogCapture::Contains(
+            fmt::format("Adding to queue: {} {}", lost.amount, lost.currency));
+    }));
+    game.Kill();
+    game.Play();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }));
+    const int earned = static_cast<int>(coins.bundledVirtualCurrencies.ValueOr("CO"));
+    // As the shop's row does once the backend has answered.
+    game.Get<IShop>().PurchaseItem(coins.id, [&](bool success) {
+        ASSERT_TRUE(success);
+        game.Saved().inventory.ConsumeVirtualCurrency(EMeralds, price);
+        game.Saved().inventory.CollectVirtualCurrency(Coins, earned);
+    });
+    game.Run(30);
 
-    EXPECT_THAT(game.transport.Sent("SubtractVirtualCurrency"), testing::IsEmpty());
-    EXPECT_EQ(BackendBalance("CO"), 700);
-    EXPECT_EQ(Balance(Coins), 700);
+    const int spentCoins = lost.currency == Coins ? lost.amount : 0;
+    const int spentEmeralds = price + (lost.currency == EMeralds ? lost.amount : 0);
+    EXPECT_EQ(BackendBalance("CO"), startCoins + earned - spentCoins);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_EQ(BackendBalance("EM"), startEmeralds - spentEmeralds);
+    EXPECT_EQ(Balance(EMeralds), BackendBalance("EM"));
     EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+    for (const auto& [currency, queued] : game.Saved().pendingSubtractCurrencies)
+        EXPECT_EQ(queued, 0) << EnumName(currency);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PurchaseAfterALaunchTest, testing::ValuesIn(LostBeforeALaunches),
+                         testing::PrintToStringParamName());
+
+/// A spend that an older game saved as sent, without an id, with the backend's balance when it
+/// went or without; the backend took it or not, and a reward of its currency may wait beside it.
+struct OldSentSpend {
+    const char* name;
+    bool wasTaken;
+    bool hasBalanceBefore = true;
+    bool hasRewardWaiting = false;
+    std::size_t sends;
+};
+
+void PrintTo(const OldSentSpend& old, std::ostream* out) {
+    *out << old.name;
+}
+
+const OldSentSpend OldSentSpends[] = {
+    {.name = "Taken", .wasTaken = true, .sends = 0},
+    {.name = "NotTaken", .wasTaken = false, .sends = 1},
+    {.name = "TakenWithARewardWaiting", .wasTaken = true, .hasRewardWaiting = true, .sends = 0},
+    {.name = "NotTakenWithARewardWaiting", .wasTaken = false, .hasRewardWaiting = true, .sends = 1},
+    {.name = "NotTakenWithoutItsBalance", .wasTaken = false, .hasBalanceBefore = false, .sends = 1},
+};
+
+/// Such a spend is taken once: the backend's balance tells whether it was, as it told that game,
+/// and what goes again goes with an id.
+class OldSentSpendTest : public PaymentTest, public testing::WithParamInterface<OldSentSpend> {};
+
+TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
+    const OldSentSpend& old = GetParam();
+    constexpr int Earned = 40;
+    if (old.hasRewardWaiting) {
+        game.transport.Break("VerifyRewardFunction", Fault::Offline);
+        game.Get<IRewardsController>().CollectOpReward({{Coins, Earned}});
+        game.Step(2);
+    }
+    game.Hub().Consume(Costs{{Coins, 300}});
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Kill();
+    Json saved = *ParseJson(*game.files.Read(LocalSaveGameManager::SaveGameFile));
+    ASSERT_EQ(saved["pendingSubtractCurrencies"]["Coins"], 300);
+    ASSERT_EQ(saved["pendingRewards"].size(), old.hasRewardWaiting ? 1U : 0U);
+    saved["pendingSubtractCurrencies"]["Coins"] = 0;
+    saved["sentSubtractCurrencies"] = Json::object();
+    saved["sentSubtractCurrencies"]["Coins"] = {
+        {"amount", 300},
+        {"balanceBefore", old.hasBalanceBefore ? Json(1000) : Json()},
+        {"isRefused", false}};
+    ASSERT_TRUE(game.files.Write(LocalSaveGameManager::SaveGameFile, DumpJson(saved)));
+    if (old.wasTaken) (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CO", -300);
+    game.transport.ClearRules();
+    game.transport.ForgetSent();
+
+    game.Play();
+    game.Run(40);
+    const int earned = old.hasRewardWaiting ? Earned : 0;
+    EXPECT_EQ(BackendBalance("CO"), 1000 + earned - 300);
+    EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    const auto sent = game.transport.Sent("SubtractVirtualCurrency");
+    ASSERT_EQ(sent.size(), old.sends);
+    if (!sent.empty()) {
+        const auto body = ParseJson(sent.front().body);
+        ASSERT_TRUE(body);
+        EXPECT_FALSE(Text::IsBlank((*body)["RequestId"].get<std::string>()));
+    }
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
+    EXPECT_TRUE(game.Saved().pendingRewards.empty());
     EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BlurredBalanceTest, testing::ValuesIn(Blurs),
+INSTANTIATE_TEST_SUITE_P(, OldSentSpendTest, testing::ValuesIn(OldSentSpends),
                          testing::PrintToStringParamName());
 
 /// An older game saved the queue alone; what it held is sent once.
@@ -549,9 +628,9 @@ TEST_F(PaymentTest, AnAnswerHeldPastASpendAndARewardLeavesTheNewerBalance) {
     EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
 }
 
-/// A reward collected while a spend's answer travels waits for that answer: had the answer been
-/// lost, a balance that held the reward could not tell whether the spend was taken. Neither the
-/// reward nor a later spend whose answer is lost is lost or counted twice.
+/// A reward collected while a spend's answer travels is paid at once. Neither the reward nor a
+/// later spend whose answer is lost is lost or counted twice, and the spend's answer, which the
+/// reward overlapped, does not hide the reward.
 class RewardBetweenTest : public PaymentTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(RewardBetweenTest, IsNeitherLostNorMistakenForASpend) {
@@ -560,11 +639,9 @@ TEST_P(RewardBetweenTest, IsNeitherLostNorMistakenForASpend) {
     game.Hub().Consume(Costs{{Coins, 100}});
     ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
     game.Get<IRewardsController>().CollectOpReward({{Coins, 40}});
-    game.Run(20);
-    EXPECT_EQ(game.Saved().pendingRewards.size(), 1U);
-    EXPECT_EQ(BackendBalance("CO"), 1000 - 100);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
+    EXPECT_EQ(BackendBalance("CO"), 1000 - 100 + 40);
     game.transport.ReleaseHeld();
-    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }, 20));
 
     int spent = 100;
     if (isLaterSpendLost) {
@@ -584,16 +661,15 @@ INSTANTIATE_TEST_SUITE_P(, RewardBetweenTest, testing::Values(false, true),
                              return info.param ? "ThenASpendWhoseAnswerIsLost" : "Alone";
                          });
 
-/// A reward is collected after a spend whose answer was lost, before the backend's balance has told
-/// whether the spend was taken; or it waits from the run before, and goes at the start; or it is
-/// collected while the spend's answer travels, and the game ends before the answer. Paid first, it
-/// would leave the balance unable to tell, and the spend would be sent again.
+/// A reward is collected after a spend whose answer was lost, before the spend has gone again; or
+/// it waits from the run before, and goes at the start; or it is collected while the spend's answer
+/// travels, and the game ends before the answer. The reward is paid, and the spend taken once.
 enum class RewardAfter { ALostAnswer, ALostAnswerAndARestart, AnAnswerOnItsWayAndARestart };
 
 class RewardAfterALostSpendTest : public PaymentTest,
                                   public testing::WithParamInterface<RewardAfter> {};
 
-TEST_P(RewardAfterALostSpendTest, WaitsForTheSpendToBeLookedInto) {
+TEST_P(RewardAfterALostSpendTest, IsPaidAndTheSpendIsTakenOnce) {
     const RewardAfter when = GetParam();
     const bool isOnItsWay = when == RewardAfter::AnAnswerOnItsWayAndARestart;
     game.transport.Break("SubtractVirtualCurrency",
@@ -616,8 +692,8 @@ TEST_P(RewardAfterALostSpendTest, WaitsForTheSpendToBeLookedInto) {
     game.Run(40);
     EXPECT_EQ(BackendBalance("CO"), 1000 + 40 - 300);
     EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
-    EXPECT_EQ(game.transport.Sent("SubtractVirtualCurrency").size(), 1U);
     EXPECT_TRUE(game.Saved().pendingRewards.empty());
+    EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
 }
 
 std::string NameOf(const testing::TestParamInfo<RewardAfter>& info) {
@@ -636,11 +712,11 @@ INSTANTIATE_TEST_SUITE_P(, RewardAfterALostSpendTest,
                          NameOf);
 
 /// The backend does not act, and its answer to the subtraction does not tell the currency's
-/// balance: nothing says that the amount was taken.
+/// balance: nothing says that the amount was taken, and it goes again.
 class SpendAnswerWithoutItsBalanceTest : public PaymentTest,
                                          public testing::WithParamInterface<const char*> {};
 
-TEST_P(SpendAnswerWithoutItsBalanceTest, LeavesTheSpendToBeLookedInto) {
+TEST_P(SpendAnswerWithoutItsBalanceTest, IsSentAgainAndTakenOnce) {
     const std::string body = GetParam();
     game.transport.Answer(
         "SubtractVirtualCurrency",
@@ -668,8 +744,6 @@ struct Claim {
     int spend;
     /// Makes it claimable on the backend, and answers what starts it.
     std::function<std::function<void(TestGame&)>(TestGame&)> prepare;
-    /// A reward is not sent while a spend of its currency travels.
-    bool waitsForASpendOnItsWay = false;
 };
 
 void PrintTo(const Claim& claim, std::ostream* out) {
@@ -723,13 +797,12 @@ const Claim Claims[] = {
          return [](TestGame& game) {
              game.Get<IRewardsController>().CollectDailyLoginCompensation(T1);
          };
-     },
-     .waitsForASpendOnItsWay = true},
+     }},
 };
 
 /// While a claim's payout travels, no balance of its currency tells whether it holds the payout:
-/// neither the answer of a spend that it overlapped nor the check of a spend whose answer is lost
-/// takes such a balance as the backend's.
+/// the answer of a spend that it overlapped is not shown as the backend's, and a spend whose answer
+/// is lost meanwhile is taken once.
 class ClaimBetweenTest : public PaymentTest, public testing::WithParamInterface<Claim> {
 protected:
     void SetUp() override {
@@ -764,19 +837,9 @@ TEST_P(ClaimBetweenTest, ASpendAnsweredAfterItDoesNotHideThePayout) {
     game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
     game.Hub().Consume(Costs{{GetParam().currency, GetParam().spend}});
     ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
-    if (!GetParam().waitsForASpendOnItsWay) {
-        const int paid = Claimed();
-        game.transport.ReleaseHeld();
-        return ExpectSettled(paid, GetParam().spend);
-    }
-    // A reward is not paid while the spend travels, so nothing overlaps: it goes once the spend's
-    // answer has come.
-    EXPECT_EQ(Claimed(), 0);
+    const int paid = Claimed();
     game.transport.ReleaseHeld();
-    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().sentSubtractCurrencies.empty(); }));
-    const int before = BackendBalance(GetParam().code);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Saved().pendingRewards.empty(); }));
-    ExpectSettled(BackendBalance(GetParam().code) - before, GetParam().spend);
+    ExpectSettled(paid, GetParam().spend);
 }
 
 TEST_P(ClaimBetweenTest, ASpendWhoseAnswerIsLostMeanwhileIsTakenOnce) {

@@ -80,6 +80,59 @@ TEST_F(ShopOperationsTest, ATransactionIsGrantedOnceWhoeverRepeatsIt) {
     EXPECT_EQ(TestCaller(server, "other").Ask(receipt).virtualCurrency["EM"], 0);
 }
 
+/// A game sends a subtraction again until it is answered: one with an id is carried out once, and
+/// every repeat, also after a restart and a purchase between, gets the first answer. Another
+/// player's id is his own, and a subtraction without an id, from an older game, goes each time.
+TEST_F(ShopOperationsTest, ASubtractionIsCarriedOutOncePerId) {
+    server.Admin().GrantCurrency(ann.playerId, "CO", 1000);
+    const api::SubtractVirtualCurrencyRequest spend{
+        .virtualCurrency = "CO", .amount = 300, .requestId = "spend-1"};
+    const auto first = ann.Ask(spend);
+    EXPECT_EQ(first.virtualCurrency, "CO");
+    EXPECT_EQ(first.balance, 700);
+
+    server.Admin().GrantCurrency(ann.playerId, "CO", 50);
+    server.Restart();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const auto again = ann.Ask(spend);
+        EXPECT_EQ(again.virtualCurrency, "CO");
+        EXPECT_EQ(again.balance, 700);
+    }
+    EXPECT_EQ(Balance("CO"), 750);
+
+    EXPECT_EQ(ann.Ask(api::SubtractVirtualCurrencyRequest{
+                          .virtualCurrency = "CO", .amount = 300, .requestId = "spend-2"})
+                  .balance,
+              450);
+    for (const int balance : {400, 350})
+        EXPECT_EQ(
+            ann.Ask(api::SubtractVirtualCurrencyRequest{.virtualCurrency = "CO", .amount = 50})
+                .balance,
+            balance);
+
+    TestCaller bob(server, "bobs-phone");
+    server.Admin().GrantCurrency(bob.playerId, "CO", 400);
+    EXPECT_EQ(bob.Ask(spend).balance, 100);
+    EXPECT_EQ(Balance("CO"), 350);
+}
+
+/// A refusal changes nothing, so its repeat is tried again; and an id that no game makes is
+/// refused.
+TEST_F(ShopOperationsTest, ARefusedSubtractionIsTriedAgainWithItsId) {
+    server.Admin().GrantCurrency(ann.playerId, "CO", 100);
+    const api::SubtractVirtualCurrencyRequest spend{
+        .virtualCurrency = "CO", .amount = 300, .requestId = "spend-1"};
+    EXPECT_EQ(ann.ErrorOf(spend).code, Code::InsufficientFunds);
+    server.Admin().GrantCurrency(ann.playerId, "CO", 300);
+    EXPECT_EQ(ann.Ask(spend).balance, 100);
+    EXPECT_EQ(ann.Ask(spend).balance, 100);
+
+    auto longId = spend;
+    longId.requestId = std::string(129, 'x');
+    EXPECT_EQ(ann.ErrorOf(longId).code, Code::InvalidRequest);
+    EXPECT_EQ(Balance("CO"), 100);
+}
+
 TEST_F(ShopOperationsTest, VipMonthsAddUpAndRunOut) {
     ann.Ask(api::RedeemReceiptRequest{"vip003", "1", "paid"});
     const auto items = ann.Ask(api::RedeemReceiptRequest{"vip001", "2", "paid"}).inventory;
