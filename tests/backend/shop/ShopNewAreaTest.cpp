@@ -6,18 +6,26 @@
 namespace vusk::test {
 namespace {
 
-using ShopNewAreaTest = MainViewFixture;
+class ShopNewAreaTest : public MainViewFixture {
+protected:
+    /// Gives the player the new area's price and buys it with a hospital, up to choosing its
+    /// place; returns the price.
+    Costs BuyANewAreaUpToItsPlace() {
+        const Costs price = Get<PlayAreasController>().GetNewPlayAreaCost();
+        for (const auto& [currency, amount] : price.Values())
+            Saved().inventory.SetVirtualCurrency(currency, amount);
+        View().OpenShop(ShopItemCategory::Buildings, HowShopWasEntered::MainButton);
+        Wait();
+        Tap(FindItem("nextArea"));
+        Wait();
+        Tap(FindItem("chooseHospital"));
+        TapTerm("Shop/ChoosePlace");
+        return price;
+    }
+};
 
 TEST_F(ShopNewAreaTest, ItIsPaidForOncePlacedAndBeginsWithTheChosenBuilding) {
-    const Costs price = Get<PlayAreasController>().GetNewPlayAreaCost();
-    for (const auto& [currency, amount] : price.Values())
-        Saved().inventory.SetVirtualCurrency(currency, amount);
-    View().OpenShop(ShopItemCategory::Buildings, HowShopWasEntered::MainButton);
-    Wait();
-    Tap(FindItem("nextArea"));
-    Wait();
-    Tap(FindItem("chooseHospital"));
-    TapTerm("Shop/ChoosePlace");
+    const Costs price = BuyANewAreaUpToItsPlace();
     TapMap(At(5000, 0));
     TapTerm("Common/Confirm");
     EXPECT_EQ(Saved().inventory.GetCurrencyAmount(CurrencyType::Coins), price.Coins());
@@ -33,15 +41,7 @@ TEST_F(ShopNewAreaTest, ItIsPaidForOncePlacedAndBeginsWithTheChosenBuilding) {
 }
 
 TEST_F(ShopNewAreaTest, ItsRowsTellWhichBuildingsCanBeUpgradedThere) {
-    const Costs price = Get<PlayAreasController>().GetNewPlayAreaCost();
-    for (const auto& [currency, amount] : price.Values())
-        Saved().inventory.SetVirtualCurrency(currency, amount);
-    View().OpenShop(ShopItemCategory::Buildings, HowShopWasEntered::MainButton);
-    Wait();
-    Tap(FindItem("nextArea"));
-    Wait();
-    Tap(FindItem("chooseHospital"));
-    TapTerm("Shop/ChoosePlace");
+    BuyANewAreaUpToItsPlace();
     // Inside the home area's locked zone first: the player is told so, and may try again.
     TapMap(At(150, 100));
     TapTerm("Common/Confirm");
