@@ -65,6 +65,29 @@ void BeginAnew(Calendar& calendar, const BackendCatalog& catalog, DateTime now) 
     calendar.gift2Pool = OtherPool(catalog, Gift2Day, calendar.gift2Pool, random.Next());
 }
 
+/// The first day's pool whose reward is what the claim shows, the drawn one first. A game whose copy
+/// of the calendar went out of date, when the answer to a claim that the backend paid was lost, draws
+/// its new pools while it leaves out other ones than the backend does; what it showed, which the
+/// digests vouch for, is what is paid.
+std::optional<int> ShownPool(const BackendCatalog& catalog, const Verification::Claim& claim,
+                             int drawn) {
+    if (claim.amounts.empty()) return std::nullopt;
+    const auto shows = [&](int pool) {
+        const auto* item = catalog.Find(LoginBonusItemId(0, pool, claim.isRewarded));
+        if (!item || !item->bundle) return false;
+        const auto& paid = item->bundle->bundledVirtualCurrencies;
+        if (paid.size() != claim.amounts.size()) return false;
+        return std::ranges::all_of(claim.amounts, [&](const auto& amount) {
+            const auto* found = paid.Find(amount.first);
+            return found && static_cast<std::int64_t>(*found) == amount.second;
+        });
+    };
+    if (shows(drawn)) return drawn;
+    for (int pool = 0; catalog.Find(LoginBonusItemId(0, pool, false)); ++pool)
+        if (shows(pool)) return pool;
+    return std::nullopt;
+}
+
 Json Accepted(Call& call, const Calendar& calendar) {
     Json result = Verification::Accepted(call);
     result["dailyLoginState"] = ToJson(calendar);
@@ -82,7 +105,11 @@ Json VerifyDailyLogin2(Call& call, const Json& parameters) {
 
     // A claim that goes on with the streak was made in time and has only waited for a connection.
     const bool hasMissedADay = calendar.timeLastVerificationUtc != DateTime() && daysPassed > 1;
-    if (hasMissedADay && claim->itemId == ClaimId(0)) BeginAnew(calendar, catalog, call.now);
+    if (hasMissedADay && claim->itemId == ClaimId(0)) {
+        BeginAnew(calendar, catalog, call.now);
+        if (const auto shown = ShownPool(catalog, *claim, calendar.rewardPool))
+            calendar.rewardPool = *shown;
+    }
 
     const bool isResent = claim->itemId != ClaimId(calendar.day) &&
                           claim->itemId == PlayerData::Get(call, Scope::Hidden, LastClaimKey);

@@ -155,6 +155,27 @@ TEST_F(LoginBonusFunctionsTest, AfterAMissedDayThePoolsAreThoseThatTheGameDraws)
     EXPECT_EQ(Wealth(), Worth(0) + Worth(0, state["rewardPool"].get<int>()));
 }
 
+// The game's copy of the calendar is out of date when the answer to a claim that was paid got lost,
+// and so it begins anew leaving out another pool than the backend does.
+TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsPaidWhatItShowed) {
+    Collect(0);
+    PassDays(2);
+    std::map<std::string, std::int64_t> shown;
+    for (const auto& row : table)
+        if (row.day == 0 && row.poolid == 0)
+            for (const auto& [code, amount] :
+                 {std::pair{"CO", row.reward_coins}, {"EM", row.reward_em}, {"T1", row.reward_t1},
+                  {"T2", row.reward_t2}, {"T3", row.reward_t3}, {"T4", row.reward_t4}})
+                if (amount > 0) shown[code] = amount;
+    ASSERT_FALSE(shown.empty());
+
+    const Json result = ann.Execute("VerifyDailyLogin2Function", Claim("loginBonus.0", shown));
+    ASSERT_EQ(result["success"], true);
+    EXPECT_EQ(result["dailyLoginState"]["rewardPool"], 0);
+    EXPECT_EQ(result["dailyLoginState"]["loginBonusDayBase0"], 1);
+    EXPECT_EQ(Wealth(), 2 * Worth(0));
+}
+
 TEST_F(LoginBonusFunctionsTest, AClaimThatWaitedForAConnectionKeepsTheStreak) {
     Collect(0);
     PassDays(3);
