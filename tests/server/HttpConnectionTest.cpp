@@ -531,6 +531,23 @@ TEST_F(HttpConnectionTest, OneCallerHoldsNoMoreThanItsShareAndTheOthersAreAnswer
     EXPECT_EQ(answered.status, 200) << "once its answer is taken";
 }
 
+TEST_F(HttpConnectionTest, OneCallersUntakenAnswerRefusesItsOwnCallsAlone) {
+    Listen({}, {.heldBytes = 64U << 20U, .heldBytesPerCaller = 8U << 20U});
+    const auto ask = [](std::string_view path, std::string_view ticket) {
+        return fmt::format("GET {} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", path, ticket);
+    };
+    // Larger than the caller's share, and than what the system's buffers take of it.
+    RawConnection untaken(port);
+    untaken.Send(ask("/large", "flooding"));
+    ASSERT_TRUE(untaken.WaitForBytes(std::chrono::steady_clock::now() + 20s));
+
+    EXPECT_EQ(Exchange(ask("/time", "flooding")).status, 429);
+    EXPECT_EQ(Exchange(ask("/time", "other")).status, 200);
+    EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200);
+    EXPECT_EQ(RawAnswer(untaken.Receive(20)).body.size(), LargeAnswer);
+    EXPECT_EQ(Exchange(ask("/time", "flooding")).status, 200) << "once its answer is taken";
+}
+
 TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
     Listen({}, {.heldBytes = 16U << 20U});
     const auto willWait = [] { return std::chrono::steady_clock::now() + 20s; };
