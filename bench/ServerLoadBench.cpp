@@ -663,8 +663,21 @@ void ServerMemory(benchmark::State& state) {
             200 ||
         ask(api::UpdateUserDataRequest::Operation, saving(10U << 20U)) != 200)
         return state.SkipWithError("The save was not stored");
-    const std::string upload =
-        HeldRequest(api::UpdateUserDataRequest::Operation, saving(15U << 20U), ticket);
+    // The uploads come from accounts of their own, so that they meet the budget of all
+    // connections rather than one caller's share of it; the reads are one account's.
+    const std::string readTicket = ticket;
+    std::vector<std::string> uploadsOf;
+    for (int account = 0; account < state.range(0); ++account) {
+        ticket.clear();
+        const auto credential = fmt::format("bench-memory-upload-{}", account);
+        if (ask(api::LoginRequest::Operation,
+                ToJsonText(api::LoginRequest{.credential = credential, .createAccount = true})) !=
+            200)
+            return state.SkipWithError("An uploading account cannot log in");
+        uploadsOf.push_back(
+            HeldRequest(api::UpdateUserDataRequest::Operation, saving(15U << 20U), ticket));
+    }
+    ticket = readTicket;
     const std::string read = HeldRequest(api::GetUserDataRequest::Operation,
                                          ToJsonText(api::GetUserDataRequest{{"savegame"}}), ticket);
 
@@ -675,9 +688,10 @@ void ServerMemory(benchmark::State& state) {
         std::vector<std::unique_ptr<HeldCall>> uploads(static_cast<std::size_t>(state.range(0)));
         {
             std::vector<std::jthread> sending;
-            for (auto& call : uploads)
-                sending.emplace_back([&] {
-                    call = std::make_unique<HeldCall>(
+            for (std::size_t index = 0; index < uploads.size(); ++index)
+                sending.emplace_back([&, index] {
+                    const std::string& upload = uploadsOf[index];
+                    uploads[index] = std::make_unique<HeldCall>(
                         io, address, std::string_view(upload).substr(0, upload.size() - 1));
                 });
         }
@@ -690,9 +704,10 @@ void ServerMemory(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
 
         int uploaded = 0;
-        for (const auto& call : uploads) {
-            call->Send(std::string_view(upload).substr(upload.size() - 1));
-            uploaded += call->Status() == 200 ? 1 : 0;
+        for (std::size_t index = 0; index < uploads.size(); ++index) {
+            uploads[index]->Send(
+                std::string_view(uploadsOf[index]).substr(uploadsOf[index].size() - 1));
+            uploaded += uploads[index]->Status() == 200 ? 1 : 0;
         }
         int readsAnswered = 0;
         for (const auto& call : reads) readsAnswered += call->Status() == 200 ? 1 : 0;

@@ -8,6 +8,8 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -130,26 +132,50 @@ WireResponse Refusal(unsigned status, std::string reason) {
                          false);
 }
 
-/// What all connections hold together, taken and given back on any thread.
+/// What all connections hold together, and what each caller holds of it, taken and given back on
+/// any thread.
 class MemoryBudget {
 public:
     /// Set before any connection is taken.
     std::size_t limit = 0;
+    std::size_t perCaller = 0;
 
-    /// Holds `bytes` more if they fit. None fit while the budget is past, as answers may take it.
-    bool TryHold(std::size_t bytes) {
-        std::size_t now = held.load();
-        do {
-            if (now + bytes > limit) return false;
-        } while (!held.compare_exchange_weak(now, now + bytes));
-        return true;
+    enum class Taken { Held, Spent, CallerSpent };
+
+    /// Holds `bytes` more for `caller` if they fit. None fit while the budget, or the caller's
+    /// share of it, is past, as answers may take it. Work of no caller in particular has no share.
+    Taken TryHold(const std::string& caller, std::size_t bytes) {
+        const std::scoped_lock lock(mutex);
+        if (held + bytes > limit) return Taken::Spent;
+        if (!caller.empty()) {
+            std::size_t& own = byCaller[caller];
+            if (own + bytes > perCaller) {
+                if (own == 0) byCaller.erase(caller);
+                return Taken::CallerSpent;
+            }
+            own += bytes;
+        }
+        held += bytes;
+        return Taken::Held;
     }
     /// For an answer, which is held whatever the budget says: refusing it would lose its call.
-    void Hold(std::size_t bytes) { held += bytes; }
-    void Give(std::size_t bytes) { held -= bytes; }
+    void Hold(const std::string& caller, std::size_t bytes) {
+        const std::scoped_lock lock(mutex);
+        held += bytes;
+        if (!caller.empty()) byCaller[caller] += bytes;
+    }
+    void Give(const std::string& caller, std::size_t bytes) {
+        const std::scoped_lock lock(mutex);
+        held -= bytes;
+        if (caller.empty()) return;
+        const auto own = byCaller.find(caller);
+        if (own != byCaller.end() && (own->second -= bytes) == 0) byCaller.erase(own);
+    }
 
 private:
-    std::atomic<std::size_t> held = 0;
+    std::mutex mutex;
+    std::size_t held = 0;
+    std::map<std::string, std::size_t, std::less<>> byCaller;
 };
 
 /// What the parser refuses of its own.
@@ -159,6 +185,11 @@ struct Excess {
 };
 
 constexpr Excess Busy{503, "The server holds as much as it may; try again shortly"};
+/// One caller's calls and answers hold no more than its share, so that it cannot spend the budget
+/// of everyone else.
+constexpr Excess CallerBusy{429,
+                            "This caller holds as much as it may; try again once its answers are "
+                            "taken"};
 
 /// Beast's parser of a request, but the chunks' extensions and the trailer count with the header
 /// against its limits, and the trailer's fields are counted and dropped: none of them may stand for
@@ -166,8 +197,8 @@ constexpr Excess Busy{503, "The server holds as much as it may; try again shortl
 /// asks for room in the budget before the body grows to take it.
 class RequestParser : public http::request_parser<http::string_body> {
 public:
-    /// Answers whether the body may hold this many bytes.
-    std::function<bool(std::size_t)> mayHold;
+    /// Answers why the body may not hold this many bytes, or nothing when it may.
+    std::function<std::optional<Excess>(std::size_t)> mayHold;
     std::optional<Excess> excess;
 
 private:
@@ -196,7 +227,7 @@ private:
         if (needed <= body.capacity()) return;
         const std::size_t grown =
             std::max(needed, std::min(2 * body.capacity(), HttpListener::LargestBody));
-        if (!mayHold(grown)) return Refuse(Busy, error);
+        if (const auto refusal = mayHold(grown)) return Refuse(*refusal, error);
         body.reserve(grown);
     }
 
@@ -303,18 +334,21 @@ private:
         Close();
     }
 
-    /// Holds at least `bytes` of the budget for this connection, if they fit.
-    bool TryHold(std::size_t bytes) {
-        if (bytes <= held) return serving.budget.TryHold(0);
-        if (!serving.budget.TryHold(bytes - held)) return false;
-        held = bytes;
-        return true;
+    /// Holds at least `bytes` of the budget for this connection, or answers why they do not fit.
+    std::optional<Excess> TryHold(std::size_t bytes) {
+        const std::size_t more = bytes <= held ? 0 : bytes - held;
+        switch (serving.budget.TryHold(caller, more)) {
+        case MemoryBudget::Taken::Held: held += more; return std::nullopt;
+        case MemoryBudget::Taken::Spent: return Busy;
+        case MemoryBudget::Taken::CallerSpent: return CallerBusy;
+        }
+        return Busy;
     }
 
     /// Holds what an answer takes, in place of what its request took.
     void HoldInstead(std::size_t bytes) {
-        serving.budget.Hold(bytes);
-        serving.budget.Give(std::exchange(held, bytes));
+        serving.budget.Hold(caller, bytes);
+        serving.budget.Give(caller, std::exchange(held, bytes));
     }
 
     void ExpireAt(SteadyClock::time_point when) {
@@ -340,6 +374,7 @@ private:
         if (error) return Refuse(error, "The request is incomplete");
 
         const auto& header = parser.get();
+        caller = CallerOf(header);
         const http::verb method = header.method();
         if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
             return Write(Refusal(405, "Only GET, HEAD and POST are served"), true);
@@ -355,8 +390,9 @@ private:
         if (!encoding.empty() && encoding != "gzip" && encoding != "identity")
             return Write(Refusal(415, "Only gzip is accepted as the body's encoding"), true);
         // The body's reader takes the whole of a length that is given at once.
-        if (!TryHold(static_cast<std::size_t>(parser.content_length().value_or(0))))
-            return Write(Refusal(Busy.status, Busy.reason), true);
+        if (const auto refusal =
+                TryHold(static_cast<std::size_t>(parser.content_length().value_or(0))))
+            return Write(Refusal(refusal->status, refusal->reason), true);
 
         ExpireAt(taken + Seconds(serving.deadlines.requestSeconds));
         if (!parser.is_done() &&
@@ -385,7 +421,6 @@ private:
 
         stage = Stage::Answering;
         deadline.cancel();
-        const std::string caller = CallerOf(parser.get());
         serving.turns->Take(caller, [self = shared_from_this(), wire = parser.release()]() mutable {
             self->Answer(std::move(wire));
         });
@@ -419,7 +454,8 @@ private:
         if (auto refusal = Inflate(request)) return std::move(*refusal);
         // Once inflated, a body may take more than it did; and while answers that are not yet
         // taken hold the budget past its limit, no call is begun.
-        if (!TryHold(request.body.size())) return {.status = Busy.status, .body = Busy.reason};
+        if (const auto refusal = TryHold(request.body.size()))
+            return {.status = static_cast<int>(refusal->status), .body = refusal->reason};
         return Call(serving.handler, request);
     }
 
@@ -482,7 +518,7 @@ private:
         if (stage == Stage::Closed) return;
         stage = Stage::Closed;
         // Before the caller sees the end, so that it may call again at once.
-        serving.budget.Give(std::exchange(held, 0));
+        serving.budget.Give(caller, std::exchange(held, 0));
         beast::error_code ignored;
         socket.close(ignored);
         deadline.cancel();
@@ -496,6 +532,8 @@ private:
     std::string remoteAddress;
     Stage stage = Stage::Reading;
     bool isLate = false;
+    /// Known once the header has arrived; its turns and its share of the budget go by it.
+    std::string caller;
     /// Of the budget.
     std::size_t held = 0;
 
@@ -572,6 +610,7 @@ Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host
     Serving& serving = *listener->connections;
     serving.deadlines = deadlines;
     serving.budget.limit = limits.heldBytes;
+    serving.budget.perCaller = std::min(limits.heldBytes, limits.heldBytesPerCaller);
 
     const auto refusal = [&](const beast::error_code& error) -> Failure {
         return Failure{

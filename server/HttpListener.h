@@ -43,6 +43,10 @@ public:
         /// read or its call made; an answer is never refused, so those being made when it is
         /// reached pass it by their own size.
         std::size_t heldBytes = 256U << 20U;
+        /// What one caller's bodies and answers may hold of it, so that one caller cannot leave
+        /// everyone else refused: room for its largest save and the answer that reads it back. A
+        /// request beyond it is refused with 429.
+        std::size_t heldBytesPerCaller = 2 * (16U << 20U);
     };
 
     static constexpr const char* Loopback = "127.0.0.1";

@@ -498,6 +498,56 @@ TEST_F(HttpConnectionTest, ABodyBeyondTheBudgetIsRefusedUntilWhatHoldsItIsDone) 
     }
 }
 
+TEST_F(HttpConnectionTest, OneCallerHoldsNoMoreThanItsShareAndTheOthersAreAnswered) {
+    Listen({}, {.heldBytes = 64U << 20U, .heldBytesPerCaller = 8U << 20U});
+    constexpr std::string_view Flooding = "Authorization: Bearer flooding\r\n";
+    RawConnection holding(port);
+    holding.Send(Post("/slowly", std::string(5U << 20U, 'a'), Flooding));
+    ASSERT_EQ(begun.get_future().wait_for(30s), std::future_status::ready);
+
+    const std::string body(4U << 20U, ' ');
+    const struct {
+        const char* form;
+        std::string text;
+    } cases[] = {
+        {"a body of a known length", Post("/backend/Login", body, Flooding)},
+        {"a chunked body", Chunked("/backend/Login", std::vector(64, std::string(64U << 10U, ' ')),
+                                   {}, {}, Flooding)},
+    };
+    for (const auto& [form, text] : cases) {
+        const RawAnswer answered = Exchange(text);
+        EXPECT_EQ(answered.status, 429) << form;
+    }
+    for (const std::string_view other : {"Authorization: Bearer other\r\n", ""}) {
+        const RawAnswer answered = Exchange(Post("/backend/Login", body, other));
+        EXPECT_EQ(answered.status, 200) << "another caller: " << other;
+        EXPECT_EQ(answered.body.size(), body.size());
+    }
+    EXPECT_EQ(calls.load(), 3);
+
+    AllowAnswer();
+    EXPECT_EQ(RawAnswer(holding.Receive(20)).status, 200);
+    const RawAnswer answered = Exchange(cases[0].text);
+    EXPECT_EQ(answered.status, 200) << "once its answer is taken";
+}
+
+TEST_F(HttpConnectionTest, OneCallersUntakenAnswerRefusesItsOwnCallsAlone) {
+    Listen({}, {.heldBytes = 64U << 20U, .heldBytesPerCaller = 8U << 20U});
+    const auto ask = [](std::string_view path, std::string_view ticket) {
+        return fmt::format("GET {} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", path, ticket);
+    };
+    // Larger than the caller's share, and than what the system's buffers take of it.
+    RawConnection untaken(port);
+    untaken.Send(ask("/large", "flooding"));
+    ASSERT_TRUE(untaken.WaitForBytes(std::chrono::steady_clock::now() + 20s));
+
+    EXPECT_EQ(Exchange(ask("/time", "flooding")).status, 429);
+    EXPECT_EQ(Exchange(ask("/time", "other")).status, 200);
+    EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200);
+    EXPECT_EQ(RawAnswer(untaken.Receive(20)).body.size(), LargeAnswer);
+    EXPECT_EQ(Exchange(ask("/time", "flooding")).status, 200) << "once its answer is taken";
+}
+
 TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
     Listen({}, {.heldBytes = 16U << 20U});
     const auto willWait = [] { return std::chrono::steady_clock::now() + 20s; };
