@@ -3,6 +3,7 @@
 #include "backend/account/IPlayerManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
+#include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
 #include "foundation/util/CommonExtensions.h"
@@ -160,8 +161,10 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
 }
 
 void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome callback) {
-    // A rotation that has run out is made anew in any case.
-    if (ChallengeLists::ResetTimeOf(*saveGame, category) <= Time::DeviceUtc().AddMinutes(1))
+    // A rotation that has run out is made anew in any case. The game's own time tells, as for the
+    // rotations themselves: by a phone's clock set ahead the reload would be dropped while the game
+    // keeps the rotation.
+    if (ChallengeLists::ResetTimeOf(*saveGame, category) <= VuskDateTime::UtcNow().AddMinutes(1))
         return InvokeSafe(callback, true);
     std::vector<std::string> ids;
     std::vector<std::string> flags;
@@ -180,7 +183,8 @@ void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome cal
             if (result.success) {
                 ApplyRotation(category, result.challenges);
                 ApplySet(result.set);
-            } else if (result.challenges.expirationUtc > Time::DeviceUtc()) {
+            } else if (!result.challenges.challengeIds.empty()) {
+                // The refusal carries the rotation that the backend runs.
                 ApplyRotation(category, result.challenges);
             }
             InvokeSafe(callback, true);

@@ -236,6 +236,30 @@ INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
                              return info.param ? "GameEnds" : "AnswerLost";
                          });
 
+// The phone's clock set past the rotation's end does not end the rotation for the game, so a swap
+// whose answer is lost then is still followed by the backend's rotation.
+TEST_F(MasteryControllerTest, ALostSwapIsReloadedWhileThePhonesClockIsAhead) {
+    BeginWithUnit();
+    const std::string old = Slot(2)->dataId;
+    // The game has found the phone's clock set ahead, and keeps its own time.
+    clock.SetUtcNow(clock.UtcNow() + TimeSpan::FromDays(3));
+    VuskDateTime::SetIsSystemTimeValid(false);
+    ASSERT_TRUE(VuskDateTime::IsInitialized());
+    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    TestWorld::Run(10);
+
+    const auto text = server->Admin().HiddenData(PlayerId(), "dailyChallenges");
+    MasteryChallengesDTO rotation;
+    ASSERT_TRUE(text && FromJsonText(*text, rotation));
+    ASSERT_EQ(rotation.challengeIds.size(), 3U);
+    EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
+    EXPECT_EQ(Slot(2)->dataId, rotation.challengeIds[2]);
+    EXPECT_EQ(Slot(2)->rerollCounter, 1);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
 // A swap's emeralds are taken on the backend, outside the queue of spends. A balance that was asked
 // for before the swap and comes after it must not make a failed spend of as many emeralds pass for
 // one that the backend has taken.
