@@ -145,8 +145,11 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
     const std::string name = function.empty() ? operation : function;
 
     // A spend that reached the backend stays, whatever becomes of the game, even where no save
-    // followed it.
-    if (operation == "SubtractVirtualCurrency") {
+    // followed it. A repeat of it, with its id, is the same spend, which the backend carries out
+    // once.
+    const bool isSpend = operation == "SubtractVirtualCurrency";
+    const std::string requestId = isSpend ? TextOf(json, "RequestId") : "";
+    if (isSpend && (requestId.empty() || sentSpends.insert(requestId).second)) {
         const std::string code = TextOf(json, "VirtualCurrency");
         std::int64_t left = 0;
         if (const auto amount = json.is_object() ? json.find("Amount") : json.end();

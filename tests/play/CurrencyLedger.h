@@ -82,6 +82,8 @@ private:
     /// The login bonuses that the player was shown collected, and what the backend paid for them.
     std::map<std::string, std::int64_t> loginBonusShown;
     std::map<std::string, std::int64_t> loginBonusPaid;
+    /// The ids of the subtractions that have been sent.
+    std::set<std::string> sentSpends;
     /// The claims that are paid once, by what names them, that have been paid.
     std::set<std::string> paidClaims;
     /// The requests that changed a balance since the last check.

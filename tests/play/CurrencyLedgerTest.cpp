@@ -65,6 +65,27 @@ TEST_F(CurrencyLedgerTest, HoldsWhenAnswersAreLostAndTheGameEnds) {
     EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000 + 70 - 300 - 25 + 5);
 }
 
+TEST_F(CurrencyLedgerTest, CountsASpendSentAgainWithItsIdOnce) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.transport.Sent("SubtractVirtualCurrency").size() == 1; }));
+    game.Step();
+    // Spent while the lost one goes again, and gone with a crash before any save.
+    game.Hub().Consume(Costs{{CurrencyType::Coins, 25}});
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.transport.Sent("SubtractVirtualCurrency").size() == 2; }));
+    ledger.OnCrash();
+    game.Kill();
+    game.Play();
+    ledger.Follow();
+    Drain();
+
+    EXPECT_THAT(ledger.Check(), IsEmpty());
+    EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000 - 300);
+}
+
 TEST_F(CurrencyLedgerTest, FindsABalanceThatNoneOfTheGamesRequestsExplains) {
     CurrencyLedger ledger(game, game.PlayerId());
     game.Hub().Consume(Costs{{CurrencyType::Coins, 300}});

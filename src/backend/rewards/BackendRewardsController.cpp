@@ -188,7 +188,7 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
         this, functionName, BuildParameters(*reward),
         [this, reward, functionName](const VerifyFunctionResult& result, const std::string& text) {
             isCallInFlight = false;
-            OnPayoutAnswered(*reward, result.inventory ? &*result.inventory : nullptr);
+            OnPayoutAnswered(*reward);
             std::erase(saveGame->pendingRewards, reward);
             Log::Info("Finished ExecuteRewardFunction: {}. result.success: {}", functionName,
                       result.success);
@@ -198,7 +198,7 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
         [this, reward, functionName] {
             Log::Error("Failed to execute azure function: {}", functionName);
             isCallInFlight = false;
-            OnPayoutAnswered(*reward, nullptr);
+            OnPayoutAnswered(*reward);
         });
 }
 
@@ -208,16 +208,9 @@ void BackendRewardsController::OnPayoutSent(const BackendReward& reward) {
         if (amount > 0) virtualCurrencies->OnGrantSent(currency);
 }
 
-void BackendRewardsController::OnPayoutAnswered(const BackendReward& reward,
-                                                const api::UserInventory* inventory) {
-    for (const auto& [currency, amount] : reward.currencyReward) {
-        if (amount <= 0) continue;
-        const int* balance =
-            inventory ? inventory->virtualCurrency.Find(VUSKCurrencies::GetString(currency))
-                      : nullptr;
-        virtualCurrencies->OnGrantAnswered(
-            currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
-    }
+void BackendRewardsController::OnPayoutAnswered(const BackendReward& reward) {
+    for (const auto& [currency, amount] : reward.currencyReward)
+        if (amount > 0) virtualCurrencies->OnGrantAnswered(currency);
 }
 
 Json BackendRewardsController::BuildParameters(const BackendReward& reward) const {

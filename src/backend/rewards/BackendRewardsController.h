@@ -52,10 +52,9 @@ private:
     void OnAnswer(const BackendReward& reward, const VerifyFunctionResult& result,
                   const std::string& text);
     void ApplyLoginBonusState(BackendRewardType type, const std::string& text);
-    /// The reward's payout is on its way, or has been answered (with the answer's balances) or
-    /// has failed (without).
+    /// The reward's payout is on its way, or has been answered or has failed.
     void OnPayoutSent(const BackendReward& reward);
-    void OnPayoutAnswered(const BackendReward& reward, const api::UserInventory* inventory);
+    void OnPayoutAnswered(const BackendReward& reward);
 
     Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<GameConfig> gameConfig;

@@ -34,9 +34,12 @@ void BackendVirtualCurrencies::Initialize() {
     saveGameManager->OnSaveGameLoaded.Subscribe(
         this, [this](const std::shared_ptr<SaveGame>& loaded) {
             saveGame = loaded;
+            isOldSpendToCheck = false;
             // What was sent in an earlier run goes again in the queue's order.
-            for (const auto& [currency, sent] : loaded->sentSubtractCurrencies)
+            for (const auto& [currency, sent] : loaded->sentSubtractCurrencies) {
                 loaded->pendingSubtractCurrencies[currency];
+                if (IsOld(sent)) isOldSpendToCheck = true;
+            }
         });
 }
 
@@ -72,8 +75,7 @@ void BackendVirtualCurrencies::OnWithdrawalSent(CurrencyType currency) {
     ++changesInFlight[currency];
 }
 
-void BackendVirtualCurrencies::OnWithdrawalAnswered(CurrencyType currency,
-                                                    std::optional<std::int64_t> /*balance*/) {
+void BackendVirtualCurrencies::OnWithdrawalAnswered(CurrencyType currency) {
     SettleChange(currency);
 }
 
@@ -81,8 +83,7 @@ void BackendVirtualCurrencies::OnGrantSent(CurrencyType currency) {
     ++changesInFlight[currency];
 }
 
-void BackendVirtualCurrencies::OnGrantAnswered(CurrencyType currency,
-                                               std::optional<std::int64_t> /*balance*/) {
+void BackendVirtualCurrencies::OnGrantAnswered(CurrencyType currency) {
     SettleChange(currency);
 }
 
@@ -130,8 +131,15 @@ void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amoun
 }
 
 void BackendVirtualCurrencies::Tick() {
-    if (!saveGame || isRequestInProgress || Time::Game() <= timeLastRequest + RequestMinInterval)
-        return;
+    if (!saveGame || isRequestInProgress) return;
+    // A spend that an older game sent without an id is looked into as soon as the backend can be
+    // asked, before the player can buy anything that changes the balance which tells about it.
+    if (isOldSpendToCheck && backend->IsLoggedIn()) {
+        isOldSpendToCheck = false;
+        for (const auto& [currency, sent] : saveGame->sentSubtractCurrencies)
+            if (IsOld(sent)) return CheckOldSpend(currency);
+    }
+    if (Time::Game() <= timeLastRequest + RequestMinInterval) return;
     timeLastRequest = Time::Game();
 
     for (const auto& [currency, queued] : saveGame->pendingSubtractCurrencies) {

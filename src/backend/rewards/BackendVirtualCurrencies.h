@@ -35,7 +35,9 @@ struct BackendError;
 ///   overlapped it or it answers a repeat: then it may be older than the backend's, and the
 ///   backend's balance is read once nothing overlaps.
 /// - A subtraction that an older game saved as sent, without an id, is looked into as that game
-///   did: unless the backend's balance shows it taken, it gets an id and goes again.
+///   did, as soon as the backend can be asked after the file is loaded: unless the backend's
+///   balance shows it taken, it gets an id and goes again. The backend of that game kept no ids, so
+///   an id cannot tell; meanwhile rewards of the currency wait.
 class BackendVirtualCurrencies : public Owner {
 public:
     void Initialize();
@@ -55,11 +57,11 @@ public:
     /// is on its way.
     void OnWithdrawalSent(CurrencyType currency);
     /// Its answer came, or it failed.
-    void OnWithdrawalAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
+    void OnWithdrawalAnswered(CurrencyType currency);
     /// A request that pays the currency on the backend, such as a reward, is on its way.
     void OnGrantSent(CurrencyType currency);
     /// Its answer came, or it failed.
-    void OnGrantAnswered(CurrencyType currency, std::optional<std::int64_t> balance);
+    void OnGrantAnswered(CurrencyType currency);
 
 private:
     void Enqueue(CurrencyType currency, std::int64_t amount);
@@ -99,6 +101,8 @@ private:
     /// The currency whose subtraction is on its way.
     std::optional<CurrencyType> sending;
     double timeLastRequest = 0;
+    /// A file of an older game holds a spend sent without an id, which is looked into first.
+    bool isOldSpendToCheck = false;
     /// The changes of each currency that are on their way, and how many requests had been sent
     /// when the last of them was answered.
     std::map<CurrencyType, int> changesInFlight;

@@ -193,16 +193,14 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
     virtualCurrencies->OnWithdrawalSent(currency);
     backend->Send(
         this, request,
-        [this, request, currency, callback](const api::UserInventory& result) {
-            const int* balance = result.virtualCurrency.Find(request.virtualCurrency);
-            virtualCurrencies->OnWithdrawalAnswered(
-                currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
+        [this, request, currency, callback](const api::UserInventory&) {
+            virtualCurrencies->OnWithdrawalAnswered(currency);
             InvokeSafe(callback, true);
             trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
                                                     request.itemId, -request.price);
         },
         [this, itemId, currency, callback](const BackendError& error) {
-            virtualCurrencies->OnWithdrawalAnswered(currency, std::nullopt);
+            virtualCurrencies->OnWithdrawalAnswered(currency);
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to purchase {}: {}", itemId, error.message);
             InvokeSafe(callback, false);

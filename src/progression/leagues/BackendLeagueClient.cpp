@@ -115,11 +115,11 @@ void BackendLeagueClient::GrantPendingRewards(Success<std::vector<GrantedReward>
     Execute<std::vector<GrantedReward>>(
         this, "GrantPendingRewardsFunction", Json::object(),
         [this, onSuccess = std::move(onSuccess)](const std::vector<GrantedReward>& granted) {
-            OnGrantAnswered(nullptr);
+            OnGrantAnswered();
             if (onSuccess) onSuccess(granted);
         },
         [this, onFailure = std::move(onFailure)] {
-            OnGrantAnswered(nullptr);
+            OnGrantAnswered();
             if (onFailure) onFailure();
         });
 }
@@ -131,11 +131,11 @@ void BackendLeagueClient::GrantPendingRewardsByReasonId(const std::string& reaso
     Execute<GrantedRewardsInfo>(
         this, "GrantPendingRewardFunction", {{"reasonId", reasonId}},
         [this, onSuccess = std::move(onSuccess)](const GrantedRewardsInfo& info) {
-            OnGrantAnswered(info.inventory ? &*info.inventory : nullptr);
+            OnGrantAnswered();
             if (onSuccess) onSuccess(info);
         },
         [this, onFailure = std::move(onFailure)] {
-            OnGrantAnswered(nullptr);
+            OnGrantAnswered();
             if (onFailure) onFailure();
         });
 }
@@ -148,15 +148,9 @@ void BackendLeagueClient::OnGrantSent() {
         if (currency != CurrencyType::RealMoney) virtualCurrencies->OnGrantSent(currency);
 }
 
-void BackendLeagueClient::OnGrantAnswered(const api::UserInventory* inventory) {
-    for (const CurrencyType currency : EnumValues<CurrencyType>()) {
-        if (currency == CurrencyType::RealMoney) continue;
-        const int* balance =
-            inventory ? inventory->virtualCurrency.Find(VUSKCurrencies::GetString(currency))
-                      : nullptr;
-        virtualCurrencies->OnGrantAnswered(
-            currency, balance ? std::optional<std::int64_t>(*balance) : std::nullopt);
-    }
+void BackendLeagueClient::OnGrantAnswered() {
+    for (const CurrencyType currency : EnumValues<CurrencyType>())
+        if (currency != CurrencyType::RealMoney) virtualCurrencies->OnGrantAnswered(currency);
 }
 
 std::string BackendLeagueClient::GetCombinedCategoryNew(HighscoreCategory category,

@@ -82,7 +82,7 @@ private:
     /// A grant of league rewards is on its way, or has been answered (with the answer's balances)
     /// or has failed (without).
     void OnGrantSent();
-    void OnGrantAnswered(const api::UserInventory* inventory);
+    void OnGrantAnswered();
 
     Inject<ISaveGameManager> saveGameManager;
     Inject<GameConfig> gameConfig;

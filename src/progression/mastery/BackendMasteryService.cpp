@@ -49,20 +49,6 @@ bool IsDaily(MasteryCategory category) {
     return category == MasteryCategory::Daily;
 }
 
-/// The backend's balance of the currency after a claim, when its answer tells it.
-std::optional<std::int64_t> BalanceOf(const VerifyFunctionResult& result, CurrencyType currency) {
-    const int* balance =
-        result.success && result.inventory
-            ? result.inventory->virtualCurrency.Find(VUSKCurrencies::GetString(currency))
-            : nullptr;
-    return balance ? std::optional<std::int64_t>(*balance) : std::nullopt;
-}
-
-/// The backend's challenge points after a claim, when its answer tells them.
-std::optional<std::int64_t> PointsOf(const VerifyFunctionResult& result) {
-    return BalanceOf(result, CurrencyType::CP);
-}
-
 /// The currencies that the claim of a milestone of the active set pays: those of its row, or any
 /// that a milestone can pay when the game has no row of it.
 std::vector<CurrencyType> PayoutsOf(const PlayerMasterySet& set, int milestoneIndex) {
@@ -144,13 +130,7 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
          {"oldChallengeId", oldChallengeId},
          {"newChallengeId", newChallengeId}},
         [this, category, callback](const auto& result) {
-            const int* emeralds =
-                result.success && result.inventory
-                    ? result.inventory->virtualCurrency.Find(std::string(VUSKCurrencies::EMeralds))
-                    : nullptr;
-            virtualCurrencies->OnWithdrawalAnswered(
-                CurrencyType::EMeralds,
-                emeralds ? std::optional<std::int64_t>(*emeralds) : std::nullopt);
+            virtualCurrencies->OnWithdrawalAnswered(CurrencyType::EMeralds);
             if (result.success) {
                 ApplyRotation(category, result.challenges);
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::EMeralds);
@@ -205,7 +185,7 @@ void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallen
         this, "ClaimChallengeFunction",
         {{"isDaily", IsDaily(category)}, {"challengeId", playerChallenge->dataId}},
         [this, category, callback](const auto& result) {
-            virtualCurrencies->OnGrantAnswered(CurrencyType::CP, PointsOf(result));
+            virtualCurrencies->OnGrantAnswered(CurrencyType::CP);
             if (result.success) {
                 ApplyRotation(category, result.challenges);
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
@@ -220,7 +200,7 @@ void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
     Execute<MasterySetResult>(
         this, "ClaimChallengeVaultFunction", Json::object(),
         [this, callback](const auto& result) {
-            virtualCurrencies->OnGrantAnswered(CurrencyType::CP, PointsOf(result));
+            virtualCurrencies->OnGrantAnswered(CurrencyType::CP);
             if (result.success) {
                 saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
                 ApplySet(result.set);
@@ -243,8 +223,8 @@ void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome ca
         {{"milestoneIndex", milestoneIndex}, {"totalSpentCP", saveGame->masterySet.totalSpentCP}},
         [this, milestoneIndex, callback, payouts](const auto& result) {
             for (const CurrencyType currency : payouts)
-                virtualCurrencies->OnGrantAnswered(currency, BalanceOf(result, currency));
-            virtualCurrencies->OnWithdrawalAnswered(CurrencyType::CP, PointsOf(result));
+                virtualCurrencies->OnGrantAnswered(currency);
+            virtualCurrencies->OnWithdrawalAnswered(CurrencyType::CP);
             if (result.success) ApplyMilestone(result, milestoneIndex);
             InvokeSafe(callback, result.success);
         },

@@ -429,12 +429,14 @@ INSTANTIATE_TEST_SUITE_P(, PurchaseAfterALaunchTest, testing::ValuesIn(LostBefor
                          testing::PrintToStringParamName());
 
 /// A spend that an older game saved as sent, without an id, with the backend's balance when it
-/// went or without; the backend took it or not, and a reward of its currency may wait beside it.
+/// went or without; the backend took it or not, a reward of its currency may wait beside it, and
+/// the player may buy some of it as soon as the shop opens.
 struct OldSentSpend {
     const char* name;
     bool wasTaken;
     bool hasBalanceBefore = true;
     bool hasRewardWaiting = false;
+    bool hasPurchaseAtOnce = false;
     std::size_t sends;
 };
 
@@ -448,6 +450,11 @@ const OldSentSpend OldSentSpends[] = {
     {.name = "TakenWithARewardWaiting", .wasTaken = true, .hasRewardWaiting = true, .sends = 0},
     {.name = "NotTakenWithARewardWaiting", .wasTaken = false, .hasRewardWaiting = true, .sends = 1},
     {.name = "NotTakenWithoutItsBalance", .wasTaken = false, .hasBalanceBefore = false, .sends = 1},
+    {.name = "TakenWithAPurchaseAtOnce", .wasTaken = true, .hasPurchaseAtOnce = true, .sends = 0},
+    {.name = "NotTakenWithAPurchaseAtOnce",
+     .wasTaken = false,
+     .hasPurchaseAtOnce = true,
+     .sends = 1},
 };
 
 /// Such a spend is taken once: the backend's balance tells whether it was, as it told that game,
@@ -462,6 +469,7 @@ TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
         game.Get<IRewardsController>().CollectOpReward({{Coins, Earned}});
         game.Step(2);
     }
+    if (old.hasPurchaseAtOnce) ASSERT_GT(OfferTwoPurchasesOfCoins(), 0);
     game.Hub().Consume(Costs{{Coins, 300}});
     game.Hub().Save({}, SaveTarget::LocalOnly);
     game.Kill();
@@ -480,8 +488,19 @@ TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
     game.transport.ForgetSent();
 
     game.Play();
+    int bought = 0;
+    if (old.hasPurchaseAtOnce) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }));
+        bought = static_cast<int>(coins.bundledVirtualCurrencies.ValueOr("CO"));
+        // As the shop's row does once the backend has answered.
+        game.Get<IShop>().PurchaseItem(coins.id, [&](bool success) {
+            ASSERT_TRUE(success);
+            game.Saved().inventory.ConsumeVirtualCurrency(EMeralds, coins.price->amount);
+            game.Saved().inventory.CollectVirtualCurrency(Coins, bought);
+        });
+    }
     game.Run(40);
-    const int earned = old.hasRewardWaiting ? Earned : 0;
+    const int earned = (old.hasRewardWaiting ? Earned : 0) + bought;
     EXPECT_EQ(BackendBalance("CO"), 1000 + earned - 300);
     EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
     const auto sent = game.transport.Sent("SubtractVirtualCurrency");
