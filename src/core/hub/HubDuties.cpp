@@ -143,7 +143,8 @@ void HubDuties::OpenURLHelp() const {
 }
 
 void HubDuties::OpenAppStore() const {
-    device->OpenUrl(gameConfig->GetAppStoreUrl());
+    const std::string page = gameConfig->GetAppStoreUrl();
+    if (!page.empty()) device->OpenUrl(page);
 }
 
 void HubDuties::ConfirmLegalPolicies() const {

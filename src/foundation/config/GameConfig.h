@@ -76,6 +76,7 @@ public:
     std::string AttributionAppToken() const;
     std::string MetaAppId() const;
 
+    /// The app's own page in the store, for the deployment's "appPackageId"; empty without one.
     std::string GetAppStoreUrl() const;
     std::string TALQStoreLinkIOS() const;
     std::string TALQStoreLinkAndroid() const;

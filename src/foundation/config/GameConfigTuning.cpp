@@ -11,7 +11,6 @@ namespace {
 constexpr bool WithoutWarning = false;
 constexpr float FastOpSpawnTimeFactor = 0.1F;
 constexpr float SecondsPerMinute = 60;
-constexpr std::string_view PackageId = "example.vusk";
 constexpr std::string_view AndroidStorePage = "market://details?id=";
 constexpr std::string_view IOSStorePage = "itms-apps://itunes.apple.com/app/id";
 
@@ -116,7 +115,8 @@ std::string GameConfig::MetaAppId() const {
 }
 
 std::string GameConfig::GetAppStoreUrl() const {
-    return std::string(AndroidStorePage).append(PackageId);
+    const std::string packageId = settings->Get("appPackageId");
+    return packageId.empty() ? "" : std::string(AndroidStorePage).append(packageId);
 }
 
 std::string GameConfig::TALQStoreLinkIOS() const {

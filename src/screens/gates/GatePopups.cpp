@@ -2,6 +2,7 @@
 
 #include "backend/account/ISessionController.h"
 #include "core/hub/GameController.h"
+#include "foundation/config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "ui/kit/VuskButton.h"
 
@@ -22,6 +23,10 @@ void GatePopup::RunCallbacks() const {
     for (const auto& callback : std::vector(callbacks)) callback();
 }
 
+void GatePopup::ShowButton(bool isShown) {
+    buttonOK->SetActive(isShown);
+}
+
 void PopupNoInternet::Confirm() {
     if (gameController->HasInternet()) GatePopup::Confirm();
 }
@@ -32,6 +37,11 @@ void PopupPreventDuplicateLogin::Update() {
     Log::Warning(
         "Hiding session popup because the session has become valid by now. Not invoking callback");
     Hide();
+}
+
+void PopupMandatoryUpdate::Awake() {
+    GatePopup::Awake();
+    ShowButton(!gameConfig->GetAppStoreUrl().empty());
 }
 
 void PopupMandatoryUpdate::Confirm() {

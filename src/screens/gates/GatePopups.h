@@ -10,6 +10,7 @@
 
 namespace vusk {
 
+class GameConfig;
 class GameController;
 class ISessionController;
 class VuskButton;
@@ -26,13 +27,16 @@ protected:
     /// The button's usual job: it runs the callbacks and hides the popup.
     virtual void Confirm();
     void RunCallbacks() const;
+    /// A gate with nothing to offer shows no button.
+    void ShowButton(bool isShown);
+
+    /// An override calls this.
+    void Awake() override;
 
     Inject<GameController> gameController;
     std::vector<std::function<void()>> callbacks;
 
 private:
-    void Awake() override;
-
     TEMPLATE_FIELD(VuskButton*, buttonOK);
 };
 
@@ -76,13 +80,16 @@ private:
     void Confirm() override { RunCallbacks(); }
 };
 
-/// Leads to the app store, and stays.
+/// Leads to the app store, and stays. Without a store page it only tells.
 class PopupMandatoryUpdate : public GatePopup {
     Q_OBJECT
     QML_ELEMENT
 
 private:
+    void Awake() override;
     void Confirm() override;
+
+    Inject<GameConfig> gameConfig;
 };
 
 }  // namespace vusk

@@ -259,9 +259,9 @@ void OperationsController::CollectRewardIfFinishedAndDestroy(SceneOperation& sce
 
 void OperationsController::SetLocalizedTitle(const PlayerOperation* playerOperation,
                                              VuskText& textOpDescription) {
+    // As a term, the title follows a change of language while its panel is open.
     if (playerOperation)
-        textOpDescription.SetText(
-            VuskExtensions::Localize(playerOperation->GetTitleLocaKey(), "Operations"));
+        textOpDescription.SetTerm(fmt::format("Operations/{}", playerOperation->GetTitleLocaKey()));
 }
 
 }  // namespace vusk

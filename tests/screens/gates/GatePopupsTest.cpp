@@ -100,12 +100,15 @@ TEST_F(GatePopupsTest, AWrongClockCannotBeTappedAway) {
 }
 
 TEST_F(GatePopupsTest, AnOldVersionLeadsToTheStore) {
+    game.settings.Set("appPackageId", "org.vusk.game");
     Admin().SetTitleData("MinAppVersionAndroid", "101");
     game.Launch();
     ExpectGate("Update needed", "gate-update");
     game.TapText("Update");
     game.Run(1);
-    EXPECT_EQ(game.device.openedUrls.size(), 1U);
+    EXPECT_EQ(game.device.openedUrls,
+              std::vector<std::string>{"market://details?id=org.vusk.game"});
+    EXPECT_TRUE(game.Sees("Update needed"));
     EXPECT_FALSE(game.Hub().IsPlaySessionValid());
 
     // The same as installing the update.
@@ -113,6 +116,18 @@ TEST_F(GatePopupsTest, AnOldVersionLeadsToTheStore) {
     game.Launch();
     EXPECT_TRUE(game.RunUntil([&] { return game.Hub().IsPlaySessionValid(); }));
     EXPECT_FALSE(game.Sees("Update needed"));
+}
+
+/// A deployment that names no package has no store page to lead to, and offers no button for it.
+TEST_F(GatePopupsTest, AnOldVersionWithoutAStorePageOnlyTells) {
+    Admin().SetTitleData("MinAppVersionAndroid", "101");
+    game.Launch();
+    ExpectGate("Update needed", "gate-update-no-store");
+    EXPECT_EQ(game.FindText("Update"), nullptr);
+    game.Hub().OpenAppStore();
+    game.Run(1);
+    EXPECT_TRUE(game.device.openedUrls.empty());
+    EXPECT_TRUE(game.Sees("Update needed"));
 }
 
 TEST_F(GatePopupsTest, AFailedStopOfTheDeletionBringsTheQuestionBack) {

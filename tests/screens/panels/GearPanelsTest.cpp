@@ -92,6 +92,16 @@ TEST_F(GearPanelsTest, TheLotsFollowTheLevel) {
     }
 }
 
+TEST_F(GearPanelsTest, AnOpenPanelNamesItsBuildingInTheNewLanguage) {
+    OpenStation();
+    ASSERT_TRUE(game.Sees("Fire station"));
+    game.Hub().SetLanguage("German");
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("Feuerwache"));
+    EXPECT_FALSE(game.Sees("Fire station"));
+    game.Screenshot("panel-building-language-de");
+}
+
 TEST_F(GearPanelsTest, AnUpgradeIsBoughtFollowedAndFinishedWithEmeralds) {
     auto& upgrades = game.Get<BuildingUpgradeTools>();
     const std::int64_t price = upgrades.GetBuildingUpgradeCosts(&Station()).Coins();

@@ -3,6 +3,7 @@
 #include "map/view/IVuskMap.h"
 #include "platform/slippy_map/MapCamera.h"
 #include "platform/toolkit/Items.h"
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "platform/toolkit/Stage.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
@@ -57,6 +58,19 @@ TEST_F(OperationPanelTest, LeadsFromDispatchToTheRewardWhichIsPaidOnce) {
     EXPECT_EQ(Balance(CurrencyType::Coins), expected);
     EXPECT_FALSE(game.Hub().FindSceneOperation(op.get()));
     EXPECT_EQ(game.Saved().guidAutoCollectOp, "");
+}
+
+TEST_F(OperationPanelTest, AnOpenPanelFollowsAChangeOfLanguage) {
+    const Operation op = Place(OneEngineOp);
+    TapOnMap(*game.Hub().FindSceneOperation(op.get()));
+    ASSERT_TRUE(game.Sees("Parked vehicle on fire"));
+    game.Hub().SetLanguage("German");
+    game.Run(0.5);
+    const std::string german = Localization::Translate("Operations/" + op->GetTitleLocaKey());
+    ASSERT_NE(german, "Parked vehicle on fire");
+    EXPECT_TRUE(game.Sees(german)) << german;
+    EXPECT_FALSE(game.Sees("Parked vehicle on fire"));
+    game.Screenshot("operation-language-de");
 }
 
 TEST_F(OperationPanelTest, ThePlaceKeepsToTheScreenBesideItsEdges) {

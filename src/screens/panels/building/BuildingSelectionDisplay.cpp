@@ -2,6 +2,7 @@
 
 #include "map/location/LocationHelper.h"
 #include "platform/base/Text.h"
+#include "platform/toolkit/Localization.h"
 #include "screens/naming/PopupSetBuildingName.h"
 #include "screens/stats/GearLook.h"
 #include "state/records/PlayerBuilding.h"
@@ -18,6 +19,8 @@ void BuildingSelectionDisplay::Awake() {
             if (auto* popup = popupHelper->ShowSetBuildingName())
                 popup->OnNameChanged.Subscribe(this, &BuildingSelectionDisplay::UpdateUI);
         });
+    // A building without a call name is named by a word of the language.
+    Localization::OnLanguageChanged().Subscribe(this, &BuildingSelectionDisplay::UpdateUI);
 }
 
 void BuildingSelectionDisplay::SetPlayerBuilding(std::shared_ptr<PlayerBuilding> value) {
