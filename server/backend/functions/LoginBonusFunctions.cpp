@@ -65,10 +65,10 @@ void BeginAnew(Calendar& calendar, const BackendCatalog& catalog, DateTime now) 
     calendar.gift2Pool = OtherPool(catalog, Gift2Day, calendar.gift2Pool, random.Next());
 }
 
-/// The first day's pool whose reward is what the claim shows, the drawn one first. A game whose copy
-/// of the calendar went out of date, when the answer to a claim that the backend paid was lost, draws
-/// its new pools while it leaves out other ones than the backend does; what it showed, which the
-/// digests vouch for, is what is paid.
+/// The first day's pool whose reward is what the claim shows, the drawn one first. A game whose
+/// copy of the calendar went out of date, when the answer to a claim that the backend paid was
+/// lost, draws its new pools while it leaves out other ones than the backend does; what it showed,
+/// which the digests vouch for, is what is paid.
 std::optional<int> ShownPool(const BackendCatalog& catalog, const Verification::Claim& claim,
                              int drawn) {
     if (claim.amounts.empty()) return std::nullopt;

@@ -163,9 +163,12 @@ TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsPaidWha
     std::map<std::string, std::int64_t> shown;
     for (const auto& row : table)
         if (row.day == 0 && row.poolid == 0)
-            for (const auto& [code, amount] :
-                 {std::pair{"CO", row.reward_coins}, {"EM", row.reward_em}, {"T1", row.reward_t1},
-                  {"T2", row.reward_t2}, {"T3", row.reward_t3}, {"T4", row.reward_t4}})
+            for (const auto& [code, amount] : {std::pair{"CO", row.reward_coins},
+                                               {"EM", row.reward_em},
+                                               {"T1", row.reward_t1},
+                                               {"T2", row.reward_t2},
+                                               {"T3", row.reward_t3},
+                                               {"T4", row.reward_t4}})
                 if (amount > 0) shown[code] = amount;
     ASSERT_FALSE(shown.empty());
 
