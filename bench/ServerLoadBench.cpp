@@ -366,11 +366,68 @@ BENCHMARK(ServerLoad)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
-/// What one account sends all at once, while the others play.
-enum class FloodKind { GzippedSaves, LargeSaves, LargeReads };
+/// What `process` holds, from its "/proc" status: "VmRSS:" now, "VmHWM:" at most since the peak was
+/// last reset.
+double MegabytesOf(qint64 process, const std::string& field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    return 0;
+}
+
+/// A request written whole or all but its last byte, over a connection of its own, whose answer is
+/// read only when asked.
+class HeldCall {
+public:
+    HeldCall(asio::io_context& io, const tcp::endpoint& server, std::string_view text)
+        : socket(io) {
+        beast::error_code error;
+        socket.connect(server, error);
+        if (!error) asio::write(socket, asio::buffer(text), error);
+    }
+
+    void Send(std::string_view text) {
+        beast::error_code error;
+        asio::write(socket, asio::buffer(text), error);
+    }
+
+    /// Whether an answer has begun to arrive within `seconds`.
+    bool WaitForAnswer(int seconds) {
+        pollfd readable{.fd = socket.native_handle(), .events = POLLIN};
+        return poll(&readable, 1, seconds * 1000) > 0;
+    }
+
+    /// The answer's status, once it has arrived whole; 0 for none.
+    int Status() {
+        beast::error_code error;
+        std::string received;
+        auto buffer = asio::dynamic_buffer(received);
+        asio::read(socket, buffer, error);
+        return received.starts_with("HTTP/1.1 ")
+                   ? Text::ParseInt(std::string_view(received).substr(9, 3)).value_or(0)
+                   : 0;
+    }
+
+private:
+    tcp::socket socket;
+};
+
+/// Without a ticket when it is empty.
+std::string HeldRequest(std::string_view operation, const std::string& body,
+                        const std::string& ticket) {
+    return fmt::format(
+        "POST {}{} HTTP/1.1\r\nContent-Type: application/json\r\n{}Content-Length: {}\r\n\r\n{}",
+        api::PathPrefix, operation,
+        ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket), body.size(),
+        body);
+}
+
+/// What one account sends all at once, while the others play; or uploads held all but their last
+/// byte, each with a ticket of its own that no login gave, or without a ticket.
+enum class FloodKind { GzippedSaves, LargeSaves, LargeReads, ForgedUploads, UploadsWithoutTicket };
 
 /// One account that logs in and then sends `calls` large requests at once, each on a connection of
-/// its own. Its own answers are counted, not timed.
+/// its own; or `calls` uploads of no account, held. Its own answers are counted, not timed.
 class Flood {
 public:
     Flood(asio::io_context& io, const tcp::endpoint& server, FloodKind kind, int calls)
@@ -378,6 +435,7 @@ public:
 
     /// Logs in (and, for reads, saves what is to be read) before the players start.
     bool Prepare() {
+        if (IsHeld()) return true;
         Ask(ToJsonText(api::LoginRequest{.credential = "bench-flood", .createAccount = true}),
             api::LoginRequest::Operation, [&](const Json& json) {
                 if (const auto login = ReadMember<api::LoginResult>(json, "Data"))
@@ -391,6 +449,7 @@ public:
     }
 
     void Start() {
+        if (IsHeld()) return Hold();
         const bool isGzipped = kind == FloodKind::GzippedSaves;
         const std::string body =
             kind == FloodKind::LargeReads
@@ -407,10 +466,41 @@ public:
                 ->Start(server);
     }
 
+    /// Sends the held uploads' last byte, and counts their answers.
+    void Finish() {
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            held[index]->Send(
+                std::string_view(heldTexts[index]).substr(heldTexts[index].size() - 1));
+            ++(held[index]->Status() == 200 ? answered : unanswered);
+        }
+    }
+
     int answered = 0;
     int unanswered = 0;
 
 private:
+    bool IsHeld() const {
+        return kind == FloodKind::ForgedUploads || kind == FloodKind::UploadsWithoutTicket;
+    }
+
+    /// Each from a thread of its own, as the server reads them together.
+    void Hold() {
+        const std::string save = SaveOf(SaveSize);
+        for (int call = 0; call < calls; ++call) {
+            const std::string forged =
+                kind == FloodKind::ForgedUploads ? fmt::format("{:064X}", call) : "";
+            heldTexts.push_back(HeldRequest(api::UpdateUserDataRequest::Operation, save, forged));
+        }
+        held.resize(heldTexts.size());
+        std::vector<std::jthread> sending;
+        for (std::size_t index = 0; index < held.size(); ++index)
+            sending.emplace_back([this, index] {
+                const std::string& text = heldTexts[index];
+                held[index] = std::make_unique<HeldCall>(
+                    io, server, std::string_view(text).substr(0, text.size() - 1));
+            });
+    }
+
     /// A save game that is nearly as large as a body may be; it compresses to about a thousandth.
     static constexpr std::size_t SaveSize = 15U << 20U;
     static constexpr std::size_t ReadSize = 10U << 20U;
@@ -439,10 +529,12 @@ private:
     const FloodKind kind;
     const int calls;
     std::string ticket;
+    std::vector<std::string> heldTexts;
+    std::vector<std::unique_ptr<HeldCall>> held;
 };
 
-/// N players, and one more account that sends M large requests at once as they begin: the others'
-/// times are measured.
+/// N players, and one more account that sends M large requests at once as they begin, or M held
+/// uploads of no account: the others' times are measured, and what the server grows by.
 void ServerLoadFlooded(benchmark::State& state) {
     const QTemporaryDir data;
     const ServerProcess server(data.path());
@@ -458,8 +550,12 @@ void ServerLoadFlooded(benchmark::State& state) {
         Tally tally;
         auto players =
             Players(io, address, server.settings, static_cast<int>(state.range(0)), tally);
+        std::ofstream(fmt::format("/proc/{}/clear_refs", server.Id())) << "5";
+        const double before = MegabytesOf(server.Id(), "VmRSS:");
         flood.Start();
         const double seconds = Play(players, io, tally);
+        state.counters["peak_MB"] = MegabytesOf(server.Id(), "VmHWM:") - before;
+        flood.Finish();
         state.SetIterationTime(seconds);
         Report(state, tally, seconds);
         state.counters["flood_answered"] = flood.answered;
@@ -472,6 +568,8 @@ BENCHMARK(ServerLoadFlooded)
     ->Args({200, static_cast<int>(FloodKind::GzippedSaves), 100})
     ->Args({200, static_cast<int>(FloodKind::LargeSaves), 150})
     ->Args({200, static_cast<int>(FloodKind::LargeReads), 200})
+    ->Args({200, static_cast<int>(FloodKind::ForgedUploads), 150})
+    ->Args({200, static_cast<int>(FloodKind::UploadsWithoutTicket), 150})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
@@ -571,60 +669,6 @@ void ServerLoadKilled(benchmark::State& state) {
     }
 }
 BENCHMARK(ServerLoadKilled)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-
-/// What `process` holds, from its "/proc" status: "VmRSS:" now, "VmHWM:" at most since the peak was
-/// last reset.
-double MegabytesOf(qint64 process, const std::string& field) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    return 0;
-}
-
-/// A request written whole or all but its last byte, over a connection of its own, whose answer is
-/// read only when asked.
-class HeldCall {
-public:
-    HeldCall(asio::io_context& io, const tcp::endpoint& server, std::string_view text)
-        : socket(io) {
-        beast::error_code error;
-        socket.connect(server, error);
-        if (!error) asio::write(socket, asio::buffer(text), error);
-    }
-
-    void Send(std::string_view text) {
-        beast::error_code error;
-        asio::write(socket, asio::buffer(text), error);
-    }
-
-    /// Whether an answer has begun to arrive within `seconds`.
-    bool WaitForAnswer(int seconds) {
-        pollfd readable{.fd = socket.native_handle(), .events = POLLIN};
-        return poll(&readable, 1, seconds * 1000) > 0;
-    }
-
-    /// The answer's status, once it has arrived whole; 0 for none.
-    int Status() {
-        beast::error_code error;
-        std::string received;
-        auto buffer = asio::dynamic_buffer(received);
-        asio::read(socket, buffer, error);
-        return received.starts_with("HTTP/1.1 ")
-                   ? Text::ParseInt(std::string_view(received).substr(9, 3)).value_or(0)
-                   : 0;
-    }
-
-private:
-    tcp::socket socket;
-};
-
-std::string HeldRequest(std::string_view operation, const std::string& body,
-                        const std::string& ticket) {
-    return fmt::format(
-        "POST {}{} HTTP/1.1\r\nContent-Type: application/json\r\nAuthorization: Bearer "
-        "{}\r\nContent-Length: {}\r\n\r\n{}",
-        api::PathPrefix, operation, ticket, body.size(), body);
-}
 
 /// What `vusk-server` holds at most while N uploads of 15 MB are read and M answers of a 10 MB save
 /// wait, unread, to be taken; with its default budget for what connections hold.

@@ -66,13 +66,14 @@ HttpRequest ReadRequest(WireRequest wire, const std::string& baseUrl,
 }
 
 /// Counts what arrives rather than what was sent: a body may be compressed.
-std::optional<HttpResponse> Inflate(HttpRequest& request) {
+std::optional<HttpResponse> Inflate(HttpRequest& request, std::size_t largest,
+                                    const HttpResponse& tooLarge) {
     const auto encoding = FindHeader(request.headers, "Content-Encoding");
     if (!encoding || Text::ToLower(*encoding) != "gzip") return std::nullopt;
-    auto inflated = Gzip::Inflate(request.body, HttpListener::LargestBody);
+    auto inflated = Gzip::Inflate(request.body, largest);
     if ((!inflated && inflated.Error() == Gzip::TooLarge) ||
-        (inflated && inflated->size() > HttpListener::LargestBody))
-        return HttpResponse{.status = 413, .body = "The body is too large"};
+        (inflated && inflated->size() > largest))
+        return tooLarge;
     if (!inflated) return HttpResponse{.status = 400, .body = "The body cannot be inflated"};
     request.body = std::move(*inflated);
     return std::nullopt;
@@ -89,13 +90,12 @@ HttpResponse Call(const HttpListener::Handler& handler, const HttpRequest& reque
     return {.status = 500, .body = "The server failed to answer"};
 }
 
-/// A caller is known by its bearer ticket; a request without one is no caller's in particular.
-std::string CallerOf(const WireRequest& header) {
+std::optional<std::string_view> TicketOf(const WireRequest& header) {
     constexpr std::string_view Bearer = "bearer ";
     const std::string_view authorization = header[http::field::authorization];
     const bool isBearer = authorization.size() > Bearer.size() &&
                           beast::iequals(authorization.substr(0, Bearer.size()), Bearer);
-    return isBearer ? std::string(authorization) : std::string();
+    return isBearer ? std::optional(authorization.substr(Bearer.size())) : std::nullopt;
 }
 
 WireResponse WriteResponse(HttpResponse response, bool isHead, bool acceptsGzip) {
@@ -133,7 +133,7 @@ WireResponse Refusal(unsigned status, std::string reason) {
 }
 
 /// What all connections hold together, and what each caller holds of it, taken and given back on
-/// any thread.
+/// any thread. The work of no known caller (an empty `caller`) shares one caller's share.
 class MemoryBudget {
 public:
     /// Set before any connection is taken.
@@ -143,18 +143,16 @@ public:
     enum class Taken { Held, Spent, CallerSpent };
 
     /// Holds `bytes` more for `caller` if they fit. None fit while the budget, or the caller's
-    /// share of it, is past, as answers may take it. Work of no caller in particular has no share.
+    /// share of it, is past, as answers may take it.
     Taken TryHold(const std::string& caller, std::size_t bytes) {
         const std::scoped_lock lock(mutex);
         if (held + bytes > limit) return Taken::Spent;
-        if (!caller.empty()) {
-            std::size_t& own = byCaller[caller];
-            if (own + bytes > perCaller) {
-                if (own == 0) byCaller.erase(caller);
-                return Taken::CallerSpent;
-            }
-            own += bytes;
+        std::size_t& own = byCaller[caller];
+        if (own + bytes > perCaller) {
+            if (own == 0) byCaller.erase(caller);
+            return Taken::CallerSpent;
         }
+        own += bytes;
         held += bytes;
         return Taken::Held;
     }
@@ -162,12 +160,11 @@ public:
     void Hold(const std::string& caller, std::size_t bytes) {
         const std::scoped_lock lock(mutex);
         held += bytes;
-        if (!caller.empty()) byCaller[caller] += bytes;
+        byCaller[caller] += bytes;
     }
     void Give(const std::string& caller, std::size_t bytes) {
         const std::scoped_lock lock(mutex);
         held -= bytes;
-        if (caller.empty()) return;
         const auto own = byCaller.find(caller);
         if (own != byCaller.end() && (own->second -= bytes) == 0) byCaller.erase(own);
     }
@@ -190,6 +187,9 @@ constexpr Excess Busy{503, "The server holds as much as it may; try again shortl
 constexpr Excess CallerBusy{429,
                             "This caller holds as much as it may; try again once its answers are "
                             "taken"};
+/// The same for the requests that carry no known ticket, which share one caller's share.
+constexpr Excess UnknownCallersBusy{
+    429, "The requests without a login hold as much as they may; try again shortly"};
 
 /// Beast's parser of a request, but the chunks' extensions and the trailer count with the header
 /// against its limits, and the trailer's fields are counted and dropped: none of them may stand for
@@ -200,6 +200,12 @@ public:
     /// Answers why the body may not hold this many bytes, or nothing when it may.
     std::function<std::optional<Excess>(std::size_t)> mayHold;
     std::optional<Excess> excess;
+
+    /// Before the body is read.
+    void LimitBody(std::size_t largest) {
+        body_limit(largest);
+        largestBody = largest;
+    }
 
 private:
     void on_field_impl(http::field name, beast::string_view nameText, beast::string_view value,
@@ -225,8 +231,7 @@ private:
         std::string& body = get().body();
         const std::size_t needed = body.size() + static_cast<std::size_t>(size);
         if (needed <= body.capacity()) return;
-        const std::size_t grown =
-            std::max(needed, std::min(2 * body.capacity(), HttpListener::LargestBody));
+        const std::size_t grown = std::max(needed, std::min(2 * body.capacity(), largestBody));
         if (const auto refusal = mayHold(grown)) return Refuse(*refusal, error);
         body.reserve(grown);
     }
@@ -245,6 +250,7 @@ private:
 
     std::size_t taken = 0;
     std::size_t fields = 0;
+    std::size_t largestBody = HttpListener::LargestBody;
 };
 
 class Connection;
@@ -262,6 +268,7 @@ struct Serving {
     std::thread ioThread;
 
     HttpListener::Handler handler;
+    HttpListener::Callers callers;
     std::string baseUrl;
     HttpListener::Deadlines deadlines;
     std::atomic<bool> isStopping = false;
@@ -304,7 +311,7 @@ public:
         if (!error) remoteAddress = peer.address().to_string();
         socket.set_option(tcp::no_delay(true), error);
         parser.header_limit(HttpListener::LargestHeader);
-        parser.body_limit(HttpListener::LargestBody);
+        parser.LimitBody(HttpListener::LargestBody);
 
         ExpireAt(taken + Seconds(serving.deadlines.headerSeconds));
         http::async_read_header(socket, buffer, parser,
@@ -340,7 +347,8 @@ private:
         switch (serving.budget.TryHold(caller, more)) {
         case MemoryBudget::Taken::Held: held += more; return std::nullopt;
         case MemoryBudget::Taken::Spent: return Busy;
-        case MemoryBudget::Taken::CallerSpent: return CallerBusy;
+        case MemoryBudget::Taken::CallerSpent:
+            return caller.empty() ? UnknownCallersBusy : CallerBusy;
         }
         return Busy;
     }
@@ -374,7 +382,11 @@ private:
         if (error) return Refuse(error, "The request is incomplete");
 
         const auto& header = parser.get();
-        caller = CallerOf(header);
+        if (const auto ticket = TicketOf(header)) {
+            const auto player = serving.callers.find ? serving.callers.find(*ticket) : std::nullopt;
+            caller = player.value_or("");
+            hasUnknownTicket = caller.empty();
+        }
         const http::verb method = header.method();
         if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
             return Write(Refusal(405, "Only GET, HEAD and POST are served"), true);
@@ -389,6 +401,8 @@ private:
         const auto encoding = Text::ToLower(std::string(header[http::field::content_encoding]));
         if (!encoding.empty() && encoding != "gzip" && encoding != "identity")
             return Write(Refusal(415, "Only gzip is accepted as the body's encoding"), true);
+        parser.LimitBody(LargestBody());
+        if (parser.content_length().value_or(0) > LargestBody()) return Write(TooLarge(), true);
         // The body's reader takes the whole of a length that is given at once.
         if (const auto refusal =
                 TryHold(static_cast<std::size_t>(parser.content_length().value_or(0))))
@@ -451,7 +465,8 @@ private:
     HttpResponse Respond(WireRequest wire) {
         if (serving.isStopping) return {.status = 503, .body = "The server is stopping"};
         HttpRequest request = ReadRequest(std::move(wire), serving.baseUrl, remoteAddress);
-        if (auto refusal = Inflate(request)) return std::move(*refusal);
+        if (auto refusal = Inflate(request, LargestBody(), TooLargeAnswer()))
+            return std::move(*refusal);
         // Once inflated, a body may take more than it did; and while answers that are not yet
         // taken hold the budget past its limit, no call is begun.
         if (const auto refusal = TryHold(request.body.size()))
@@ -473,14 +488,26 @@ private:
         // Past the header, only a chunk's line or the trailer can fill the buffer.
         if (error == http::error::buffer_overflow)
             return Write(Refusal(431, "The chunks' extensions or the trailer are too large"), true);
-        if (error == http::error::body_limit)
-            return Write(Refusal(413, "The body is too large"), true);
+        if (error == http::error::body_limit) return Write(TooLarge(), true);
         if (error == http::error::partial_message) return Write(Refusal(400, incomplete), true);
         // Whatever else the parser refuses is no HTTP that it can read.
         if (error.category() == make_error_code(http::error::bad_method).category())
             return Write(Refusal(400, "The request cannot be read"), true);
         Close();  // The connection broke.
     }
+
+    /// A request that carries no known ticket may send no more than a game sends without one.
+    std::size_t LargestBody() const {
+        return caller.empty() ? HttpListener::LargestBodyWithoutCaller : HttpListener::LargestBody;
+    }
+
+    /// With a ticket, what the handler answers a ticket that is unknown: the ticket, not the size,
+    /// is what the caller must mend.
+    HttpResponse TooLargeAnswer() const {
+        return hasUnknownTicket ? serving.callers.unknown
+                                : HttpResponse{.status = 413, .body = "The body is too large"};
+    }
+    WireResponse TooLarge() const { return WriteResponse(TooLargeAnswer(), false, false); }
 
     /// What was refused before it was read whole may still be on its way; were it left unread, the
     /// connection would end in a reset, which may throw away the answer before the caller reads it.
@@ -532,8 +559,10 @@ private:
     std::string remoteAddress;
     Stage stage = Stage::Reading;
     bool isLate = false;
-    /// Known once the header has arrived; its turns and its share of the budget go by it.
+    /// The player of its ticket, known once the header has arrived: its turns and its share of
+    /// the budget go by it. Empty for a request that carries no known ticket.
     std::string caller;
+    bool hasUnknownTicket = false;
     /// Of the budget.
     std::size_t held = 0;
 
@@ -637,12 +666,17 @@ Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host
 }
 
 Result<> HttpListener::Serve(Handler handler) {
+    return Serve(std::move(handler), Callers{});
+}
+
+Result<> HttpListener::Serve(Handler handler, Callers callers) {
     Serving& serving = *connections;
     beast::error_code error;
     serving.acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) return Failure{fmt::format("Cannot listen at {}: {}", baseUrl, error.message())};
 
     serving.handler = std::move(handler);
+    serving.callers = std::move(callers);
     serving.answering.emplace(AnsweringThreads());
     serving.turns.emplace(RequestsAtOncePerCaller, [&serving](CallerTurns::Work work) {
         asio::post(*serving.answering, std::move(work));

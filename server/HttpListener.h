@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/Result.h"
@@ -21,6 +22,17 @@ namespace vusk::server {
 class HttpListener {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    /// How a caller is known by its bearer ticket, before its body is read.
+    struct Callers {
+        /// The id of the player whose session the ticket is, or none for a ticket that no login
+        /// gave or whose session has ended. Asked on the listener's own thread for each request
+        /// that carries a ticket, so it answers at once.
+        std::function<std::optional<std::string>(std::string_view ticket)> find;
+        /// What the handler would answer a request whose ticket `find` does not know; it is
+        /// answered so when its body is larger than such a request may send.
+        HttpResponse unknown{.status = 401, .body = "The ticket is unknown"};
+    };
 
     /// How long a connection may take over each part of its request. Every time counts from the
     /// moment the connection was taken, so that no trickle of bytes can stretch it.
@@ -45,7 +57,9 @@ public:
         std::size_t heldBytes = 256U << 20U;
         /// What one caller's bodies and answers may hold of it, so that one caller cannot leave
         /// everyone else refused: room for its largest save and the answer that reads it back. A
-        /// request beyond it is refused with 429.
+        /// request beyond it is refused with 429. The requests that carry no known ticket (logins,
+        /// the map's and the analytics' requests, and those with a ticket that no login gave) hold
+        /// one such share together.
         std::size_t heldBytesPerCaller = 2 * (16U << 20U);
     };
 
@@ -53,13 +67,18 @@ public:
     static constexpr int AnyFreePort = 0;
     /// A save game with all its routes is the largest thing that a game sends.
     static constexpr std::size_t LargestBody = 16U << 20U;
+    /// What a request may send that carries no known ticket: a game sends a login or a few dozen
+    /// events. A larger one is refused before it is read, with 413, or as `Callers::unknown` says
+    /// when it carries a ticket.
+    static constexpr std::size_t LargestBodyWithoutCaller = 1U << 20U;
     /// The request's line and its header together, with the chunks' extensions and the trailer of
     /// a chunked body; a game's take well under a kilobyte. No field of a trailer is taken.
     static constexpr std::size_t LargestHeader = 64U << 10U;
     static constexpr std::size_t MostHeaderFields = 100;
-    /// How many requests of one caller, known by its bearer ticket, are answered at once; the rest
-    /// wait for their turn without holding a thread. The backend answers one call at a time, so a
-    /// caller loses nothing by it, and another caller waits for at most one call of each other.
+    /// How many requests of one caller, known as the player of its bearer ticket, are answered at
+    /// once; the rest wait for their turn without holding a thread. The backend answers one call at
+    /// a time, so a caller loses nothing by it, and another caller waits for at most one call of
+    /// each other.
     static constexpr std::size_t RequestsAtOncePerCaller = 1;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,
@@ -76,8 +95,10 @@ public:
     /// Such as "http://127.0.0.1:40123".
     const std::string& BaseUrl() const { return baseUrl; }
 
-    /// Called once; returns at once. Fails when another listener took the port meanwhile.
+    /// Called once; returns at once. Fails when another listener took the port meanwhile. Without
+    /// `callers`, no ticket is known.
     Result<> Serve(Handler handler);
+    Result<> Serve(Handler handler, Callers callers);
 
 private:
     class Connections;

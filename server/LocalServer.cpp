@@ -82,6 +82,11 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
     return response;
 }
 
+HttpListener::Callers LocalServer::Callers() {
+    return {.find = [this](std::string_view ticket) { return backend->PlayerOfTicket(ticket); },
+            .unknown = BackendService::UnknownTicket()};
+}
+
 Settings LocalServer::GameSettings() const {
     Settings settings;
     settings.Set(BackendClient::ServerUrlSetting, options.baseUrl);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Vectors.h"
+#include "server/HttpListener.h"
 #include "server/ServerOptions.h"
 #include "server/Service.h"
 
@@ -26,6 +27,9 @@ public:
 
     /// May be called from several threads at once.
     HttpResponse Handle(const HttpRequest& request);
+
+    /// How a listener that serves it knows a ticket's player before it reads the request's body.
+    HttpListener::Callers Callers();
 
     /// What a game must be told to play here: the address, the digest secrets and the map's middle.
     Settings GameSettings() const;

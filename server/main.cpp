@@ -122,7 +122,8 @@ Result<> ServeUntil(const sigset_t& stopSignals, Arguments arguments) {
 
     // Only now, with the database open, are connections taken.
     const auto served =
-        (*listener)->Serve([&](const HttpRequest& request) { return (*server)->Handle(request); });
+        (*listener)->Serve([&](const HttpRequest& request) { return (*server)->Handle(request); },
+                           (*server)->Callers());
     if (!served) return served;
     fmt::print("Serving at {}\nTo play here, copy {} into the profile as settings.json\n",
                options.baseUrl, gameSettings.string());

@@ -75,13 +75,21 @@ std::optional<BackendError> ResumeSession(Call& call, const std::string& ticket)
         "SELECT id, entity_id, expires FROM sessions JOIN players ON id = player "
         "WHERE digest = ? AND expires > ?",
         StoredForm(ticket), call.now);
-    if (!row.executeStep())
-        return BackendError{BackendErrorCode::SessionExpired,
-                            "The session ticket has expired or is unknown"};
+    if (!row.executeStep()) return UnknownSession();
 
     call.playerId = row.getColumn(0).getString();
     call.session = {{row.getColumn(1).getString(), EntityType}, ticket, ReadTime(row.getColumn(2))};
     return FindBan(call, call.playerId, BackendErrorCode::AccountBanned);
+}
+
+std::optional<std::string> FindSessionPlayer(Call& call, std::string_view ticket) {
+    return call.database.Text(
+        "SELECT player FROM sessions JOIN players ON id = player WHERE digest = ? AND expires > ?",
+        StoredForm(ticket), call.now);
+}
+
+BackendError UnknownSession() {
+    return {BackendErrorCode::SessionExpired, "The session ticket has expired or is unknown"};
 }
 
 std::optional<BackendError> FindBan(Call& call, const std::string& subject, BackendErrorCode code) {

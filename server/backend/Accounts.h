@@ -23,6 +23,10 @@ api::EntityToken BeginSession(Call& call);
 
 /// Makes the call that of the ticket's player, or says why not.
 std::optional<BackendError> ResumeSession(Call& call, const std::string& ticket);
+/// The player whose session the ticket is, while it lasts; it reads nothing but the sessions.
+std::optional<std::string> FindSessionPlayer(Call& call, std::string_view ticket);
+/// Why a call is refused whose ticket no login gave, or whose session has ended.
+BackendError UnknownSession();
 
 /// A ban in force on a player id or an address, as the error of that code.
 std::optional<BackendError> FindBan(Call& call, const std::string& subject, BackendErrorCode code);

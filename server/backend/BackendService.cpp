@@ -82,6 +82,7 @@ BackendService::BackendService(const Clock& clock, const ServerOptions& options)
       options(options),
       database(std::make_unique<Database>(options.dataFolder / "backend.sqlite",
                                           options.syncsToDisk, options.busyTimeout)),
+      ticketReader(std::make_unique<Database>(options.dataFolder / "backend.sqlite")),
       content(options.baseUrl),
       operations(std::make_unique<Operations>()) {
     AddAccountOperations(*operations);
@@ -129,6 +130,17 @@ std::optional<HttpResponse> BackendService::Handle(const HttpRequest& request) {
     } catch (const std::exception& error) {
         return Failed(operation, error);
     }
+}
+
+std::optional<std::string> BackendService::PlayerOfTicket(std::string_view ticket) {
+    const std::scoped_lock lock(readingTickets);
+    Call call{
+        .database = *ticketReader, .content = content, .options = options, .now = clock.UtcNow()};
+    return Accounts::FindSessionPlayer(call, ticket);
+}
+
+HttpResponse BackendService::UnknownTicket() {
+    return ToResponse(Accounts::UnknownSession());
 }
 
 Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request,

@@ -31,6 +31,12 @@ public:
 
     std::optional<HttpResponse> Handle(const HttpRequest& request) override;
 
+    /// The player whose session the ticket is, while it lasts. It answers at once on any thread,
+    /// without waiting for the call being answered.
+    std::optional<std::string> PlayerOfTicket(std::string_view ticket);
+    /// What a call is answered whose ticket `PlayerOfTicket` does not know.
+    static HttpResponse UnknownTicket();
+
     /// For other services to add to, before the first request.
     CloudFunctions& Functions() { return functions; }
     void SupplyTitleData(const Content::Texts& values) { content.SupplyTitleData(values); }
@@ -49,6 +55,9 @@ private:
     const ServerOptions& options;
     std::mutex oneCallAtATime;
     std::unique_ptr<Database> database;
+    std::mutex readingTickets;
+    /// A connection of its own, which reads while a call writes.
+    std::unique_ptr<Database> ticketReader;
     Content content;
     CloudFunctions functions;
     std::unique_ptr<Operations> operations;

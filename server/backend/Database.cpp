@@ -80,4 +80,7 @@ Database::Database(const std::filesystem::path& file, bool syncsToDisk,
     connection.exec(Schema);
 }
 
+Database::Database(const std::filesystem::path& file)
+    : connection(file.string(), SQLite::OPEN_READONLY) {}
+
 }  // namespace vusk::server

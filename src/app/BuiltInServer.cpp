@@ -16,7 +16,8 @@ Result<std::unique_ptr<BuiltInServer>> BuiltInServer::Start(const Clock& clock,
     auto served = started->listener->Serve(
         [answering = started->localServer.get()](const HttpRequest& request) {
             return answering->Handle(request);
-        });
+        },
+        started->localServer->Callers());
     if (!served) return Failure{served.Error()};
     return started;
 }

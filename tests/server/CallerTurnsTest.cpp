@@ -156,7 +156,7 @@ TEST(CallerTurnsTest, AnotherPlayerIsAnsweredWhileOneFloodsTheListener) {
     std::atomic<bool> isBegun = false;
     auto listener = std::move(*HttpListener::Bind());
     const int port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
-    ASSERT_TRUE(listener->Serve([&](const HttpRequest& request) {
+    const auto answer = [&](const HttpRequest& request) {
         if (FindHeader(request.headers, "Authorization") == "Bearer flood") {
             const int running = ++floodRunning;
             int most = mostFloodRunning;
@@ -167,7 +167,11 @@ TEST(CallerTurnsTest, AnotherPlayerIsAnsweredWhileOneFloodsTheListener) {
             --floodRunning;
         }
         return HttpResponse{.status = 200};
-    }));
+    };
+    // Each ticket is a player of its own.
+    const HttpListener::Callers callers{
+        .find = [](std::string_view ticket) { return std::optional(std::string(ticket)); }};
+    ASSERT_TRUE(listener->Serve(answer, callers));
 
     // More than there are threads to answer.
     constexpr int FloodCalls = 40;

@@ -173,11 +173,16 @@ protected:
 
     /// Answers with what it was sent, as JSON so that it may be compressed; "/slowly" first waits
     /// until the test lets it answer. "/header" answers the names of the header's fields,
-    /// "/large" 12 MB, and "/unsendable" a header that no answer can carry.
+    /// "/large" 12 MB, and "/unsendable" a header that no answer can carry. It knows the tickets of
+    /// `Tickets`.
     void Listen(HttpListener::Deadlines deadlines = {}, HttpListener::Limits limits = {}) {
         listener = std::move(*HttpListener::Bind(HttpListener::Loopback, 0, deadlines, limits));
         port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
-        ASSERT_TRUE(listener->Serve([this](const HttpRequest& request) {
+        HttpListener::Callers callers{.find = [](std::string_view ticket) {
+            const auto found = Tickets.find(ticket);
+            return found == Tickets.end() ? std::nullopt : std::optional(found->second);
+        }};
+        const auto answer = [this](const HttpRequest& request) {
             ++calls;
             if (request.Path() == "/slowly") {
                 begun.set_value();
@@ -197,7 +202,8 @@ protected:
             return HttpResponse{.status = 200,
                                 .headers = {{"Content-Type", "application/json"}},
                                 .body = request.method == "POST" ? request.body : request.Path()};
-        }));
+        };
+        ASSERT_TRUE(listener->Serve(answer, std::move(callers)));
     }
 
     RawAnswer Exchange(std::string_view text, bool endsSending = false, double patience = 20) {
@@ -207,6 +213,9 @@ protected:
         return RawAnswer(connection.Receive(patience));
     }
 
+    /// The tickets that logins gave, by their players; one player logged in twice.
+    static inline const std::map<std::string, std::string, std::less<>> Tickets{
+        {"ann", "A"}, {"flooding", "F"}, {"flooding's second", "F"}, {"other", "O"}};
     static constexpr std::size_t LargeAnswer = 12U << 20U;
     static constexpr const char* Busy = "The server holds as much as it may; try again shortly";
 
@@ -237,7 +246,11 @@ TEST_F(HttpConnectionTest, EveryFormOfRequestThatCallersSendIsAnswered) {
          Post("/backend/GetUserData", Gzip::Deflate(json), "Content-Encoding: gzip\r\n"), json},
         {"a caller that takes a compressed answer",
          Post("/backend/GetUserData", json, "Accept-Encoding: gzip, deflate\r\n"), json},
-        {"a body of the largest size", Post("/backend/UpdateUserData", largest), largest},
+        {"a body of the largest size",
+         Post("/backend/UpdateUserData", largest, "Authorization: Bearer ann\r\n"), largest},
+        {"a body of the largest size without a ticket",
+         Post("/backend/Login", std::string(HttpListener::LargestBodyWithoutCaller, 'x')),
+         std::string(HttpListener::LargestBodyWithoutCaller, 'x')},
         {"a GET with a query", "GET /osrm/nearest/v1/driving/-1.4,52.2?number=1 HTTP/1.1\r\n\r\n",
          "/osrm/nearest/v1/driving/-1.4,52.2"},
         {"a HEAD", "HEAD /time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", ""},
@@ -290,6 +303,28 @@ std::vector<Refused> Refusals() {
          Post("/backend/Login", Gzip::Deflate(std::string(HttpListener::LargestBody + 1, ' ')),
               "Content-Encoding: gzip\r\n"),
          false, 413, "The body is too large"},
+        // What carries no known ticket may send no more than a login or a batch of events.
+        {"a body without a ticket larger than one may be",
+         Post("/backend/Login", std::string(HttpListener::LargestBodyWithoutCaller + 1, ' ')),
+         false, 413, "The body is too large"},
+        {"a chunked body without a ticket that grows larger",
+         Chunked("/backend/Login", {std::string(HttpListener::LargestBodyWithoutCaller, ' '), " "}),
+         false, 413, "The body is too large"},
+        {"a compressed body without a ticket that inflates larger",
+         Post("/backend/Login",
+              Gzip::Deflate(std::string(HttpListener::LargestBodyWithoutCaller + 1, ' ')),
+              "Content-Encoding: gzip\r\n"),
+         false, 413, "The body is too large"},
+        {"a larger body with a ticket that no login gave",
+         Post("/backend/UpdateUserData",
+              std::string(HttpListener::LargestBodyWithoutCaller + 1, ' '),
+              "Authorization: Bearer forged\r\n"),
+         false, 401, "The ticket is unknown"},
+        {"a chunked body with a ticket that no login gave, that grows larger",
+         Chunked("/backend/UpdateUserData",
+                 {std::string(HttpListener::LargestBodyWithoutCaller, ' '), " "}, {}, {},
+                 "Authorization: Bearer forged\r\n"),
+         false, 401, "The ticket is unknown"},
         {"a long header line",
          "GET /time HTTP/1.1\r\nX-Long: " + std::string(HttpListener::LargestHeader, 'a') +
              "\r\n\r\n",
@@ -467,19 +502,20 @@ TEST_F(HttpConnectionTest, ABodyBeyondTheBudgetIsRefusedUntilWhatHoldsItIsDone) 
     Listen({}, {.heldBytes = 8U << 20U});
     const std::string held(5U << 20U, 'a');
     RawConnection holding(port);
-    holding.Send(Post("/slowly", held));
+    holding.Send(Post("/slowly", held, "Authorization: Bearer ann\r\n"));
     ASSERT_EQ(begun.get_future().wait_for(30s), std::future_status::ready);
 
     const std::string body(4U << 20U, ' ');
+    constexpr std::string_view Other = "Authorization: Bearer other\r\n";
     const struct {
         const char* form;
         std::string text;
     } cases[] = {
-        {"a body of a known length", Post("/backend/Login", body)},
-        {"a chunked body",
-         Chunked("/backend/Login", std::vector(64, std::string(64U << 10U, ' ')))},
-        {"a compressed body",
-         Post("/backend/Login", Gzip::Deflate(body), "Content-Encoding: gzip\r\n")},
+        {"a body of a known length", Post("/backend/UpdateUserData", body, Other)},
+        {"a chunked body", Chunked("/backend/UpdateUserData",
+                                   std::vector(64, std::string(64U << 10U, ' ')), {}, {}, Other)},
+        {"a compressed body", Post("/backend/UpdateUserData", Gzip::Deflate(body),
+                                   fmt::format("Content-Encoding: gzip\r\n{}", Other))},
     };
     for (const auto& [form, text] : cases) {
         const RawAnswer answered = Exchange(text);
@@ -518,11 +554,14 @@ TEST_F(HttpConnectionTest, OneCallerHoldsNoMoreThanItsShareAndTheOthersAreAnswer
         const RawAnswer answered = Exchange(text);
         EXPECT_EQ(answered.status, 429) << form;
     }
-    for (const std::string_view other : {"Authorization: Bearer other\r\n", ""}) {
-        const RawAnswer answered = Exchange(Post("/backend/Login", body, other));
-        EXPECT_EQ(answered.status, 200) << "another caller: " << other;
-        EXPECT_EQ(answered.body.size(), body.size());
-    }
+    const RawAnswer other =
+        Exchange(Post("/backend/Login", body, "Authorization: Bearer other\r\n"));
+    EXPECT_EQ(other.status, 200) << "another caller";
+    EXPECT_EQ(other.body.size(), body.size());
+    const std::string login(HttpListener::LargestBodyWithoutCaller, ' ');
+    const RawAnswer unknown = Exchange(Post("/backend/Login", login));
+    EXPECT_EQ(unknown.status, 200) << "a caller without a ticket";
+    EXPECT_EQ(unknown.body.size(), login.size());
     EXPECT_EQ(calls.load(), 3);
 
     AllowAnswer();
@@ -546,6 +585,89 @@ TEST_F(HttpConnectionTest, OneCallersUntakenAnswerRefusesItsOwnCallsAlone) {
     EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200);
     EXPECT_EQ(RawAnswer(untaken.Receive(20)).body.size(), LargeAnswer);
     EXPECT_EQ(Exchange(ask("/time", "flooding")).status, 200) << "once its answer is taken";
+}
+
+TEST_F(HttpConnectionTest, ThePlayerOfSeveralTicketsHoldsOneShareAndTakesOneTurn) {
+    Listen({}, {.heldBytes = 64U << 20U, .heldBytesPerCaller = 8U << 20U});
+    RawConnection holding(port);
+    holding.Send(
+        Post("/slowly", std::string(5U << 20U, 'a'), "Authorization: Bearer flooding\r\n"));
+    ASSERT_EQ(begun.get_future().wait_for(30s), std::future_status::ready);
+
+    const RawAnswer refused = Exchange(Post("/backend/UpdateUserData", std::string(4U << 20U, ' '),
+                                            "Authorization: Bearer flooding's second\r\n"));
+    EXPECT_EQ(refused.status, 429) << "past the player's share";
+    // A call that fits its share waits for the player's turn, while another player's is answered.
+    RawConnection waiting(port);
+    waiting.Send("GET /time HTTP/1.1\r\nAuthorization: Bearer flooding's second\r\n\r\n");
+    EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\nAuthorization: Bearer other\r\n\r\n").status, 200);
+    EXPECT_EQ(calls.load(), 2);
+
+    AllowAnswer();
+    EXPECT_EQ(RawAnswer(holding.Receive(20)).status, 200);
+    EXPECT_EQ(RawAnswer(waiting.Receive(20)).status, 200) << "in its turn";
+    EXPECT_EQ(calls.load(), 3);
+}
+
+TEST_F(HttpConnectionTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWouldFillTheBudget) {
+    constexpr std::size_t Budget = 64U << 20U;
+    constexpr std::size_t Share = 8U << 20U;
+    Listen({}, {.heldBytes = Budget, .heldBytesPerCaller = Share});
+    constexpr std::size_t Large = 4U << 20U;
+    constexpr std::size_t Small = HttpListener::LargestBodyWithoutCaller;
+    constexpr int HeldSmall = Share / Small;
+    // Each flood would fill the budget, were each of its uploads its own caller's. The uploads
+    // stop short of their end, so that those taken are held.
+    const struct {
+        const char* form;
+        int uploads;
+        std::size_t size;
+        bool isForged;
+        std::map<int, int> statuses;
+        int login;
+    } cases[] = {
+        {"large, each with a ticket that no login gave", 20, Large, true, {{401, 20}}, 200},
+        {"large, without a ticket", 20, Large, false, {{413, 20}}, 200},
+        // They hold one share together; a login waits for them as for an account's calls.
+        {"small, each with a ticket that no login gave",
+         80,
+         Small,
+         true,
+         {{400, HeldSmall}, {429, 80 - HeldSmall}},
+         429},
+        {"small, without a ticket",
+         80,
+         Small,
+         false,
+         {{400, HeldSmall}, {429, 80 - HeldSmall}},
+         429},
+    };
+    ASSERT_GT(20 * Large, Budget);
+    ASSERT_GT(80 * Small, Budget);
+    for (const auto& [form, uploads, size, isForged, statuses, login] : cases) {
+        std::vector<std::unique_ptr<RawConnection>> flood;
+        for (int upload = 0; upload < uploads; ++upload) {
+            flood.push_back(std::make_unique<RawConnection>(port));
+            const std::string ticket =
+                isForged ? fmt::format("Authorization: Bearer forged-{}\r\n", upload) : "";
+            flood.back()->Send(fmt::format(
+                "POST /backend/UpdateUserData HTTP/1.1\r\nContent-Length: {}\r\n{}\r\n{{", size,
+                ticket));
+        }
+        const std::string save(Large, 's');
+        const RawAnswer saved =
+            Exchange(Post("/backend/UpdateUserData", save, "Authorization: Bearer ann\r\n"));
+        EXPECT_EQ(saved.status, 200) << form;
+        EXPECT_TRUE(saved.body == save) << form;
+        EXPECT_EQ(Exchange(Post("/backend/Login", "{}")).status, login) << form;
+
+        std::map<int, int> answered;
+        for (const auto& connection : flood) {
+            connection->EndSending();
+            ++answered[RawAnswer(connection->Receive(20)).status];
+        }
+        EXPECT_EQ(answered, statuses) << form;
+    }
 }
 
 TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
@@ -668,6 +790,19 @@ std::string BackendCall(std::string_view operation, std::string_view body,
                     ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket)));
 }
 
+/// Logs a new player in, and answers its ticket, or nothing.
+std::string LogIn(int port, const std::string& credential) {
+    RawConnection connection(port);
+    connection.Send(BackendCall(
+        api::LoginRequest::Operation,
+        ToJsonText(api::LoginRequest{.credential = credential, .createAccount = true})));
+    const RawAnswer login(connection.Receive(60));
+    const auto json = ParseJson(login.body);
+    const auto answer = json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
+    EXPECT_TRUE(answer) << login.status << " " << login.body;
+    return answer ? answer->entityToken.token : "";
+}
+
 TEST(ServerProgramTest, LargeBodiesAnsweredAtOnceLeaveNoMemoryBehind) {
     VUSK_SKIP_UNLESS_MEMORY_IS_MEASURABLE();
     const TempFolder data;
@@ -678,20 +813,23 @@ TEST(ServerProgramTest, LargeBodiesAnsweredAtOnceLeaveNoMemoryBehind) {
     std::string body = "[{}";
     while (body.size() < (15U << 20U)) body += ",{}";
     body += "]";
-    const std::string request = fmt::format(
-        "POST /backend/Login HTTP/1.1\r\nContent-Type: application/json\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        body.size(), body);
+    constexpr int AtOnce = 4;
+    // Each of a player of its own, whose share takes it.
+    std::vector<std::string> requests;
+    for (int caller = 0; caller < AtOnce; ++caller) {
+        const std::string ticket = LogIn(port, fmt::format("large bodies {}", caller));
+        ASSERT_FALSE(ticket.empty());
+        requests.push_back(BackendCall(api::LoginRequest::Operation, body, ticket));
+    }
 
     RawConnection first(port);
     first.Send("HEAD /time HTTP/1.1\r\n\r\n");
     ASSERT_EQ(RawAnswer(first.Receive(20)).status, 200);
     const double before = ResidentMegabytesOf(server.processId());
     constexpr int Rounds = 3;
-    constexpr int AtOnce = 4;
     for (int round = 0; round < Rounds; ++round) {
         std::vector<std::future<int>> answers;
-        for (int caller = 0; caller < AtOnce; ++caller)
+        for (const std::string& request : requests)
             answers.push_back(std::async(std::launch::async, [&] {
                 RawConnection connection(port);
                 connection.Send(request);
@@ -764,15 +902,8 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
         connection.Send(text);
         return RawAnswer(connection.Receive(60));
     };
-    const RawAnswer login = call(
-        BackendCall(api::LoginRequest::Operation,
-                    ToJsonText(api::LoginRequest{.credential = "budget", .createAccount = true})));
-    ASSERT_EQ(login.status, 200) << login.body;
-    const auto json = ParseJson(login.body);
-    ASSERT_TRUE(json);
-    const auto answer = ReadMember<api::LoginResult>(*json, "Data");
-    ASSERT_TRUE(answer);
-    const std::string ticket = answer->entityToken.token;
+    const std::string ticket = LogIn(port, "budget");
+    ASSERT_FALSE(ticket.empty());
     const auto saving = [&](std::size_t size) {
         api::UpdateUserDataRequest save;
         save.data["savegame"] = std::string(size, 'x');
@@ -829,6 +960,62 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     EXPECT_EQ(statuses[200] + statuses[503], Reads);
     EXPECT_EQ(call(read).status, 200) << "once the answers are taken";
 
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWouldFillTheBudget) {
+    constexpr std::size_t BudgetMegabytes = 64;
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data, {"--memory", QString::number(BudgetMegabytes)});
+    ASSERT_NE(port, 0);
+    const std::string ticket = LogIn(port, "player");
+    ASSERT_FALSE(ticket.empty());
+    api::UpdateUserDataRequest save;
+    save.data["savegame"] = std::string(1U << 20U, 'x');
+    const struct {
+        const char* form;
+        int uploads;
+        std::size_t size;
+        bool isForged;
+    } cases[] = {
+        {"the largest saves, each with a ticket that no login gave", 8, HttpListener::LargestBody,
+         true},
+        {"the largest saves, without a ticket", 8, HttpListener::LargestBody, false},
+        {"bodies that a login may send, without a ticket", 80,
+         HttpListener::LargestBodyWithoutCaller, false},
+    };
+    for (const auto& [form, uploads, size, isForged] : cases) {
+        ASSERT_GE(uploads * size, BudgetMegabytes << 20U) << form;
+        // Each stops short of its end, so that those taken are held.
+        std::vector<std::unique_ptr<RawConnection>> flood;
+        for (int upload = 0; upload < uploads; ++upload) {
+            flood.push_back(std::make_unique<RawConnection>(port));
+            const std::string forged =
+                isForged ? fmt::format("Authorization: Bearer FORGED{:04}\r\n", upload) : "";
+            flood.back()->Send(fmt::format(
+                "POST /backend/UpdateUserData HTTP/1.1\r\nContent-Type: application/json\r\n"
+                "Content-Length: {}\r\n{}\r\n{{",
+                size, forged));
+        }
+        const auto call = [port](const std::string& text) {
+            RawConnection connection(port);
+            connection.Send(text);
+            return RawAnswer(connection.Receive(60));
+        };
+        EXPECT_EQ(call(BackendCall(save.Operation, ToJsonText(save), ticket)).status, 200) << form;
+        const RawAnswer inventory =
+            call(BackendCall(api::GetUserInventoryRequest::Operation, "{}", ticket));
+        EXPECT_EQ(inventory.status, 200) << form;
+        EXPECT_TRUE(Text::Contains(inventory.body, "\"VirtualCurrency\"")) << inventory.body;
+        // What the flood held is given back before the next one comes.
+        for (const auto& connection : flood) {
+            connection->EndSending();
+            (void)connection->Receive(20);
+        }
+    }
     server.terminate();
     EXPECT_TRUE(server.waitForFinished(20'000));
     if (server.state() != QProcess::NotRunning) server.kill();

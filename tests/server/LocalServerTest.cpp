@@ -41,8 +41,9 @@ TEST(LocalServerTest, ABrokenFileIsReportedAndLeftAlone) {
 class HttpListenerTest : public testing::Test {
 protected:
     HttpListenerTest() {
-        EXPECT_TRUE(listener->Serve(
-            [this](const HttpRequest& request) { return server->Handle(request); }));
+        EXPECT_TRUE(
+            listener->Serve([this](const HttpRequest& request) { return server->Handle(request); },
+                            server->Callers()));
     }
 
     /// Sends all at once.
@@ -92,6 +93,35 @@ TEST_F(HttpListenerTest, AnOversizedBodyIsRefused) {
                             .url = "/backend/Login",
                             .body = std::string(HttpListener::LargestBody + 1, ' ')};
     EXPECT_EQ(Fetch({flood}).at(0).status, 413);
+}
+
+TEST_F(HttpListenerTest, ALargeSaveWhoseSessionHasEndedIsRefusedAsTheBackendRefusesIt) {
+    const struct {
+        const char* form;
+        std::function<void()> end;
+    } cases[] = {
+        {"ended", [this] { server.Admin().ExpireTokens(); }},
+        {"run out", [this] { server.clock.Advance(TimeSpan::FromHours(25)); }},
+    };
+    for (const auto& [form, end] : cases) {
+        TestCaller ann(server);
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = std::string(HttpListener::LargestBodyWithoutCaller, 'x');
+        const HttpRequest saving{
+            .method = "POST",
+            .url = "/backend/UpdateUserData",
+            .headers = {{"Authorization", "Bearer " + ann.LogIn().entityToken.token}},
+            .body = ToJsonText(save)};
+        EXPECT_EQ(Fetch({saving}).at(0).status, 200) << form;
+
+        end();
+        const HttpResponse refused = Fetch({saving}).at(0);
+        EXPECT_EQ(refused.status, 401) << form;
+        // The game logs in again for it.
+        BackendError error;
+        ASSERT_TRUE(FromJsonText(refused.body, error)) << refused.body;
+        EXPECT_EQ(error.code, BackendErrorCode::SessionExpired) << form;
+    }
 }
 
 TEST_F(HttpListenerTest, ABannedAddressCannotClaimAnother) {

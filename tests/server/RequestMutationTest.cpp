@@ -251,7 +251,8 @@ TEST(RequestMutationTest, DamagedHttpOnTheSocketLeavesTheServerServing) {
     TestServer server;
     auto listener = std::move(*server::HttpListener::Bind());
     ASSERT_TRUE(
-        listener->Serve([&server](const HttpRequest& request) { return server->Handle(request); }));
+        listener->Serve([&server](const HttpRequest& request) { return server->Handle(request); },
+                        server->Callers()));
     const int port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
     TestCaller caller(server);
     const std::string token = "Bearer " + caller.LogIn().entityToken.token;
