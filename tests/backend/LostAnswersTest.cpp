@@ -267,5 +267,55 @@ TEST(LostSpendWindowTest, ASpendWhoseAnswerIsLostAndAPurchaseAtOnceAreEachTakenO
     EXPECT_EQ(game.Balance(CurrencyType::Coins), expected);
 }
 
+// A pack bought while a spend's answer is on its way: the backend took the spend before it paid the
+// pack, so the spend's answer tells a balance without the pack, which the device must not show.
+TEST(LostSpendWindowTest, APackBoughtWhileASpendIsAnsweredIsShownWithTheSpend) {
+    struct Case {
+        const char* name;
+        ShopItemType pack;
+        CurrencyType currency;
+    };
+    for (const auto& [name, type, currency] :
+         {Case{"coins for emeralds", ShopItemType::Coins, CurrencyType::Coins},
+          Case{"emeralds for money", ShopItemType::EmeraldPack, CurrencyType::EMeralds}}) {
+        SCOPED_TRACE(name);
+        LostAnswersGame game;
+        ASSERT_NO_FATAL_FAILURE(game.Prepare());
+        const Item pack = game.FirstOf(type);
+        ASSERT_TRUE(pack.price.has_value());
+        const std::string code = VUSKCurrencies::GetString(currency);
+        Amounts expected = game.BackendBalances();
+        expected[code] += pack.bundledVirtualCurrencies.ValueOr(code) - 30;
+
+        game.transport.Break("SubtractVirtualCurrency", Fault::AnswerHeld, 1);
+        game.Hub().Consume(Costs{{currency, 30}});
+        ASSERT_TRUE(game.RunUntil([&] { return game.transport.HeldCount() == 1; }));
+        if (pack.price->currencyType == CurrencyType::RealMoney) {
+            game.Get<IShop>().PurchaseIAP(pack.id, {});
+            game.Step(2);
+            game.TapText("Pay");
+        } else {
+            const auto price = static_cast<std::int64_t>(pack.price->amount);
+            expected[VUSKCurrencies::GetString(pack.price->currencyType)] -= price;
+            // As the shop's row does once the purchase is answered.
+            game.Get<IShop>().PurchaseItem(pack.id, [&game, &pack, price](bool success) {
+                if (!success) return;
+                Inventory& inventory = game.Saved().inventory;
+                inventory.ConsumeVirtualCurrency(pack.price->currencyType, price);
+                for (const auto& [paid, amount] : pack.bundledVirtualCurrencies)
+                    inventory.CollectVirtualCurrency(VUSKCurrencies::GetCurrencyType(paid), amount);
+            });
+        }
+        game.Run(1);
+        game.transport.ReleaseHeld();
+        game.Run(10);
+
+        for (const auto& [each, amount] : expected) {
+            EXPECT_EQ(game.BackendBalances()[each], amount) << each;
+            EXPECT_EQ(Shown(game, each), amount) << each << " shown";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vusk::test

@@ -168,6 +168,7 @@ void BackendRewardsController::Collect(BackendRewardType type, std::string itemI
 void BackendRewardsController::SaveAndExecute(BackendReward reward) {
     const auto pending = std::make_shared<BackendReward>(std::move(reward));
     saveGame->AddPendingReward(pending);
+    if (pending->rewardType == DailyLoginBonus2) unsavedClaims.push_back(pending);
     OnRewardCollected(*pending);
     ExecuteRewardFunction(pending);
 }
@@ -180,6 +181,9 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
     // backend's balance to tell whether it was taken; the retry sends it after.
     for (const auto& [currency, amount] : reward->currencyReward)
         if (amount > 0 && virtualCurrencies->IsSpendUnchecked(currency)) return;
+    // Were the game to end after the backend paid a day of the calendar and before a save, the
+    // file would offer that day again. While the game cannot save, the claim waits for the retry.
+    if (!IsInTheFile(reward)) return;
 
     isCallInFlight = true;
     const std::string functionName = FunctionNameOf(reward->rewardType);
@@ -200,6 +204,15 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
             isCallInFlight = false;
             OnPayoutAnswered(*reward);
         });
+}
+
+bool BackendRewardsController::IsInTheFile(const std::shared_ptr<BackendReward>& reward) {
+    if (std::ranges::find(unsavedClaims, reward) == unsavedClaims.end()) return true;
+    // The device's save answers at once.
+    const auto isKept = std::make_shared<bool>(false);
+    gameController->Save([isKept](bool isSaved) { *isKept = isSaved; }, SaveTarget::LocalOnly);
+    if (*isKept) std::erase(unsavedClaims, reward);
+    return *isKept;
 }
 
 // While a payout travels, a balance of its currency cannot tell whether it holds the payout.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "backend/rewards/BackendReward.h"
 #include "backend/rewards/IRewardsController.h"
@@ -22,7 +23,8 @@ class TrackingController;
 struct VerifyFunctionResult;
 
 /// Has rewards verified by the backend's cloud functions, one at a time. One that cannot be sent
-/// now, or whose call fails, stays pending and is sent again.
+/// now, or whose call fails, stays pending and is sent again. A claim of the login calendar goes
+/// only once the device's file holds it, since the file's calendar is what the game offers.
 class BackendRewardsController final : public IRewardsController, public Behaviour {
 public:
     void Initialize();
@@ -48,6 +50,8 @@ private:
                  CurrencyAmounts amounts);
     void SaveAndExecute(BackendReward reward);
     void ExecuteRewardFunction(const std::shared_ptr<BackendReward>& reward);
+    /// Whether the device's file holds the reward, saving it there when it may not yet.
+    bool IsInTheFile(const std::shared_ptr<BackendReward>& reward);
     Json BuildParameters(const BackendReward& reward) const;
     void OnAnswer(const BackendReward& reward, const VerifyFunctionResult& result,
                   const std::string& text);
@@ -66,6 +70,8 @@ private:
     std::shared_ptr<SaveGame> saveGame;
     double timeRealLastPendingCheck = 0;
     bool isCallInFlight = false;
+    /// The claims of the login calendar collected in this run that no save has kept yet.
+    std::vector<std::shared_ptr<BackendReward>> unsavedClaims;
 };
 
 }  // namespace vusk

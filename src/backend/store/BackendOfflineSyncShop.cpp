@@ -38,6 +38,17 @@ ShopView* FindShopView() {
     return FindInScene<ShopView>(Inactive::Include);
 }
 
+/// The game's currencies that the article pays on the backend.
+std::vector<CurrencyType> CurrenciesPaid(const api::CatalogItem* entry) {
+    std::vector<CurrencyType> paid;
+    if (!entry || !entry->bundle) return paid;
+    for (const auto& [code, amount] : entry->bundle->bundledVirtualCurrencies) {
+        const CurrencyType currency = VUSKCurrencies::GetCurrencyType(code);
+        if (amount > 0 && VUSKCurrencies::GetString(currency) == code) paid.push_back(currency);
+    }
+    return paid;
+}
+
 }  // namespace
 
 // Loading
@@ -188,19 +199,26 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
                                            .storeId = StoreConstants::StoreIdBundles,
                                            .virtualCurrency = code,
                                            .price = Math::Truncate(amount)};
-    // The price is taken on the backend at once, not through the queue of spends, which must know.
+    // The price is taken and the contents are paid on the backend at once, not through the queue
+    // of spends, which must know: a balance answered meanwhile may or may not hold them.
     const CurrencyType currency = VUSKCurrencies::GetCurrencyType(code);
+    const std::vector<CurrencyType> paid = CurrenciesPaid(entry);
     virtualCurrencies->OnWithdrawalSent(currency);
+    for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
+    const auto settle = [this, currency, paid] {
+        virtualCurrencies->OnWithdrawalAnswered(currency);
+        for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
+    };
     backend->Send(
         this, request,
-        [this, request, currency, callback](const api::UserInventory&) {
-            virtualCurrencies->OnWithdrawalAnswered(currency);
+        [this, request, settle, callback](const api::UserInventory&) {
+            settle();
             InvokeSafe(callback, true);
             trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
                                                     request.itemId, -request.price);
         },
-        [this, itemId, currency, callback](const BackendError& error) {
-            virtualCurrencies->OnWithdrawalAnswered(currency);
+        [this, itemId, settle, callback](const BackendError& error) {
+            settle();
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to purchase {}: {}", itemId, error.message);
             InvokeSafe(callback, false);
@@ -253,16 +271,24 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
         if (ShopView* shopView = FindShopView()) shopView->SetPurchaseInProgress(true, product.id);
         return;
     }
+    // What the pack pays reaches the backend's balances before the answer does.
+    const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(product.id));
+    for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
+    const auto settle = [this, paid] {
+        for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
+    };
     backend->Send(
         this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
-        [this, product](const api::UserInventory& owned) {
+        [this, product, settle](const api::UserInventory& owned) {
+            settle();
             CompletePurchase(product);
             purchasing->ConfirmPurchase(product.transactionId);
             // The answer holds what was granted, also when the one who waited for it is gone.
             if (const auto saveGame = gameController->GetSaveGame())
                 saveGame->inventory.LoadFromResult(owned);
         },
-        [this, product](const BackendError& error) {
+        [this, product, settle](const BackendError& error) {
+            settle();
             gameController->HandleBannedPlayerError(error);
             Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
             InvokeSafe(TakeCallback(product.id), false);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hub/GameController.h"
+#include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/Localization.h"
@@ -253,6 +254,49 @@ TEST_F(LoginBonusTest, AFormerStreakIsMadeUpForWithOneTicketWhenItIsCollected) {
     EXPECT_EQ(Balance(T2), tickets + 1);
     EXPECT_EQ(ServerBalance(T2), Balance(T2));
     EXPECT_EQ(world.Saved().nextLoginDayBase0, 0);
+}
+
+// The day is collected while the game cannot save, as while it checks its clock after an ad, and
+// the game ends before a save: a calendar offered again is of a day that the backend has not paid.
+TEST_F(LoginBonusTest, ACalendarIsOfferedAgainOnlyForADayThatTheBackendHasNotPaid) {
+    constexpr CurrencyType currencies[] = {Coins, EMeralds, T1, T2, T3, T4};
+    ComeBack(1);
+    std::map<CurrencyType, std::int64_t> start;
+    for (const CurrencyType currency : currencies) start[currency] = ServerBalance(currency);
+    const auto paid = [&] {
+        std::map<CurrencyType, std::int64_t> change;
+        for (const CurrencyType currency : currencies)
+            if (const auto amount = ServerBalance(currency) - start[currency]; amount != 0)
+                change[currency] = amount;
+        return change;
+    };
+    const auto today = [&] {
+        const LoginBonus2Data row =
+            world.Get<GameConfig>().FindLoginBonusData(Tools().CurrentUserState());
+        std::map<CurrencyType, std::int64_t> amounts;
+        for (const auto& [currency, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+            amounts[currency] = amount;
+        return amounts;
+    };
+    const auto shown = today();
+    // Until the launch has named the player, whose name is saved whatever the clock.
+    world.Run(5);
+
+    VuskDateTime::SetIsSystemTimeValid(false);
+    CollectToday(Collect::Single);
+    world.Kill();
+    world.Play();
+    world.WaitForMap();
+    if (world.RunUntil([this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); },
+                       20)) {
+        EXPECT_THAT(paid(), testing::IsEmpty()) << "the day offered again has been paid";
+        EXPECT_EQ(today(), shown);
+        CollectToday(Collect::Single);
+    }
+    world.Run(20);
+    EXPECT_EQ(paid(), shown);
+    for (const CurrencyType currency : currencies)
+        EXPECT_EQ(Balance(currency), ServerBalance(currency)) << EnumName(currency);
 }
 
 // The game ends while the claim of the day travels, and the claim sent again at the next start is
