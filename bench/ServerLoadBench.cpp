@@ -63,6 +63,9 @@ public:
     }
 
     qint64 Id() const { return process.processId(); }
+    tcp::endpoint Address() const {
+        return {asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(port)};
+    }
 
     /// As a power cut would, for what is in the process's hands.
     void Kill() {
@@ -341,8 +344,7 @@ void ServerLoad(benchmark::State& state) {
     const QTemporaryDir data;
     const ServerProcess server(data.path());
     if (server.port == 0) return state.SkipWithError("The server did not start");
-    const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
-                                static_cast<std::uint16_t>(server.port));
+    const tcp::endpoint address = server.Address();
 
     for ([[maybe_unused]] auto iteration : state) {
         asio::io_context io;
@@ -539,8 +541,7 @@ void ServerLoadFlooded(benchmark::State& state) {
     const QTemporaryDir data;
     const ServerProcess server(data.path());
     if (server.port == 0) return state.SkipWithError("The server did not start");
-    const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
-                                static_cast<std::uint16_t>(server.port));
+    const tcp::endpoint address = server.Address();
 
     for ([[maybe_unused]] auto iteration : state) {
         asio::io_context io;
@@ -587,8 +588,7 @@ void ServerLoadKilled(benchmark::State& state) {
         {
             ServerProcess server(data.path());
             if (server.port == 0) return state.SkipWithError("The server did not start");
-            const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
-                                        static_cast<std::uint16_t>(server.port));
+            const tcp::endpoint address = server.Address();
             asio::io_context io;
             players = Players(io, address, server.settings, count, tally);
             const std::size_t half =
@@ -605,8 +605,7 @@ void ServerLoadKilled(benchmark::State& state) {
         // Each player reads what is left of it, over the restarted server.
         const ServerProcess restarted(data.path());
         if (restarted.port == 0) return state.SkipWithError("The server did not restart");
-        const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
-                                    static_cast<std::uint16_t>(restarted.port));
+        const tcp::endpoint address = restarted.Address();
         asio::io_context io;
         int lost = 0;
         int acknowledged = 0;
@@ -676,8 +675,7 @@ void ServerMemory(benchmark::State& state) {
     const QTemporaryDir data;
     const ServerProcess server(data.path());
     if (server.port == 0) return state.SkipWithError("The server did not start");
-    const tcp::endpoint address(asio::ip::make_address("127.0.0.1"),
-                                static_cast<std::uint16_t>(server.port));
+    const tcp::endpoint address = server.Address();
     asio::io_context io;
 
     std::string ticket;
