@@ -33,6 +33,15 @@ protected:
                                    .unitName = "Rüstwagen"});
     }
 
+    /// The category's rotation as the backend holds it; none when it holds none that reads.
+    MasteryChallengesDTO BackendRotation(MasteryCategory category) {
+        const auto text = server->Admin().HiddenData(
+            PlayerId(), category == Daily ? "dailyChallenges" : "weeklyChallenges");
+        MasteryChallengesDTO rotation;
+        if (!text || !FromJsonText(*text, rotation)) return {};
+        return rotation;
+    }
+
     void AnswerWith(const char* function, Json result) {
         transport.Answer(function,
                          DumpJson(Json{{"Data", ToJson(api::ExecuteFunctionRequest::Answer{
@@ -231,6 +240,33 @@ TEST_P(LostSwapTest, LeavesTheDeviceWithTheBackendsChallenge) {
     EXPECT_GT(Mastery().ChallengePoints(), points);
 }
 
+// A player who has sold every unit still swaps. The first reload after the lost answer finds no
+// connection, so it is the later ones, or the one at the next start, that bring the backend's
+// challenge.
+TEST_P(LostSwapTest, IsReloadedForAPlayerWithoutUnits) {
+    const bool endsTheGame = GetParam();
+    BeginWithUnit();
+    Saved().units.clear();
+    const std::string old = Slot(2)->dataId;
+
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline, 1);
+    transport.Break("ChangeChallengeFunction", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
+                    1);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    if (endsTheGame) {
+        transport.DropHeld();
+        Kill();
+        Play();
+    }
+    TestWorld::Run(10);
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    ASSERT_EQ(rotation.challengeIds.size(), 3U);
+    EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "GameEnds" : "AnswerLost";
@@ -250,9 +286,7 @@ TEST_F(MasteryControllerTest, ALostSwapIsReloadedWhileThePhonesClockIsAhead) {
     Settle();
     TestWorld::Run(10);
 
-    const auto text = server->Admin().HiddenData(PlayerId(), "dailyChallenges");
-    MasteryChallengesDTO rotation;
-    ASSERT_TRUE(text && FromJsonText(*text, rotation));
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
     ASSERT_EQ(rotation.challengeIds.size(), 3U);
     EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
     EXPECT_EQ(Slot(2)->dataId, rotation.challengeIds[2]);
