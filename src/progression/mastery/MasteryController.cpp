@@ -93,7 +93,10 @@ void MasteryController::ReportSolved(const ChallengeRef& challenge) const {
 void MasteryController::ClaimReward(const ChallengeRef& challenge) {
     OnBeforeClaimReward(challenge);
     const MasteryCategory category = GetCategory(challenge);
-    OweRotationReload(category);
+    if (!OweRotationReload(category)) {
+        Log::Error("The game cannot save, so the challenge is not claimed");
+        return OnAfterClaimReward(challenge);
+    }
     ++rotationChangesInFlight;
     masteryService->ExecuteClaimReward(challenge,
                                        Guard(this, [this, challenge, category](bool success) {

@@ -122,8 +122,9 @@ private:
     void FinishRotation(MasteryCategory category, bool success);
     void RerollConfirmed(const ChallengeRef& challenge);
     /// A swap or a claim goes: until its answer the category's rotation is owed a reload, also in
-    /// the device's file, so that a game that ends meanwhile reloads it at its next start.
-    void OweRotationReload(MasteryCategory category);
+    /// the device's file, so that a game that ends meanwhile reloads it at its next start. False,
+    /// and nothing owed, when the game refuses to save: then nothing may go.
+    bool OweRotationReload(MasteryCategory category);
     /// Takes over the backend's rotation; sent again until the backend answers.
     void ReloadRotation(MasteryCategory category);
     void OfferEmeralds(std::int64_t price);

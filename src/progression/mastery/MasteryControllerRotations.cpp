@@ -117,6 +117,11 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         return;
     }
 
+    if (!OweRotationReload(category)) {
+        Log::Error("The game cannot save, so the challenge is not swapped");
+        return;
+    }
+
     // `challenge` may be the slot itself, or a row's copy that the events below replace.
     const ChallengeRef old = challenge;
     OnBeforeChangeChallenge(category, slot);
@@ -124,7 +129,6 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
-    OweRotationReload(category);
     ++rotationChangesInFlight;
     masteryService->ExecuteChangeChallenge(
         category, old->dataId, drawn->dataId,
@@ -141,10 +145,15 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         }));
 }
 
-void MasteryController::OweRotationReload(MasteryCategory category) {
-    if (std::ranges::count(saveGame->rotationsToReload, category) == 0)
-        saveGame->rotationsToReload.push_back(category);
-    gameController->Save({}, SaveTarget::LocalOnly);
+bool MasteryController::OweRotationReload(MasteryCategory category) {
+    const bool wasOwed = std::ranges::count(saveGame->rotationsToReload, category) > 0;
+    if (!wasOwed) saveGame->rotationsToReload.push_back(category);
+    // The device's save answers at once. While the game refuses to save, such as before its
+    // session is valid, a game that ended before the answer would not know what to reload.
+    const auto isKept = std::make_shared<bool>(false);
+    gameController->Save([isKept](bool isSaved) { *isKept = isSaved; }, SaveTarget::LocalOnly);
+    if (!*isKept && !wasOwed) std::erase(saveGame->rotationsToReload, category);
+    return *isKept;
 }
 
 void MasteryController::ReloadRotation(MasteryCategory category) {

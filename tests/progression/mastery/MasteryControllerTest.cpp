@@ -3,6 +3,7 @@
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "map/grid/GridController.h"
+#include "platform/net/BackendClient.h"
 #include "progression/mastery/IMasteryService.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "services/notifications/INotificationService.h"
@@ -277,14 +278,16 @@ INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
 TEST_F(MasteryControllerTest, ALostSwapIsReloadedWhileThePhonesClockIsAhead) {
     BeginWithUnit();
     const std::string old = Slot(2)->dataId;
-    // The game has found the phone's clock set ahead, and keeps its own time.
+    transport.Break("ChangeChallengeFunction", Fault::AnswerHeld, 1);
+    Mastery().Reroll(Slot(2));
+    Step(2);
+    // Before the answer, which never comes, the game finds the phone's clock set ahead, and keeps
+    // its own time.
     clock.SetUtcNow(clock.UtcNow() + TimeSpan::FromDays(3));
     VuskDateTime::SetIsSystemTimeValid(false);
     ASSERT_TRUE(VuskDateTime::IsInitialized());
-    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
-    Mastery().Reroll(Slot(2));
-    Settle();
-    TestWorld::Run(10);
+    transport.DropHeld();
+    TestWorld::Run(BackendClient::TimeoutSeconds + 5);
 
     const MasteryChallengesDTO rotation = BackendRotation(Daily);
     ASSERT_EQ(rotation.challengeIds.size(), 3U);
@@ -292,6 +295,38 @@ TEST_F(MasteryControllerTest, ALostSwapIsReloadedWhileThePhonesClockIsAhead) {
     EXPECT_EQ(Slot(2)->dataId, rotation.challengeIds[2]);
     EXPECT_EQ(Slot(2)->rerollCounter, 1);
     EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
+// While the game refuses to save, here before it trusts the phone's clock, nothing could keep the
+// record that a swap or a claim owes a reload: a game that ended before the answer, and whose
+// reload found no connection, would go on with a rotation that the backend no longer holds. So
+// neither goes until the game can save.
+TEST_F(MasteryControllerTest, NoSwapOrClaimGoesWhileTheGameCannotSave) {
+    BeginWithUnit();
+    Complete(Slot(1));
+    Hub().Save({}, SaveTarget::LocalOnly);
+    VuskDateTime::SetIsSystemTimeValid(false);
+    ASSERT_FALSE(Hub().CanSave());
+    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
+    transport.Break("ClaimChallengeFunction", Fault::AnswerLost, 1);
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline);
+    transport.ForgetSent();
+    Mastery().Reroll(Slot(2));
+    Mastery().ClaimReward(Slot(1));
+    Settle();
+    EXPECT_TRUE(transport.Sent("ChangeChallengeFunction").empty());
+    EXPECT_TRUE(transport.Sent("ClaimChallengeFunction").empty());
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+
+    VuskDateTime::SetIsSystemTimeValid(true);
+    Kill();
+    transport.ClearRules();
+    Play();
+    TestWorld::Run(10);
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_FALSE(Slot(1)->isClaimed);
+    EXPECT_EQ(rotation.isClaimed, std::vector<bool>(3, false));
 }
 
 // A swap's emeralds are taken on the backend, outside the queue of spends. A balance that was asked
