@@ -53,7 +53,7 @@ void MasteryController::FixedUpdate() {
     if (saveGame->units.empty()) return;
     counter.CountUnitStates(*saveGame);
     for (const MasteryCategory category : ChallengeLists::Categories)
-        if (!isCreatingNewRotation && ShouldCreateNewRotation(category))
+        if (!isCreatingNewRotation && !isReloadingRotation && ShouldCreateNewRotation(category))
             CreateNewRotation(category);
     if (Time::Real() - timeLastCheckForClaimables > IntervalCheckForClaimables) {
         CheckForNewClaimables();

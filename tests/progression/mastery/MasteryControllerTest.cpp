@@ -268,6 +268,30 @@ TEST_P(LostSwapTest, IsReloadedForAPlayerWithoutUnits) {
     EXPECT_TRUE(Saved().rotationsToReload.empty());
 }
 
+// A player without units makes no new rotation, so the one that ran out while a reload was owed
+// stays: it must be the backend's, whose challenges the next rotation's completions are told of.
+TEST_F(MasteryControllerTest, ALostSwapIsReloadedAfterItsRotationRanOut) {
+    BeginWithUnit();
+    Saved().units.clear();
+    const std::string old = Slot(2)->dataId;
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline, 1);
+    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    Kill();
+    PassTime(TimeSpan::FromDays(1));
+    Play();
+    TestWorld::Run(10);
+
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    ASSERT_EQ(rotation.challengeIds.size(), 3U);
+    EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
+    EXPECT_LT(rotation.expirationUtc, VuskDateTime::UtcNow()) << "the rotation ran out";
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_EQ(Mastery().GetResetTimeUtc(Daily), rotation.expirationUtc);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "GameEnds" : "AnswerLost";
