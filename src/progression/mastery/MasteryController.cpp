@@ -98,16 +98,13 @@ void MasteryController::ClaimReward(const ChallengeRef& challenge) {
         return OnAfterClaimReward(challenge);
     }
     ++rotationChangesInFlight;
-    masteryService->ExecuteClaimReward(challenge,
-                                       Guard(this, [this, challenge, category](bool success) {
-                                           --rotationChangesInFlight;
-                                           // Without an answer the backend may hold the challenge
-                                           // claimed.
-                                           if (success)
-                                               std::erase(saveGame->rotationsToReload, category);
-                                           else ReloadRotation(category);
-                                           OnAfterClaimReward(challenge);
-                                       }));
+    const int change = ++lastRotationChange;
+    // Without an answer the backend may hold the challenge claimed.
+    masteryService->ExecuteClaimReward(
+        challenge, Guard(this, [this, challenge, category, change](bool success) {
+            OnRotationChangeAnswered(category, change, success);
+            OnAfterClaimReward(challenge);
+        }));
 }
 
 const PlayerMasterySet* MasteryController::GetPlayerMasterySet() const {

@@ -130,19 +130,25 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
     ++rotationChangesInFlight;
+    const int change = ++lastRotationChange;
     masteryService->ExecuteChangeChallenge(
         category, old->dataId, drawn->dataId,
-        Guard(this, [this, category, slot, old, drawn](bool success) {
-            --rotationChangesInFlight;
-            if (success) {
-                std::erase(saveGame->rotationsToReload, category);
-            } else {
-                // The backend may have swapped all the same: the slot shows what it holds.
-                std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
-                ReloadRotation(category);
-            }
+        Guard(this, [this, category, slot, old, drawn, change](bool success) {
+            // The backend may have swapped all the same: the slot shows what it holds.
+            if (!success) std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
+            OnRotationChangeAnswered(category, change, success);
             OnAfterChangeChallenge(category, slot);
         }));
+}
+
+void MasteryController::OnRotationChangeAnswered(MasteryCategory category, int change,
+                                                 bool success) {
+    --rotationChangesInFlight;
+    int& lastAnswered = lastAnsweredRotationChange[category];
+    const bool isOvertaken = change < lastAnswered;
+    lastAnswered = std::max(lastAnswered, change);
+    if (success && !isOvertaken) std::erase(saveGame->rotationsToReload, category);
+    else ReloadRotation(category);
 }
 
 bool MasteryController::OweRotationReload(MasteryCategory category) {

@@ -292,6 +292,40 @@ TEST_F(MasteryControllerTest, ALostSwapIsReloadedAfterItsRotationRanOut) {
     EXPECT_TRUE(Saved().rotationsToReload.empty());
 }
 
+// Each swap's and claim's answer carries the whole rotation as the backend held it then. One that a
+// later change's answer overtook brings a rotation without that change.
+TEST_F(MasteryControllerTest, AnAnswerThatALaterOneOvertookLeavesTheBackendsRotation) {
+    BeginWithUnit();
+    Grant(CurrencyType::EMeralds, 100);
+    Complete(Slot(0));
+    for (const bool isClaimOvertaken : {false, true}) {
+        SCOPED_TRACE(isClaimOvertaken ? "a claim overtaken by a swap"
+                                      : "a swap overtaken by a claim");
+        transport.Break(isClaimOvertaken ? "ClaimChallengeFunction" : "ChangeChallengeFunction",
+                        Fault::AnswerHeld, 1);
+        if (isClaimOvertaken) {
+            Mastery().ClaimReward(Slot(0));
+            Step(2);
+            Mastery().Reroll(Slot(2));
+        } else {
+            Mastery().Reroll(Slot(2));
+            Step(2);
+            Complete(Slot(1));
+            Mastery().ClaimReward(Slot(1));
+        }
+        Settle();
+        transport.ReleaseHeld();
+        TestWorld::Run(10);
+        const MasteryChallengesDTO rotation = BackendRotation(Daily);
+        EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+        std::vector<bool> claimed;
+        for (const ChallengeRef& challenge : Mastery().GetChallenges(Daily))
+            claimed.push_back(challenge->isClaimed);
+        EXPECT_EQ(claimed, rotation.isClaimed);
+        EXPECT_TRUE(Saved().rotationsToReload.empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "GameEnds" : "AnswerLost";
