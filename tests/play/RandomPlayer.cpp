@@ -25,6 +25,7 @@
 #include "platform/toolkit/Widget.h"
 #include "progression/login_bonus/LoginBonus2Display.h"
 #include "progression/mastery/ChallengeLists.h"
+#include "progression/mastery/IMasteryService.h"
 #include "progression/mastery/MasteryController.h"
 #include "progression/mastery/MasteryDTOs.h"
 #include "screens/main/MainView.h"
@@ -148,6 +149,7 @@ RandomPlayer::RandomPlayer(TestWorld& world, std::uint64_t seed)
 #endif
     playerId = game.PlayerId();
     ledger = std::make_unique<CurrencyLedger>(game, playerId);
+    FollowSwaps();
     screen = Screen();
 }
 
@@ -614,6 +616,7 @@ void RandomPlayer::Restart(bool isSwipedAway) {
     // Before its first frame the new game has read nothing yet.
     game.GetEngine();
     ledger->Follow();
+    FollowSwaps();
     CheckSaveFile();
     if (hasFailed) return;
     isLoadPending = true;
@@ -761,6 +764,31 @@ void RandomPlayer::CheckChallenges() {
                 backendIds(category), MostSecondsForARotation,
                 swaps.empty() ? "none" : Text::Join(swaps, "; ")));
     swaps.clear();
+}
+
+void RandomPlayer::FollowSwaps() {
+    auto& mastery = game.Get<MasteryController>();
+    const auto rotation = [&mastery](MasteryCategory category) {
+        return fmt::format("the {} challenges {}",
+                           NamesOf(MasteryCategory{}).NameOf(static_cast<int>(category)),
+                           IdsOf(mastery.GetChallenges(category)));
+    };
+    mastery.OnBeforeChangeChallenge.Subscribe(
+        this, [this, rotation](MasteryCategory category, int slot) {
+            swaps.push_back(fmt::format("at action {}: the game swaps slot {} of {}", tally.actions,
+                                        slot, rotation(category)));
+        });
+    mastery.OnAfterChangeChallenge.Subscribe(this, [this, rotation](MasteryCategory category, int) {
+        swaps.push_back(
+            fmt::format("at action {}: its answer leaves {}", tally.actions, rotation(category)));
+    });
+    // Such as a reload after a swap whose answer was lost.
+    game.Get<IMasteryService>().OnRotationApplied.Subscribe(
+        this, [this, rotation](MasteryCategory category) {
+            if (!swaps.empty())
+                swaps.push_back(fmt::format("at action {}: the backend's rotation leaves {}",
+                                            tally.actions, rotation(category)));
+        });
 }
 
 void RandomPlayer::CheckSaveFile() {

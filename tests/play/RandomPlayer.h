@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Owner.h"
 #include "tests/support/TestWorld.h"
 
 class QQuickItem;
@@ -30,7 +31,7 @@ namespace vusk::test {
 /// with the seed, the action's number and the last actions, and ends the run.
 class CurrencyLedger;
 
-class RandomPlayer {
+class RandomPlayer : public Owner {
 public:
     /// The game must have begun (`TestWorld::Begin`).
     RandomPlayer(TestWorld& game, std::uint64_t seed);
@@ -111,6 +112,8 @@ private:
     /// The challenges on the device, in their slots, are those that the backend holds, in the
     /// rotation that both hold.
     void CheckChallenges();
+    /// Notes each swap that the (new) game makes, for the report of `CheckChallenges`.
+    void FollowSwaps();
     /// With a sound connection, until nothing is left to send; then the count of each currency.
     void SettleAndCount();
     /// Back, then each thing that can be tapped, until the map is reached.
@@ -153,7 +156,9 @@ private:
     int actionsSinceLaunch = 0;
     /// Buys once the restarted game shows its map.
     bool isBuyingAfterLaunch = false;
-    /// The challenges swapped since the last count, for the report of one that the device lost.
+    /// The challenges swapped since the last count, for the report of one that the device lost:
+    /// those that the player chose with the fault of their answers, and every swap that the game
+    /// made, also from a tap, with what its answer left.
     std::vector<std::string> swaps;
     /// What a restarted game must at least load.
     int savedVersion = 0;

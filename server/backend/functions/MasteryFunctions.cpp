@@ -81,8 +81,12 @@ Json CreateChallengeRotation(Call& call, const Json& parameters) {
     }
     const auto ids = Text::Split(TextOf(parameters, "challengeIds"), ';');
     if (std::ssize(ids) != MasteryChallengesDTO::SlotCount ||
-        !std::ranges::all_of(ids, [&call](const auto& id) { return IsTask(call, id); }))
-        return Refused("A rotation needs three known challenges");
+        !std::ranges::all_of(ids, [&call](const auto& id) { return IsTask(call, id); })) {
+        // Also the one that has run out, for a game that asks without ids what the backend holds.
+        Json refusal = Refused("A rotation needs three known challenges");
+        refusal["challenges"] = ToJson(rotation);
+        return refusal;
+    }
 
     MasterySetDTO set = LoadSet(call);
     const auto completed = Text::Split(TextOf(parameters, "isCompleted"), ';');

@@ -3,7 +3,6 @@
 #include "backend/account/IPlayerManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
-#include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
 #include "foundation/util/CommonExtensions.h"
@@ -141,32 +140,13 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
 }
 
 void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome callback) {
-    // A rotation that has run out is made anew in any case. The game's own time tells, as for the
-    // rotations themselves: by a phone's clock set ahead the reload would be dropped while the game
-    // keeps the rotation.
-    if (ChallengeLists::ResetTimeOf(*saveGame, category) <= VuskDateTime::UtcNow().AddMinutes(1))
-        return InvokeSafe(callback, true);
-    std::vector<std::string> ids;
-    std::vector<std::string> flags;
-    for (const ChallengeRef& challenge : ChallengeLists::Of(*saveGame, category)) {
-        ids.push_back(challenge->dataId);
-        flags.emplace_back("False");
-    }
-    // Asking for a new rotation while one runs is refused with the running one.
+    // Asked without ids, the backend refuses to make a rotation and answers with the one it holds,
+    // also one that has run out: that one, not the device's, is what the next rotation replaces.
     AzureFunctionsHelper::ExecuteFunction<CreateChallengeRotationResult>(
         this, "CreateChallengeRotationFunction",
-        {{"isDaily", IsDaily(category)},
-         {"challengeIds", Text::Join(ids, ";")},
-         {"hoursLocalToUtc", 0},
-         {"isCompleted", Text::Join(flags, ";")}},
+        {{"isDaily", IsDaily(category)}, {"challengeIds", ""}, {"hoursLocalToUtc", 0}},
         [this, category, callback](const CreateChallengeRotationResult& result) {
-            if (result.success) {
-                ApplyRotation(category, result.challenges);
-                ApplySet(result.set);
-            } else if (!result.challenges.challengeIds.empty()) {
-                // The refusal carries the rotation that the backend runs.
-                ApplyRotation(category, result.challenges);
-            }
+            if (!result.challenges.challengeIds.empty()) ApplyRotation(category, result.challenges);
             InvokeSafe(callback, true);
         },
         [callback] {

@@ -25,8 +25,8 @@ public:
                                     Outcome callback) = 0;
     virtual void ExecuteChangeChallenge(MasteryCategory category, const std::string& oldChallengeId,
                                         const std::string& newChallengeId, Outcome callback) = 0;
-    /// Takes over the category's running rotation from the backend, as after a swap whose answer
-    /// was lost; fails when the backend could not be asked.
+    /// Takes over the category's rotation from the backend, also one that has run out, as after a
+    /// swap whose answer was lost; fails when the backend could not be asked.
     virtual void ReloadRotation(MasteryCategory category, Outcome callback) = 0;
     virtual void ExecuteClaimReward(const ChallengeRef& playerChallenge, Outcome callback) = 0;
     virtual void ExecuteClaimChallengeVault(Done callback) = 0;

@@ -42,17 +42,19 @@ void MasteryController::Initialize() {
 }
 
 void MasteryController::FixedUpdate() {
-    if (!saveGame || saveGame->units.empty() || !gameController->IsPlaySessionValid()) return;
-    counter.CountUnitStates(*saveGame);
-    for (const MasteryCategory category : ChallengeLists::Categories)
-        if (!isCreatingNewRotation && ShouldCreateNewRotation(category))
-            CreateNewRotation(category);
-    // A reload answered after a swap or a claim that it went before would undo them.
+    if (!saveGame || !gameController->IsPlaySessionValid()) return;
+    // A reload answered after a swap or a claim that it went before would undo them. A player who
+    // has sold every unit still swaps and claims, so the reload does not wait for units.
     if (!saveGame->rotationsToReload.empty() && !isReloadingRotation &&
         rotationChangesInFlight == 0 && !isCreatingNewRotation &&
         (timeLastRotationReload == 0 ||
          Time::Real() - timeLastRotationReload > RotationReloadSeconds))
         ReloadRotation(saveGame->rotationsToReload.front());
+    if (saveGame->units.empty()) return;
+    counter.CountUnitStates(*saveGame);
+    for (const MasteryCategory category : ChallengeLists::Categories)
+        if (!isCreatingNewRotation && !isReloadingRotation && ShouldCreateNewRotation(category))
+            CreateNewRotation(category);
     if (Time::Real() - timeLastCheckForClaimables > IntervalCheckForClaimables) {
         CheckForNewClaimables();
         timeLastCheckForClaimables = Time::Real();
@@ -91,18 +93,18 @@ void MasteryController::ReportSolved(const ChallengeRef& challenge) const {
 void MasteryController::ClaimReward(const ChallengeRef& challenge) {
     OnBeforeClaimReward(challenge);
     const MasteryCategory category = GetCategory(challenge);
-    OweRotationReload(category);
+    if (!OweRotationReload(category)) {
+        Log::Error("The game cannot save, so the challenge is not claimed");
+        return OnAfterClaimReward(challenge);
+    }
     ++rotationChangesInFlight;
-    masteryService->ExecuteClaimReward(challenge,
-                                       Guard(this, [this, challenge, category](bool success) {
-                                           --rotationChangesInFlight;
-                                           // Without an answer the backend may hold the challenge
-                                           // claimed.
-                                           if (success)
-                                               std::erase(saveGame->rotationsToReload, category);
-                                           else ReloadRotation(category);
-                                           OnAfterClaimReward(challenge);
-                                       }));
+    const int change = ++lastRotationChange;
+    // Without an answer the backend may hold the challenge claimed.
+    masteryService->ExecuteClaimReward(
+        challenge, Guard(this, [this, challenge, category, change](bool success) {
+            OnRotationChangeAnswered(category, change, success);
+            OnAfterClaimReward(challenge);
+        }));
 }
 
 const PlayerMasterySet* MasteryController::GetPlayerMasterySet() const {

@@ -122,8 +122,13 @@ private:
     void FinishRotation(MasteryCategory category, bool success);
     void RerollConfirmed(const ChallengeRef& challenge);
     /// A swap or a claim goes: until its answer the category's rotation is owed a reload, also in
-    /// the device's file, so that a game that ends meanwhile reloads it at its next start.
-    void OweRotationReload(MasteryCategory category);
+    /// the device's file, so that a game that ends meanwhile reloads it at its next start. False,
+    /// and nothing owed, when the game refuses to save: then nothing may go.
+    bool OweRotationReload(MasteryCategory category);
+    /// A swap's or a claim's answer came. Its rotation, which the service has applied, is the
+    /// backend's when it succeeded and no later change's answer came before it; otherwise the
+    /// rotation is reloaded.
+    void OnRotationChangeAnswered(MasteryCategory category, int change, bool success);
     /// Takes over the backend's rotation; sent again until the backend answers.
     void ReloadRotation(MasteryCategory category);
     void OfferEmeralds(std::int64_t price);
@@ -147,8 +152,11 @@ private:
     std::map<MasteryCategory, int> claimableChallenges;
     int claimableRewards = 0;
     bool isReloadingRotation = false;
-    /// Swaps and claims on their way.
+    /// Swaps and claims on their way, the number of the last one sent, and of each category's
+    /// last one answered.
     int rotationChangesInFlight = 0;
+    int lastRotationChange = 0;
+    std::map<MasteryCategory, int> lastAnsweredRotationChange;
     double timeLastRotationReload = 0;
 };
 

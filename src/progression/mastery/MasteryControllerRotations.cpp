@@ -117,6 +117,11 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         return;
     }
 
+    if (!OweRotationReload(category)) {
+        Log::Error("The game cannot save, so the challenge is not swapped");
+        return;
+    }
+
     // `challenge` may be the slot itself, or a row's copy that the events below replace.
     const ChallengeRef old = challenge;
     OnBeforeChangeChallenge(category, slot);
@@ -124,27 +129,37 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
-    OweRotationReload(category);
     ++rotationChangesInFlight;
+    const int change = ++lastRotationChange;
     masteryService->ExecuteChangeChallenge(
         category, old->dataId, drawn->dataId,
-        Guard(this, [this, category, slot, old, drawn](bool success) {
-            --rotationChangesInFlight;
-            if (success) {
-                std::erase(saveGame->rotationsToReload, category);
-            } else {
-                // The backend may have swapped all the same: the slot shows what it holds.
-                std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
-                ReloadRotation(category);
-            }
+        Guard(this, [this, category, slot, old, drawn, change](bool success) {
+            // The backend may have swapped all the same: the slot shows what it holds.
+            if (!success) std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
+            OnRotationChangeAnswered(category, change, success);
             OnAfterChangeChallenge(category, slot);
         }));
 }
 
-void MasteryController::OweRotationReload(MasteryCategory category) {
-    if (std::ranges::count(saveGame->rotationsToReload, category) == 0)
-        saveGame->rotationsToReload.push_back(category);
-    gameController->Save({}, SaveTarget::LocalOnly);
+void MasteryController::OnRotationChangeAnswered(MasteryCategory category, int change,
+                                                 bool success) {
+    --rotationChangesInFlight;
+    int& lastAnswered = lastAnsweredRotationChange[category];
+    const bool isOvertaken = change < lastAnswered;
+    lastAnswered = std::max(lastAnswered, change);
+    if (success && !isOvertaken) std::erase(saveGame->rotationsToReload, category);
+    else ReloadRotation(category);
+}
+
+bool MasteryController::OweRotationReload(MasteryCategory category) {
+    const bool wasOwed = std::ranges::count(saveGame->rotationsToReload, category) > 0;
+    if (!wasOwed) saveGame->rotationsToReload.push_back(category);
+    // The device's save answers at once. While the game refuses to save, such as before its
+    // session is valid, a game that ended before the answer would not know what to reload.
+    const auto isKept = std::make_shared<bool>(false);
+    gameController->Save([isKept](bool isSaved) { *isKept = isSaved; }, SaveTarget::LocalOnly);
+    if (!*isKept && !wasOwed) std::erase(saveGame->rotationsToReload, category);
+    return *isKept;
 }
 
 void MasteryController::ReloadRotation(MasteryCategory category) {

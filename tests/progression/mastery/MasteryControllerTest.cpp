@@ -3,6 +3,7 @@
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "map/grid/GridController.h"
+#include "platform/net/BackendClient.h"
 #include "progression/mastery/IMasteryService.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "services/notifications/INotificationService.h"
@@ -31,6 +32,15 @@ protected:
                    PlayerChallenge{.dataId = std::move(id),
                                    .buildingType = BuildingType::Firestation,
                                    .unitName = "Rüstwagen"});
+    }
+
+    /// The category's rotation as the backend holds it; none when it holds none that reads.
+    MasteryChallengesDTO BackendRotation(MasteryCategory category) {
+        const auto text = server->Admin().HiddenData(
+            PlayerId(), category == Daily ? "dailyChallenges" : "weeklyChallenges");
+        MasteryChallengesDTO rotation;
+        if (!text || !FromJsonText(*text, rotation)) return {};
+        return rotation;
     }
 
     void AnswerWith(const char* function, Json result) {
@@ -231,6 +241,91 @@ TEST_P(LostSwapTest, LeavesTheDeviceWithTheBackendsChallenge) {
     EXPECT_GT(Mastery().ChallengePoints(), points);
 }
 
+// A player who has sold every unit still swaps. The first reload after the lost answer finds no
+// connection, so it is the later ones, or the one at the next start, that bring the backend's
+// challenge.
+TEST_P(LostSwapTest, IsReloadedForAPlayerWithoutUnits) {
+    const bool endsTheGame = GetParam();
+    BeginWithUnit();
+    Saved().units.clear();
+    const std::string old = Slot(2)->dataId;
+
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline, 1);
+    transport.Break("ChangeChallengeFunction", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
+                    1);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    if (endsTheGame) {
+        transport.DropHeld();
+        Kill();
+        Play();
+    }
+    TestWorld::Run(10);
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    ASSERT_EQ(rotation.challengeIds.size(), 3U);
+    EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
+// A player without units makes no new rotation, so the one that ran out while a reload was owed
+// stays: it must be the backend's, whose challenges the next rotation's completions are told of.
+TEST_F(MasteryControllerTest, ALostSwapIsReloadedAfterItsRotationRanOut) {
+    BeginWithUnit();
+    Saved().units.clear();
+    const std::string old = Slot(2)->dataId;
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline, 1);
+    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
+    Mastery().Reroll(Slot(2));
+    Settle();
+    Kill();
+    PassTime(TimeSpan::FromDays(1));
+    Play();
+    TestWorld::Run(10);
+
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    ASSERT_EQ(rotation.challengeIds.size(), 3U);
+    EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
+    EXPECT_LT(rotation.expirationUtc, VuskDateTime::UtcNow()) << "the rotation ran out";
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_EQ(Mastery().GetResetTimeUtc(Daily), rotation.expirationUtc);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
+// Each swap's and claim's answer carries the whole rotation as the backend held it then. One that a
+// later change's answer overtook brings a rotation without that change.
+TEST_F(MasteryControllerTest, AnAnswerThatALaterOneOvertookLeavesTheBackendsRotation) {
+    BeginWithUnit();
+    Grant(CurrencyType::EMeralds, 100);
+    Complete(Slot(0));
+    for (const bool isClaimOvertaken : {false, true}) {
+        SCOPED_TRACE(isClaimOvertaken ? "a claim overtaken by a swap"
+                                      : "a swap overtaken by a claim");
+        transport.Break(isClaimOvertaken ? "ClaimChallengeFunction" : "ChangeChallengeFunction",
+                        Fault::AnswerHeld, 1);
+        if (isClaimOvertaken) {
+            Mastery().ClaimReward(Slot(0));
+            Step(2);
+            Mastery().Reroll(Slot(2));
+        } else {
+            Mastery().Reroll(Slot(2));
+            Step(2);
+            Complete(Slot(1));
+            Mastery().ClaimReward(Slot(1));
+        }
+        Settle();
+        transport.ReleaseHeld();
+        TestWorld::Run(10);
+        const MasteryChallengesDTO rotation = BackendRotation(Daily);
+        EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+        std::vector<bool> claimed;
+        for (const ChallengeRef& challenge : Mastery().GetChallenges(Daily))
+            claimed.push_back(challenge->isClaimed);
+        EXPECT_EQ(claimed, rotation.isClaimed);
+        EXPECT_TRUE(Saved().rotationsToReload.empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "GameEnds" : "AnswerLost";
@@ -241,23 +336,55 @@ INSTANTIATE_TEST_SUITE_P(, LostSwapTest, testing::Bool(),
 TEST_F(MasteryControllerTest, ALostSwapIsReloadedWhileThePhonesClockIsAhead) {
     BeginWithUnit();
     const std::string old = Slot(2)->dataId;
-    // The game has found the phone's clock set ahead, and keeps its own time.
+    transport.Break("ChangeChallengeFunction", Fault::AnswerHeld, 1);
+    Mastery().Reroll(Slot(2));
+    Step(2);
+    // Before the answer, which never comes, the game finds the phone's clock set ahead, and keeps
+    // its own time.
     clock.SetUtcNow(clock.UtcNow() + TimeSpan::FromDays(3));
     VuskDateTime::SetIsSystemTimeValid(false);
     ASSERT_TRUE(VuskDateTime::IsInitialized());
-    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
-    Mastery().Reroll(Slot(2));
-    Settle();
-    TestWorld::Run(10);
+    transport.DropHeld();
+    TestWorld::Run(BackendClient::TimeoutSeconds + 5);
 
-    const auto text = server->Admin().HiddenData(PlayerId(), "dailyChallenges");
-    MasteryChallengesDTO rotation;
-    ASSERT_TRUE(text && FromJsonText(*text, rotation));
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
     ASSERT_EQ(rotation.challengeIds.size(), 3U);
     EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
     EXPECT_EQ(Slot(2)->dataId, rotation.challengeIds[2]);
     EXPECT_EQ(Slot(2)->rerollCounter, 1);
     EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
+// While the game refuses to save, here before it trusts the phone's clock, nothing could keep the
+// record that a swap or a claim owes a reload: a game that ended before the answer, and whose
+// reload found no connection, would go on with a rotation that the backend no longer holds. So
+// neither goes until the game can save.
+TEST_F(MasteryControllerTest, NoSwapOrClaimGoesWhileTheGameCannotSave) {
+    BeginWithUnit();
+    Complete(Slot(1));
+    Hub().Save({}, SaveTarget::LocalOnly);
+    VuskDateTime::SetIsSystemTimeValid(false);
+    ASSERT_FALSE(Hub().CanSave());
+    transport.Break("ChangeChallengeFunction", Fault::AnswerLost, 1);
+    transport.Break("ClaimChallengeFunction", Fault::AnswerLost, 1);
+    transport.Break("CreateChallengeRotationFunction", Fault::Offline);
+    transport.ForgetSent();
+    Mastery().Reroll(Slot(2));
+    Mastery().ClaimReward(Slot(1));
+    Settle();
+    EXPECT_TRUE(transport.Sent("ChangeChallengeFunction").empty());
+    EXPECT_TRUE(transport.Sent("ClaimChallengeFunction").empty());
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+
+    VuskDateTime::SetIsSystemTimeValid(true);
+    Kill();
+    transport.ClearRules();
+    Play();
+    TestWorld::Run(10);
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_FALSE(Slot(1)->isClaimed);
+    EXPECT_EQ(rotation.isClaimed, std::vector<bool>(3, false));
 }
 
 // A swap's emeralds are taken on the backend, outside the queue of spends. A balance that was asked
