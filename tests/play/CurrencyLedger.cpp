@@ -26,6 +26,12 @@ bool IsDecidedByTheBackend(BackendRewardType type) {
            type == DailyLoginCompensation || type == CheatMenu;
 }
 
+/// The claims whose amounts the player is shown and the backend decides, which must agree.
+bool IsLoginBonus(const std::string& function, const std::string& item) {
+    return function == "VerifyDailyLogin2Function" ||
+           (function == "VerifyRewardFunction" && item.starts_with("loginCompensation_"));
+}
+
 std::string TextOf(const Json& parameters, const char* key) {
     const Json* value =
         parameters.is_object() && parameters.contains(key) ? &parameters[key] : nullptr;
@@ -98,7 +104,8 @@ void CurrencyLedger::OnCrash() {
 }
 
 void CurrencyLedger::OnCollected(const BackendReward& reward) {
-    const bool isLoginBonus = reward.rewardType == BackendRewardType::DailyLoginBonus2;
+    const bool isLoginBonus = reward.rewardType == BackendRewardType::DailyLoginBonus2 ||
+                              reward.rewardType == BackendRewardType::DailyLoginCompensation;
     if (IsDecidedByTheBackend(reward.rewardType) && !isLoginBonus) return;
     Unsaved entry{.itemId = reward.itemId, .isLoginBonus = isLoginBonus, .action = action};
     for (const auto& [currency, amount] : reward.currencyReward)
@@ -168,7 +175,7 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
     // A reward that reached the backend stays, whatever becomes of the game.
     if (function == "VerifyRewardFunction" || function == "VerifyDailyLogin2Function") {
         const std::string sent = TextOf(parameters, "ItemId");
-        const bool isLoginBonus = function == "VerifyDailyLogin2Function";
+        const bool isLoginBonus = IsLoginBonus(function, sent);
         const auto found = std::ranges::find_if(unsaved, [&](const Unsaved& entry) {
             return !entry.isSpend && entry.isLoginBonus == isLoginBonus && entry.itemId == sent;
         });
@@ -190,7 +197,7 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
         (function == "VerifyRewardFunction" && !item.starts_with("loginCompensation_"));
     if (!isCountedByTheGame)
         for (const auto& [code, amount] : change) decided[code] += amount;
-    if (function == "VerifyDailyLogin2Function")
+    if (IsLoginBonus(function, item))
         for (const auto& [code, amount] : change) loginBonusPaid[code] += amount;
 
     if (const std::string claim = ClaimOf(operation, function, parameters, json); !claim.empty())

@@ -21,8 +21,8 @@ class TestWorld;
 /// and each payment that the device takes. What the backend decides itself (the price of a purchase
 /// or a swap, the points of a claim, a league's or a login's reward) is taken from the backend's
 /// balances around the request that made it. Then the backend's balance of each currency is the
-/// start plus what was earned less what was spent. The login bonus is counted both ways: what the
-/// player was shown collected must be what the backend paid for it.
+/// start plus what was earned less what was spent. The login bonus and its compensation are counted
+/// both ways: what the player was shown collected must be what the backend paid for it.
 class CurrencyLedger : public Owner {
 public:
     CurrencyLedger(TestWorld& game, std::string playerId);
@@ -50,7 +50,7 @@ private:
         std::string itemId;
         std::map<std::string, std::int64_t> amounts;
         bool isSpend = false;
-        /// Shown as the login bonus, which the backend pays from its own calendar.
+        /// Shown as the login bonus or its compensation, which the backend pays as it decides.
         bool isLoginBonus = false;
         int action = 0;
     };
@@ -79,7 +79,8 @@ private:
     std::vector<Unsaved> unsaved;
     /// What the backend priced or paid itself.
     std::map<std::string, std::int64_t> decided;
-    /// The login bonuses that the player was shown collected, and what the backend paid for them.
+    /// The login bonuses and compensations that the player was shown collected, and what the
+    /// backend paid for them.
     std::map<std::string, std::int64_t> loginBonusShown;
     std::map<std::string, std::int64_t> loginBonusPaid;
     /// The ids of the subtractions that have been sent.

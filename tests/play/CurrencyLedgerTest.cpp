@@ -106,20 +106,29 @@ TEST_F(CurrencyLedgerTest, FindsTheDeviceApartFromTheBackend) {
 }
 
 TEST_F(CurrencyLedgerTest, FindsALoginBonusShownMoreOftenThanTheBackendPaidIt) {
-    CurrencyLedger ledger(game, game.PlayerId());
     const LoginBonus2Data today =
         game.Get<GameConfig>().FindLoginBonusData(game.Saved().dailyLogin2DTO);
-    // Sent again after its answer is lost, and paid once.
-    game.transport.Break("VerifyDailyLogin2Function", Fault::AnswerLost, 1);
-    game.Get<IRewardsController>().CollectDailyBonus2(today, false);
-    Drain();
-    ASSERT_THAT(ledger.Check(), IsEmpty());
+    auto& rewards = game.Get<IRewardsController>();
+    // The day of the calendar, and the ticket that makes up for a former streak.
+    const std::vector<std::pair<std::string, std::function<void()>>> claims{
+        {"VerifyDailyLogin2Function", [&] { rewards.CollectDailyBonus2(today, false); }},
+        {"loginCompensation", [&] { rewards.CollectDailyLoginCompensation(CurrencyType::T3); }},
+    };
+    for (const auto& [pattern, collect] : claims) {
+        SCOPED_TRACE(pattern);
+        CurrencyLedger ledger(game, game.PlayerId());
+        // Sent again after its answer is lost, and paid once.
+        game.transport.Break(pattern, Fault::AnswerLost, 1);
+        collect();
+        Drain();
+        ASSERT_THAT(ledger.Check(), IsEmpty());
 
-    // Shown again on the same day, which the backend has paid.
-    game.Get<IRewardsController>().CollectDailyBonus2(today, false);
-    Drain();
-    EXPECT_THAT(ledger.Check(),
-                ElementsAre(HasSubstr("collected as login bonuses, and the backend paid")));
+        // Shown again, which the backend has paid.
+        collect();
+        Drain();
+        EXPECT_THAT(ledger.Check(),
+                    ElementsAre(HasSubstr("collected as login bonuses, and the backend paid")));
+    }
 }
 
 }  // namespace

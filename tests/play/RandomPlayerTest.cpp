@@ -23,9 +23,9 @@ std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
     return isNumber ? value : otherwise;
 }
 
-/// A fire station with an engine, coins for a few purchases, emeralds for a few more and a place in
-/// a league, in the generated town or on the extract that VUSK_RANDOM_MAP names, as the game's
-/// --map plays it.
+/// A fire station with an engine, coins for a few purchases, emeralds for a few more, a place in a
+/// league and a former streak of the login bonus, in the generated town or on the extract that
+/// VUSK_RANDOM_MAP names, as the game's --map plays it.
 void StartPlaying(TestWorld& game, std::uint64_t seed) {
     game.seed = seed;
     game.device.identifier = fmt::format("random-player-{}", seed);
@@ -51,6 +51,8 @@ void StartPlaying(TestWorld& game, std::uint64_t seed) {
     game.Saved().highscoreUpdateCoins += LeagueCoins;
     auto& highscores = game.Get<HighscoreController>();
     highscores.SetUncommittedScore(highscores.UncommittedScore() + LeagueCoins);
+    // A streak of the former login bonus, whose ticket the first calendar collected offers.
+    game.Saved().nextLoginDayBase0 = static_cast<int>(1 + seed % 28);
     game.Hub().Save({}, SaveTarget::LocalOnly);
     game.WaitForMap();
 }

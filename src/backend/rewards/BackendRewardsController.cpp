@@ -41,6 +41,12 @@ struct DailyLogin2FunctionResult {
     void MapJson(JsonFields& field) { field("dailyLoginState", dailyLoginState); }
 };
 
+/// The login calendar and the ticket of a former streak are offered by what the device's file
+/// holds.
+bool IsOfferedByTheFile(BackendRewardType type) {
+    return type == DailyLoginBonus2 || type == DailyLoginCompensation;
+}
+
 std::string FunctionNameOf(BackendRewardType type) {
     switch (type) {
     case Achievement: return "VerifyAchievementFunction";
@@ -168,7 +174,7 @@ void BackendRewardsController::Collect(BackendRewardType type, std::string itemI
 void BackendRewardsController::SaveAndExecute(BackendReward reward) {
     const auto pending = std::make_shared<BackendReward>(std::move(reward));
     saveGame->AddPendingReward(pending);
-    if (pending->rewardType == DailyLoginBonus2) unsavedClaims.push_back(pending);
+    if (IsOfferedByTheFile(pending->rewardType)) unsavedClaims.push_back(pending);
     OnRewardCollected(*pending);
     ExecuteRewardFunction(pending);
 }
@@ -181,8 +187,9 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
     // backend's balance to tell whether it was taken; the retry sends it after.
     for (const auto& [currency, amount] : reward->currencyReward)
         if (amount > 0 && virtualCurrencies->IsSpendUnchecked(currency)) return;
-    // Were the game to end after the backend paid a day of the calendar and before a save, the
-    // file would offer that day again. While the game cannot save, the claim waits for the retry.
+    // Were the game to end after the backend paid a day of the calendar, or the ticket, and before
+    // a save, the file would offer it again. While the game cannot save, the claim waits for the
+    // retry.
     if (!IsInTheFile(reward)) return;
 
     isCallInFlight = true;

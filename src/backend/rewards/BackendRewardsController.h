@@ -23,8 +23,9 @@ class TrackingController;
 struct VerifyFunctionResult;
 
 /// Has rewards verified by the backend's cloud functions, one at a time. One that cannot be sent
-/// now, or whose call fails, stays pending and is sent again. A claim of the login calendar goes
-/// only once the device's file holds it, since the file's calendar is what the game offers.
+/// now, or whose call fails, stays pending and is sent again. A claim of the login calendar, or of
+/// the ticket that makes up for a former streak, goes only once the device's file holds it, since
+/// what the file holds is what the game offers.
 class BackendRewardsController final : public IRewardsController, public Behaviour {
 public:
     void Initialize();
@@ -70,7 +71,8 @@ private:
     std::shared_ptr<SaveGame> saveGame;
     double timeRealLastPendingCheck = 0;
     bool isCallInFlight = false;
-    /// The claims of the login calendar collected in this run that no save has kept yet.
+    /// The claims of the login calendar and of the ticket collected in this run that no save has
+    /// kept yet.
     std::vector<std::shared_ptr<BackendReward>> unsavedClaims;
 };
 

@@ -22,9 +22,10 @@ void PopupCollectLoginCompensation::SetRewardCurrency(CurrencyType value) {
 void PopupCollectLoginCompensation::Collect() {
     if (isCollected) return;
     isCollected = true;
-    rewardsController->CollectDailyLoginCompensation(rewardCurrency);
-    // Only now is the former progress spent, so that a game ended before this keeps its ticket.
+    // Only now is the former progress spent, so that a game ended before this keeps its ticket;
+    // the claim goes once a save holds both.
     if (const auto& saveGame = gameController->GetSaveGame()) saveGame->nextLoginDayBase0 = 0;
+    rewardsController->CollectDailyLoginCompensation(rewardCurrency);
     animationCanvas->Currency({{rewardCurrency, 1}},
                               animationCanvas->GetAnchoredPosition(*rewardDisplay), false);
     Hide();

@@ -360,6 +360,68 @@ INSTANTIATE_TEST_SUITE_P(, LateLoginClaimTest, testing::Bool(),
                              return info.param ? "AfterMidnight" : "SameDay";
                          });
 
+// The ticket of a former streak is collected and the game ends before a save, with the clock
+// trusted or not (while it is not, as while the game checks it after an ad, nothing is saved). The
+// claim's answer is lost, held when the game ends, or in; the backend has acted each time.
+struct EndedCompensation {
+    const char* name;
+    bool isClockTrusted;
+    Fault fault;
+};
+
+class EndedCompensationTest : public LoginBonusTest,
+                              public testing::WithParamInterface<EndedCompensation> {};
+
+TEST_P(EndedCompensationTest, TheTicketIsOfferedAgainOnlyIfTheBackendHasNotPaidIt) {
+    const auto [name, isClockTrusted, fault] = GetParam();
+    // Progress of 22 days makes up with a ticket that no day of the first week pays.
+    world.Saved().nextLoginDayBase0 = 22;
+    ComeBack(1);
+    const std::int64_t start = ServerBalance(T4);
+    // Until the launch has named the player, whose name is saved whatever the clock.
+    world.Run(5);
+
+    if (!isClockTrusted) VuskDateTime::SetIsSystemTimeValid(false);
+    CollectToday(Collect::Single);
+    ASSERT_NE(FindInScene<PopupCollectLoginCompensation>(), nullptr);
+    if (fault != Fault::None) world.transport.Break("loginCompensation", fault, 1);
+    world.TapTerm("Common/Collect");
+    world.Run(1);
+    world.transport.DropHeld();
+    world.Kill();
+
+    world.PassTime(TimeSpan::FromDays(1));
+    world.Play();
+    world.WaitForMap();
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }, 20));
+    CollectToday(Collect::Single);
+    if (auto* popup = FindInScene<PopupCollectLoginCompensation>()) {
+        EXPECT_EQ(ServerBalance(T4), start) << "the ticket offered again has been paid";
+        EXPECT_EQ(popup->RewardCurrency(), T4);
+        world.TapTerm("Common/Collect");
+    }
+    world.Run(20);
+    EXPECT_EQ(ServerBalance(T4), start + 1);
+    EXPECT_EQ(Balance(T4), ServerBalance(T4));
+    EXPECT_EQ(world.Saved().nextLoginDayBase0, 0);
+    EXPECT_THAT(world.Saved().pendingRewards, testing::IsEmpty());
+}
+
+const EndedCompensation EndedCompensations[] = {
+    {"ClockTrustedAnswerLost", true, Fault::AnswerLost},
+    {"ClockTrustedKilledInFlight", true, Fault::AnswerHeld},
+    {"ClockTrustedKilledAfterTheAnswer", true, Fault::None},
+    {"ClockUntrustedAnswerLost", false, Fault::AnswerLost},
+    {"ClockUntrustedKilledInFlight", false, Fault::AnswerHeld},
+    {"ClockUntrustedKilledAfterTheAnswer", false, Fault::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(, EndedCompensationTest, testing::ValuesIn(EndedCompensations),
+                         [](const testing::TestParamInfo<EndedCompensation>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LoginBonusTest, AKindOfDayWithASinglePoolStillDrawsItsNumber) {
     DailyLogin2DTO server;
     server.timeLastVerificationUtc = Time::DeviceUtc().AddDays(-3);
