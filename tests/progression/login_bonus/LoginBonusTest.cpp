@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(, LateLoginClaimTest, testing::Bool(),
 
 // The ticket of a former streak is collected and the game ends before a save, with the clock
 // trusted or not (while it is not, as while the game checks it after an ad, nothing is saved). The
-// claim's answer is lost, held when the game ends, or in; the backend has acted each time.
+// claim's answer is lost, held when the game ends, or answered; the backend has acted each time.
 struct EndedCompensation {
     const char* name;
     bool isClockTrusted;
