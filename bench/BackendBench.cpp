@@ -46,7 +46,9 @@ void VerifyReward(benchmark::State& state) {
     server.options.syncsToDisk = true;
     server.Restart();
     const auto listener = std::move(*server::HttpListener::Bind());
-    if (!listener->Serve([&](const HttpRequest& request) { return server->Handle(request); }))
+    // As `vusk-server` serves it, knowing each call's player by its ticket before reading it.
+    if (!listener->Serve([&](const HttpRequest& request) { return server->Handle(request); },
+                         server->Callers()))
         return state.SkipWithError("Cannot serve");
 
     BlockingCaller caller(listener->BaseUrl());
