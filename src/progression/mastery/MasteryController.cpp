@@ -1,5 +1,7 @@
 #include "progression/mastery/MasteryController.h"
 
+#include <utility>
+
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/IGameSettings.h"
@@ -43,6 +45,12 @@ void MasteryController::Initialize() {
 
 void MasteryController::FixedUpdate() {
     if (!saveGame || !gameController->IsPlaySessionValid()) return;
+    // Each one that still cannot go, as on a full disk, waits again and is tried a second later.
+    if (!waitingForSave.empty() && gameController->CanSave() &&
+        Time::Real() - timeLastTryOfWaiting > IntervalCheckForClaimables) {
+        timeLastTryOfWaiting = Time::Real();
+        for (const auto& go : std::exchange(waitingForSave, {})) go();
+    }
     // A reload answered after a swap or a claim that it went before would undo them. A player who
     // has sold every unit still swaps and claims, so the reload does not wait for units.
     if (!saveGame->rotationsToReload.empty() && !isReloadingRotation &&
@@ -92,10 +100,15 @@ void MasteryController::ReportSolved(const ChallengeRef& challenge) const {
 
 void MasteryController::ClaimReward(const ChallengeRef& challenge) {
     OnBeforeClaimReward(challenge);
+    SendClaim(challenge);
+}
+
+void MasteryController::SendClaim(const ChallengeRef& challenge) {
     const MasteryCategory category = GetCategory(challenge);
     if (!OweRotationReload(category)) {
-        Log::Error("The game cannot save, so the challenge is not claimed");
-        return OnAfterClaimReward(challenge);
+        // The challenge shows as being claimed meanwhile.
+        Log::Warning("The game cannot save, so the claim waits until it can");
+        return waitingForSave.push_back([this, challenge] { SendClaim(challenge); });
     }
     ++rotationChangesInFlight;
     const int change = ++lastRotationChange;

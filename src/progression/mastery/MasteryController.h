@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "foundation/config/tables/TableEnums.h"
 #include "platform/base/DateTime.h"
@@ -131,6 +133,8 @@ private:
     void OnRotationChangeAnswered(MasteryCategory category, int change, bool success);
     /// Takes over the backend's rotation; sent again until the backend answers.
     void ReloadRotation(MasteryCategory category);
+    /// Sends the claim once the game can save, as `OweRotationReload` asks.
+    void SendClaim(const ChallengeRef& challenge);
     void OfferEmeralds(std::int64_t price);
 
     Inject<GameConfig> gameConfig;
@@ -157,6 +161,10 @@ private:
     int rotationChangesInFlight = 0;
     int lastRotationChange = 0;
     std::map<MasteryCategory, int> lastAnsweredRotationChange;
+    /// The swaps and claims that the player made while the game could not save, which go once it
+    /// can. Only this run knows of them: a game that ends first has sent and saved none of them.
+    std::vector<std::function<void()>> waitingForSave;
+    double timeLastTryOfWaiting = 0;
     double timeLastRotationReload = 0;
 };
 

@@ -118,8 +118,9 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
     }
 
     if (!OweRotationReload(category)) {
-        Log::Error("The game cannot save, so the challenge is not swapped");
-        return;
+        // Asked again then, since the slot or the balance may have changed meanwhile.
+        Log::Warning("The game cannot save, so the swap waits until it can");
+        return waitingForSave.push_back([this, challenge] { RerollConfirmed(challenge); });
     }
 
     // `challenge` may be the slot itself, or a row's copy that the events below replace.

@@ -387,6 +387,43 @@ TEST_F(MasteryControllerTest, NoSwapOrClaimGoesWhileTheGameCannotSave) {
     EXPECT_EQ(rotation.isClaimed, std::vector<bool>(3, false));
 }
 
+// The player swaps and claims while the game cannot save, here while it checks its clock after an
+// ad: both wait, and go once it can, as a spend does, rather than being dropped.
+TEST_F(MasteryControllerTest, ASwapAndAClaimMadeWhileTheGameCannotSaveGoOnceItCan) {
+    BeginWithUnit();
+    Grant(CurrencyType::EMeralds, 100);
+    Mastery().Reroll(Slot(2));
+    Complete(Slot(1));
+    Settle();
+    const auto emeralds = [&] { return server->Admin().Balance(PlayerId(), "EM"); };
+    const int emeraldsBefore = emeralds();
+    const auto points = Mastery().ChallengePoints();
+    const std::string old = Slot(2)->dataId;
+
+    VuskDateTime::SetIsSystemTimeValid(false);
+    transport.ForgetSent();
+    Mastery().Reroll(Slot(2));
+    Mastery().ClaimReward(Slot(1));
+    Settle();
+    ASSERT_TRUE(transport.Sent("ChangeChallengeFunction").empty());
+    ASSERT_TRUE(transport.Sent("ClaimChallengeFunction").empty());
+
+    VuskDateTime::SetIsSystemTimeValid(true);
+    TestWorld::Run(10);
+    EXPECT_EQ(transport.Sent("ChangeChallengeFunction").size(), 1U);
+    EXPECT_EQ(transport.Sent("ClaimChallengeFunction").size(), 1U);
+    const MasteryChallengesDTO rotation = BackendRotation(Daily);
+    ASSERT_EQ(rotation.challengeIds.size(), 3U);
+    EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
+    EXPECT_EQ(Ids(Daily), rotation.challengeIds);
+    EXPECT_TRUE(rotation.isClaimed[1]);
+    EXPECT_TRUE(Slot(1)->isClaimed);
+    EXPECT_EQ(emeralds(), emeraldsBefore - 5) << "the second swap of a slot costs five";
+    EXPECT_EQ(Balance(CurrencyType::EMeralds), emeralds());
+    EXPECT_GT(Mastery().ChallengePoints(), points);
+    EXPECT_TRUE(Saved().rotationsToReload.empty());
+}
+
 // A swap's emeralds are taken on the backend, outside the queue of spends. A balance that was asked
 // for before the swap and comes after it must not make a failed spend of as many emeralds pass for
 // one that the backend has taken.
