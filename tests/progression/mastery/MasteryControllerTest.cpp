@@ -201,10 +201,26 @@ TEST_F(MasteryControllerTest, AFailedRerollPutsTheChallengeBack) {
 
 // A swap that the backend carries out while its answer is lost, or the game ends before it: the
 // device shows the backend's challenge, also after a restart, and the emeralds it took.
-class LostSwapTest : public MasteryControllerTest, public testing::WithParamInterface<bool> {};
+class LostSwapTest : public MasteryControllerTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Swaps the third slot; the backend carries it out and its answer is lost, or held while the
+    /// game ends and starts again.
+    void SwapWithTheAnswerLost() {
+        const bool endsTheGame = GetParam();
+        transport.Break("ChangeChallengeFunction",
+                        endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost, 1);
+        Mastery().Reroll(Slot(2));
+        Settle();
+        if (endsTheGame) {
+            transport.DropHeld();
+            Kill();
+            Play();
+        }
+        TestWorld::Run(10);
+    }
+};
 
 TEST_P(LostSwapTest, LeavesTheDeviceWithTheBackendsChallenge) {
-    const bool endsTheGame = GetParam();
     BeginWithUnit();
     Grant(CurrencyType::EMeralds, 100);
     Mastery().Reroll(Slot(2));
@@ -213,16 +229,7 @@ TEST_P(LostSwapTest, LeavesTheDeviceWithTheBackendsChallenge) {
     const int before = emeralds();
     const std::string old = Slot(2)->dataId;
 
-    transport.Break("ChangeChallengeFunction", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
-                    1);
-    Mastery().Reroll(Slot(2));
-    Settle();
-    if (endsTheGame) {
-        transport.DropHeld();
-        Kill();
-        Play();
-    }
-    TestWorld::Run(10);
+    SwapWithTheAnswerLost();
     EXPECT_EQ(emeralds(), before - 5) << "the second swap of a slot costs five";
     EXPECT_EQ(Balance(CurrencyType::EMeralds), emeralds());
     EXPECT_NE(Slot(2)->dataId, old);
@@ -245,22 +252,12 @@ TEST_P(LostSwapTest, LeavesTheDeviceWithTheBackendsChallenge) {
 // connection, so it is the later ones, or the one at the next start, that bring the backend's
 // challenge.
 TEST_P(LostSwapTest, IsReloadedForAPlayerWithoutUnits) {
-    const bool endsTheGame = GetParam();
     BeginWithUnit();
     Saved().units.clear();
     const std::string old = Slot(2)->dataId;
 
     transport.Break("CreateChallengeRotationFunction", Fault::Offline, 1);
-    transport.Break("ChangeChallengeFunction", endsTheGame ? Fault::AnswerHeld : Fault::AnswerLost,
-                    1);
-    Mastery().Reroll(Slot(2));
-    Settle();
-    if (endsTheGame) {
-        transport.DropHeld();
-        Kill();
-        Play();
-    }
-    TestWorld::Run(10);
+    SwapWithTheAnswerLost();
     const MasteryChallengesDTO rotation = BackendRotation(Daily);
     ASSERT_EQ(rotation.challengeIds.size(), 3U);
     EXPECT_NE(rotation.challengeIds[2], old) << "the backend swapped";
