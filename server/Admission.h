@@ -50,9 +50,9 @@ public:
     /// What `accountsPerAddress` counts over.
     static constexpr std::chrono::hours AccountsWindow{1};
 
-    /// A login, or a batch of events, is small: requests without a known ticket that hold no more
-    /// than this do not count in the share that such requests hold together, so that however
-    /// many larger ones are held, a new player can still log in.
+    /// A login and its answer take a few hundred bytes: requests without a known ticket that hold
+    /// no more than this do not count in the share that such requests hold together, so that
+    /// however many larger ones are held, a new player can still log in.
     static constexpr std::size_t LargestUnshared = 64U << 10U;
 
     struct Refusal {

@@ -1125,7 +1125,13 @@ TEST(ServerProgramTest, OneAddressMakesNoMoreAccountsThanItMayAndTheOthersMakeTh
     }
     EXPECT_EQ(statuses, (std::map<int, int>{{200, accounts}, {404, 5}}));
 
-    const RawAnswer refused = LoginOf(port, "one more", OtherAddress);
+    // Though it says itself that it may.
+    RawConnection oneMore(port, OtherAddress);
+    oneMore.Send(
+        Post("/backend/Login",
+             ToJsonText(api::LoginRequest{.credential = "one more", .createAccount = true}),
+             "Content-Type: application/json\r\nX-May-Make-Account: yes\r\n"));
+    const RawAnswer refused(oneMore.Receive(60));
     EXPECT_EQ(refused.status, 404);
     EXPECT_TRUE(Text::Contains(refused.body, "\"ErrorCode\":1001")) << refused.body;
     EXPECT_EQ(LoginOf(port, made, OtherAddress).status, 200) << "an account that it made";
