@@ -88,9 +88,9 @@ void SettingsView::ConnectEntries() {
     buttonPrivacySettings->AddCallback(this, [this] { consentController->ShowConsentDialog(); });
     buttonLegalInfo->AddCallback(this,
                                  [this] { popupHelper->ShowPopupLegalText(LegalTextType::Terms); });
-    buttonMapbox->AddCallback(this, [] { GameController::OpenURL(MapProviderUrl); });
-    buttonOpenStreetMap->AddCallback(this, [] { GameController::OpenURL(MapCommunityUrl); });
-    buttonImproveThisMap->AddCallback(this, [] { GameController::OpenURL(MapFeedbackUrl); });
+    buttonMapbox->AddCallback(this, [this] { gameController->OpenURL(MapProviderUrl); });
+    buttonOpenStreetMap->AddCallback(this, [this] { gameController->OpenURL(MapCommunityUrl); });
+    buttonImproveThisMap->AddCallback(this, [this] { gameController->OpenURL(MapFeedbackUrl); });
 }
 
 void SettingsView::OnShow() {

@@ -137,6 +137,25 @@ TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
                                  }));
 }
 
+TEST_F(SettingsViewTest, ALinkThatTheDeviceCannotOpenSaysSoAndGivesItsAddress) {
+    device.canOpenUrls = false;
+    Open();
+    Press("Settings/NeedHelp");
+    EXPECT_TRUE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+    EXPECT_TRUE(Sees("help/en/index.html"));
+    Screenshot("link-cannot-open");
+    Press("Common/OK");
+    EXPECT_FALSE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+
+    Hub().SetLanguage("German");
+    ScrollDown();
+    Press("Settings/MapFeedback");
+    EXPECT_TRUE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+    EXPECT_TRUE(Sees("https://www.openstreetmap.org/fixthemap"));
+    Screenshot("link-cannot-open-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+}
+
 /// The help is a page that comes with the game, so that it can be read without a network.
 TEST_F(SettingsViewTest, HelpOpensThePageThatTheGameShipsInThePlayersLanguage) {
     Open();
