@@ -23,9 +23,10 @@ namespace vusk {
 
 namespace {
 
-// The map data's own pages: its copyright and licence, its community, and where to report a fault.
-constexpr const char* MapProviderUrl = "https://www.openstreetmap.org/copyright";
-constexpr const char* MapCommunityUrl = "https://www.openstreetmap.org/about";
+// The map data's own pages: what it is, its copyright and licence that the credit names, and
+// where to report a fault.
+constexpr const char* MapProviderUrl = "https://www.openstreetmap.org/about";
+constexpr const char* MapCommunityUrl = "https://www.openstreetmap.org/copyright";
 constexpr const char* MapFeedbackUrl = "https://www.openstreetmap.org/fixthemap";
 
 void ShowSwitch(MainSettingsElement& row, bool isOn) {

@@ -130,9 +130,10 @@ TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
     for (const char* link :
          {"Settings/MapProvider", "Settings/MapCommunity", "Settings/MapFeedback"})
         Press(link);
+    // "About the map" tells what the map is; the credit leads to its copyright and licence.
     EXPECT_EQ(device.openedUrls, (std::vector<std::string>{
-                                     "https://www.openstreetmap.org/copyright",
                                      "https://www.openstreetmap.org/about",
+                                     "https://www.openstreetmap.org/copyright",
                                      "https://www.openstreetmap.org/fixthemap",
                                  }));
 }
