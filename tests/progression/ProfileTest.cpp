@@ -9,6 +9,7 @@
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/hints/UnlockHintsController.h"
 #include "progression/leagues/PlayerInfo.h"
 #include "progression/mastery/MasteryController.h"
 #include "progression/profile/AvatarDisplay.h"
@@ -180,6 +181,26 @@ TEST_F(ProfileTest, TheDesignerDressesThePortraitAndSendsLockedPiecesToTheShop) 
     TapItem("Avatar.Headgear.012");
     EXPECT_EQ(game.Saved().avatar.Get(Headgear), 11);
     EXPECT_EQ(game.Get<NavigationGraph>().ActiveNode(), "Shop");
+}
+
+TEST_F(ProfileTest, ANewPieceThatWasPutOnCountsNoLongerOnceTheDesignerIsLeft) {
+    const auto newPieces = [this] {
+        return game.Get<UnlockHintsController>().UnseenItemsCount(UnlockHintMenu::AvatarDesigner);
+    };
+    Back();
+    game.Saved().inventory.CollectDurableItem("Avatar.Headgear.011");
+    game.Saved().CheckAvatarItemsHints();
+    game.Run(0.5);
+    ASSERT_EQ(newPieces(), 1);
+    TapItem("profile");
+    TapTerm("Profile/Avatar");
+    TapItem("tabHeadgear");
+    TapItem("Avatar.Headgear.011");
+    EXPECT_EQ(game.Saved().avatar.Get(Headgear), 11);
+    Back();
+    EXPECT_EQ(newPieces(), 0) << "the profile is still open";
+    Back();
+    EXPECT_EQ(newPieces(), 0);
 }
 
 TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {

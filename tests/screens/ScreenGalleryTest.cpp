@@ -481,6 +481,10 @@ TEST_F(ScreenGalleryTest, EveryPopup) {
              return Up(popup);
          }},
         {"GenericNotice", [&] { return Up(p.ShowGenericNotice()); }},
+        {"AdNotPlayed", [&] { return Up(p.ShowAdNotPlayed()); }},
+        {"PaymentFailed", [&] { return Up(p.ShowPaymentFailed()); }},
+        {"CannotOpenPage",
+         [&] { return Up(p.ShowCannotOpenPage("https://www.openstreetmap.org/fixthemap")); }},
         {"ResourcesHelp", [&] { return Up(p.ShowResourcesHelp()); }},
         {"SpecialShopOffer",
          [&] { return InfoScreen<PopupSpecialShopOffer>("PopupSpecialShopOffer"); }},

@@ -6,6 +6,7 @@
 #include "platform/device/analytics/SimulatedAnalytics.h"
 #include "platform/device/consent/SimulatedConsent.h"
 #include "platform/device/notifications/DesktopNotifications.h"
+#include "platform/toolkit/Localization.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "server/backend/BackendAdmin.h"
 #include "services/ads/IMobileAds.h"
@@ -58,6 +59,27 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndRewards) {
     }
     AskForAd();
     EXPECT_THAT(answers, ElementsAre(true, false, false, false));
+}
+
+TEST_F(AdsTest, OnlyAnAdThatNeverPlayedIsExplained) {
+    const struct {
+        const char* outcome;
+        bool isExplained;
+    } cases[] = {{"Fail to play", true}, {"Watch to the end", false}, {"Skip", false}};
+    Start();
+    const std::string notice = Localization::Translate("Dialogs/AdNotPlayedTitle");
+    for (const auto& [outcome, isExplained] : cases) {
+        ASSERT_TRUE(WaitForAd());
+        AskForAd();
+        Choose(outcome);
+        game.Run(0.5);
+        EXPECT_EQ(game.Sees(notice), isExplained) << outcome;
+        if (!game.Sees(notice)) continue;
+        game.Screenshot("rewarded-ad-not-played");
+        game.TapTerm("Common/OK");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees(notice));
+    }
 }
 
 TEST_F(AdsTest, ASecondRequestDuringAnAdDoesNotRobTheFirst) {

@@ -22,7 +22,11 @@ public:
     bool IsNetworkReachable() const override { return isNetworkReachable; }
 
     void KeepScreenOn() override {}
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void OpenUrl(const std::string& url,
+                 std::function<void(const std::string&)> onFailed) override {
+        openedUrls.push_back(url);
+        if (!canOpenUrls) onFailed(url);
+    }
     void ShowNotification(const std::string& title, const std::string& /*text*/) override {
         notifications.push_back(title);
     }
@@ -33,6 +37,7 @@ public:
     std::string regionCode = "GB";
     std::string appVersion = "1.0.100";
     bool isNetworkReachable = true;
+    bool canOpenUrls = true;
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> notifications;

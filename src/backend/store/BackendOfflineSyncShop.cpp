@@ -15,6 +15,7 @@
 #include "state/SaveGame.h"
 #include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/CacheToDisk.h"
+#include "ui/popups/PopupHelper.h"
 
 namespace vusk {
 namespace {
@@ -255,7 +256,12 @@ IShop::Done BackendOfflineSyncShop::TakeCallback(const std::string& productId) {
 void BackendOfflineSyncShop::OnPurchaseFailed(const Product& product,
                                               PurchaseFailureReason reason) {
     Log::Error("The purchase of {} failed: {}", product.id, reason);
-    InvokeSafe(TakeCallback(product.id), false);
+    Done callback = TakeCallback(product.id);
+    // A player who cancelled knows why; an open purchase of the product is still to be granted.
+    const bool isUnexplained = reason == PurchaseFailureReason::PaymentDeclined ||
+                               reason == PurchaseFailureReason::ProductUnavailable;
+    if (callback && isUnexplained) popupHelper->ShowPaymentFailed();
+    InvokeSafe(callback, false);
 }
 
 void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {

@@ -14,6 +14,7 @@ class GameController;
 class IPlayerManager;
 class ITracking;
 class PlayFabInventoryManager;
+class PopupHelper;
 class Purchasing;
 class TrackingController;
 struct Product;
@@ -56,6 +57,7 @@ private:
     Inject<IPlayerManager> playerManager;
     Inject<ITracking> tracking;
     Inject<PlayFabInventoryManager> inventoryManager;
+    Inject<PopupHelper> popupHelper;
     Inject<Purchasing> purchasing;
     Inject<TrackingController> trackingController;
 

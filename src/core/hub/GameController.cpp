@@ -256,7 +256,7 @@ void GameController::ShowVideoAd(RewardedAdTrigger trigger, std::function<void(b
 }
 
 void GameController::OpenURL(const std::string& url) {
-    Inject<Device>()->OpenUrl(url);
+    duties->OpenURL(url);
 }
 
 void GameController::OpenURLHelp() {

@@ -100,7 +100,8 @@ public:
     // Odd duties: see `HubDuties`.
     /// The callback learns whether the ad was watched to its reward.
     void ShowVideoAd(RewardedAdTrigger trigger, std::function<void(bool)> callback);
-    static void OpenURL(const std::string& url);
+    /// Tells the player when the device cannot open it.
+    void OpenURL(const std::string& url);
     void OpenURLHelp();
     void OpenAppStore();
     void ConfirmLegalPolicies();

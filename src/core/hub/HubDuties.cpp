@@ -117,11 +117,14 @@ void HubDuties::ShowVideoAd(RewardedAdTrigger trigger, std::function<void(bool)>
     tracking->TrackEvent("ShowRewardedAd", {{"Trigger", EnumName(trigger)}});
     hub->OnBeforeVideoAd();
 
-    mobileAds->ShowRewardedAd([this, trigger, callback](bool wasWatched) {
+    mobileAds->ShowRewardedAd([this, trigger, callback](RewardedAdOutcome outcome) {
+        const bool wasWatched = outcome == RewardedAdOutcome::Rewarded;
         if (trigger == RewardedAdTrigger::DoubleLoginReward)
             loginBonus2Tools->ResetTimeLastLoginBonus();
         audioController->ResumeAfterAd();
         CommonExtensions::InvokeSafe(callback, wasWatched);
+        // A player who closed the ad knows why it paid nothing; one whose ad never ran does not.
+        if (outcome == RewardedAdOutcome::NotPlayed) popupHelper->ShowAdNotPlayed();
         if (wasWatched) {
             hub->OnAfterWatchRewardedAd();
             InvokeDelayedBySeconds(
@@ -133,18 +136,24 @@ void HubDuties::ShowVideoAd(RewardedAdTrigger trigger, std::function<void(bool)>
     });
 }
 
+void HubDuties::OpenURL(const std::string& url) const {
+    device->OpenUrl(url, Guard(this, [this](const std::string& address) {
+                        popupHelper->ShowCannotOpenPage(address);
+                    }));
+}
+
 void HubDuties::OpenURLHelp() const {
     const std::string playerId = playerManager->PlayerMasterId();
     std::string url = gameSettings->GetString("urlNeedHelp", gameConfig->genericFallbackUrl);
     url = Text::Replace(url, "{0}", Localization::CurrentLanguage().code == "de" ? "" : "en/");
     url = Text::Replace(url, "{1}", "Android");
     url = Text::Replace(url, "{2}", playerId);
-    device->OpenUrl(Text::Replace(url, "{3}", playerId));
+    OpenURL(Text::Replace(url, "{3}", playerId));
 }
 
 void HubDuties::OpenAppStore() const {
     const std::string page = gameConfig->GetAppStoreUrl();
-    if (!page.empty()) device->OpenUrl(page);
+    if (!page.empty()) OpenURL(page);
 }
 
 void HubDuties::ConfirmLegalPolicies() const {

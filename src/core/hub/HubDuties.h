@@ -36,6 +36,7 @@ public:
     void SetRandomAvatar(SaveGame& saveGame) const;
 
     void ShowVideoAd(RewardedAdTrigger trigger, std::function<void(bool)> callback);
+    void OpenURL(const std::string& url) const;
     void OpenURLHelp() const;
     void OpenAppStore() const;
     void ConfirmLegalPolicies() const;

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
@@ -63,10 +64,38 @@ bool DesktopDevice::IsNetworkReachable() const {
            std::ranges::any_of(QNetworkInterface::allAddresses(), &QHostAddress::isGlobal);
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+void DesktopDevice::OpenUrl(const std::string& url,
+                            std::function<void(const std::string& address)> onFailed) {
     const QUrl address = AddressToOpen(url);
-    if (address.isEmpty() || !QDesktopServices::openUrl(address))
+    const auto fail = [url, onFailed,
+                       shown = address.isEmpty() ? url : address.toString().toStdString()] {
         Log::Warning("Cannot open {}", url);
+        if (onFailed) onFailed(shown);
+    };
+    if (address.isEmpty()) return fail();
+
+    // The desktop's own opener says only by its exit code that it found nothing to open with,
+    // and the toolkit's call does not wait for that.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(address)) fail();
+        return;
+    }
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, fail](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0) fail();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, fail](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         fail();
+                         process->deleteLater();
+                     });
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(opener, {address.toString(QUrl::FullyEncoded)});
 }
 
 QUrl DesktopDevice::AddressToOpen(const std::string& url) {

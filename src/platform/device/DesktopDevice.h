@@ -28,7 +28,8 @@ public:
 
     /// A desktop's screen saver is its user's business.
     void KeepScreenOn() override {}
-    void OpenUrl(const std::string& url) override;
+    void OpenUrl(const std::string& url,
+                 std::function<void(const std::string& address)> onFailed) override;
     /// What the desktop may open for an address: a web page, or, for an address without a
     /// scheme, a page of the game's content ("help/en/index.html"). Nothing for the rest.
     static QUrl AddressToOpen(const std::string& url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vusk {
@@ -28,7 +29,10 @@ public:
     virtual bool IsNetworkReachable() const = 0;
 
     virtual void KeepScreenOn() = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Calls `onFailed`, perhaps later, when nothing on the device could open the address. It
+    /// learns the address in full, as a browser would take it.
+    virtual void OpenUrl(const std::string& url,
+                         std::function<void(const std::string& address)> onFailed) = 0;
     virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
     virtual void Quit() = 0;
 };

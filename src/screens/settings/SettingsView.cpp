@@ -23,9 +23,10 @@ namespace vusk {
 
 namespace {
 
-// The map data's own pages: its copyright and licence, its community, and where to report a fault.
-constexpr const char* MapProviderUrl = "https://www.openstreetmap.org/copyright";
-constexpr const char* MapCommunityUrl = "https://www.openstreetmap.org/about";
+// The map data's own pages: what it is, its copyright and licence that the credit names, and
+// where to report a fault.
+constexpr const char* MapProviderUrl = "https://www.openstreetmap.org/about";
+constexpr const char* MapCommunityUrl = "https://www.openstreetmap.org/copyright";
 constexpr const char* MapFeedbackUrl = "https://www.openstreetmap.org/fixthemap";
 
 void ShowSwitch(MainSettingsElement& row, bool isOn) {
@@ -88,9 +89,9 @@ void SettingsView::ConnectEntries() {
     buttonPrivacySettings->AddCallback(this, [this] { consentController->ShowConsentDialog(); });
     buttonLegalInfo->AddCallback(this,
                                  [this] { popupHelper->ShowPopupLegalText(LegalTextType::Terms); });
-    buttonMapbox->AddCallback(this, [] { GameController::OpenURL(MapProviderUrl); });
-    buttonOpenStreetMap->AddCallback(this, [] { GameController::OpenURL(MapCommunityUrl); });
-    buttonImproveThisMap->AddCallback(this, [] { GameController::OpenURL(MapFeedbackUrl); });
+    buttonMapbox->AddCallback(this, [this] { gameController->OpenURL(MapProviderUrl); });
+    buttonOpenStreetMap->AddCallback(this, [this] { gameController->OpenURL(MapCommunityUrl); });
+    buttonImproveThisMap->AddCallback(this, [this] { gameController->OpenURL(MapFeedbackUrl); });
 }
 
 void SettingsView::OnShow() {

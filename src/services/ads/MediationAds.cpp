@@ -127,10 +127,11 @@ void MediationAds::DropStaleRewardedAd() {
 
 // Showing
 
-void MediationAds::ShowRewardedAd(std::function<void(bool)> callback) {
+void MediationAds::ShowRewardedAd(std::function<void(RewardedAdOutcome)> callback) {
     const std::string adUnitId = AdUnitIdOf(AdFormat::Rewarded);
-    if (rewardedAdCallback || !rewarded.hasPreloaded || !sdk->IsReady(adUnitId))
-        return InvokeSafe(callback, false);
+    if (rewardedAdCallback) return InvokeSafe(callback, RewardedAdOutcome::Busy);
+    if (!rewarded.hasPreloaded || !sdk->IsReady(adUnitId))
+        return InvokeSafe(callback, RewardedAdOutcome::NotPlayed);
     rewardedAdCallback = std::move(callback);
     sdk->Show(AdFormat::Rewarded, adUnitId);
 }
@@ -147,10 +148,9 @@ void MediationAds::ShowInterstitialAd(std::function<void()> callback) {
     sdk->Show(AdFormat::Interstitial, adUnitId);
 }
 
-void MediationAds::FinishRewardedAd() {
+void MediationAds::FinishRewardedAd(RewardedAdOutcome outcome) {
     rewarded.hasPreloaded = false;
-    if (const auto callback = std::exchange(rewardedAdCallback, {}))
-        InvokeSafe(*callback, lastRewardedAdSuccess);
+    if (const auto callback = std::exchange(rewardedAdCallback, {})) InvokeSafe(*callback, outcome);
 }
 
 void MediationAds::FinishInterstitial() {
@@ -183,15 +183,17 @@ void MediationAds::ListenToSdk() {
         if (slot == &interstitial) FinishInterstitial();
         // Some networks report the reward just after the closing.
         if (slot == &rewarded)
-            CommonExtensions::InvokeDelayedByFrames(*coroutineRunner,
-                                                    [this] { FinishRewardedAd(); });
+            CommonExtensions::InvokeDelayedByFrames(*coroutineRunner, [this] {
+                FinishRewardedAd(lastRewardedAdSuccess ? RewardedAdOutcome::Rewarded
+                                                       : RewardedAdOutcome::Closed);
+            });
     });
     sdk->OnDisplayFailed.Subscribe(this, [this](const AdInfo& ad) {
         const Slot* slot = SlotOf(ad, "failed to show");
         if (slot == &interstitial) FinishInterstitial();
         if (slot != &rewarded) return;
         lastRewardedAdSuccess = false;
-        FinishRewardedAd();
+        FinishRewardedAd(RewardedAdOutcome::NotPlayed);
     });
 }
 

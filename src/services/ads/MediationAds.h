@@ -38,7 +38,7 @@ public:
     void Initialize();
     void Tick();
 
-    void ShowRewardedAd(std::function<void(bool)> callback) override;
+    void ShowRewardedAd(std::function<void(RewardedAdOutcome)> callback) override;
     void ShowInterstitialAd(std::function<void()> callback) override;
     bool HasPreloadedRewardedAd() const override { return rewarded.hasPreloaded; }
 
@@ -61,7 +61,7 @@ private:
     /// Null, and logged as `happening`, for an interstitial that some screen shows by itself.
     Slot* SlotOf(const AdInfo& ad, std::string_view happening);
     void OnLoadResult(Slot* slot, bool success);
-    void FinishRewardedAd();
+    void FinishRewardedAd(RewardedAdOutcome outcome);
     void FinishInterstitial();
     void TrackRevenue(const AdInfo& ad);
 
@@ -78,7 +78,8 @@ private:
     AdUnitIds adUnitIds;
     Slot rewarded{AdFormat::Rewarded, 30};
     Slot interstitial{AdFormat::Interstitial, 120};
-    std::optional<std::function<void(bool)>> rewardedAdCallback;  // Set while such an ad is shown.
+    std::optional<std::function<void(RewardedAdOutcome)>>
+        rewardedAdCallback;  // Set while one is shown.
     std::function<void()> interstitialAdCallback;
     bool isInitializing = false;
     bool isInitialized = false;

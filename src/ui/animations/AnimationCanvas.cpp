@@ -1,5 +1,7 @@
 #include "ui/animations/AnimationCanvas.h"
 
+#include <optional>
+
 #include "core/system/FrameRateController.h"
 #include "foundation/config/tables/EconomyTables.h"
 #include "foundation/util/CommonExtensions.h"
@@ -25,18 +27,19 @@ constexpr double BalloonSeconds = 3;
 constexpr Vector2d MiddleOfScreen{540, 960};
 constexpr std::string_view BundleContentCurrency = "Currency";
 
-/// The counter that the player sees. Tickets fall into their fold-out's button while that is
-/// closed.
-QQuickItem* FindTarget(CurrencyType currency) {
-    QQuickItem* hidden = nullptr;
+/// The counter that the player sees; tickets fall into their fold-out's button while that is
+/// closed. Null while none is on the screen, since the pieces would land in whatever stands
+/// where a hidden one lies; absent when the game has no counter of the currency at all.
+std::optional<QQuickItem*> FindTarget(CurrencyType currency) {
+    std::optional<QQuickItem*> target;
     for (MoneyDisplay* counter :
          std::views::reverse(FindAllInScene<MoneyDisplay>(Inactive::Include))) {
         if (counter->Currency() != currency) continue;
         if (IsDrawn(*counter)) return &counter->Target();
         QQuickItem* foldout = FindAbove<AllTicketsDisplay>(*counter);
-        if (!hidden || !IsDrawn(*hidden)) hidden = foldout ? foldout : &counter->Target();
+        if (!target || !*target) target = foldout && IsDrawn(*foldout) ? foldout : nullptr;
     }
-    return hidden;
+    return target;
 }
 
 const char* TermOf(AnimationCanvas::InvalidPositionReason reason) {
@@ -125,13 +128,14 @@ void AnimationCanvas::Burst(CurrencyType currency, std::int64_t amount, Vector2d
         text->SetIsPrioBonus(isPrioBonus);
     }
 
-    QQuickItem* target = FindTarget(currency);
+    const std::optional<QQuickItem*> target = FindTarget(currency);
     if (!target) return Log::Warning("There is no counter for {} to fly to.", currency);
+    if (!*target) return;
     for (int i = 0; i < PiecesPerBurst; ++i) {
         FlyingCurrency* piece = SpawnPiece();
         if (!piece) return;
         piece->SetCurrencyType(currency);
-        piece->Animate(spawnPosition, *target, {currencyOffset.x(), currencyOffset.y()});
+        piece->Animate(spawnPosition, **target, {currencyOffset.x(), currencyOffset.y()});
         if (currency == CurrencyType::Coins) continue;
         piece->setScale(Random::Range(0.5, 1.0));
         piece->setRotation(Random::Range(0.0, 360.0));

@@ -150,6 +150,9 @@ public:
     PopupPayWithEmeralds* ShowPayWithEmeralds();
     PopupConfirmPurchase* ShowConfirmPurchase(bool canBeVisibleAboveOtherPopups);
     PopupGenericNotice* ShowGenericNotice();
+    PopupGenericNotice* ShowAdNotPlayed();
+    PopupGenericNotice* ShowPaymentFailed();
+    PopupGenericNotice* ShowCannotOpenPage(const std::string& url);
     PopupResourcesHelpscreen* ShowResourcesHelp();
     PopupSpecialShopOffer* ShowPopupSpecialShopOffer();
     PopupCrosspromotionTALQ* ShowCrosspromotionTALQ();

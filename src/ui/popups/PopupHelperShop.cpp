@@ -23,6 +23,20 @@ PopupGenericNotice* PopupHelper::ShowGenericNotice() {
     return ShowPopupAndInject<PopupGenericNotice>("PopupGenericNotice");
 }
 
+PopupGenericNotice* PopupHelper::ShowAdNotPlayed() {
+    return ShowPopupAndInject<PopupGenericNotice>("PopupAdNotPlayed");
+}
+
+PopupGenericNotice* PopupHelper::ShowPaymentFailed() {
+    return ShowPopupAndInject<PopupGenericNotice>("PopupPaymentFailed");
+}
+
+PopupGenericNotice* PopupHelper::ShowCannotOpenPage(const std::string& url) {
+    auto* popup = ShowPopupAndInject<PopupGenericNotice>("PopupCannotOpenPage");
+    if (popup) popup->SetDetail(url);
+    return popup;
+}
+
 PopupResourcesHelpscreen* PopupHelper::ShowResourcesHelp() {
     return ShowPopupAndInject<PopupResourcesHelpscreen>("PopupResourcesHelp");
 }

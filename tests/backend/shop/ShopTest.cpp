@@ -210,6 +210,8 @@ TEST_F(ShopTest, ABundleAndVIPOutlastARestart) {
     world.Screenshot("shop-payment-sheet");
     TapText("Decline the payment");
     EXPECT_EQ(Balance(EMeralds), 0);
+    EXPECT_TRUE(world.Sees("Payment did not go through"));
+    TapText("OK");
 
     for (const char* id : {"starter002", "vip001"}) {
         Tap(ButtonOf(id));

@@ -5,6 +5,7 @@
 #include "core/hub/GameController.h"
 #include "platform/device/purchasing/SimulatedPurchasing.h"
 #include "platform/net/BackendClient.h"
+#include "platform/toolkit/Localization.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/economy/PlayFabInventoryManager.h"
@@ -74,6 +75,22 @@ TEST_F(StoreTest, OnlyAPaidPurchaseIsGranted) {
     Buy(pack.id, "Pay");
     EXPECT_THAT(answers, ElementsAre(false, false, true, true));
     EXPECT_EQ(BackendEmeralds(), 2 * pack.bundledVirtualCurrencies.ValueOr("EM"));
+}
+
+TEST_F(StoreTest, OnlyAPaymentThatDidNotGoThroughIsExplained) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const std::string notice = Localization::Translate("Dialogs/PaymentFailedTitle");
+    for (const auto& [choice, isExplained] :
+         {std::pair{"Decline the payment", true}, {"Cancel", false}, {"Pay", false}}) {
+        Buy(pack.id, choice);
+        game.Run(0.5);
+        EXPECT_EQ(game.Sees(notice), isExplained) << choice;
+        if (!game.Sees(notice)) continue;
+        game.Screenshot("payment-failed");
+        game.TapTerm("Common/OK");
+        game.Run(0.5);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
 }
 
 TEST_F(StoreTest, APurchaseThatTheBackendMissedIsFinishedOnceAtTheNextStart) {

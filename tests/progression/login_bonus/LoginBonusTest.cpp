@@ -25,11 +25,13 @@ using enum CurrencyType;
 
 /// Holds each rewarded ad until the test says how it ended.
 struct HeldAds : IMobileAds {
-    void ShowRewardedAd(std::function<void(bool)> callback) override { answer = callback; }
+    void ShowRewardedAd(std::function<void(RewardedAdOutcome)> callback) override {
+        answer = callback;
+    }
     void ShowInterstitialAd(std::function<void()> callback) override { callback(); }
     bool HasPreloadedRewardedAd() const override { return isPreloaded; }
 
-    std::function<void(bool)> answer;
+    std::function<void(RewardedAdOutcome)> answer;
     bool isPreloaded = true;
 };
 
@@ -82,7 +84,8 @@ protected:
             world.Tap(world.FindItem("double"));
             world.Run(0.2);
             ASSERT_TRUE(ads.answer);
-            std::exchange(ads.answer, {})(how == Collect::Doubled);
+            std::exchange(ads.answer, {})(how == Collect::Doubled ? RewardedAdOutcome::Rewarded
+                                                                  : RewardedAdOutcome::Closed);
         }
         world.Run(3);
     }

@@ -26,11 +26,13 @@ using enum CurrencyType;
 using State = PopupIceCreamTruck::State;
 
 struct HeldAds : IMobileAds {
-    void ShowRewardedAd(std::function<void(bool)> callback) override { answer = callback; }
+    void ShowRewardedAd(std::function<void(RewardedAdOutcome)> callback) override {
+        answer = callback;
+    }
     void ShowInterstitialAd(std::function<void()> callback) override { callback(); }
     bool HasPreloadedRewardedAd() const override { return true; }
 
-    std::function<void(bool)> answer;
+    std::function<void(RewardedAdOutcome)> answer;
 };
 
 class ShellGameTest : public testing::Test {
@@ -117,7 +119,7 @@ TEST_F(ShellGameTest, APickedCardPaysItsRewardAndTheAdPaysTheOtherTwo) {
     for (ShellGameCard* card : cards) EXPECT_TRUE(card->IsFront());
     world.Tap(world.FindItem("watchAd"));
     ASSERT_TRUE(ads.answer);
-    std::exchange(ads.answer, {})(true);
+    std::exchange(ads.answer, {})(RewardedAdOutcome::Rewarded);
     world.Run(0.5);
     EXPECT_EQ(Game().GetCollectedRewardsCount(), 3);
     Game().RevealAllCards(true);

@@ -20,11 +20,13 @@ namespace {
 using enum CurrencyType;
 
 struct HeldAds : IMobileAds {
-    void ShowRewardedAd(std::function<void(bool)> callback) override { answer = callback; }
+    void ShowRewardedAd(std::function<void(RewardedAdOutcome)> callback) override {
+        answer = callback;
+    }
     void ShowInterstitialAd(std::function<void()> callback) override { callback(); }
     bool HasPreloadedRewardedAd() const override { return true; }
 
-    std::function<void(bool)> answer;
+    std::function<void(RewardedAdOutcome)> answer;
 };
 
 class GearPanelsTest : public MapScreenFixture {
@@ -156,12 +158,12 @@ TEST_F(GearPanelsTest, OnlyAWatchedVideoFinishesAUnit) {
     Photograph("popup-inspect-unit");
     Choose("Panels/WatchVideo");
     ASSERT_TRUE(ads.answer);
-    ads.answer(false);
+    ads.answer(RewardedAdOutcome::Closed);
     game.Run(1);
     EXPECT_FALSE(engine->playerUnit->IsBuilt());
 
     Choose("Panels/WatchVideo");
-    ads.answer(true);
+    ads.answer(RewardedAdOutcome::Rewarded);
     game.Run(1);
     EXPECT_TRUE(engine->playerUnit->IsBuilt());
     EXPECT_TRUE(Shown<PopupInspectUnit>().empty());

@@ -130,11 +130,31 @@ TEST_F(SettingsViewTest, TheMapCreditLeadsToTheLinks) {
     for (const char* link :
          {"Settings/MapProvider", "Settings/MapCommunity", "Settings/MapFeedback"})
         Press(link);
+    // "About the map" tells what the map is; the credit leads to its copyright and licence.
     EXPECT_EQ(device.openedUrls, (std::vector<std::string>{
-                                     "https://www.openstreetmap.org/copyright",
                                      "https://www.openstreetmap.org/about",
+                                     "https://www.openstreetmap.org/copyright",
                                      "https://www.openstreetmap.org/fixthemap",
                                  }));
+}
+
+TEST_F(SettingsViewTest, ALinkThatTheDeviceCannotOpenSaysSoAndGivesItsAddress) {
+    device.canOpenUrls = false;
+    Open();
+    Press("Settings/NeedHelp");
+    EXPECT_TRUE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+    EXPECT_TRUE(Sees("help/en/index.html"));
+    Screenshot("link-cannot-open");
+    Press("Common/OK");
+    EXPECT_FALSE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+
+    Hub().SetLanguage("German");
+    ScrollDown();
+    Press("Settings/MapFeedback");
+    EXPECT_TRUE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+    EXPECT_TRUE(Sees("https://www.openstreetmap.org/fixthemap"));
+    Screenshot("link-cannot-open-de");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
 }
 
 /// The help is a page that comes with the game, so that it can be read without a network.

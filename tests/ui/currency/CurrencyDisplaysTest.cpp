@@ -179,6 +179,26 @@ TEST(RewardFlightTest, FliesToTheGameCountersOnSmallAndTallScreens) {
     }
 }
 
+// The league's page covers the map's counters and shows a score of coins where they stood.
+TEST(RewardFlightTest, PiecesFlyOnlyToACounterThatThePlayerSees) {
+    TestWorld world;
+    world.Begin();
+    world.AddUnit(world.AddBuilding(BuildingType::Firestation, TestWorld::At(-150, 120)));
+    world.WaitForMap();
+    for (const auto& [screen, pieces] : {std::pair{"MainView/League", 0U}, {"MainView/Shop", 5U}}) {
+        world.TapTerm(screen);
+        world.Run(1);
+        world.Get<AnimationCanvas>().Currency({{Coins, 100}}, {540, 1100}, false, {});
+        world.Run(0.5);
+        EXPECT_EQ(FindAllInScene<FlyingCurrency>().size(), pieces) << screen;
+        EXPECT_TRUE(world.Sees("100")) << screen;
+        world.Screenshot(fmt::format("reward-over-{}", pieces));
+        world.Run(2);
+        world.PressBack();
+        world.Run(1);
+    }
+}
+
 TEST_F(CurrencyDisplaysTest, ARowWithoutTheDisplayOfACurrencySaysSoOnceAndShowsTheRest) {
     QQmlComponent component(&game.GetStage().Qml());
     component.setData(R"(import Vusk

@@ -35,6 +35,11 @@ public:
     using LabelWorld::Run;
 };
 
+/// Pieces fly only to a counter that is drawn, and the world hides the map's counters.
+void ShowCounters(MissingPartsTest& world) {
+    SetCulled(world.GetStage().GetLayer(Layer::Views), false);
+}
+
 void DestroyCounters(CurrencyType currency) {
     for (MoneyDisplay* counter : FindAllInScene<MoneyDisplay>(Inactive::Include))
         if (counter->Currency() == currency) DestroyItem(*counter);
@@ -66,6 +71,7 @@ const UnitsData& FireEngine(TestWorld& world) {
 const MissingPart Cases[] = {
     {"CounterOfACurrency", "There is no counter for EMeralds",
      [](MissingPartsTest& world) {
+         ShowCounters(world);
          DestroyCounters(EMeralds);
          bool isFinished = false;
          world.Get<AnimationCanvas>().Currency({{Coins, 100}, {EMeralds, 2}}, {270, 600}, false,
@@ -77,6 +83,7 @@ const MissingPart Cases[] = {
      }},
     {"CounterGoneInFlight", "The counter that a piece flew to is gone",
      [](MissingPartsTest& world) {
+         ShowCounters(world);
          bool isFinished = false;
          world.Get<AnimationCanvas>().Currency({{Coins, 100}}, {270, 600}, false,
                                                [&] { isFinished = true; });
@@ -125,6 +132,7 @@ const MissingPart Cases[] = {
      }},
     {"PictureOfACurrency", "No picture for the currency EMeralds",
      [](MissingPartsTest& world) {
+         ShowCounters(world);
          std::erase_if(world.Get<GameConfig>().currencySprites.sprites,
                        [](const auto& entry) { return entry.currency == EMeralds; });
          bool isFinished = false;

@@ -59,7 +59,7 @@ void PopupCrosspromotionTALQ::Awake() {
 
 void PopupCrosspromotionTALQ::GoToShop() {
     const std::string page = gameConfig->TALQStoreLinkAndroid();
-    if (!page.empty()) GameController::OpenURL(page);
+    if (!page.empty()) gameController->OpenURL(page);
 }
 
 void PopupCrosspromotionTALQ::ShowTrailer() {
@@ -78,7 +78,7 @@ void PopupCrosspromotionZERD::OnTitleDataLoaded(bool success) {
 }
 
 void PopupCrosspromotionZERD::GoToShop() {
-    if (!zerdUrl.empty()) GameController::OpenURL(zerdUrl);
+    if (!zerdUrl.empty()) gameController->OpenURL(zerdUrl);
 }
 
 void PopupCrosspromotionZERD::ShowTrailer() {

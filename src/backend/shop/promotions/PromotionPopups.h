@@ -56,6 +56,7 @@ protected:
     void Awake() override;
     virtual void ShowTrailer() = 0;
 
+    Inject<GameController> gameController;
     Inject<PopupInfoScreenController> infoScreenController;
 
 private:
