@@ -10,8 +10,10 @@
 #include "platform/toolkit/NavigationGraph.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/hints/UnlockHintsController.h"
+#include "progression/hints/WidgetNewAvatarItem.h"
 #include "progression/leagues/PlayerInfo.h"
 #include "progression/mastery/MasteryController.h"
+#include "progression/profile/AvatarDesigner.h"
 #include "progression/profile/AvatarDisplay.h"
 #include "progression/profile/AvatarView.h"
 #include "progression/profile/PlayerStatsView.h"
@@ -201,6 +203,29 @@ TEST_F(ProfileTest, ANewPieceThatWasPutOnCountsNoLongerOnceTheDesignerIsLeft) {
     EXPECT_EQ(newPieces(), 0) << "the profile is still open";
     Back();
     EXPECT_EQ(newPieces(), 0);
+}
+
+TEST_F(ProfileTest, ANewPieceIsCalledOutOnlyWhereThePlayerCanSeeIt) {
+    game.Saved().inventory.CollectDurableItem("Avatar.Headgear.011");
+    game.Get<UnlockHintsController>().AddUnlockHint(UnlockHintMenu::AvatarDesigner, "Headgear",
+                                                    "Avatar.Headgear.011");
+    game.Run(0.5);
+    TapTerm("Profile/Avatar");
+    game.Run(1);
+    game.Screenshot("profile-designer-new-piece");
+
+    // The open designer lies over the button that leads to it, whose badge would peek out.
+    const QQuickItem& designer = *FindBelow<AvatarDesigner>(View());
+    int shown = 0;
+    for (const QQuickItem* item : game.DrawnItems()) {
+        const auto* badge = qobject_cast<const WidgetNewAvatarItem*>(item);
+        if (!badge || badge->opacity() == 0) continue;
+        ++shown;
+        EXPECT_TRUE(designer.isAncestorOf(badge))
+            << "A badge at " << CanvasCentreOf(*badge).x() << ", " << CanvasCentreOf(*badge).y()
+            << " lies under the designer";
+    }
+    EXPECT_GT(shown, 0) << "The designer does not call out its new piece";
 }
 
 TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/toolkit/Items.h"
 #include "platform/toolkit/Stage.h"
@@ -33,6 +35,12 @@ QRectF LettersOnCanvas(const QQuickItem& item) {
 std::string Describe(const QRectF& rect) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.x(), rect.y(), rect.width(),
                        rect.height());
+}
+
+/// A text as the player reads it, without the game's tags.
+QString ReadText(const QQuickItem& item) {
+    static const QRegularExpression tag("<[^>]*>");
+    return item.property("text").toString().remove(tag).simplified();
 }
 
 }  // namespace
@@ -94,6 +102,30 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
     for (const QRectF& area : TutorialKeepClear::DrawnAreas())
         EXPECT_FALSE(Shrunk(face).intersects(area))
             << "The card " << Describe(face) << " hides " << Describe(area);
+}
+
+void ExpectGuideNamesItsTarget(ScreenDriver& game, std::string_view where) {
+    SCOPED_TRACE(std::string(where));
+    auto* pointer = qobject_cast<UISnapTo*>(game.FindItem("tutorialPointer"));
+    const QQuickItem* card = game.FindItem("tutorialCard");
+    const UISnapTarget* target = pointer ? UISnapTarget::Get(pointer->targetId) : nullptr;
+    ASSERT_TRUE(target && card) << "The guide points at nothing or says nothing";
+    const QQuickItem* marked = target->size().isEmpty() ? target->parentItem() : target;
+
+    QString said;
+    QStringList captions;
+    for (const QQuickItem* item : game.DrawnItems()) {
+        if (!item->inherits("QQuickText")) continue;
+        if (card->isAncestorOf(item)) said += ReadText(*item) + ' ';
+        else if (marked->isAncestorOf(item) && !ReadText(*item).isEmpty())
+            captions << ReadText(*item);
+    }
+    ASSERT_FALSE(captions.isEmpty()) << "The guide's target has no caption";
+    EXPECT_TRUE(std::ranges::any_of(
+        captions,
+        [&](const QString& caption) { return said.contains(caption, Qt::CaseInsensitive); }))
+        << "The guide says \"" << said.toStdString() << "\" and its target reads \""
+        << captions.join(" | ").toStdString() << '"';
 }
 
 }  // namespace vusk::test

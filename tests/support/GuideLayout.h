@@ -11,4 +11,8 @@ class ScreenDriver;
 /// to be kept clear. Fails the test otherwise, naming `where`.
 void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where);
 
+/// Where the guide's arrow points at a control with a caption, its card calls that control by
+/// the caption, so that a player finds what the words ask for. Fails the test otherwise.
+void ExpectGuideNamesItsTarget(ScreenDriver& game, std::string_view where);
+
 }  // namespace vusk::test

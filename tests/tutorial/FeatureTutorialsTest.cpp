@@ -82,16 +82,18 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     TapThePointer();
     Expect(tutorial, _2_OpenFirestationCommands);
     OpenStation();
-    for (const auto task : {_2_ClickFiretruckForPatrol, _2_SelectPatrolMode}) {
-        Expect(tutorial, task);
-        TapThePointer();
-    }
+    Expect(tutorial, _2_ClickFiretruckForPatrol);
+    TapThePointer();
+    Expect(tutorial, _2_SelectPatrolMode);
+    ExpectGuideNamesItsTarget(game, "the patrol button" + suffix);
+    TapThePointer();
     // The flag goes beside the hotspot's label, which would take the tap for itself.
     Expect(tutorial, _2_SetPatrolPoint);
     game.Tap(CanvasCentreOf(*game.FindItem("tutorialPointer")) + QPointF(0, 120));
     game.Run(1.5);
     game.Screenshot("HotspotTutorial-flag" + suffix);
     Expect(tutorial, _2_FinalizePatrol);
+    ExpectGuideNamesItsTarget(game, "the patrol's start" + suffix);
     TapThePointer();
     Expect(tutorial, _2_AfterFinalizePatrol);
     EXPECT_TRUE(game.Hub().FindPatrol(*engine->playerUnit));
@@ -120,6 +122,7 @@ TEST_P(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnA
 
     for (const auto task : {_1_OpenAreasManager, _1_ClickButtonPurchaseArea}) {
         Expect(tutorial, task);
+        ExpectGuideNamesItsTarget(game, EnumName(task) + suffix);
         TapThePointer();
     }
     for (const auto task : {_1_OutroInstructions1, _1_OutroInstructions2, _1_OutroInstructions3}) {

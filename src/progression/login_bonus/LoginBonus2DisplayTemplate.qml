@@ -8,6 +8,12 @@ LoginBonus2Display {
     readonly property bool isPast: kind === 0
     readonly property bool isToday: kind === 1
 
+    // Small enough that the largest amount of a day keeps clear of today's thick frame.
+    component Reward: IconWithAmountTemplate {
+        size: 28
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+
     button: tap
     textDay: day
     goRewardIcons: icons
@@ -43,9 +49,9 @@ LoginBonus2Display {
         spacing: 2
         opacity: root.isPast ? 0.5 : 1
 
-        IconWithAmountTemplate { id: first; size: 36; anchors.horizontalCenter: parent.horizontalCenter }
-        IconWithAmountTemplate { id: second; size: 36; anchors.horizontalCenter: parent.horizontalCenter }
-        IconWithAmountTemplate { id: third; size: 36; anchors.horizontalCenter: parent.horizontalCenter }
+        Reward { id: first }
+        Reward { id: second }
+        Reward { id: third }
     }
 
     Item {

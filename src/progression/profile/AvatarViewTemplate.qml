@@ -132,6 +132,8 @@ AvatarView {
                         id: newItems
                         parent: openDesigner
                         anchors.fill: parent
+                        // It stands out over the button's top, where an open page would not hide it.
+                        visible: !(designer.visible || achievements.visible || stats.visible || titles.visible)
 
                         WidgetNewAvatarItemTemplate { anchors.right: parent.right; y: -12; isMenuButton: true }
                     }

@@ -31,9 +31,11 @@ void POILabel::SetIsSelected(bool value) {
 }
 
 void POILabel::SetIsBubbleEnabled(bool value) {
-    // Places lie under all other labels, which would cover the name.
+    // Places lie under all other labels, which would cover the name. It comes up over the other
+    // places, patrols and hotspots, but stays under the units, buildings and calls that the player
+    // acts on, whose state it would hide.
     if (std::exchange(isBubbleEnabled, value) != value)
-        SetRoot(value ? LabelRoot::Foreground : LabelRoot::POIs);
+        SetRoot(value ? LabelRoot::Hotspots : LabelRoot::POIs);
 }
 
 void POILabel::UpdateUI() {

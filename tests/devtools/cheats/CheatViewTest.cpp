@@ -722,7 +722,7 @@ TEST_F(CheatViewTest, TheMainInterfaceAndWeatherCheatsHaveNothingBehindThem) {
     PressBack();
     Run(1);
     // The map screen's buttons are all there.
-    for (const char* button : {"Home", "Manage", "Mastery", "League", "Shop"})
+    for (const char* button : {"Home", "Manage", "Challenges", "League", "Shop"})
         EXPECT_TRUE(Sees(button)) << button;
     EXPECT_TRUE(FindItem("cheats"));
 }

@@ -222,6 +222,30 @@ TEST_F(LoginBonusTest, AFutureGiftHidesItsRewardsInBothLanguages) {
     }
 }
 
+TEST_F(LoginBonusTest, EveryDaysRewardsKeepClearOfItsFrame) {
+    // Today's frame is the thickest; any day may be today.
+    constexpr double Frame = 8;
+    constexpr double Clearance = 6;
+    ComeBack(1);
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        world.Run(0.1);
+        for (auto* tile : FindAllInScene<LoginBonus2Display>()) {
+            const QRectF inside = tile->boundingRect().adjusted(
+                Frame + Clearance, Frame + Clearance, -Frame - Clearance, -Frame - Clearance);
+            for (auto* icon : FindAllBelow<IconWithAmount>(*tile)) {
+                if (!icon->isVisible()) continue;
+                const QRectF drawn = tile->mapRectFromItem(icon, icon->boundingRect());
+                EXPECT_TRUE(inside.contains(drawn))
+                    << language << ": " << icon->property("markup").toString().toStdString()
+                    << " spans " << drawn.left() << " to " << drawn.right() << " of a tile "
+                    << tile->width() << " wide";
+            }
+        }
+    }
+    Localization::SetCurrentLanguage("English");
+}
+
 TEST_F(LoginBonusTest, AFormerStreakIsMadeUpForWithOneTicketWhenItIsCollected) {
     const std::vector<std::pair<int, std::optional<CurrencyType>>> cases{
         {0, std::nullopt}, {1, T1}, {7, T1}, {8, T2}, {15, T3}, {22, T4}, {40, T4}};

@@ -292,7 +292,7 @@ TEST_F(MapRewardsTest, ComboLevelsAreAnnouncedOneByOneAfterOtherPopups) {
     }
     game.Run(1);
     Photograph("combo-meter");
-    game.TapText("Combo 2/7");
+    game.TapText("Level 2 of 7");
     game.Run(1);
     EXPECT_TRUE(game.Sees("Combo meter"));
     Photograph("combo-help");

@@ -8,6 +8,7 @@
 #include "tests/ui/labels/LabelWorld.h"
 #include "ui/labels/BuildingLabel.h"
 #include "ui/labels/HotspotLabel.h"
+#include "ui/labels/LabelCanvas.h"
 #include "ui/labels/LabelFactory.h"
 #include "ui/labels/OperationLabel.h"
 #include "ui/labels/OperationLabelDissolve.h"
@@ -224,6 +225,34 @@ TEST_F(LabelsTest, APlaceShowsItsNameAsPlainTextAndIsHiddenOnTheSatelliteMap) {
     EXPECT_FALSE(FindLabel(*place));
     Get<MapStyleController>().SetMapStyle(MapStyle::Dark);
     EXPECT_TRUE(FindLabel(*place));
+}
+
+TEST_F(LabelsTest, APlacesNameLiesUnderWhatThePlayerActsOn) {
+    ScenePOI* place = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (ScenePOI* candidate : Get<SceneObjects>().AllScenePOIs())
+            if (FindLabel(*candidate) && CanTap(*FindLabel(*candidate))) place = candidate;
+        return place;
+    }));
+    place->playerPOI->name = "Arnaldo Gama";
+    place->SetIsSelected(true);
+    ASSERT_TRUE(Sees("Arnaldo Gama"));
+    // A call just above the place, whose dots of the units it needs meet the name.
+    const Vector2d above{place->playerPOI->coords.x + 0.0003, place->playerPOI->coords.y};
+    const SceneOperation& operation = AddOperationOf(TwoEnginesOp, above);
+    Step(4);
+    const LabelCanvas& canvas = FindInScene<LabelFactory>()->DrawCanvas();
+    const auto isUnder = [&](const SceneObject& above) {
+        return canvas.DepthOf(LabelOf<POILabel>(*place)) <
+               canvas.DepthOf(LabelOf<AbstractVuskLabel>(above));
+    };
+    auto& roots = *FindInScene<LabelSpawnRoots>();
+    for (const bool isSorted : {false, true}) {
+        EXPECT_TRUE(isUnder(operation)) << "sorted: " << isSorted;
+        EXPECT_TRUE(isUnder(Building())) << "sorted: " << isSorted;
+        roots.Sort(MainViewMode::SelectUnitForOperation);
+        roots.Sort(MainViewMode::Normal);
+    }
 }
 
 TEST_F(LabelsTest, AnOperationNeedingMoreUnitsThanSlotsShowsThoseThatFit) {
