@@ -83,8 +83,10 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
 }
 
 HttpListener::Callers LocalServer::Callers() {
-    return {.find = [this](std::string_view ticket) { return backend->PlayerOfTicket(ticket); },
-            .unknown = BackendService::UnknownTicket()};
+    return {
+        .find = [this](std::string_view ticket) { return backend->PlayerOfTicket(ticket); },
+        .unknown = BackendService::UnknownTicket(),
+        .waitsForWriter = [this](std::string_view path) { return backend->WaitsForWriter(path); }};
 }
 
 Settings LocalServer::GameSettings() const {
