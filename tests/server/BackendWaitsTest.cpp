@@ -155,11 +155,16 @@ TEST_F(BackendWaitsTest, NoCallWaitsForTheDatabaseLongerThanItMayAndOneThatNeeds
         others.push_back(LogIn(fmt::format("phone-{}", other)));
 
     OtherWriter program(server);
-    std::vector<std::unique_ptr<Exchange>> writes;
+    // Each on a thread of its own, so that each is timed to its own answer.
+    std::vector<Exchange::Answer> writes(others.size());
+    std::vector<std::jthread> writing;
     for (std::size_t other = 0; other < others.size(); ++other)
-        writes.push_back(std::make_unique<Exchange>(
-            OtherAddresses.at(other % OtherAddresses.size()), port,
-            Call(others[other].entityToken.token, "UpdateUserData", R"({"Data": {"a": "1"}})")));
+        writing.emplace_back([&, other] {
+            writes[other] = Exchange(OtherAddresses.at(other % OtherAddresses.size()), port,
+                                     Call(others[other].entityToken.token, "UpdateUserData",
+                                          R"({"Data": {"a": "1"}})"))
+                                .Await();
+        });
     // Long enough for every write to be waiting, and short of the wait that each may have.
     std::this_thread::sleep_for(200ms);
 
@@ -174,8 +179,8 @@ TEST_F(BackendWaitsTest, NoCallWaitsForTheDatabaseLongerThanItMayAndOneThatNeeds
 
     // Each is refused once its own wait is over, whether it waited for the other program or for
     // the writes before it; one after another they would take more than 10 s.
-    for (const auto& write : writes) {
-        const auto answer = write->Await();
+    writing.clear();
+    for (const auto& answer : writes) {
         EXPECT_EQ(answer.status, 503) << answer.text;
         EXPECT_THAT(answer.text, HasSubstr("busy"));
         EXPECT_LT(answer.took, 3s);
@@ -228,9 +233,13 @@ TEST_F(BackendWaitsTest, LargeSavesOneAfterAnotherDelayAnotherPlayersReadsByLitt
     while (saved < static_cast<int>(saves.size()) && std::chrono::steady_clock::now() < begun + 60s)
         std::this_thread::sleep_for(10ms);
 
+    // While several saves are taken, so that each read meets them.
     std::vector<Seconds> reads;
     const int savedBefore = saved;
-    for (int read = 0; read < 20; ++read) {
+    constexpr int SavesMet = 5;
+    const auto reading = std::chrono::steady_clock::now();
+    while ((reads.size() < 20 || saved - savedBefore < SavesMet) &&
+           std::chrono::steady_clock::now() < reading + 60s) {
         const auto answer =
             Exchange(PlayerAddress, port, Call(player, "GetUserInventory", "{}")).Await();
         EXPECT_EQ(answer.status, 200) << answer.text;
@@ -240,7 +249,7 @@ TEST_F(BackendWaitsTest, LargeSavesOneAfterAnotherDelayAnotherPlayersReadsByLitt
     isOver = true;
     saving.clear();
 
-    EXPECT_GT(savedDuring, 0);
+    EXPECT_GE(savedDuring, SavesMet);
     // Were the reads to wait for the saves, each would wait for several.
     EXPECT_LT(Median(reads), Median(alone)) << "reads " << Median(reads).count()
                                             << " s, a save alone " << Median(alone).count() << " s";
