@@ -597,6 +597,7 @@ struct Times {
         state.counters[name + "_p99_ms"] = Percentile(milliseconds, 0.99);
         state.counters[name + "_max_ms"] = milliseconds.empty() ? 0 : milliseconds.back();
         state.counters[name + "_refused"] = refused;
+        state.counters[name + "_calls"] = static_cast<double>(milliseconds.size());
     }
 };
 
