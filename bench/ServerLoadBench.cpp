@@ -5,6 +5,7 @@
 #include <boost/beast/http.hpp>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -44,8 +45,14 @@ const std::string SavedPadding(16U << 10U, 'x');
 /// `vusk-server` on a data folder that outlives it.
 class ServerProcess {
 public:
-    explicit ServerProcess(const QString& dataFolder) {
+    /// With `descriptors`, the most that it may raise its own limit of descriptors to.
+    explicit ServerProcess(const QString& dataFolder, rlim_t descriptors = 0) {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (descriptors > 0)
+            process.setChildProcessModifier([descriptors] {
+                const rlimit limit{.rlim_cur = descriptors, .rlim_max = descriptors};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            });
         // The build puts the programs side by side.
         process.start(QCoreApplication::applicationDirPath() + "/vusk-server",
                       {"--data", dataFolder, "--port", "0"});
@@ -114,7 +121,9 @@ public:
         request.prepare_payload();
     }
 
-    void Start(const tcp::endpoint& server) {
+    /// From `from`, or from the loopback address that the system chooses.
+    void Start(const tcp::endpoint& server, const std::optional<asio::ip::address>& from = {}) {
+        if (from && !Bind(*from)) return Finish(0);
         timer.expires_after(std::chrono::duration_cast<SteadyClock::duration>(
             std::chrono::duration<double>(CallSeconds)));
         timer.async_wait([self = shared_from_this()](beast::error_code error) {
@@ -134,6 +143,13 @@ public:
     }
 
 private:
+    bool Bind(const asio::ip::address& from) {
+        beast::error_code error;
+        socket.open(tcp::v4(), error);
+        if (!error) socket.bind({from, 0}, error);
+        return !error;
+    }
+
     void Finish(int isAnswered) {
         timer.cancel();
         beast::error_code ignored;
@@ -159,12 +175,14 @@ struct Acknowledged {
 /// One player's calls, each after the answer to the last; the first that fails ends them.
 class Player {
 public:
+    /// Each player comes from `address`, as a device of its own would.
     Player(asio::io_context& io, const tcp::endpoint& server, const Settings& settings,
-           std::string credential, Tally& tally)
+           std::string credential, asio::ip::address address, Tally& tally)
         : io(io),
           server(server),
           settings(settings),
           credential(std::move(credential)),
+          address(address),
           tally(tally) {}
 
     void Start() { Next(); }
@@ -190,7 +208,7 @@ private:
                     std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
                 next(*answer);
             })
-            ->Start(server);
+            ->Start(server, address);
     }
 
     void Next() {
@@ -255,6 +273,7 @@ private:
     const tcp::endpoint& server;
     const Settings& settings;
     const std::string credential;
+    const asio::ip::address address;
     Tally& tally;
 
     std::string ticket;
@@ -289,9 +308,14 @@ double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io,
 std::vector<std::unique_ptr<Player>> Players(asio::io_context& io, const tcp::endpoint& server,
                                              const Settings& settings, int count, Tally& tally) {
     std::vector<std::unique_ptr<Player>> players;
+    // None from the loopback address that the others' floods come from.
+    constexpr int PerByte = 200;
     for (int index = 0; index < count; ++index)
-        players.push_back(std::make_unique<Player>(io, server, settings,
-                                                   fmt::format("bench-player-{}", index), tally));
+        players.push_back(
+            std::make_unique<Player>(io, server, settings, fmt::format("bench-player-{}", index),
+                                     asio::ip::make_address(fmt::format(
+                                         "127.1.{}.{}", index / PerByte, index % PerByte + 1)),
+                                     tally));
     return players;
 }
 
@@ -312,8 +336,14 @@ public:
     Siege(asio::io_context& io, const tcp::endpoint& server, int idleCount, int slowCount)
         : timer(io) {
         beast::error_code error;
+        // From a few addresses, none past what one address may keep open.
+        constexpr int PerAddress = 100;
         for (int index = 0; index < idleCount + slowCount; ++index) {
             auto& socket = (index < idleCount ? idle : slow).emplace_back(io);
+            socket.open(tcp::v4(), error);
+            socket.bind(
+                {asio::ip::make_address(fmt::format("127.2.0.{}", index / PerAddress + 1)), 0},
+                error);
             socket.connect(server, error);
         }
         for (auto& socket : slow) {
@@ -382,10 +412,16 @@ double MegabytesOf(qint64 process, const std::string& field) {
 /// read only when asked.
 class HeldCall {
 public:
-    HeldCall(asio::io_context& io, const tcp::endpoint& server, std::string_view text)
+    /// From `from`, when it is given.
+    HeldCall(asio::io_context& io, const tcp::endpoint& server, std::string_view text,
+             const std::optional<asio::ip::address>& from = {})
         : socket(io) {
         beast::error_code error;
-        socket.connect(server, error);
+        if (from) {
+            socket.open(tcp::v4(), error);
+            if (!error) socket.bind({*from, 0}, error);
+        }
+        if (!error) socket.connect(server, error);
         if (!error) asio::write(socket, asio::buffer(text), error);
     }
 
@@ -426,11 +462,26 @@ std::string HeldRequest(std::string_view operation, const std::string& body,
 }
 
 /// What one account sends all at once, while the others play; or uploads held all but their last
-/// byte, each with a ticket of its own that no login gave, or without a ticket.
-enum class FloodKind { GzippedSaves, LargeSaves, LargeReads, ForgedUploads, UploadsWithoutTicket };
+/// byte, each with a ticket of its own that no login gave, or without a ticket. The last three come
+/// from another address than any player's: bodies without a ticket as large as they may be, each
+/// held all but its last byte; saves of as many new accounts, held so; and idle connections, more
+/// than the server has descriptors.
+enum class FloodKind {
+    GzippedSaves,
+    LargeSaves,
+    LargeReads,
+    ForgedUploads,
+    UploadsWithoutTicket,
+    HeldLogins,
+    HeldSavesOfNewAccounts,
+    IdleConnections
+};
+
+/// Where the floods of the last three kinds come from.
+const asio::ip::address FloodAddress = asio::ip::make_address("127.0.0.2");
 
 /// One account that logs in and then sends `calls` large requests at once, each on a connection of
-/// its own; or `calls` uploads of no account, held. Its own answers are counted, not timed.
+/// its own; or `calls` uploads or connections, held. Its own answers are counted, not timed.
 class Flood {
 public:
     Flood(asio::io_context& io, const tcp::endpoint& server, FloodKind kind, int calls)
@@ -438,6 +489,7 @@ public:
 
     /// Logs in (and, for reads, saves what is to be read) before the players start.
     bool Prepare() {
+        if (kind == FloodKind::HeldSavesOfNewAccounts) return LogInAccounts();
         if (IsHeld()) return true;
         Ask(ToJsonText(api::LoginRequest{.credential = "bench-flood", .createAccount = true}),
             api::LoginRequest::Operation, [&](const Json& json) {
@@ -478,30 +530,73 @@ public:
         }
     }
 
+    int Accounts() const { return static_cast<int>(tickets.size()); }
+
     int answered = 0;
     int unanswered = 0;
 
 private:
     bool IsHeld() const {
-        return kind == FloodKind::ForgedUploads || kind == FloodKind::UploadsWithoutTicket;
+        return kind != FloodKind::GzippedSaves && kind != FloodKind::LargeSaves &&
+               kind != FloodKind::LargeReads;
     }
 
     /// Each from a thread of its own, as the server reads them together.
     void Hold() {
         const std::string save = SaveOf(SaveSize);
         for (int call = 0; call < calls; ++call) {
-            const std::string forged =
-                kind == FloodKind::ForgedUploads ? fmt::format("{:064X}", call) : "";
-            heldTexts.push_back(HeldRequest(api::UpdateUserDataRequest::Operation, save, forged));
+            switch (kind) {
+            case FloodKind::HeldLogins:
+                heldTexts.push_back(
+                    HeldRequest(api::LoginRequest::Operation, std::string(1U << 20U, ' '), ""));
+                break;
+            case FloodKind::HeldSavesOfNewAccounts:
+                heldTexts.push_back(
+                    HeldRequest(api::UpdateUserDataRequest::Operation, save,
+                                tickets[static_cast<std::size_t>(call) % tickets.size()]));
+                break;
+            case FloodKind::IdleConnections: heldTexts.emplace_back(" "); break;
+            default:
+                heldTexts.push_back(HeldRequest(
+                    api::UpdateUserDataRequest::Operation, save,
+                    kind == FloodKind::ForgedUploads ? fmt::format("{:064X}", call) : ""));
+            }
         }
+        const auto from =
+            kind >= FloodKind::HeldLogins ? std::optional(FloodAddress) : std::nullopt;
         held.resize(heldTexts.size());
+        // Idle connections are many and send nothing: one thread opens them.
+        if (kind == FloodKind::IdleConnections) {
+            for (auto& call : held) call = std::make_unique<HeldCall>(io, server, "", from);
+            return;
+        }
         std::vector<std::jthread> sending;
         for (std::size_t index = 0; index < held.size(); ++index)
-            sending.emplace_back([this, index] {
+            sending.emplace_back([this, index, from] {
                 const std::string& text = heldTexts[index];
                 held[index] = std::make_unique<HeldCall>(
-                    io, server, std::string_view(text).substr(0, text.size() - 1));
+                    io, server, std::string_view(text).substr(0, text.size() - 1), from);
             });
+    }
+
+    /// An account of its own for each call, each made by a login from `FloodAddress`, for as many
+    /// as the server makes; the calls share those it made.
+    bool LogInAccounts() {
+        for (int call = 0; call < calls; ++call) {
+            ticket.clear();
+            Ask(
+                ToJsonText(api::LoginRequest{.credential = fmt::format("bench-flood-{}", call),
+                                             .createAccount = true}),
+                api::LoginRequest::Operation,
+                [&](const Json& json) {
+                    if (const auto login = ReadMember<api::LoginResult>(json, "Data"))
+                        ticket = login->entityToken.token;
+                },
+                FloodAddress);
+            if (ticket.empty()) break;
+            tickets.push_back(ticket);
+        }
+        return !tickets.empty();
     }
 
     /// A save game that is nearly as large as a body may be; it compresses to about a thousandth.
@@ -514,15 +609,15 @@ private:
         return ToJsonText(save);
     }
 
-    void Ask(std::string body, const char* operation,
-             const std::function<void(const Json&)>& read) {
+    void Ask(std::string body, const char* operation, const std::function<void(const Json&)>& read,
+             const std::optional<asio::ip::address>& from = {}) {
         std::make_shared<Call>(io, std::string(api::PathPrefix) + operation, std::move(body),
                                ticket,
                                [&](int status, std::string answer) {
                                    const auto json = ParseJson(answer);
                                    if (status == 200 && json) read(*json);
                                })
-            ->Start(server);
+            ->Start(server, from);
         io.run();
         io.restart();
     }
@@ -532,15 +627,17 @@ private:
     const FloodKind kind;
     const int calls;
     std::string ticket;
+    std::vector<std::string> tickets;
     std::vector<std::string> heldTexts;
     std::vector<std::unique_ptr<HeldCall>> held;
 };
 
 /// N players, and one more account that sends M large requests at once as they begin, or M held
-/// uploads of no account: the others' times are measured, and what the server grows by.
+/// uploads or connections as the kind says, with the server's descriptors limited to D when it is
+/// given: the others' times are measured, and what the server grows by.
 void ServerLoadFlooded(benchmark::State& state) {
     const QTemporaryDir data;
-    const ServerProcess server(data.path());
+    const ServerProcess server(data.path(), static_cast<rlim_t>(state.range(3)));
     if (server.port == 0) return state.SkipWithError("The server did not start");
     const tcp::endpoint address = server.Address();
 
@@ -560,18 +657,23 @@ void ServerLoadFlooded(benchmark::State& state) {
         flood.Finish();
         state.SetIterationTime(seconds);
         Report(state, tally, seconds);
+        state.counters["flood_accounts"] = flood.Accounts();
         state.counters["flood_answered"] = flood.answered;
         state.counters["flood_unanswered"] = flood.unanswered;
         if (tally.failures > 0) state.SkipWithError(tally.firstFailure.c_str());
     }
 }
 BENCHMARK(ServerLoadFlooded)
-    ->ArgNames({"players", "kind", "calls"})
-    ->Args({200, static_cast<int>(FloodKind::GzippedSaves), 100})
-    ->Args({200, static_cast<int>(FloodKind::LargeSaves), 150})
-    ->Args({200, static_cast<int>(FloodKind::LargeReads), 200})
-    ->Args({200, static_cast<int>(FloodKind::ForgedUploads), 150})
-    ->Args({200, static_cast<int>(FloodKind::UploadsWithoutTicket), 150})
+    ->ArgNames({"players", "kind", "calls", "descriptors"})
+    ->Args({200, static_cast<int>(FloodKind::GzippedSaves), 100, 0})
+    ->Args({200, static_cast<int>(FloodKind::LargeSaves), 150, 0})
+    ->Args({200, static_cast<int>(FloodKind::LargeReads), 200, 0})
+    ->Args({200, static_cast<int>(FloodKind::ForgedUploads), 150, 0})
+    ->Args({200, static_cast<int>(FloodKind::UploadsWithoutTicket), 150, 0})
+    ->Args({200, static_cast<int>(FloodKind::HeldLogins), 32, 0})
+    ->Args({200, static_cast<int>(FloodKind::HeldSavesOfNewAccounts), 32, 0})
+    // As 21,000 idle connections against 20,000 descriptors, a tenth of each.
+    ->Args({200, static_cast<int>(FloodKind::IdleConnections), 2100, 2000})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
@@ -883,7 +985,8 @@ void ServerMemory(benchmark::State& state) {
     asio::io_context io;
 
     std::string ticket;
-    const auto ask = [&](const std::string& operation, std::string body) {
+    const auto ask = [&](const std::string& operation, std::string body,
+                         const std::optional<asio::ip::address>& from = {}) {
         int answered = 0;
         std::make_shared<Call>(
             io, std::string(api::PathPrefix) + operation, std::move(body), ticket,
@@ -894,7 +997,7 @@ void ServerMemory(benchmark::State& state) {
                     json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
                 if (login && ticket.empty()) ticket = login->entityToken.token;
             })
-            ->Start(address);
+            ->Start(address, from);
         io.run();
         io.restart();
         return answered;
@@ -909,16 +1012,20 @@ void ServerMemory(benchmark::State& state) {
             200 ||
         ask(api::UpdateUserDataRequest::Operation, saving(10U << 20U)) != 200)
         return state.SkipWithError("The save was not stored");
-    // The uploads come from accounts of their own, so that they meet the budget of all
-    // connections rather than one caller's share of it; the reads are one account's.
+    // The uploads come from accounts of their own, each from an address of its own, so that they
+    // meet the budget of all connections rather than one caller's or one address's share of it;
+    // the reads are one account's.
     const std::string readTicket = ticket;
     std::vector<std::string> uploadsOf;
+    std::vector<asio::ip::address> uploadsFrom;
     for (int account = 0; account < state.range(0); ++account) {
         ticket.clear();
         const auto credential = fmt::format("bench-memory-upload-{}", account);
+        uploadsFrom.push_back(
+            asio::ip::make_address(fmt::format("127.3.{}.{}", account / 200, account % 200 + 1)));
         if (ask(api::LoginRequest::Operation,
-                ToJsonText(api::LoginRequest{.credential = credential, .createAccount = true})) !=
-            200)
+                ToJsonText(api::LoginRequest{.credential = credential, .createAccount = true}),
+                uploadsFrom.back()) != 200)
             return state.SkipWithError("An uploading account cannot log in");
         uploadsOf.push_back(
             HeldRequest(api::UpdateUserDataRequest::Operation, saving(15U << 20U), ticket));
@@ -938,7 +1045,8 @@ void ServerMemory(benchmark::State& state) {
                 sending.emplace_back([&, index] {
                     const std::string& upload = uploadsOf[index];
                     uploads[index] = std::make_unique<HeldCall>(
-                        io, address, std::string_view(upload).substr(0, upload.size() - 1));
+                        io, address, std::string_view(upload).substr(0, upload.size() - 1),
+                        uploadsFrom[index]);
                 });
         }
         std::vector<std::unique_ptr<HeldCall>> reads;

@@ -140,64 +140,8 @@ WireResponse Refusal(unsigned status, std::string reason) {
                          false);
 }
 
-/// What all connections hold together, and what each caller holds of it, taken and given back on
-/// any thread. The work of no known caller (an empty `caller`) shares one caller's share.
-class MemoryBudget {
-public:
-    /// Set before any connection is taken.
-    std::size_t limit = 0;
-    std::size_t perCaller = 0;
-
-    enum class Taken { Held, Spent, CallerSpent };
-
-    /// Holds `bytes` more for `caller` if they fit. None fit while the budget, or the caller's
-    /// share of it, is past, as answers may take it.
-    Taken TryHold(const std::string& caller, std::size_t bytes) {
-        const std::scoped_lock lock(mutex);
-        if (held + bytes > limit) return Taken::Spent;
-        std::size_t& own = byCaller[caller];
-        if (own + bytes > perCaller) {
-            if (own == 0) byCaller.erase(caller);
-            return Taken::CallerSpent;
-        }
-        own += bytes;
-        held += bytes;
-        return Taken::Held;
-    }
-    /// For an answer, which is held whatever the budget says: refusing it would lose its call.
-    void Hold(const std::string& caller, std::size_t bytes) {
-        const std::scoped_lock lock(mutex);
-        held += bytes;
-        byCaller[caller] += bytes;
-    }
-    void Give(const std::string& caller, std::size_t bytes) {
-        const std::scoped_lock lock(mutex);
-        held -= bytes;
-        const auto own = byCaller.find(caller);
-        if (own != byCaller.end() && (own->second -= bytes) == 0) byCaller.erase(own);
-    }
-
-private:
-    std::mutex mutex;
-    std::size_t held = 0;
-    std::map<std::string, std::size_t, std::less<>> byCaller;
-};
-
-/// What the parser refuses of its own.
-struct Excess {
-    unsigned status;
-    const char* reason;
-};
-
-constexpr Excess Busy{503, "The server holds as much as it may; try again shortly"};
-/// One caller's calls and answers hold no more than its share, so that it cannot spend the budget
-/// of everyone else.
-constexpr Excess CallerBusy{429,
-                            "This caller holds as much as it may; try again once its answers are "
-                            "taken"};
-/// The same for the requests that carry no known ticket, which share one caller's share.
-constexpr Excess UnknownCallersBusy{
-    429, "The requests without a login hold as much as they may; try again shortly"};
+/// What the parser refuses of its own, and what admission refuses.
+using Excess = Admission::Refusal;
 
 /// Beast's parser of a request, but the chunks' extensions and the trailer count with the header
 /// against its limits, and the trailer's fields are counted and dropped: none of them may stand for
@@ -265,7 +209,7 @@ class Connection;
 
 /// What every connection shares. Only the thread of `io` touches the sockets and `open`.
 struct Serving {
-    MemoryBudget budget;
+    std::optional<Admission> admission;
     asio::io_context io;
     tcp::acceptor acceptor{io};
     asio::steady_timer acceptPause{io};
@@ -290,10 +234,14 @@ struct Serving {
 
     void Run();
     void Accept();
+    /// Closes the connection at once unless `admission` counts it open.
+    void Take(tcp::socket socket);
+    /// The one that has been open the longest.
+    bool CloseIdleOf(const std::string& address);
     void Stop();
 };
 
-/// One request and its answer. What it holds of the budget it gives back when it closes.
+/// One request and its answer. What it holds it gives back when it closes.
 class Connection : public std::enable_shared_from_this<Connection> {
     /// A step on the thread of `io` that fails ends this connection, and no other.
     template <typename Step>
@@ -310,8 +258,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
 
 public:
-    Connection(Serving& serving, tcp::socket socket)
+    /// Once `admission` has counted it open.
+    Connection(Serving& serving, tcp::socket socket, std::string address)
         : serving(serving), socket(std::move(socket)), deadline(serving.io) {
+        holding.address = std::move(address);
         parser.mayHold = [this](std::size_t bytes) { return TryHold(bytes); };
     }
     Connection(const Connection&) = delete;
@@ -319,8 +269,6 @@ public:
 
     void Start() {
         beast::error_code error;
-        const tcp::endpoint peer = socket.remote_endpoint(error);
-        if (!error) remoteAddress = peer.address().to_string();
         socket.set_option(tcp::no_delay(true), error);
         parser.header_limit(HttpListener::LargestHeader);
         parser.LimitBody(HttpListener::LargestBody);
@@ -332,6 +280,12 @@ public:
                                 }));
     }
 
+    const std::string& Address() const { return holding.address; }
+    /// Whether it holds no call and no answer to be taken: its request has not arrived whole, or
+    /// its refusal has been sent.
+    bool IsIdle() const { return stage == Stage::Reading || stage == Stage::Draining; }
+    SteadyClock::time_point Taken() const { return taken; }
+
     /// Leaves only an answer that is being made or written.
     void Stop() {
         if (stage == Stage::Reading || stage == Stage::Draining) return Close();
@@ -340,11 +294,23 @@ public:
                               SteadyClock::now() + Seconds(serving.deadlines.stopSeconds)));
     }
 
+    void Close() {
+        if (stage == Stage::Closed) return;
+        stage = Stage::Closed;
+        // Before the caller sees the end, so that it may call again at once.
+        serving.admission->GiveBack(holding);
+        beast::error_code ignored;
+        socket.close(ignored);
+        serving.admission->Closed(holding.address);
+        deadline.cancel();
+        serving.open.erase(shared_from_this());
+    }
+
 private:
     enum class Stage { Reading, Answering, Writing, Draining, Closed };
 
     void Fail(const char* failure) {
-        Log::Error("The connection from {} failed: {}", remoteAddress, failure);
+        Log::Error("The connection from {} failed: {}", holding.address, failure);
         try {
             if (stage == Stage::Reading)
                 return Write(Refusal(500, "The server failed to answer"), true);
@@ -353,22 +319,9 @@ private:
         Close();
     }
 
-    /// Holds at least `bytes` of the budget for this connection, or answers why they do not fit.
+    /// Holds at least `bytes` for this connection, or answers why they do not fit.
     std::optional<Excess> TryHold(std::size_t bytes) {
-        const std::size_t more = bytes <= held ? 0 : bytes - held;
-        switch (serving.budget.TryHold(caller, more)) {
-        case MemoryBudget::Taken::Held: held += more; return std::nullopt;
-        case MemoryBudget::Taken::Spent: return Busy;
-        case MemoryBudget::Taken::CallerSpent:
-            return caller.empty() ? UnknownCallersBusy : CallerBusy;
-        }
-        return Busy;
-    }
-
-    /// Holds what an answer takes, in place of what its request took.
-    void HoldInstead(std::size_t bytes) {
-        serving.budget.Hold(caller, bytes);
-        serving.budget.Give(caller, std::exchange(held, bytes));
+        return serving.admission->TryHold(holding, bytes);
     }
 
     void ExpireAt(SteadyClock::time_point when) {
@@ -396,8 +349,8 @@ private:
         const auto& header = parser.get();
         if (const auto ticket = TicketOf(header)) {
             const auto player = serving.callers.find ? serving.callers.find(*ticket) : std::nullopt;
-            caller = player.value_or("");
-            hasUnknownTicket = caller.empty();
+            holding.caller = player.value_or("");
+            hasUnknownTicket = holding.caller.empty();
         }
         const http::verb method = header.method();
         if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
@@ -455,8 +408,8 @@ private:
         auto work = [self = shared_from_this(), wire = std::move(wire)]() mutable {
             self->Answer(std::move(wire));
         };
-        if (waits) serving.turns->Take(caller, std::move(work), serving.writersLane);
-        else serving.turns->Take(caller, std::move(work));
+        if (waits) serving.turns->Take(holding.caller, std::move(work), serving.writersLane);
+        else serving.turns->Take(holding.caller, std::move(work));
     }
 
     /// On a thread of `answering`, where nothing may escape: the thread would end the program.
@@ -464,7 +417,7 @@ private:
         const bool isHead = wire.method() == http::verb::head;
         const bool acceptsGzip = Text::Contains(wire[http::field::accept_encoding], "gzip");
         const auto failed = [this](const char* failure) {
-            Log::Error("Answering the connection from {} failed: {}", remoteAddress, failure);
+            Log::Error("Answering the connection from {} failed: {}", holding.address, failure);
             return Refusal(500, "The server failed to answer");
         };
         WireResponse answer;
@@ -475,7 +428,7 @@ private:
         } catch (...) {
             answer = failed("an exception of no known type");
         }
-        HoldInstead(answer.body().size());
+        serving.admission->HoldInstead(holding, answer.body().size());
         asio::post(serving.io, Guarded([answer = std::move(answer)](Connection& self) mutable {
                        self.Write(std::move(answer), false);
                    }));
@@ -483,14 +436,27 @@ private:
 
     HttpResponse Respond(WireRequest wire) {
         if (serving.isStopping) return {.status = 503, .body = "The server is stopping"};
-        HttpRequest request = ReadRequest(std::move(wire), serving.baseUrl, remoteAddress, arrived);
+        HttpRequest request =
+            ReadRequest(std::move(wire), serving.baseUrl, holding.address, arrived);
         if (auto refusal = Inflate(request, LargestBody(), TooLargeAnswer()))
             return std::move(*refusal);
         // Once inflated, a body may take more than it did; and while answers that are not yet
         // taken hold the budget past its limit, no call is begun.
         if (const auto refusal = TryHold(request.body.size()))
             return {.status = static_cast<int>(refusal->status), .body = refusal->reason};
-        return Call(serving.handler, request);
+
+        const HttpListener::Callers& callers = serving.callers;
+        const bool makesAccount = callers.makesAccount && callers.makesAccount(request.Path());
+        const auto making = makesAccount ? serving.admission->TryMakeAccount(
+                                               holding.address, Admission::Clock::now())
+                                         : std::nullopt;
+        // Beside the address, before any header of the caller's own.
+        request.headers.emplace(request.headers.begin() + 1, MayMakeAccountHeader,
+                                makesAccount && !making ? "no" : "yes");
+        HttpResponse answer = Call(serving.handler, request);
+        if (making && !(callers.madeAccount && callers.madeAccount(answer)))
+            serving.admission->Forgo(holding.address, *making);
+        return answer;
     }
 
     void Refuse(beast::error_code error, const char* incomplete) {
@@ -517,7 +483,8 @@ private:
 
     /// A request that carries no known ticket may send no more than a game sends without one.
     std::size_t LargestBody() const {
-        return caller.empty() ? HttpListener::LargestBodyWithoutCaller : HttpListener::LargestBody;
+        return holding.caller.empty() ? HttpListener::LargestBodyWithoutCaller
+                                      : HttpListener::LargestBody;
     }
 
     /// With a ticket, what the handler answers a ticket that is unknown: the ticket, not the size,
@@ -560,32 +527,18 @@ private:
                                }));
     }
 
-    void Close() {
-        if (stage == Stage::Closed) return;
-        stage = Stage::Closed;
-        // Before the caller sees the end, so that it may call again at once.
-        serving.budget.Give(caller, std::exchange(held, 0));
-        beast::error_code ignored;
-        socket.close(ignored);
-        deadline.cancel();
-        serving.open.erase(shared_from_this());
-    }
-
     Serving& serving;
     tcp::socket socket;
     asio::steady_timer deadline;
     const SteadyClock::time_point taken = SteadyClock::now();
     /// When the request had arrived whole.
     std::chrono::steady_clock::time_point arrived;
-    std::string remoteAddress;
     Stage stage = Stage::Reading;
     bool isLate = false;
-    /// The player of its ticket, known once the header has arrived: its turns and its share of
-    /// the budget go by it. Empty for a request that carries no known ticket.
-    std::string caller;
+    /// Its address, and the player of its ticket once the header has arrived: its turns and what
+    /// it may hold go by them.
+    Admission::Holder holding;
     bool hasUnknownTicket = false;
-    /// Of the budget.
-    std::size_t held = 0;
 
     /// Only the header, the chunks' lines and the trailer wait here; the body goes on.
     beast::flat_buffer buffer{HttpListener::LargestHeader};
@@ -605,15 +558,43 @@ void Serving::Accept() {
             });
             return;
         }
-        try {
-            auto connection = std::make_shared<Connection>(*this, std::move(socket));
-            open.insert(connection);
-            connection->Start();
-        } catch (const std::exception& failure) {
-            Log::Error("A connection could not be taken: {}", failure.what());
-        }
+        Take(std::move(socket));
         Accept();
     });
+}
+
+void Serving::Take(tcp::socket socket) {
+    beast::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return;  // Closed already.
+    std::string address = peer.address().to_string();
+    const Admission::Opening opening = admission->Open(address);
+    if (!opening.isTaken) return;
+    if (opening.relieving && !CloseIdleOf(*opening.relieving)) {
+        admission->Closed(address);
+        return;
+    }
+    std::shared_ptr<Connection> connection;
+    try {
+        connection = std::make_shared<Connection>(*this, std::move(socket), address);
+        open.insert(connection);
+        connection->Start();
+    } catch (const std::exception& failure) {
+        Log::Error("A connection could not be taken: {}", failure.what());
+        // Closing it counts it closed.
+        if (connection) return connection->Close();
+        admission->Closed(address);
+    }
+}
+
+bool Serving::CloseIdleOf(const std::string& address) {
+    std::shared_ptr<Connection> oldest;
+    for (const auto& connection : open)
+        if (connection->Address() == address && connection->IsIdle() &&
+            (!oldest || connection->Taken() < oldest->Taken()))
+            oldest = connection;
+    if (oldest) oldest->Close();
+    return oldest != nullptr;
 }
 
 /// Each connection's own steps answer for what fails in them; what fails in a step of beast's own
@@ -659,8 +640,7 @@ Result<std::unique_ptr<HttpListener>> HttpListener::Bind(const std::string& host
     std::unique_ptr<HttpListener> listener(new HttpListener);
     Serving& serving = *listener->connections;
     serving.deadlines = deadlines;
-    serving.budget.limit = limits.heldBytes;
-    serving.budget.perCaller = std::min(limits.heldBytes, limits.heldBytesPerCaller);
+    serving.admission.emplace(limits);
 
     const auto refusal = [&](const beast::error_code& error) -> Failure {
         return Failure{

@@ -7,6 +7,7 @@
 
 #include "platform/base/Result.h"
 #include "platform/net/Http.h"
+#include "server/Admission.h"
 
 namespace vusk::server {
 
@@ -14,7 +15,9 @@ namespace vusk::server {
 /// every connection at once, so that a connection that sends nothing, or sends slowly, holds no
 /// thread; only whole requests reach the threads that answer, each caller's in turn with others'.
 /// Each connection carries one request and is closed after its answer. What fails on these threads
-/// ends its own connection alone, which is answered 500 or closed, and is logged.
+/// ends its own connection alone, which is answered 500 or closed, and is logged. What a
+/// connection, its address and its player may hold, and which connections are kept open, it asks
+/// of `Admission`.
 ///
 /// Binding comes apart from serving, because a `LocalServer` must know its address before it can
 /// answer: a bound listener refuses connections until it serves. Destroy the listener before what
@@ -32,6 +35,11 @@ public:
         /// What the handler would answer a request whose ticket `find` does not know; it is
         /// answered so when its body is larger than such a request may send.
         HttpResponse unknown{.status = 401, .body = "The ticket is unknown"};
+        /// Whether a request to `path` may make an account, as a login does, and whether an
+        /// answer says that it made one: an address makes no more than its `Limits` say. Asked on
+        /// the threads that answer. Without them, none is counted.
+        std::function<bool(std::string_view path)> makesAccount;
+        std::function<bool(const HttpResponse& answer)> madeAccount;
         /// Whether a request for this decoded path may wait for what one request holds at a time,
         /// such as a database's writer. They take at most half the threads that answer, and the
         /// others of them wait in line without a thread, so that the requests that need no writer
@@ -53,20 +61,8 @@ public:
         double stopSeconds = 2;
     };
 
-    /// What all connections may hold together.
-    struct Limits {
-        /// The bodies being read or answered and the answers not yet taken. A request that would
-        /// take more, or that comes while they are past it, is refused with 503 before its body is
-        /// read or its call made; an answer is never refused, so those being made when it is
-        /// reached pass it by their own size.
-        std::size_t heldBytes = 256U << 20U;
-        /// What one caller's bodies and answers may hold of it, so that one caller cannot leave
-        /// everyone else refused: room for its largest save and the answer that reads it back. A
-        /// request beyond it is refused with 429. The requests that carry no known ticket (logins,
-        /// the map's and the analytics' requests, and those with a ticket that no login gave) hold
-        /// one such share together.
-        std::size_t heldBytesPerCaller = 2 * (16U << 20U);
-    };
+    /// What connections, addresses and players may hold, as `Admission` tells.
+    using Limits = Admission::Limits;
 
     static constexpr const char* Loopback = "127.0.0.1";
     static constexpr int AnyFreePort = 0;

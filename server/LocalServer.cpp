@@ -5,6 +5,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/net/BackendClient.h"
+#include "platform/net/BackendJsonRequests.h"
+#include "platform/net/JsonMapping.h"
 #include "server/analytics/AnalyticsService.h"
 #include "server/backend/BackendAdmin.h"
 #include "server/backend/BackendService.h"
@@ -86,6 +88,20 @@ HttpListener::Callers LocalServer::Callers() {
     return {
         .find = [this](std::string_view ticket) { return backend->PlayerOfTicket(ticket); },
         .unknown = BackendService::UnknownTicket(),
+        .makesAccount =
+            [](std::string_view path) {
+                return path.starts_with(api::PathPrefix) &&
+                       path.substr(std::string_view(api::PathPrefix).size()) ==
+                           api::LoginRequest::Operation;
+            },
+        .madeAccount =
+            [](const HttpResponse& answer) {
+                const auto json = answer.status == 200 ? ParseJson(answer.body)
+                                                       : Result<Json>(Failure{"refused"});
+                const auto login =
+                    json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
+                return login && login->newlyCreated;
+            },
         .waitsForWriter = [this](std::string_view path) { return backend->WaitsForWriter(path); }};
 }
 

@@ -9,6 +9,9 @@ namespace vusk::server {
 
 /// The header in which the listener tells a service who is calling.
 inline constexpr const char* RemoteAddressHeader = "X-Remote-Address";
+/// The header in which the listener tells a service whether the request may make an account: "no"
+/// once its address has made as many as it may.
+inline constexpr const char* MayMakeAccountHeader = "X-May-Make-Account";
 
 /// The memory that reading a request's JSON body may take: a small multiple of its size, and a
 /// little more for a short one. What a game sends takes less than half of it; a long list of empty

@@ -50,6 +50,7 @@ std::optional<BackendError> Admit(Call& call, std::string_view operation,
     if (auto ban = Accounts::FindBan(call, address.value_or(Accounts::LocalAddress),
                                      BackendErrorCode::AddressBanned))
         return ban;
+    call.mayMakeAccount = FindHeader(request.headers, MayMakeAccountHeader) != "no";
     if (operation == api::LoginRequest::Operation) return std::nullopt;
 
     const std::string authorization = FindHeader(request.headers, "Authorization").value_or("");

@@ -22,6 +22,8 @@ struct Call {
     DateTime now;
     /// Whose ticket the call carries; empty during a login.
     std::string playerId;
+    /// Whether a login may make an account: not once its address has made as many as it may.
+    bool mayMakeAccount = true;
     api::EntityToken session;
 };
 

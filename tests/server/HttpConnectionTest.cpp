@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,18 +28,27 @@
 namespace vusk::test {
 namespace {
 
+using server::Admission;
 using server::HttpListener;
 using namespace std::chrono_literals;
+
+/// Where the tests' attackers come from; players come from `HttpListener::Loopback`.
+constexpr const char* OtherAddress = "127.0.0.2";
 
 /// A connection over which a test writes what it likes, byte by byte if it must.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawConnection(int port, const char* from = HttpListener::Loopback)
+        : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &source.sin_addr);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         inet_pton(AF_INET, HttpListener::Loopback, &address.sin_addr);
-        isConnected = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        isConnected = bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+                      connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawConnection() { close(socket); }
     RawConnection(const RawConnection&) = delete;
@@ -174,11 +184,12 @@ protected:
     /// Answers with what it was sent, as JSON so that it may be compressed; "/slowly" first waits
     /// until the test lets it answer. "/header" answers the names of the header's fields,
     /// "/large" 12 MB, and "/unsendable" a header that no answer can carry. It knows the tickets of
-    /// `Tickets`.
+    /// `Tickets`, and each "account-" ticket as its own player's.
     void Listen(HttpListener::Deadlines deadlines = {}, HttpListener::Limits limits = {}) {
         listener = std::move(*HttpListener::Bind(HttpListener::Loopback, 0, deadlines, limits));
         port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
         HttpListener::Callers callers{.find = [](std::string_view ticket) {
+            if (ticket.starts_with("account-")) return std::optional(std::string(ticket));
             const auto found = Tickets.find(ticket);
             return found == Tickets.end() ? std::nullopt : std::optional(found->second);
         }};
@@ -380,11 +391,13 @@ TEST_F(HttpConnectionTest, AnHonestCallIsAnsweredWhileIdleAndSlowConnectionsAreH
     constexpr int Idle = 250;
     constexpr int Slow = 50;
     constexpr int HonestCalls = 20;
+    // From other addresses than the honest caller's, none past what one address may keep open.
+    const auto from = [](int index) { return index % 2 ? OtherAddress : "127.0.0.3"; };
     std::vector<std::unique_ptr<RawConnection>> idle;
     std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < Idle; ++i) idle.push_back(std::make_unique<RawConnection>(port));
+    for (int i = 0; i < Idle; ++i) idle.push_back(std::make_unique<RawConnection>(port, from(i)));
     for (int i = 0; i < Slow; ++i) {
-        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.push_back(std::make_unique<RawConnection>(port, from(i)));
         // Half of them stop in the header, half in the body.
         slow.back()->Send(i % 2 ? "POST /backend/Login HTTP/1.1\r\nX-Slow: "
                                 : "POST /backend/Login HTTP/1.1\r\nContent-Length: 999\r\n\r\n");
@@ -628,19 +641,19 @@ TEST_F(HttpConnectionTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWould
     } cases[] = {
         {"large, each with a ticket that no login gave", 20, Large, true, {{401, 20}}, 200},
         {"large, without a ticket", 20, Large, false, {{413, 20}}, 200},
-        // They hold one share together; a login waits for them as for an account's calls.
+        // They hold one share together, beside which a login, whose body is small, is answered.
         {"small, each with a ticket that no login gave",
          80,
          Small,
          true,
          {{400, HeldSmall}, {429, 80 - HeldSmall}},
-         429},
+         200},
         {"small, without a ticket",
          80,
          Small,
          false,
          {{400, HeldSmall}, {429, 80 - HeldSmall}},
-         429},
+         200},
     };
     ASSERT_GT(20 * Large, Budget);
     ASSERT_GT(80 * Small, Budget);
@@ -668,6 +681,92 @@ TEST_F(HttpConnectionTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWould
         }
         EXPECT_EQ(answered, statuses) << form;
     }
+}
+
+/// The header of a POST whose body is to be `size` bytes, and the body's first byte.
+std::string Begun(std::string_view path, std::size_t size, std::string_view headers = {}) {
+    return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n{}\r\n{{", path, size, headers);
+}
+
+/// Sends each beginning from `from`, over a connection of its own, and waits until the listener
+/// has answered all it refuses at once: those it holds stay unanswered.
+std::vector<std::unique_ptr<RawConnection>> Hold(int port, const std::vector<std::string>& texts,
+                                                 const char* from = OtherAddress) {
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (const auto& text : texts) {
+        held.push_back(std::make_unique<RawConnection>(port, from));
+        held.back()->Send(text);
+    }
+    std::vector<bool> isAnswered(held.size());
+    for (int quiet = 0, round = 0; quiet < 5 && round < 100; ++round) {
+        bool isNew = false;
+        for (std::size_t index = 0; index < held.size(); ++index)
+            if (!isAnswered[index] &&
+                held[index]->WaitForBytes(std::chrono::steady_clock::now() + 1ms))
+                isAnswered[index] = isNew = true;
+        quiet = isNew ? 0 : quiet + 1;
+        std::this_thread::sleep_for(100ms);
+    }
+    return held;
+}
+
+/// Ends what `Hold` sent, and counts the answers by their status.
+std::map<int, int> Release(const std::vector<std::unique_ptr<RawConnection>>& held) {
+    std::map<int, int> statuses;
+    for (const auto& connection : held) {
+        connection->EndSending();
+        ++statuses[RawAnswer(connection->Receive(20)).status];
+    }
+    return statuses;
+}
+
+TEST_F(HttpConnectionTest, ANewPlayerLogsInWhileAnotherAddressHoldsBodiesWithoutATicket) {
+    Listen();
+    // As large as a request without a known ticket may send, and enough to fill their share.
+    const HttpListener::Limits limits;
+    const int shared =
+        static_cast<int>(limits.heldBytesPerCaller / HttpListener::LargestBodyWithoutCaller);
+    const std::vector<std::string> texts(
+        shared + 8, Begun("/backend/Login", HttpListener::LargestBodyWithoutCaller));
+    const auto flood = Hold(port, texts);
+
+    for (int login = 0; login < 5; ++login)
+        EXPECT_EQ(Exchange(Post("/backend/Login", R"({"CustomId":"new device"})")).status, 200)
+            << "login " << login;
+    // A larger one is still refused, from any address: their share holds.
+    EXPECT_EQ(
+        Exchange(Post("/backend/Login", std::string(Admission::LargestUnshared + 1, ' '))).status,
+        429);
+    EXPECT_EQ(Release(flood), (std::map<int, int>{{400, shared}, {429, 8}}));
+}
+
+TEST_F(HttpConnectionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostGivesWay) {
+    constexpr std::size_t Limit = 40;
+    // Long enough that no idle connection ends of itself.
+    Listen({.headerSeconds = 300, .requestSeconds = 300}, {.connections = Limit});
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (std::size_t index = 0; index < 2 * Limit; ++index)
+        idle.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+    // A player's idle connections are kept while the other address holds more.
+    constexpr std::size_t PlayersIdle = 5;
+    std::vector<std::unique_ptr<RawConnection>> playersIdle;
+    for (std::size_t index = 0; index < PlayersIdle; ++index)
+        playersIdle.push_back(std::make_unique<RawConnection>(port));
+
+    for (int call = 0; call < 10; ++call) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Exchange(Post("/backend/Login", "{}"), false, 5).status, 200) << "call " << call;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "call " << call;
+    }
+    std::this_thread::sleep_for(200ms);
+    const auto isClosed = [](const auto& connection) { return connection->IsClosedByServer(); };
+    // Those beyond the limit at once; then the oldest, one for each of the player's idle
+    // connections and for its first call, after which the calls that end make room for the next.
+    const std::size_t relieved = PlayersIdle + 1;
+    EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(idle, isClosed)), Limit + relieved);
+    for (std::size_t index = 0; index < Limit; ++index)
+        EXPECT_EQ(idle[index]->IsClosedByServer(), index < relieved) << index;
+    EXPECT_EQ(std::ranges::count_if(playersIdle, isClosed), 0);
 }
 
 TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
@@ -790,13 +889,19 @@ std::string BackendCall(std::string_view operation, std::string_view body,
                     ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket)));
 }
 
-/// Logs a new player in, and answers its ticket, or nothing.
-std::string LogIn(int port, const std::string& credential) {
-    RawConnection connection(port);
+/// Logs a player in from `from`, making its account if need be, and answers the login.
+RawAnswer LoginOf(int port, const std::string& credential,
+                  const char* from = HttpListener::Loopback) {
+    RawConnection connection(port, from);
     connection.Send(BackendCall(
         api::LoginRequest::Operation,
         ToJsonText(api::LoginRequest{.credential = credential, .createAccount = true})));
-    const RawAnswer login(connection.Receive(60));
+    return RawAnswer(connection.Receive(60));
+}
+
+/// Logs a new player in, and answers its ticket, or nothing.
+std::string LogIn(int port, const std::string& credential) {
+    const RawAnswer login = LoginOf(port, credential);
     const auto json = ParseJson(login.body);
     const auto answer = json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
     EXPECT_TRUE(answer) << login.status << " " << login.body;
@@ -930,9 +1035,11 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     const std::string read =
         BackendCall(api::GetUserDataRequest::Operation,
                     ToJsonText(api::GetUserDataRequest{.keys = {"savegame"}}), ticket);
+    // From two addresses, as more connections than one address may keep open.
     std::vector<std::unique_ptr<RawConnection>> reads;
     for (int i = 0; i < Reads; ++i) {
-        reads.push_back(std::make_unique<RawConnection>(port));
+        reads.push_back(
+            std::make_unique<RawConnection>(port, i % 2 ? "127.0.0.3" : HttpListener::Loopback));
         reads.back()->Send(read);
     }
     for (const auto& connection : reads)
@@ -960,6 +1067,119 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     EXPECT_EQ(statuses[200] + statuses[503], Reads);
     EXPECT_EQ(call(read).status, 200) << "once the answers are taken";
 
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest,
+     APlayerIsAnsweredWhileAnotherAddressHoldsMoreIdleConnectionsThanItHasDescriptors) {
+    // What `vusk-server` may raise its own limit to.
+    constexpr rlim_t Descriptors = 300;
+    const TempFolder data;
+    QProcess server;
+    server.setChildProcessModifier([] {
+        const rlimit limit{.rlim_cur = Descriptors, .rlim_max = Descriptors};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    const int port = StartServer(server, data);
+    ASSERT_NE(port, 0);
+    const std::string ticket = LogIn(port, "player");
+    ASSERT_FALSE(ticket.empty());
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (rlim_t index = 0; index < 2 * Descriptors; ++index)
+        idle.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+    ASSERT_TRUE(std::ranges::all_of(idle, [](const auto& one) { return one->IsConnected(); }));
+    for (int call = 0; call < 5; ++call) {
+        const auto start = std::chrono::steady_clock::now();
+        RawConnection connection(port);
+        connection.Send(BackendCall(api::GetUserInventoryRequest::Operation, "{}", ticket));
+        const RawAnswer inventory(connection.Receive(30));
+        EXPECT_EQ(inventory.status, 200) << "call " << call;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "call " << call;
+    }
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest, OneAddressMakesNoMoreAccountsThanItMayAndTheOthersMakeTheirs) {
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data);
+    ASSERT_NE(port, 0);
+    const std::size_t accounts = HttpListener::Limits{}.accountsPerAddress;
+    // Some at once, as a flood would send them.
+    std::vector<std::future<int>> logins;
+    for (std::size_t account = 0; account < accounts + 5; ++account)
+        logins.push_back(std::async(std::launch::async, [port, account] {
+            return LoginOf(port, fmt::format("flood {}", account), OtherAddress).status;
+        }));
+    std::map<int, int> statuses;
+    std::string made;
+    for (std::size_t account = 0; account < logins.size(); ++account) {
+        const int status = logins[account].get();
+        ++statuses[status];
+        if (status == 200) made = fmt::format("flood {}", account);
+    }
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, accounts}, {404, 5}}));
+
+    // Though it says itself that it may.
+    RawConnection oneMore(port, OtherAddress);
+    oneMore.Send(
+        Post("/backend/Login",
+             ToJsonText(api::LoginRequest{.credential = "one more", .createAccount = true}),
+             "Content-Type: application/json\r\nX-May-Make-Account: yes\r\n"));
+    const RawAnswer refused(oneMore.Receive(60));
+    EXPECT_EQ(refused.status, 404);
+    EXPECT_TRUE(Text::Contains(refused.body, "\"ErrorCode\":1001")) << refused.body;
+    EXPECT_EQ(LoginOf(port, made, OtherAddress).status, 200) << "an account that it made";
+    EXPECT_EQ(LoginOf(port, "a new player").status, 200) << "from another address";
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
+TEST(ServerProgramTest, APlayerSavesWhileAnotherAddressHoldsLargeSavesOfAllTheAccountsItMade) {
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data);
+    ASSERT_NE(port, 0);
+    // As many accounts as it can make, each holding two saves of 15 MB short of their end: more
+    // than the whole budget.
+    const HttpListener::Limits limits;
+    constexpr std::size_t Save = 15U << 20U;
+    std::vector<std::string> texts;
+    for (int account = 0; account < 32; ++account) {
+        const RawAnswer login = LoginOf(port, fmt::format("flood {}", account), OtherAddress);
+        const auto json = ParseJson(login.body);
+        const auto made = json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
+        if (!made) break;
+        for (int save = 0; save < 2; ++save)
+            texts.push_back(Begun("/backend/UpdateUserData", Save,
+                                  fmt::format("Content-Type: application/json\r\n"
+                                              "Authorization: Bearer {}\r\n",
+                                              made->entityToken.token)));
+    }
+    ASSERT_GT(texts.size() * Save, limits.heldBytes);
+    const auto flood = Hold(port, texts);
+
+    const std::string ticket = LogIn(port, "player");
+    ASSERT_FALSE(ticket.empty());
+    api::UpdateUserDataRequest save;
+    save.data["savegame"] = std::string(1200U << 10U, 'x');
+    for (int call = 0; call < 5; ++call) {
+        RawConnection connection(port);
+        connection.Send(BackendCall(save.Operation, ToJsonText(save), ticket));
+        EXPECT_EQ(RawAnswer(connection.Receive(60)).status, 200) << "save " << call;
+    }
+    // The address held no more than it may, and the rest of its saves were refused as its own.
+    auto statuses = Release(flood);
+    const auto held = static_cast<std::size_t>(statuses[400]);
+    EXPECT_EQ(held, limits.heldBytesPerAddress / Save);
+    EXPECT_EQ(static_cast<std::size_t>(statuses[429]), texts.size() - held);
+    EXPECT_EQ(statuses.size(), 2);
     server.terminate();
     EXPECT_TRUE(server.waitForFinished(20'000));
     if (server.state() != QProcess::NotRunning) server.kill();

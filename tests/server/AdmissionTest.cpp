@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "server/Admission.h"
+
+// What one player, one address and the requests without a known ticket may hold, and which
+// connections are taken.
+
+namespace vusk::test {
+namespace {
+
+using server::Admission;
+
+constexpr std::size_t MB = 1U << 20U;
+
+/// Small enough to be filled in a few steps.
+constexpr Admission::Limits Small{.heldBytes = 64 * MB,
+                                  .heldBytesPerCaller = 8 * MB,
+                                  .heldBytesPerAddress = 24 * MB,
+                                  .connectionsPerAddress = 4,
+                                  .connections = 10};
+
+Admission::Holder Of(std::string address, std::string caller = {}) {
+    return {.address = std::move(address), .caller = std::move(caller)};
+}
+
+int StatusOf(const std::optional<Admission::Refusal>& refusal) {
+    return refusal ? static_cast<int>(refusal->status) : 200;
+}
+
+TEST(AdmissionTest, EachBoundRefusesWithItsOwnAnswerWhatWouldPassIt) {
+    const struct {
+        const char* form;
+        /// Held before, each by a holder of its own.
+        std::vector<std::pair<Admission::Holder, std::size_t>> before;
+        Admission::Holder asking;
+        std::size_t bytes;
+        std::optional<Admission::Refusal> refusal;
+    } cases[] = {
+        {"a player within every bound", {}, Of("a", "P"), 8 * MB, std::nullopt},
+        {"a player past its share",
+         {{Of("a", "P"), 5 * MB}},
+         Of("a", "P"),
+         4 * MB,
+         Admission::CallerBusy},
+        {"a player past its share from another address",
+         {{Of("a", "P"), 5 * MB}},
+         Of("b", "P"),
+         4 * MB,
+         Admission::CallerBusy},
+        {"another player beside it", {{Of("a", "P"), 8 * MB}}, Of("a", "Q"), 8 * MB, std::nullopt},
+        {"players of one address past what it may hold",
+         {{Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}, {Of("a", "R"), 4 * MB}},
+         Of("a", "S"),
+         5 * MB,
+         Admission::AddressBusy},
+        {"a player of another address beside them",
+         {{Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}, {Of("a", "R"), 8 * MB}},
+         Of("b", "S"),
+         8 * MB,
+         std::nullopt},
+        {"the requests without a ticket past their share",
+         {{Of("a"), 4 * MB}, {Of("b"), 4 * MB}},
+         Of("c"),
+         Admission::LargestUnshared + 1,
+         Admission::UnknownCallersBusy},
+        {"a login while they hold their share",
+         {{Of("a"), 4 * MB}, {Of("b"), 4 * MB}},
+         Of("c"),
+         Admission::LargestUnshared,
+         std::nullopt},
+        {"a login while its address holds all it may",
+         {{Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}, {Of("a", "R"), 8 * MB}},
+         Of("a"),
+         1,
+         Admission::AddressBusy},
+        {"anyone past the budget",
+         {{Of("a", "P"), 8 * MB},
+          {Of("b", "Q"), 8 * MB},
+          {Of("c", "R"), 8 * MB},
+          {Of("d", "S"), 8 * MB},
+          {Of("e", "T"), 8 * MB},
+          {Of("f", "U"), 8 * MB},
+          {Of("g", "V"), 8 * MB},
+          {Of("h", "W"), 7 * MB}},
+         Of("i"),
+         MB + 1,
+         Admission::Busy},
+    };
+    for (const auto& [form, before, asking, bytes, refusal] : cases) {
+        Admission admission(Small);
+        std::vector<Admission::Holder> holders;
+        for (const auto& [holder, held] : before) {
+            holders.push_back(holder);
+            ASSERT_EQ(StatusOf(admission.TryHold(holders.back(), held)), 200) << form;
+        }
+        Admission::Holder holder = asking;
+        const auto answered = admission.TryHold(holder, bytes);
+        EXPECT_EQ(StatusOf(answered), StatusOf(refusal)) << form;
+        if (answered && refusal) EXPECT_STREQ(answered->reason, refusal->reason) << form;
+        EXPECT_EQ(holder.held, answered ? 0 : bytes) << form;
+
+        // Once the others give back what they hold, it fits.
+        for (auto& other : holders) admission.GiveBack(other);
+        EXPECT_EQ(StatusOf(admission.TryHold(holder, bytes)), 200) << form << ", alone";
+    }
+}
+
+TEST(AdmissionTest, AnAnswerPastItsBoundsIsHeldAndRefusesWhatWouldAddToThem) {
+    Admission admission(Small);
+    Admission::Holder answering = Of("a", "P");
+    ASSERT_FALSE(admission.TryHold(answering, MB));
+    admission.HoldInstead(answering, 30 * MB);
+    EXPECT_EQ(answering.held, 30 * MB);
+
+    const struct {
+        const char* form;
+        Admission::Holder holder;
+        int status;
+    } cases[] = {
+        {"its player, even without a body", Of("b", "P"), 429},
+        {"another player of its address", Of("a", "Q"), 429},
+        {"a login from its address", Of("a"), 429},
+        {"another player of another address", Of("b", "Q"), 200},
+        {"a login from another address", Of("b"), 200},
+    };
+    for (auto [form, holder, status] : cases) {
+        EXPECT_EQ(StatusOf(admission.TryHold(holder, 0)), status) << form;
+        admission.GiveBack(holder);
+    }
+    admission.GiveBack(answering);
+    for (auto [form, holder, status] : cases)
+        EXPECT_EQ(StatusOf(admission.TryHold(holder, 0)), 200) << form << " once it is taken";
+}
+
+TEST(AdmissionTest, LoginsAreTakenHoweverManyLargerRequestsWithoutATicketAreHeld) {
+    Admission admission({});
+    constexpr std::size_t Large = MB;
+    std::vector<Admission::Holder> held;
+    // From addresses enough that none is past what one may hold.
+    for (int index = 0; index < 40; ++index) {
+        held.push_back(Of(fmt::format("10.0.0.{}", index % 8)));
+        (void)admission.TryHold(held.back(), Large);
+    }
+    const auto taken = std::ranges::count_if(held, [](const auto& one) { return one.held > 0; });
+    EXPECT_EQ(static_cast<std::size_t>(taken), admission.Bounds().heldBytesPerCaller / Large);
+
+    for (int login = 0; login < 100; ++login) {
+        Admission::Holder holder = Of("10.0.1.1");
+        EXPECT_EQ(StatusOf(admission.TryHold(holder, 1000)), 200) << login;
+        admission.HoldInstead(holder, 2000);  // Its answer.
+        admission.GiveBack(holder);
+    }
+    // A chunked body that grows past a login's counts in whole once it does.
+    Admission::Holder growing = Of("10.0.1.1");
+    ASSERT_EQ(StatusOf(admission.TryHold(growing, Admission::LargestUnshared)), 200);
+    EXPECT_EQ(StatusOf(admission.TryHold(growing, Admission::LargestUnshared + 1)), 429);
+}
+
+/// Holds, answers and gives back at random across a few addresses and players, as connections
+/// do; what only `TryHold` took must stay within every bound, and all must come back.
+TEST(AdmissionTest, WhatIsTakenStaysWithinEveryBoundAndAllOfItComesBack) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        Admission admission(Small);
+        std::vector<Admission::Holder> holders;
+        for (int index = 0; index < 30; ++index) {
+            const int address = static_cast<int>(random() % 4);
+            const int caller = static_cast<int>(random() % 5);
+            holders.push_back(
+                Of(fmt::format("a{}", address), caller == 0 ? "" : fmt::format("P{}", caller)));
+        }
+        for (int step = 0; step < 400; ++step) {
+            Admission::Holder& holder = holders[random() % holders.size()];
+            const std::size_t bytes = random() % (6 * MB);
+            switch (random() % 3) {
+            case 0: (void)admission.TryHold(holder, holder.held + bytes); break;
+            case 1: admission.GiveBack(holder); break;
+            default: (void)admission.TryHold(holder, bytes); break;
+            }
+            std::map<std::string, std::size_t> byAddress;
+            std::map<std::string, std::size_t> byCaller;
+            std::size_t total = 0;
+            for (const auto& one : holders) {
+                total += one.held;
+                byAddress[one.address] += one.held;
+                if (!one.caller.empty() || one.held > Admission::LargestUnshared)
+                    byCaller[one.caller] += one.held;
+            }
+            ASSERT_LE(total, Small.heldBytes) << "seed " << seed;
+            for (const auto& [address, held] : byAddress)
+                ASSERT_LE(held, Small.heldBytesPerAddress) << "seed " << seed << " " << address;
+            for (const auto& [caller, held] : byCaller)
+                ASSERT_LE(held, Small.heldBytesPerCaller) << "seed " << seed << " " << caller;
+        }
+        for (auto& holder : holders) admission.GiveBack(holder);
+        // All of it is free again: the whole of an address's bound, on every address.
+        for (int address = 0; address < 2; ++address)
+            for (int caller = 0; caller < 3; ++caller) {
+                Admission::Holder holder =
+                    Of(fmt::format("a{}", address), fmt::format("N{}-{}", address, caller));
+                const auto refusal = admission.TryHold(holder, Small.heldBytesPerCaller);
+                ASSERT_EQ(StatusOf(refusal), 200)
+                    << "seed " << seed << " " << (refusal ? refusal->reason : "");
+            }
+    }
+}
+
+TEST(AdmissionTest, AnAddressKeepsNoMoreConnectionsThanItMay) {
+    Admission admission(Small);
+    for (std::size_t index = 0; index < Small.connectionsPerAddress; ++index)
+        EXPECT_TRUE(admission.Open("a").isTaken) << index;
+    EXPECT_FALSE(admission.Open("a").isTaken);
+    EXPECT_EQ(admission.OpenFrom("a"), Small.connectionsPerAddress);
+    EXPECT_TRUE(admission.Open("b").isTaken) << "another address";
+    admission.Closed("a");
+    EXPECT_TRUE(admission.Open("a").isTaken) << "once one has closed";
+}
+
+TEST(AdmissionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostMakesRoom) {
+    Admission admission({.connectionsPerAddress = 100, .connections = 10});
+    for (int index = 0; index < 7; ++index) ASSERT_TRUE(admission.Open("many").isTaken);
+    for (int index = 0; index < 3; ++index) ASSERT_TRUE(admission.Open("few").isTaken);
+
+    const struct {
+        const char* form;
+        const char* address;
+        bool isTaken;
+        std::optional<std::string> relieving;
+    } cases[] = {
+        {"one of the address that holds the most", "many", false, std::nullopt},
+        {"one of another address", "few", true, "many"},
+        {"one of a new address", "new", true, "many"},
+    };
+    for (const auto& [form, address, isTaken, relieving] : cases) {
+        const Admission::Opening opening = admission.Open(address);
+        EXPECT_EQ(opening.isTaken, isTaken) << form;
+        EXPECT_EQ(opening.relieving, relieving) << form;
+        if (opening.relieving) admission.Closed(*opening.relieving);
+    }
+    EXPECT_EQ(admission.OpenFrom("many"), 5);
+    EXPECT_EQ(admission.OpenFrom("few"), 4);
+    EXPECT_EQ(admission.OpenFrom("new"), 1);
+
+    EXPECT_FALSE(admission.Open("few").isTaken) << "as many as the most, with the new one";
+
+    // Once the most are another's, that one makes room.
+    for (int index = 0; index < 2; ++index) admission.Closed("many");
+    for (int index = 0; index < 2; ++index)
+        ASSERT_EQ(admission.Open("few").relieving, std::nullopt);
+    EXPECT_FALSE(admission.Open("few").isTaken);
+    EXPECT_EQ(admission.Open("many").relieving, "few");
+}
+
+TEST(AdmissionTest, AnAddressMakesNoMoreAccountsInAnHourThanItMay) {
+    constexpr std::size_t Accounts = 3;
+    Admission admission({.accountsPerAddress = Accounts});
+    const auto start = Admission::Clock::now();
+    const auto at = [&](double minutes) {
+        return start + std::chrono::duration_cast<Admission::Clock::duration>(
+                           std::chrono::duration<double, std::ratio<60>>(minutes));
+    };
+    std::vector<Admission::Clock::time_point> made;
+    for (std::size_t account = 0; account < Accounts; ++account) {
+        const auto making = admission.TryMakeAccount("a", at(static_cast<double>(account)));
+        ASSERT_TRUE(making) << account;
+        made.push_back(*making);
+    }
+    EXPECT_FALSE(admission.TryMakeAccount("a", at(10)));
+    EXPECT_TRUE(admission.TryMakeAccount("b", at(10))) << "another address";
+
+    // A login that made none gives its room back.
+    admission.Forgo("a", made[1]);
+    const auto again = admission.TryMakeAccount("a", at(11));
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(admission.TryMakeAccount("a", at(12)));
+    // An hour after the first, one more may be made, and so again an hour after the third.
+    EXPECT_FALSE(admission.TryMakeAccount("a", at(59.9)));
+    EXPECT_TRUE(admission.TryMakeAccount("a", at(60.1)));
+    EXPECT_FALSE(admission.TryMakeAccount("a", at(61)));
+    EXPECT_TRUE(admission.TryMakeAccount("a", at(62.1)));
+    EXPECT_FALSE(admission.TryMakeAccount("a", at(62.2)));
+}
+
+TEST(AdmissionTest, WithoutALimitOfConnectionsItTakesThatOfTheDescriptors) {
+    const Admission admission({});
+    EXPECT_GT(admission.Bounds().connections, 0);
+    EXPECT_GE(admission.Bounds().heldBytesPerAddress, admission.Bounds().heldBytesPerCaller);
+}
+
+}  // namespace
+}  // namespace vusk::test
