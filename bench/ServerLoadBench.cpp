@@ -770,11 +770,12 @@ std::string LogInFor(const tcp::endpoint& server, const std::string& credential)
     return ticket;
 }
 
-/// An account that saves 15 MB, one save after another, from 127.0.0.2, on a thread of its own.
+/// An account that saves 15 MB, one save after another, from `source`, on a thread of its own.
 class LargeSaver {
 public:
-    LargeSaver(const tcp::endpoint& server, const std::string& ticket)
+    LargeSaver(const tcp::endpoint& server, const std::string& ticket, std::string source)
         : text(HeldRequest(api::UpdateUserDataRequest::Operation, SaveOf(), ticket)),
+          source(asio::ip::make_address(source)),
           thread([this, server](std::stop_token stop) {
               while (!stop.stop_requested()) Save(server);
           }) {}
@@ -798,7 +799,7 @@ private:
         tcp::socket socket(io);
         beast::error_code error;
         socket.open(tcp::v4(), error);
-        if (!error) socket.bind({asio::ip::make_address("127.0.0.2"), 0}, error);
+        if (!error) socket.bind({source, 0}, error);
         if (!error) socket.connect(server, error);
         if (!error) asio::write(socket, asio::buffer(text), error);
         std::string received;
@@ -808,12 +809,14 @@ private:
     }
 
     const std::string text;
+    const asio::ip::address source;
     std::jthread thread;
 };
 
-/// N players timed while other accounts save large bodies one after another, or while another
-/// program holds the database's lock for writing, for `ObservedSeconds`: each kind of their calls
-/// apart, the inventory's read, the time and a save of 16 KB.
+/// N players timed while other accounts save large bodies one after another, from addresses of
+/// their own, or while another program holds the database's lock for writing, for
+/// `ObservedSeconds`: each kind of their calls apart, the inventory's read, the time and a save of
+/// 16 KB.
 void ServerLoadBesideWriters(benchmark::State& state) {
     constexpr double ObservedSeconds = 20;
     const QTemporaryDir data;
@@ -833,8 +836,10 @@ void ServerLoadBesideWriters(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<std::unique_ptr<LargeSaver>> savers;
-        for (const std::string& ticket : saverTickets)
-            savers.push_back(std::make_unique<LargeSaver>(address, ticket));
+        // Four to an address, fewer saves than one address may hold at once.
+        for (std::size_t saver = 0; saver < saverTickets.size(); ++saver)
+            savers.push_back(std::make_unique<LargeSaver>(
+                address, saverTickets[saver], fmt::format("127.0.0.{}", 2 + saver / 4)));
         std::optional<SQLite::Database> program;
         if (kind == WriterKind::OtherProgram) {
             program.emplace(data.path().toStdString() + "/backend.sqlite", SQLite::OPEN_READWRITE,
