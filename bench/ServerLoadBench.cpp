@@ -707,9 +707,9 @@ struct Times {
 /// the end; each kind of call is timed apart, and a refused one counts with its time.
 class Observer {
 public:
-    Observer(asio::io_context& io, const tcp::endpoint& server, std::string ticket,
-             SteadyClock::time_point end, std::array<Times, 3>& times)
-        : io(io), server(server), ticket(std::move(ticket)), end(end), times(times) {}
+    Observer(asio::io_context& io, const tcp::endpoint& server, asio::ip::address from,
+             std::string ticket, SteadyClock::time_point end, std::array<Times, 3>& times)
+        : io(io), server(server), from(from), ticket(std::move(ticket)), end(end), times(times) {}
 
     void Start() { Next(); }
     bool IsDone() const { return isDone; }
@@ -731,7 +731,7 @@ private:
         };
         if (kind == 1)
             return std::make_shared<Call>(io, "/time", "", "", done, false, http::verb::get)
-                ->Start(server);
+                ->Start(server, from);
         api::UpdateUserDataRequest save;
         save.data["savegame"] = SavedPadding;
         const bool isRead = kind == 0;
@@ -740,11 +740,12 @@ private:
             std::string(api::PathPrefix) + (isRead ? api::GetUserInventoryRequest::Operation
                                                    : api::UpdateUserDataRequest::Operation),
             isRead ? std::string("{}") : ToJsonText(save), ticket, done)
-            ->Start(server);
+            ->Start(server, from);
     }
 
     asio::io_context& io;
     const tcp::endpoint& server;
+    const asio::ip::address from;
     const std::string ticket;
     const SteadyClock::time_point end;
     std::array<Times, 3>& times;
@@ -753,7 +754,8 @@ private:
 };
 
 /// A login over its own io, for an account made before the load begins.
-std::string LogInFor(const tcp::endpoint& server, const std::string& credential) {
+std::string LogInFor(const tcp::endpoint& server, const std::string& credential,
+                     const asio::ip::address& from) {
     asio::io_context io;
     std::string ticket;
     std::make_shared<Call>(
@@ -765,7 +767,7 @@ std::string LogInFor(const tcp::endpoint& server, const std::string& credential)
                 status == 200 && json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
             if (login) ticket = login->entityToken.token;
         })
-        ->Start(server);
+        ->Start(server, from);
     io.run();
     return ticket;
 }
@@ -773,9 +775,9 @@ std::string LogInFor(const tcp::endpoint& server, const std::string& credential)
 /// An account that saves 15 MB, one save after another, from `source`, on a thread of its own.
 class LargeSaver {
 public:
-    LargeSaver(const tcp::endpoint& server, const std::string& ticket, std::string source)
+    LargeSaver(const tcp::endpoint& server, const std::string& ticket, asio::ip::address source)
         : text(HeldRequest(api::UpdateUserDataRequest::Operation, SaveOf(), ticket)),
-          source(asio::ip::make_address(source)),
+          source(source),
           thread([this, server](std::stop_token stop) {
               while (!stop.stop_requested()) Save(server);
           }) {}
@@ -825,21 +827,30 @@ void ServerLoadBesideWriters(benchmark::State& state) {
     const tcp::endpoint address = server.Address();
     const auto kind = static_cast<WriterKind>(state.range(1));
 
+    // Each player from an address of its own, as a device would; the savers four to an address,
+    // fewer saves than one address may hold at once.
+    const auto observerAddress = [](int player) {
+        return asio::ip::make_address(fmt::format("127.2.0.{}", player + 1));
+    };
+    const auto saverAddress = [](int saver) {
+        return asio::ip::make_address(fmt::format("127.0.0.{}", 2 + saver / 4));
+    };
     std::vector<std::string> tickets;
     for (int player = 0; player < state.range(0); ++player)
-        tickets.push_back(LogInFor(address, fmt::format("bench-observer-{}", player)));
+        tickets.push_back(
+            LogInFor(address, fmt::format("bench-observer-{}", player), observerAddress(player)));
     std::vector<std::string> saverTickets;
     for (int saver = 0; saver < state.range(2); ++saver)
-        saverTickets.push_back(LogInFor(address, fmt::format("bench-saver-{}", saver)));
+        saverTickets.push_back(
+            LogInFor(address, fmt::format("bench-saver-{}", saver), saverAddress(saver)));
     if (std::ranges::count(tickets, "") + std::ranges::count(saverTickets, "") > 0)
         return state.SkipWithError("An account cannot log in");
 
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<std::unique_ptr<LargeSaver>> savers;
-        // Four to an address, fewer saves than one address may hold at once.
         for (std::size_t saver = 0; saver < saverTickets.size(); ++saver)
-            savers.push_back(std::make_unique<LargeSaver>(
-                address, saverTickets[saver], fmt::format("127.0.0.{}", 2 + saver / 4)));
+            savers.push_back(std::make_unique<LargeSaver>(address, saverTickets[saver],
+                                                          saverAddress(static_cast<int>(saver))));
         std::optional<SQLite::Database> program;
         if (kind == WriterKind::OtherProgram) {
             program.emplace(data.path().toStdString() + "/backend.sqlite", SQLite::OPEN_READWRITE,
@@ -854,8 +865,10 @@ void ServerLoadBesideWriters(benchmark::State& state) {
         const auto end = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                   std::chrono::duration<double>(ObservedSeconds));
         std::vector<std::unique_ptr<Observer>> observers;
-        for (const std::string& ticket : tickets)
-            observers.push_back(std::make_unique<Observer>(io, address, ticket, end, times));
+        for (std::size_t player = 0; player < tickets.size(); ++player)
+            observers.push_back(
+                std::make_unique<Observer>(io, address, observerAddress(static_cast<int>(player)),
+                                           tickets[player], end, times));
         for (const auto& observer : observers) observer->Start();
         io.run();
         if (program) program->exec("COMMIT");
