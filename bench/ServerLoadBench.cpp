@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -108,9 +109,9 @@ public:
 
     /// A gzipped body goes as it is, with its `Content-Encoding`.
     Call(asio::io_context& io, const std::string& path, std::string body, const std::string& ticket,
-         Done done, bool isGzipped = false)
+         Done done, bool isGzipped = false, http::verb method = http::verb::post)
         : socket(io), timer(io), done(std::move(done)) {
-        request.method(http::verb::post);
+        request.method(method);
         request.target(path);
         request.set(http::field::host, "127.0.0.1");
         request.set(http::field::content_type, "application/json");
@@ -673,6 +674,227 @@ BENCHMARK(ServerLoadFlooded)
     ->Args({200, static_cast<int>(FloodKind::HeldSavesOfNewAccounts), 32, 0})
     // As 21,000 idle connections against 20,000 descriptors, a tenth of each.
     ->Args({200, static_cast<int>(FloodKind::IdleConnections), 2100, 2000})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+/// The calls of other programs and accounts than the players who are timed.
+enum class WriterKind {
+    None,
+    /// Accounts that each save 15 MB, one save after another, as a game does, from an address of
+    /// their own.
+    LargeSaves,
+    /// Another program that holds the database's lock for writing, as a shell on the file does.
+    OtherProgram,
+};
+
+/// What one kind of call took, answered or refused.
+struct Times {
+    std::vector<double> milliseconds;
+    int refused = 0;
+
+    void Report(benchmark::State& state, const std::string& name) {
+        std::ranges::sort(milliseconds);
+        state.counters[name + "_p50_ms"] = Percentile(milliseconds, 0.50);
+        state.counters[name + "_p99_ms"] = Percentile(milliseconds, 0.99);
+        state.counters[name + "_max_ms"] = milliseconds.empty() ? 0 : milliseconds.back();
+        state.counters[name + "_refused"] = refused;
+        state.counters[name + "_calls"] = static_cast<double>(milliseconds.size());
+    }
+};
+
+/// A player who reads its inventory, asks the time and saves 16 KB, one call after another, until
+/// the end; each kind of call is timed apart, and a refused one counts with its time.
+class Observer {
+public:
+    Observer(asio::io_context& io, const tcp::endpoint& server, asio::ip::address from,
+             std::string ticket, SteadyClock::time_point end, std::array<Times, 3>& times)
+        : io(io), server(server), from(from), ticket(std::move(ticket)), end(end), times(times) {}
+
+    void Start() { Next(); }
+    bool IsDone() const { return isDone; }
+
+private:
+    void Next() {
+        if (SteadyClock::now() >= end) {
+            isDone = true;
+            return;
+        }
+        const int kind = step++ % 3;
+        const auto start = SteadyClock::now();
+        const auto done = [this, kind, start](int status, std::string) {
+            Times& kept = times.at(static_cast<std::size_t>(kind));
+            kept.milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+            if (status != 200) ++kept.refused;
+            Next();
+        };
+        if (kind == 1)
+            return std::make_shared<Call>(io, "/time", "", "", done, false, http::verb::get)
+                ->Start(server, from);
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = SavedPadding;
+        const bool isRead = kind == 0;
+        std::make_shared<Call>(
+            io,
+            std::string(api::PathPrefix) + (isRead ? api::GetUserInventoryRequest::Operation
+                                                   : api::UpdateUserDataRequest::Operation),
+            isRead ? std::string("{}") : ToJsonText(save), ticket, done)
+            ->Start(server, from);
+    }
+
+    asio::io_context& io;
+    const tcp::endpoint& server;
+    const asio::ip::address from;
+    const std::string ticket;
+    const SteadyClock::time_point end;
+    std::array<Times, 3>& times;
+    int step = 0;
+    bool isDone = false;
+};
+
+/// A login over its own io, for an account made before the load begins.
+std::string LogInFor(const tcp::endpoint& server, const std::string& credential,
+                     const asio::ip::address& from) {
+    asio::io_context io;
+    std::string ticket;
+    std::make_shared<Call>(
+        io, std::string(api::PathPrefix) + api::LoginRequest::Operation,
+        ToJsonText(api::LoginRequest{.credential = credential, .createAccount = true}), "",
+        [&](int status, std::string answer) {
+            const auto json = ParseJson(answer);
+            const auto login =
+                status == 200 && json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
+            if (login) ticket = login->entityToken.token;
+        })
+        ->Start(server, from);
+    io.run();
+    return ticket;
+}
+
+/// An account that saves 15 MB, one save after another, from `source`, on a thread of its own.
+class LargeSaver {
+public:
+    LargeSaver(const tcp::endpoint& server, const std::string& ticket, asio::ip::address source)
+        : text(HeldRequest(api::UpdateUserDataRequest::Operation, SaveOf(), ticket)),
+          source(source),
+          thread([this, server](std::stop_token stop) {
+              while (!stop.stop_requested()) Save(server);
+          }) {}
+
+    void Stop() { thread.request_stop(); }
+    /// Once its last save is answered.
+    void Join() { thread.join(); }
+
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+
+private:
+    static std::string SaveOf() {
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = std::string(15U << 20U, 'x');
+        return ToJsonText(save);
+    }
+
+    void Save(const tcp::endpoint& server) {
+        asio::io_context io;
+        tcp::socket socket(io);
+        beast::error_code error;
+        socket.open(tcp::v4(), error);
+        if (!error) socket.bind({source, 0}, error);
+        if (!error) socket.connect(server, error);
+        if (!error) asio::write(socket, asio::buffer(text), error);
+        std::string received;
+        auto buffer = asio::dynamic_buffer(received);
+        if (!error) asio::read(socket, buffer, error);
+        ++(received.starts_with("HTTP/1.1 200") ? answered : refused);
+    }
+
+    const std::string text;
+    const asio::ip::address source;
+    std::jthread thread;
+};
+
+/// N players timed while other accounts save large bodies one after another, from addresses of
+/// their own, or while another program holds the database's lock for writing, for
+/// `ObservedSeconds`: each kind of their calls apart, the inventory's read, the time and a save of
+/// 16 KB.
+void ServerLoadBesideWriters(benchmark::State& state) {
+    constexpr double ObservedSeconds = 20;
+    const QTemporaryDir data;
+    const ServerProcess server(data.path());
+    if (server.port == 0) return state.SkipWithError("The server did not start");
+    const tcp::endpoint address = server.Address();
+    const auto kind = static_cast<WriterKind>(state.range(1));
+
+    // Each player from an address of its own, as a device would; the savers four to an address,
+    // fewer saves than one address may hold at once.
+    const auto observerAddress = [](int player) {
+        return asio::ip::make_address(fmt::format("127.2.0.{}", player + 1));
+    };
+    const auto saverAddress = [](int saver) {
+        return asio::ip::make_address(fmt::format("127.0.0.{}", 2 + saver / 4));
+    };
+    std::vector<std::string> tickets;
+    for (int player = 0; player < state.range(0); ++player)
+        tickets.push_back(
+            LogInFor(address, fmt::format("bench-observer-{}", player), observerAddress(player)));
+    std::vector<std::string> saverTickets;
+    for (int saver = 0; saver < state.range(2); ++saver)
+        saverTickets.push_back(
+            LogInFor(address, fmt::format("bench-saver-{}", saver), saverAddress(saver)));
+    if (std::ranges::count(tickets, "") + std::ranges::count(saverTickets, "") > 0)
+        return state.SkipWithError("An account cannot log in");
+
+    for ([[maybe_unused]] auto iteration : state) {
+        std::vector<std::unique_ptr<LargeSaver>> savers;
+        for (std::size_t saver = 0; saver < saverTickets.size(); ++saver)
+            savers.push_back(std::make_unique<LargeSaver>(address, saverTickets[saver],
+                                                          saverAddress(static_cast<int>(saver))));
+        std::optional<SQLite::Database> program;
+        if (kind == WriterKind::OtherProgram) {
+            program.emplace(data.path().toStdString() + "/backend.sqlite", SQLite::OPEN_READWRITE,
+                            5000);
+            program->exec("BEGIN IMMEDIATE");
+        }
+        // Until every saver's first save is on its way.
+        if (!savers.empty()) std::this_thread::sleep_for(std::chrono::seconds(2));
+
+        asio::io_context io;
+        std::array<Times, 3> times;
+        const auto end = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                                  std::chrono::duration<double>(ObservedSeconds));
+        std::vector<std::unique_ptr<Observer>> observers;
+        for (std::size_t player = 0; player < tickets.size(); ++player)
+            observers.push_back(
+                std::make_unique<Observer>(io, address, observerAddress(static_cast<int>(player)),
+                                           tickets[player], end, times));
+        for (const auto& observer : observers) observer->Start();
+        io.run();
+        if (program) program->exec("COMMIT");
+        for (const auto& saver : savers) saver->Stop();
+        int largeSaved = 0;
+        int largeRefused = 0;
+        for (auto& saver : savers) {
+            saver->Join();
+            largeSaved += saver->answered;
+            largeRefused += saver->refused;
+        }
+        state.counters["large_saves"] = largeSaved;
+        state.counters["large_saves_refused"] = largeRefused;
+
+        state.SetIterationTime(ObservedSeconds);
+        times[0].Report(state, "read");
+        times[1].Report(state, "time");
+        times[2].Report(state, "save");
+    }
+}
+BENCHMARK(ServerLoadBesideWriters)
+    ->ArgNames({"players", "kind", "savers"})
+    ->Args({30, static_cast<int>(WriterKind::None), 0})
+    ->Args({30, static_cast<int>(WriterKind::LargeSaves), 1})
+    ->Args({30, static_cast<int>(WriterKind::LargeSaves), 16})
+    ->Args({30, static_cast<int>(WriterKind::OtherProgram), 0})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

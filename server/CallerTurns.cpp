@@ -9,14 +9,19 @@ CallerTurns::CallerTurns(std::size_t perCaller, Start start)
     : perCaller(std::max<std::size_t>(1, perCaller)), start(std::move(start)) {}
 
 void CallerTurns::Take(const std::string& caller, Work work) {
-    if (caller.empty()) return start(std::move(work));
+    Take(caller, std::move(work), start);
+}
+
+void CallerTurns::Take(const std::string& caller, Work work, const Start& lane) {
+    if (caller.empty()) return lane(std::move(work));
     {
         const std::scoped_lock lock(mutex);
         Turns& turns = callers[caller];
-        if (turns.running == perCaller) return turns.waiting.push_back(std::move(work));
+        if (turns.running == perCaller)
+            return turns.waiting.push_back({.work = std::move(work), .lane = &lane});
         ++turns.running;
     }
-    Run(caller, std::move(work));
+    Run(caller, std::move(work), lane);
 }
 
 std::size_t CallerTurns::Waiting(const std::string& caller) const {
@@ -25,8 +30,8 @@ std::size_t CallerTurns::Waiting(const std::string& caller) const {
     return found == callers.end() ? 0 : found->second.waiting.size();
 }
 
-void CallerTurns::Run(const std::string& caller, Work work) {
-    start([this, caller, work = std::move(work)] {
+void CallerTurns::Run(const std::string& caller, Work work, const Start& lane) {
+    lane([this, caller, work = std::move(work)] {
         // The turn passes on even when the work throws.
         struct Passing {
             CallerTurns& turns;
@@ -38,7 +43,7 @@ void CallerTurns::Run(const std::string& caller, Work work) {
 }
 
 void CallerTurns::Ended(const std::string& caller) {
-    Work next;
+    Queued next;
     {
         const std::scoped_lock lock(mutex);
         const auto found = callers.find(caller);
@@ -52,7 +57,7 @@ void CallerTurns::Ended(const std::string& caller) {
         turns.waiting.pop_front();
     }
     // Started before this work ends, so that a pool that is being joined still waits for it.
-    Run(caller, std::move(next));
+    Run(caller, std::move(next.work), *next.lane);
 }
 
 }  // namespace vusk::server

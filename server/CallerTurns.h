@@ -24,17 +24,24 @@ public:
     /// Starts `work` now or once the caller's earlier requests have made room. Work of no caller in
     /// particular (an empty `caller`) starts at once.
     void Take(const std::string& caller, Work work);
+    /// The same, but started by `lane` in place of the turns' own `start`: work that may wait long,
+    /// on threads of its own. The lane outlives the turns.
+    void Take(const std::string& caller, Work work, const Start& lane);
 
     /// How many of the caller's requests wait for their turn.
     std::size_t Waiting(const std::string& caller) const;
 
 private:
+    struct Queued {
+        Work work;
+        const Start* lane;
+    };
     struct Turns {
         std::size_t running = 0;
-        std::deque<Work> waiting;
+        std::deque<Queued> waiting;
     };
 
-    void Run(const std::string& caller, Work work);
+    void Run(const std::string& caller, Work work, const Start& lane);
     void Ended(const std::string& caller);
 
     const std::size_t perCaller;

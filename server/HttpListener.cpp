@@ -39,6 +39,12 @@ unsigned AnsweringThreads() {
     return std::max(Fewest, cores > 0 ? cores - 1 : 0);
 }
 
+/// How many of them may answer requests that may wait for a writer, so that the others always have
+/// the rest.
+unsigned WritersAtOnce() {
+    return AnsweringThreads() / 2;
+}
+
 SteadyClock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<SteadyClock::duration>(
         std::chrono::duration<double>(seconds));
@@ -55,9 +61,11 @@ bool IsCompressible(std::string_view contentType) {
 /// What the handler sees: the caller's address first, so that a caller's own header of that name
 /// is never the one found.
 HttpRequest ReadRequest(WireRequest wire, const std::string& baseUrl,
-                        const std::string& remoteAddress) {
+                        const std::string& remoteAddress,
+                        std::chrono::steady_clock::time_point arrived) {
     HttpRequest request{.method = std::string(wire.method_string()),
-                        .url = baseUrl + std::string(wire.target())};
+                        .url = baseUrl + std::string(wire.target()),
+                        .arrived = arrived};
     request.headers.emplace_back(RemoteAddressHeader, remoteAddress);
     for (const auto& field : wire)
         request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
@@ -209,6 +217,10 @@ struct Serving {
     std::optional<asio::thread_pool> answering;
     /// Between the requests that have arrived whole and `answering`.
     std::optional<CallerTurns> turns;
+    /// Between `turns` and `answering`, for the requests that may wait for a writer: they take
+    /// turns as one caller that may have `WritersAtOnce` at once.
+    std::optional<CallerTurns> writers;
+    CallerTurns::Start writersLane;
     std::thread ioThread;
 
     HttpListener::Handler handler;
@@ -388,10 +400,16 @@ private:
 
         stage = Stage::Answering;
         deadline.cancel();
-        serving.turns->Take(holding.caller,
-                            [self = shared_from_this(), wire = parser.release()]() mutable {
-                                self->Answer(std::move(wire));
-                            });
+        arrived = std::chrono::steady_clock::now();
+        WireRequest wire = parser.release();
+        const bool waits =
+            serving.callers.waitsForWriter &&
+            serving.callers.waitsForWriter(HttpRequest{.url = std::string(wire.target())}.Path());
+        auto work = [self = shared_from_this(), wire = std::move(wire)]() mutable {
+            self->Answer(std::move(wire));
+        };
+        if (waits) serving.turns->Take(holding.caller, std::move(work), serving.writersLane);
+        else serving.turns->Take(holding.caller, std::move(work));
     }
 
     /// On a thread of `answering`, where nothing may escape: the thread would end the program.
@@ -418,7 +436,8 @@ private:
 
     HttpResponse Respond(WireRequest wire) {
         if (serving.isStopping) return {.status = 503, .body = "The server is stopping"};
-        HttpRequest request = ReadRequest(std::move(wire), serving.baseUrl, holding.address);
+        HttpRequest request =
+            ReadRequest(std::move(wire), serving.baseUrl, holding.address, arrived);
         if (auto refusal = Inflate(request, LargestBody(), TooLargeAnswer()))
             return std::move(*refusal);
         // Once inflated, a body may take more than it did; and while answers that are not yet
@@ -512,6 +531,8 @@ private:
     tcp::socket socket;
     asio::steady_timer deadline;
     const SteadyClock::time_point taken = SteadyClock::now();
+    /// When the request had arrived whole.
+    std::chrono::steady_clock::time_point arrived;
     Stage stage = Stage::Reading;
     bool isLate = false;
     /// Its address, and the player of its ticket once the header has arrived: its turns and what
@@ -658,9 +679,15 @@ Result<> HttpListener::Serve(Handler handler, Callers callers) {
     serving.handler = std::move(handler);
     serving.callers = std::move(callers);
     serving.answering.emplace(AnsweringThreads());
-    serving.turns.emplace(RequestsAtOncePerCaller, [&serving](CallerTurns::Work work) {
+    const auto answer = [&serving](CallerTurns::Work work) {
         asio::post(*serving.answering, std::move(work));
-    });
+    };
+    serving.turns.emplace(RequestsAtOncePerCaller, answer);
+    serving.writers.emplace(WritersAtOnce(), answer);
+    serving.writersLane = [&serving](CallerTurns::Work work) {
+        // A name that no player's id has, for the requests of no known caller are among them.
+        serving.writers->Take(" writers", std::move(work));
+    };
     serving.work.emplace(serving.io.get_executor());
     serving.Accept();
     serving.ioThread = std::thread([&serving] { serving.Run(); });

@@ -40,6 +40,11 @@ public:
         /// the threads that answer. Without them, none is counted.
         std::function<bool(std::string_view path)> makesAccount;
         std::function<bool(const HttpResponse& answer)> madeAccount;
+        /// Whether a request for this decoded path may wait for what one request holds at a time,
+        /// such as a database's writer. They take at most half the threads that answer, and the
+        /// others of them wait in line without a thread, so that the requests that need no writer
+        /// never wait for those that do. Asked on the listener's own thread.
+        std::function<bool(std::string_view path)> waitsForWriter;
     };
 
     /// How long a connection may take over each part of its request. Every time counts from the
@@ -72,9 +77,9 @@ public:
     static constexpr std::size_t LargestHeader = 64U << 10U;
     static constexpr std::size_t MostHeaderFields = 100;
     /// How many requests of one caller, known as the player of its bearer ticket, are answered at
-    /// once; the rest wait for their turn without holding a thread. The backend answers one call at
-    /// a time, so a caller loses nothing by it, and another caller waits for at most one call of
-    /// each other.
+    /// once; the rest wait for their turn without holding a thread, in the order they arrived. So
+    /// a caller gains nothing by sending many at once, and another caller waits for at most one
+    /// call of each other.
     static constexpr std::size_t RequestsAtOncePerCaller = 1;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,

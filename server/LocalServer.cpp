@@ -85,22 +85,24 @@ HttpResponse LocalServer::Handle(const HttpRequest& request) {
 }
 
 HttpListener::Callers LocalServer::Callers() {
-    return {.find = [this](std::string_view ticket) { return backend->PlayerOfTicket(ticket); },
-            .unknown = BackendService::UnknownTicket(),
-            .makesAccount =
-                [](std::string_view path) {
-                    return path.starts_with(api::PathPrefix) &&
-                           path.substr(std::string_view(api::PathPrefix).size()) ==
-                               api::LoginRequest::Operation;
-                },
-            .madeAccount =
-                [](const HttpResponse& answer) {
-                    const auto json = answer.status == 200 ? ParseJson(answer.body)
-                                                           : Result<Json>(Failure{"refused"});
-                    const auto login =
-                        json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
-                    return login && login->newlyCreated;
-                }};
+    return {
+        .find = [this](std::string_view ticket) { return backend->PlayerOfTicket(ticket); },
+        .unknown = BackendService::UnknownTicket(),
+        .makesAccount =
+            [](std::string_view path) {
+                return path.starts_with(api::PathPrefix) &&
+                       path.substr(std::string_view(api::PathPrefix).size()) ==
+                           api::LoginRequest::Operation;
+            },
+        .madeAccount =
+            [](const HttpResponse& answer) {
+                const auto json = answer.status == 200 ? ParseJson(answer.body)
+                                                       : Result<Json>(Failure{"refused"});
+                const auto login =
+                    json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
+                return login && login->newlyCreated;
+            },
+        .waitsForWriter = [this](std::string_view path) { return backend->WaitsForWriter(path); }};
 }
 
 Settings LocalServer::GameSettings() const {

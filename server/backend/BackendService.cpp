@@ -83,7 +83,6 @@ BackendService::BackendService(const Clock& clock, const ServerOptions& options)
       options(options),
       database(std::make_unique<Database>(options.dataFolder / "backend.sqlite",
                                           options.syncsToDisk, options.busyTimeout)),
-      ticketReader(std::make_unique<Database>(options.dataFolder / "backend.sqlite")),
       content(options.baseUrl),
       operations(std::make_unique<Operations>()) {
     AddAccountOperations(*operations);
@@ -134,56 +133,109 @@ std::optional<HttpResponse> BackendService::Handle(const HttpRequest& request) {
 }
 
 std::optional<std::string> BackendService::PlayerOfTicket(std::string_view ticket) {
-    const std::scoped_lock lock(readingTickets);
-    Call call{
-        .database = *ticketReader, .content = content, .options = options, .now = clock.UtcNow()};
-    return Accounts::FindSessionPlayer(call, ticket);
+    auto reader = TakeReader();
+    reader->Connection().setBusyTimeout(0);
+    Call call{.database = *reader, .content = content, .options = options, .now = clock.UtcNow()};
+    auto player = Accounts::FindSessionPlayer(call, ticket);
+    GiveBack(std::move(reader));
+    return player;
 }
 
 HttpResponse BackendService::UnknownTicket() {
     return ToResponse(Accounts::UnknownSession());
 }
 
+bool BackendService::WaitsForWriter(std::string_view path) const {
+    if (!path.starts_with(api::PathPrefix)) return false;
+    const auto* found = operations->Find(path.substr(std::string_view(api::PathPrefix).size()));
+    return found && found->access == Operations::Access::Writes;
+}
+
 Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request,
                                       const Result<Json>& body) {
-    const auto* handle = operations->Find(operation);
-    if (!handle) return BackendError{BackendErrorCode::NotFound, "There is no such operation"};
+    const auto* found = operations->Find(operation);
+    if (!found) return BackendError{BackendErrorCode::NotFound, "There is no such operation"};
     if (request.method != "POST") return Invalid("An operation is called with POST");
     if (!body || !body->is_object()) return Invalid("The body is not a JSON object");
 
+    // Before the database is waited for; a body that cannot be decoded is refused only once the
+    // caller has been admitted, as one that is decoded inside the call would be.
+    const auto decoded = found->decode(*body);
     Outcome<Json> outcome;
     const auto work = [&](Call& call) {
         if (auto refusal = Admit(call, operation, request)) outcome = std::move(*refusal);
-        else outcome = (*handle)(call, *body);
+        else if (const auto* refusal = std::get_if<BackendError>(&decoded)) outcome = *refusal;
+        else outcome = std::get<Operations::Work>(decoded)(call);
         return std::holds_alternative<Json>(outcome);
     };
-    const std::scoped_lock lock(oneCallAtATime);
-    // A call that only reads is answered while another program writes to the database. One that
-    // writes fails at its first write then, without waiting, as its transaction began by reading;
-    // having changed nothing, it is made again as the writer at once, which waits for the other.
-    const auto began = std::chrono::steady_clock::now();
-    try {
-        TransactOnce(work, false);
-    } catch (const SQLite::Exception& error) {
-        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY ||
-            std::chrono::steady_clock::now() - began >= options.busyTimeout)
-            throw;
-        TransactOnce(work, true);
-    }
+    const Deadline deadline =
+        request.arrived.value_or(std::chrono::steady_clock::now()) + options.busyTimeout;
+    if (found->access == Operations::Access::Reads && TryRead(work, deadline)) return outcome;
+    Write(work, deadline);
     return outcome;
 }
 
 void BackendService::Transact(const std::function<bool(Call&)>& work) {
-    const std::scoped_lock lock(oneCallAtATime);
-    TransactOnce(work, true);
+    Write(work, std::nullopt);
 }
 
-void BackendService::TransactOnce(const std::function<bool(Call&)>& work, bool isWriterAtOnce) {
-    SQLite::Transaction transaction(database->Connection(),
-                                    isWriterAtOnce ? SQLite::TransactionBehavior::IMMEDIATE
-                                                   : SQLite::TransactionBehavior::DEFERRED);
+bool BackendService::TryRead(const Work& work, Deadline deadline) {
+    auto reader = TakeReader();
+    // Only a program that recovers the file after a crash keeps a reader waiting.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    reader->Connection().setBusyTimeout(static_cast<int>(std::max<std::int64_t>(0, left.count())));
+    try {
+        // One snapshot for the whole call, whatever is written meanwhile.
+        SQLite::Transaction transaction(reader->Connection(),
+                                        SQLite::TransactionBehavior::DEFERRED);
+        Call call{
+            .database = *reader, .content = content, .options = options, .now = clock.UtcNow()};
+        work(call);
+    } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xff) != SQLITE_READONLY) throw;
+        GiveBack(std::move(reader));
+        return false;
+    }
+    GiveBack(std::move(reader));
+    return true;
+}
+
+void BackendService::Write(const Work& work, std::optional<Deadline> deadline) {
+    std::unique_lock lock(writing, std::defer_lock);
+    if (!deadline) lock.lock();
+    else if (!lock.try_lock_until(*deadline))
+        throw SQLite::Exception(
+            "another call of the backend kept the database until the "
+            "call's wait was over",
+            SQLITE_BUSY);
+
+    // What is left of the wait is spent on other programs' writers.
+    const auto left = deadline ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     *deadline - std::chrono::steady_clock::now())
+                               : options.busyTimeout;
+    database->Connection().setBusyTimeout(
+        static_cast<int>(std::max<std::int64_t>(0, left.count())));
+    SQLite::Transaction transaction(database->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     Call call{.database = *database, .content = content, .options = options, .now = clock.UtcNow()};
     if (work(call)) transaction.commit();
+}
+
+std::unique_ptr<Database> BackendService::TakeReader() {
+    {
+        const std::scoped_lock lock(readersMutex);
+        if (!idleReaders.empty()) {
+            auto reader = std::move(idleReaders.back());
+            idleReaders.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Database>(options.dataFolder / "backend.sqlite");
+}
+
+void BackendService::GiveBack(std::unique_ptr<Database> reader) {
+    const std::scoped_lock lock(readersMutex);
+    idleReaders.push_back(std::move(reader));
 }
 
 }  // namespace vusk::server

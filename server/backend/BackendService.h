@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/net/Json.h"
 #include "server/Service.h"
@@ -18,8 +20,11 @@ namespace vusk::server {
 
 class Operations;
 
-/// The stand-in for the hosted game backend. It answers one call at a time, each in a transaction
-/// of its own: a call that is refused or fails changes nothing.
+/// The stand-in for the hosted game backend. Each call is a transaction of its own: one that is
+/// refused or fails changes nothing. Calls that only read are answered at once, beside the one call
+/// that writes; the others take turns to write, and one that cannot have the database within
+/// `ServerOptions::busyTimeout` of its arrival, because other calls or another program hold it, is
+/// answered 503.
 class BackendService final : public Service {
 public:
     /// The options outlive the service.
@@ -32,10 +37,12 @@ public:
     std::optional<HttpResponse> Handle(const HttpRequest& request) override;
 
     /// The player whose session the ticket is, while it lasts. It answers at once on any thread,
-    /// without waiting for the call being answered.
+    /// without waiting for the call that writes.
     std::optional<std::string> PlayerOfTicket(std::string_view ticket);
     /// What a call is answered whose ticket `PlayerOfTicket` does not know.
     static HttpResponse UnknownTicket();
+    /// Whether a request for this path is a call that may wait for the database's writer.
+    bool WaitsForWriter(std::string_view path) const;
 
     /// For other services to add to, before the first request.
     CloudFunctions& Functions() { return functions; }
@@ -45,19 +52,29 @@ public:
     void Transact(const std::function<bool(Call&)>& work);
 
 private:
-    /// Waits for another writer of the database if `isWriterAtOnce`; a transaction that only
-    /// begins to write later fails then instead.
-    void TransactOnce(const std::function<bool(Call&)>& work, bool isWriterAtOnce);
+    using Deadline = std::chrono::steady_clock::time_point;
+    using Work = std::function<bool(Call&)>;
+
     Outcome<Json> Execute(const std::string& operation, const HttpRequest& request,
                           const Result<Json>& body);
+    /// Runs `work` on a connection that only reads, and answers whether it did: a call that finds
+    /// that it must write runs as a writer instead.
+    bool TryRead(const Work& work, Deadline deadline);
+    /// Waits for the other calls that write and then for other programs' writers, until the
+    /// deadline at most, and throws a busy error past it.
+    void Write(const Work& work, std::optional<Deadline> deadline);
+
+    /// A connection that only reads, for one call; in WAL mode it reads beside the writer.
+    std::unique_ptr<Database> TakeReader();
+    void GiveBack(std::unique_ptr<Database> reader);
 
     const Clock& clock;
     const ServerOptions& options;
-    std::mutex oneCallAtATime;
+    /// Held by the call that writes.
+    std::timed_mutex writing;
     std::unique_ptr<Database> database;
-    std::mutex readingTickets;
-    /// A connection of its own, which reads while a call writes.
-    std::unique_ptr<Database> ticketReader;
+    std::mutex readersMutex;
+    std::vector<std::unique_ptr<Database>> idleReaders;
     Content content;
     CloudFunctions functions;
     std::unique_ptr<Operations> operations;

@@ -56,20 +56,24 @@ void NewsArticle::MapJson(JsonFields& field) {
 
 const BackendCatalog* Content::FindCatalog(const std::string& version) {
     if (std::ranges::count(KnownCatalogs, version) == 0) return nullptr;
+    const std::scoped_lock lock(reading);
     return &ReadOnce(catalogs[version], GeneratedPath(CatalogFileName(version)));
 }
 
 const ShopBundlesStore* Content::FindStore(std::string_view id) {
+    const std::scoped_lock lock(reading);
     const auto& all = ReadOnce(stores, GeneratedPath(StoresFileName));
     const auto found = std::ranges::find(all, id, &ShopBundlesStore::storeId);
     return found == all.end() ? nullptr : &*found;
 }
 
 const MasteryVerifyConfiguration& Content::Mastery() {
+    const std::scoped_lock lock(reading);
     return ReadOnce(mastery, GeneratedPath(MasteryVerifyConfiguration::FileName));
 }
 
 Content::Texts Content::TitleData() {
+    const std::scoped_lock lock(reading);
     if (!titleData) titleData = ReadTitleData(baseUrl);
     Texts merged = suppliedTitleData;
     merged.insert(titleData->begin(), titleData->end());
@@ -77,23 +81,28 @@ Content::Texts Content::TitleData() {
 }
 
 void Content::SupplyTitleData(const Texts& values) {
+    const std::scoped_lock lock(reading);
     for (const auto& [key, value] : values) suppliedTitleData[key] = value;
 }
 
 const std::vector<NewsArticle>& Content::News() {
+    const std::scoped_lock lock(reading);
     return ReadOnce(news, ContentPath("backend/news.json"));
 }
 
 const RewardsConfiguration& Content::LeagueRewards() {
+    const std::scoped_lock lock(reading);
     return ReadOnce(leagueRewards,
                     ContentPath("backend") / std::string(RewardsConfiguration::FileName));
 }
 
 const api::CurrencyAmounts& Content::StartingBalances() {
+    const std::scoped_lock lock(reading);
     return ReadOnce(startingBalances, ContentPath("backend/starting_balances.json"));
 }
 
 const std::map<std::string, std::vector<std::string>>& Content::BlockedWords() {
+    const std::scoped_lock lock(reading);
     return ReadOnce(blockedWords, ContentPath("backend/blocked_words.json"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ struct NewsArticle {
 /// What the backend is configured with: the files of "content/backend" and "content/title_data",
 /// and the documents that the build generates from the game's tables. Each is read at first use, so
 /// that the server starts at once. One that is missing or broken throws: the call then fails with a
-/// 500, which a game retries, where a refusal would cost it the reward.
+/// 500, which a game retries, where a refusal would cost it the reward. Calls that only read ask it
+/// at once, on several threads; what it has read it keeps unchanged, so what it answers stays
+/// valid.
 class Content {
 public:
     using Texts = std::map<std::string, std::string>;
@@ -51,6 +54,7 @@ public:
     static std::optional<std::string> Download(std::string_view key);
 
 private:
+    std::mutex reading;
     std::string baseUrl;
     Texts suppliedTitleData;
 

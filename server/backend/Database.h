@@ -20,8 +20,8 @@ public:
     /// another connection that holds the lock it needs.
     Database(const std::filesystem::path& file, bool syncsToDisk,
              std::chrono::milliseconds busyTimeout);
-    /// Opens, to read alone, the file that another `Database` has made. A statement that would wait
-    /// for another connection throws at once instead.
+    /// Opens, to read alone, the file that another `Database` has made. Until a busy timeout is
+    /// set, a statement that would wait for another connection throws at once instead.
     explicit Database(const std::filesystem::path& file);
 
     /// Step through the rows with `executeStep()`.

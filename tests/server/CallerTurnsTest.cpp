@@ -101,6 +101,33 @@ TEST(CallerTurnsTest, ARequestThatFailsPassesItsTurnOn) {
     EXPECT_TRUE(isSecondAnswered);
 }
 
+TEST(CallerTurnsTest, WorkOfALaneStartsThereAndKeepsItsPlaceInItsCallersTurns) {
+    Line line;
+    Line writers;
+    const CallerTurns::Start writersLane = writers.Start();
+    CallerTurns turns(1, line.Start());
+    std::string order;
+    turns.Take(
+        "A", [&] { order += "w"; }, writersLane);
+    turns.Take("A", [&] { order += "r"; });
+    turns.Take(
+        "A", [&] { order += "W"; }, writersLane);
+    turns.Take(
+        "", [&] { order += "_"; }, writersLane);
+    EXPECT_EQ(line.waiting.size(), 0U);
+    EXPECT_EQ(writers.waiting.size(), 2U) << "the first of A's, and the request of no caller";
+    EXPECT_EQ(turns.Waiting("A"), 2U);
+
+    writers.RunAll();
+    EXPECT_EQ(order, "w_");
+    ASSERT_EQ(line.waiting.size(), 1U);
+    EXPECT_EQ(writers.waiting.size(), 0U) << "A's next waits for A's read";
+    line.RunAll();
+    writers.RunAll();
+    EXPECT_EQ(order, "w_rW");
+    EXPECT_EQ(turns.Waiting("A"), 0U);
+}
+
 /// One request over a connection of its own; the whole answer, or what came of it in 20 s.
 class Exchange {
 public:

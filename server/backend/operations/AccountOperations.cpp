@@ -109,10 +109,10 @@ Outcome<api::EmptyResult> SetProfileLanguage(Call& call,
 
 void AddAccountOperations(Operations& operations) {
     operations.Add<api::LoginRequest>(Login);
-    operations.Add<api::GetEntityTokenRequest>(GetEntityToken);
+    operations.Add<api::GetEntityTokenRequest>(GetEntityToken, Operations::Access::Reads);
     operations.Add<api::LinkIdentityRequest>(LinkIdentity);
     operations.Add<api::UnlinkDeviceRequest>(UnlinkDevice);
-    operations.Add<api::GetPlayerProfileRequest>(GetPlayerProfile);
+    operations.Add<api::GetPlayerProfileRequest>(GetPlayerProfile, Operations::Access::Reads);
     operations.Add<api::UpdateDisplayNameRequest>(UpdateDisplayName);
     operations.Add<api::SetProfileLanguageRequest>(SetProfileLanguage);
 }

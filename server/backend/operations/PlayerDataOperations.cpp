@@ -74,8 +74,8 @@ Outcome<api::EmptyResult> WritePlayerEvent(Call& call,
 }  // namespace
 
 void AddPlayerDataOperations(Operations& operations) {
-    operations.Add<api::GetUserDataRequest>(GetUserData);
-    operations.Add<api::GetUserReadOnlyDataRequest>(GetReadOnlyData);
+    operations.Add<api::GetUserDataRequest>(GetUserData, Operations::Access::Reads);
+    operations.Add<api::GetUserReadOnlyDataRequest>(GetReadOnlyData, Operations::Access::Reads);
     operations.Add<api::UpdateUserDataRequest>(UpdateUserData);
     operations.Add<api::WritePlayerEventRequest>(WritePlayerEvent);
 }

@@ -99,10 +99,10 @@ Outcome<api::UserInventory> RedeemReceipt(Call& call, const api::RedeemReceiptRe
 }  // namespace
 
 void AddShopOperations(Operations& operations) {
-    operations.Add<api::GetUserInventoryRequest>(GetInventory);
+    operations.Add<api::GetUserInventoryRequest>(GetInventory, Operations::Access::Reads);
     operations.Add<api::SubtractVirtualCurrencyRequest>(Subtract);
-    operations.Add<api::GetCatalogItemsRequest>(GetCatalog);
-    operations.Add<api::GetStoreItemsRequest>(GetStore);
+    operations.Add<api::GetCatalogItemsRequest>(GetCatalog, Operations::Access::Reads);
+    operations.Add<api::GetStoreItemsRequest>(GetStore, Operations::Access::Reads);
     operations.Add<api::PurchaseItemRequest>(Purchase);
     operations.Add<api::RedeemReceiptRequest>(RedeemReceipt);
 }

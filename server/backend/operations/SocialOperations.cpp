@@ -88,12 +88,13 @@ Outcome<api::LeaderboardResult> GetFriendLeaderboard(
 }  // namespace
 
 void AddSocialOperations(Operations& operations) {
-    operations.Add<api::GetPlayerStatisticsRequest>(GetStatistics);
+    operations.Add<api::GetPlayerStatisticsRequest>(GetStatistics, Operations::Access::Reads);
     operations.Add<api::UpdatePlayerStatisticsRequest>(UpdateStatistics);
-    operations.Add<api::GetFriendsListRequest>(GetFriends);
+    operations.Add<api::GetFriendsListRequest>(GetFriends, Operations::Access::Reads);
     operations.Add<api::AddFriendRequest>(AddFriend);
     operations.Add<api::RemoveFriendRequest>(RemoveFriend);
-    operations.Add<api::GetFriendLeaderboardRequest>(GetFriendLeaderboard);
+    operations.Add<api::GetFriendLeaderboardRequest>(GetFriendLeaderboard,
+                                                     Operations::Access::Reads);
 }
 
 }  // namespace vusk::server

@@ -54,9 +54,10 @@ Outcome<api::ContentDownloadUrlResult> GetContentDownloadUrl(
 }  // namespace
 
 void AddTitleOperations(Operations& operations) {
-    operations.Add<api::GetTitleDataRequest>(GetTitleData);
-    operations.Add<api::GetTitleNewsRequest>(GetTitleNews);
-    operations.Add<api::GetContentDownloadUrlRequest>(GetContentDownloadUrl);
+    operations.Add<api::GetTitleDataRequest>(GetTitleData, Operations::Access::Reads);
+    operations.Add<api::GetTitleNewsRequest>(GetTitleNews, Operations::Access::Reads);
+    operations.Add<api::GetContentDownloadUrlRequest>(GetContentDownloadUrl,
+                                                      Operations::Access::Reads);
 }
 
 }  // namespace vusk::server

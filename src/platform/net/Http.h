@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct HttpRequest {
     std::string body;
     /// In real time; 0 waits for ever.
     double timeoutSeconds = 0;
+    /// On a server, when the whole request had arrived: a wait that it is allowed counts from then.
+    std::optional<std::chrono::steady_clock::time_point> arrived;
 
     /// The decoded path of the address, such as "/route/v1".
     std::string Path() const;
