@@ -67,8 +67,8 @@ bool BackendVirtualCurrencies::IsSpendUnchecked(CurrencyType currency) const {
 }
 
 bool BackendVirtualCurrencies::IsAnyUnchecked(const std::vector<CurrencyType>& currencies) const {
-    return std::ranges::any_of(currencies,
-                               [this](CurrencyType currency) { return IsSpendUnchecked(currency); });
+    return std::ranges::any_of(
+        currencies, [this](CurrencyType currency) { return IsSpendUnchecked(currency); });
 }
 
 // A purchase or a spend counted in the balance that the look reads would make a subtraction that

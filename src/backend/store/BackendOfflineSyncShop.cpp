@@ -205,35 +205,38 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
     const std::vector<CurrencyType> paid = CurrenciesPaid(entry);
     std::vector<CurrencyType> changed = paid;
     changed.push_back(currency);
-    virtualCurrencies->WhenChecked(std::move(changed), Guard(this, [this, request, currency, paid,
-                                                                    callback] {
-        virtualCurrencies->OnWithdrawalSent(currency);
-        for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
-        const auto settle = [this, currency, paid] {
-            virtualCurrencies->OnWithdrawalAnswered(currency);
-            for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
-        };
-        backend->Send(
-            this, request,
-            [this, request, settle, callback](const api::UserInventory&) {
-                settle();
-                InvokeSafe(callback, true);
-                trackingController->TrackResourceChange(request.virtualCurrency,
-                                                        request.catalogVersion, request.itemId,
-                                                        -request.price);
-            },
-            [this, itemId = request.itemId, settle, callback](const BackendError& error) {
-                settle();
-                gameController->HandleBannedPlayerError(error);
-                Log::Error("Unable to purchase {}: {}", itemId, error.message);
-                InvokeSafe(callback, false);
-                // Without an answer the backend may have taken the price and granted the item,
-                // which the device would otherwise not show until its inventory is loaded for
-                // another reason.
-                if (!error.IsRefusal())
-                    inventoryManager->LoadInventory(gameController->GetSaveGame());
-            });
-    }));
+    virtualCurrencies->WhenChecked(changed, Guard(this, [this, request, currency, paid, callback] {
+                                       SendPurchase(request, currency, paid, callback);
+                                   }));
+}
+
+void BackendOfflineSyncShop::SendPurchase(const api::PurchaseItemRequest& request,
+                                          CurrencyType currency,
+                                          const std::vector<CurrencyType>& paid, Done callback) {
+    const std::string& itemId = request.itemId;
+    virtualCurrencies->OnWithdrawalSent(currency);
+    for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
+    const auto settle = [this, currency, paid] {
+        virtualCurrencies->OnWithdrawalAnswered(currency);
+        for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
+    };
+    backend->Send(
+        this, request,
+        [this, request, settle, callback](const api::UserInventory&) {
+            settle();
+            InvokeSafe(callback, true);
+            trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
+                                                    request.itemId, -request.price);
+        },
+        [this, itemId, settle, callback](const BackendError& error) {
+            settle();
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("Unable to purchase {}: {}", itemId, error.message);
+            InvokeSafe(callback, false);
+            // Without an answer the backend may have taken the price and granted the item, which
+            // the device would otherwise not show until its inventory is loaded for another reason.
+            if (!error.IsRefusal()) inventoryManager->LoadInventory(gameController->GetSaveGame());
+        });
 }
 
 // Buying for real money
@@ -281,32 +284,35 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
     }
     // What the pack pays reaches the backend's balances before the answer does.
     const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(product.id));
-    virtualCurrencies->WhenChecked(paid, Guard(this, [this, product, paid] {
-        for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
-        const auto settle = [this, paid] {
-            for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
-        };
-        backend->Send(
-            this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
-            [this, product, settle](const api::UserInventory& owned) {
-                settle();
-                CompletePurchase(product);
-                purchasing->ConfirmPurchase(product.transactionId);
-                // The answer holds what was granted, also when the one who waited for it is gone.
-                if (const auto saveGame = gameController->GetSaveGame())
-                    saveGame->inventory.LoadFromResult(owned);
-            },
-            [this, product, settle](const BackendError& error) {
-                settle();
-                gameController->HandleBannedPlayerError(error);
-                Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
-                InvokeSafe(TakeCallback(product.id), false);
-                // The backend may have granted it: the device shows that now, and the purchase,
-                // still open, is redeemed once more at the next start, for nothing.
-                if (!error.IsRefusal())
-                    inventoryManager->LoadInventory(gameController->GetSaveGame());
-            });
-    }));
+    virtualCurrencies->WhenChecked(
+        paid, Guard(this, [this, product, paid] { RedeemReceipt(product, paid); }));
+}
+
+void BackendOfflineSyncShop::RedeemReceipt(const Product& product,
+                                           const std::vector<CurrencyType>& paid) {
+    for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
+    const auto settle = [this, paid] {
+        for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
+    };
+    backend->Send(
+        this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
+        [this, product, settle](const api::UserInventory& owned) {
+            settle();
+            CompletePurchase(product);
+            purchasing->ConfirmPurchase(product.transactionId);
+            // The answer holds what was granted, also when the one who waited for it is gone.
+            if (const auto saveGame = gameController->GetSaveGame())
+                saveGame->inventory.LoadFromResult(owned);
+        },
+        [this, product, settle](const BackendError& error) {
+            settle();
+            gameController->HandleBannedPlayerError(error);
+            Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
+            InvokeSafe(TakeCallback(product.id), false);
+            // The backend may have granted it: the device shows that now, and the purchase, still
+            // open, is redeemed once more at the next start, for nothing.
+            if (!error.IsRefusal()) inventoryManager->LoadInventory(gameController->GetSaveGame());
+        });
 }
 
 void BackendOfflineSyncShop::CompletePurchase(const Product& product) {

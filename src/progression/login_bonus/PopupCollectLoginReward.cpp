@@ -77,7 +77,8 @@ void PopupCollectLoginReward::CollectReward(bool isDouble) {
 }
 
 void PopupCollectLoginReward::OnClaimAnswered(const BackendReward& reward, bool isGranted) {
-    if (!isRewardCollected || isAnswered || reward.rewardType != BackendRewardType::DailyLoginBonus2 ||
+    if (!isRewardCollected || isAnswered ||
+        reward.rewardType != BackendRewardType::DailyLoginBonus2 ||
         reward.itemId != VuskExtensions::GetItemId(bonus2Data))
         return;
     isAnswered = true;

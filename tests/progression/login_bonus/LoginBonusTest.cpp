@@ -336,9 +336,11 @@ TEST_F(LoginBonusTest, AClaimThatTheBackendRefusesShowsTheCalendarAgainWithTheDa
     const DailyLogin2DTO backend = world.Saved().dailyLogin2DTO;
     Calendar()->Hide();
     world.Run(1);
-    world.Saved().dailyLogin2DTO.timeLastVerificationUtc = backend.timeLastVerificationUtc.AddDays(-2);
+    world.Saved().dailyLogin2DTO.timeLastVerificationUtc =
+        backend.timeLastVerificationUtc.AddDays(-2);
     Tools().ShowLoginBonus();
-    ASSERT_TRUE(world.RunUntil([this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }));
+    ASSERT_TRUE(
+        world.RunUntil([this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }));
     ASSERT_EQ(Tools().CurrentUserState().loginBonusDayBase0, 0);
     ASSERT_NE(backend.loginBonusDayBase0, 0);
     constexpr CurrencyType currencies[] = {Coins, EMeralds, T1, T2, T3, T4};
@@ -350,8 +352,10 @@ TEST_F(LoginBonusTest, AClaimThatTheBackendRefusesShowsTheCalendarAgainWithTheDa
         EXPECT_EQ(ServerBalance(currency), start[currency]) << EnumName(currency);
         EXPECT_EQ(Balance(currency), start[currency]) << EnumName(currency);
     }
-    EXPECT_EQ(world.Saved().dailyLogin2DTO.timeLastVerificationUtc, backend.timeLastVerificationUtc);
-    ASSERT_TRUE(world.RunUntil([this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }, 5))
+    EXPECT_EQ(world.Saved().dailyLogin2DTO.timeLastVerificationUtc,
+              backend.timeLastVerificationUtc);
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }, 5))
         << "offered again at once";
     ASSERT_EQ(Tools().CurrentUserState().loginBonusDayBase0, backend.loginBonusDayBase0);
 
