@@ -89,6 +89,7 @@ CurrencyLedger::~CurrencyLedger() {
 
 void CurrencyLedger::Follow() {
     game.Get<IRewardsController>().OnRewardCollected.Subscribe(this, &CurrencyLedger::OnCollected);
+    game.Get<IRewardsController>().OnRewardAnswered.Subscribe(this, &CurrencyLedger::OnAnswered);
     game.Hub().OnCurrenciesSpent.Subscribe(this, &CurrencyLedger::OnSpent);
     game.Hub().OnBeforeSave.Subscribe(this, [this] {
         for (const Unsaved& entry : std::exchange(unsaved, {})) Keep(entry);
@@ -104,13 +105,34 @@ void CurrencyLedger::OnCrash() {
 }
 
 void CurrencyLedger::OnCollected(const BackendReward& reward) {
-    const bool isLoginBonus = reward.rewardType == BackendRewardType::DailyLoginBonus2 ||
-                              reward.rewardType == BackendRewardType::DailyLoginCompensation;
+    const bool isCalendarDay = reward.rewardType == BackendRewardType::DailyLoginBonus2;
+    const bool isLoginBonus =
+        isCalendarDay || reward.rewardType == BackendRewardType::DailyLoginCompensation;
     if (IsDecidedByTheBackend(reward.rewardType) && !isLoginBonus) return;
-    Unsaved entry{.itemId = reward.itemId, .isLoginBonus = isLoginBonus, .action = action};
+    Unsaved entry{.itemId = reward.itemId,
+                  .isLoginBonus = isLoginBonus,
+                  .isCalendarDay = isCalendarDay,
+                  .action = action};
     for (const auto& [currency, amount] : reward.currencyReward)
         if (amount > 0) entry.amounts[VUSKCurrencies::GetString(currency)] = amount;
     unsaved.push_back(std::move(entry));
+}
+
+// A day of the calendar is shown collected once the backend has granted its claim. The claim that
+// a file holds goes again after a restart, and its answer then shows nothing: it is counted once.
+void CurrencyLedger::OnAnswered(const BackendReward& reward, bool isGranted) {
+    if (reward.rewardType != BackendRewardType::DailyLoginBonus2) return;
+    Amounts amounts;
+    for (const auto& [currency, amount] : reward.currencyReward)
+        if (amount > 0) amounts[VUSKCurrencies::GetString(currency)] = amount;
+    const auto found = std::ranges::find_if(unanswered, [&](const Unsaved& entry) {
+        return entry.itemId == reward.itemId && entry.amounts == amounts;
+    });
+    if (found == unanswered.end()) return;
+    unanswered.erase(found);
+    if (!isGranted) return;
+    for (const auto& [code, amount] : amounts) loginBonusShown[code] += amount;
+    Note(action, "the game showed the login bonus " + reward.itemId, std::move(amounts));
 }
 
 void CurrencyLedger::OnSpent(const Costs& costs) {
@@ -121,6 +143,7 @@ void CurrencyLedger::OnSpent(const Costs& costs) {
 }
 
 void CurrencyLedger::Keep(const Unsaved& entry) {
+    if (entry.isCalendarDay) return unanswered.push_back(entry);
     if (entry.isLoginBonus) {
         for (const auto& [code, amount] : entry.amounts) loginBonusShown[code] += amount;
         return Note(entry.action, "the game showed the login bonus " + entry.itemId, entry.amounts);

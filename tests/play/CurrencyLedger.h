@@ -22,7 +22,9 @@ class TestWorld;
 /// or a swap, the points of a claim, a league's or a login's reward) is taken from the backend's
 /// balances around the request that made it. Then the backend's balance of each currency is the
 /// start plus what was earned less what was spent. The login bonus and its compensation are counted
-/// both ways: what the player was shown collected must be what the backend paid for it.
+/// both ways: what the player was shown collected must be what the backend paid for it. A day of
+/// the calendar is shown once the backend has granted its claim, the first time the game hears so,
+/// and the ticket as it is collected.
 class CurrencyLedger : public Owner {
 public:
     CurrencyLedger(TestWorld& game, std::string playerId);
@@ -52,6 +54,8 @@ private:
         bool isSpend = false;
         /// Shown as the login bonus or its compensation, which the backend pays as it decides.
         bool isLoginBonus = false;
+        /// A day of the calendar, which is shown once the backend has granted it.
+        bool isCalendarDay = false;
         int action = 0;
     };
 
@@ -62,6 +66,7 @@ private:
     };
 
     void OnCollected(const BackendReward& reward);
+    void OnAnswered(const BackendReward& reward, bool isGranted);
     void OnSpent(const Costs& costs);
     /// Counts what the game granted or took for good.
     void Keep(const Unsaved& entry);
@@ -77,6 +82,8 @@ private:
     std::map<std::string, std::int64_t> earned;
     std::map<std::string, std::int64_t> spent;
     std::vector<Unsaved> unsaved;
+    /// The days of the calendar that were saved or sent, and whose answer the game has not had.
+    std::vector<Unsaved> unanswered;
     /// What the backend priced or paid itself.
     std::map<std::string, std::int64_t> decided;
     /// The login bonuses and compensations that the player was shown collected, and what the

@@ -1,4 +1,5 @@
 #include "foundation/util/PortableRandom.h"
+#include "platform/base/Text.h"
 #include "server/backend/PlayerData.h"
 #include "server/backend/Possessions.h"
 #include "server/backend/functions/CloudFunctions.h"
@@ -42,6 +43,22 @@ std::string ClaimId(int day) {
     return fmt::format("loginBonus.{}", day);
 }
 
+/// What a claim shows, by which its repeat is known: a game whose copy of the calendar is out of
+/// date may claim the same day anew with other amounts.
+std::string Fingerprint(const Verification::Claim& claim) {
+    std::vector<std::string> amounts;
+    for (const auto& [code, amount] : claim.amounts)
+        amounts.push_back(fmt::format("{}={}", code, amount));
+    return fmt::format("{}|{}|{}", claim.itemId, claim.isRewarded, Text::Join(amounts, ","));
+}
+
+/// Whether the claim is the last one paid, sent again. The backend of an older version kept only
+/// its id.
+bool IsLastClaim(Call& call, const Verification::Claim& claim) {
+    const std::string last = PlayerData::Get(call, Scope::Hidden, LastClaimKey).value_or("");
+    return last.find('|') != std::string::npos ? last == Fingerprint(claim) : last == claim.itemId;
+}
+
 int DaysBetween(DateTime earlier, DateTime later) {
     return (later.Date() - earlier.Date()).Days();
 }
@@ -65,22 +82,25 @@ void BeginAnew(Calendar& calendar, const BackendCatalog& catalog, DateTime now) 
     calendar.gift2Pool = OtherPool(catalog, Gift2Day, calendar.gift2Pool, random.Next());
 }
 
+/// Whether the item pays exactly what the claim shows.
+bool PaysWhatItShows(const api::CatalogItem* item, const Verification::Claim& claim) {
+    if (!item || !item->bundle) return false;
+    const auto& paid = item->bundle->bundledVirtualCurrencies;
+    if (paid.size() != claim.amounts.size()) return false;
+    return std::ranges::all_of(claim.amounts, [&](const auto& amount) {
+        const auto* found = paid.Find(amount.first);
+        return found && static_cast<std::int64_t>(*found) == amount.second;
+    });
+}
+
 /// The first day's pool whose reward is what the claim shows, the drawn one first. A game whose
 /// copy of the calendar went out of date, when the answer to a claim that the backend paid was
 /// lost, draws its new pools while it leaves out other ones than the backend does; what it showed,
 /// which the digests vouch for, is what is paid.
 std::optional<int> ShownPool(const BackendCatalog& catalog, const Verification::Claim& claim,
                              int drawn) {
-    if (claim.amounts.empty()) return std::nullopt;
     const auto shows = [&](int pool) {
-        const auto* item = catalog.Find(LoginBonusItemId(0, pool, claim.isRewarded));
-        if (!item || !item->bundle) return false;
-        const auto& paid = item->bundle->bundledVirtualCurrencies;
-        if (paid.size() != claim.amounts.size()) return false;
-        return std::ranges::all_of(claim.amounts, [&](const auto& amount) {
-            const auto* found = paid.Find(amount.first);
-            return found && static_cast<std::int64_t>(*found) == amount.second;
-        });
+        return PaysWhatItShows(catalog.Find(LoginBonusItemId(0, pool, claim.isRewarded)), claim);
     };
     if (shows(drawn)) return drawn;
     for (int pool = 0; catalog.Find(LoginBonusItemId(0, pool, false)); ++pool)
@@ -94,16 +114,27 @@ Json Accepted(Call& call, const Calendar& calendar) {
     return result;
 }
 
+/// The calendar comes with a refusal too, so that the game shows the day that is due.
+Json Refused(const Calendar& calendar, std::string_view reason) {
+    Json result = Verification::Refused(reason);
+    result["dailyLoginState"] = ToJson(calendar);
+    return result;
+}
+
 Json VerifyDailyLogin2(Call& call, const Json& parameters) {
     const auto claim = Verification::ReadClaim(call, parameters);
     if (!claim) return Verification::Refused(claim.Error());
     const BackendCatalog& catalog = *call.content.FindCatalog(CatalogVersions::DailyLogin2Bonus);
     auto calendar = PlayerData::Load<Calendar>(call, Scope::Hidden, CalendarKey);
 
+    // Today's day has been paid: only its claim sent again is answered as it was.
+    const bool isLastClaim = IsLastClaim(call, *claim);
     const int daysPassed = DaysBetween(calendar.timeLastVerificationUtc, call.now);
-    if (daysPassed <= 0) return Accepted(call, calendar);
+    if (daysPassed <= 0)
+        return isLastClaim ? Accepted(call, calendar) : Refused(calendar, "Nothing is due today");
 
     // A claim that goes on with the streak was made in time and has only waited for a connection.
+    const Calendar stored = calendar;
     const bool hasMissedADay = calendar.timeLastVerificationUtc != DateTime() && daysPassed > 1;
     if (hasMissedADay && claim->itemId == ClaimId(0)) {
         BeginAnew(calendar, catalog, call.now);
@@ -111,19 +142,20 @@ Json VerifyDailyLogin2(Call& call, const Json& parameters) {
             calendar.rewardPool = *shown;
     }
 
-    const bool isResent = claim->itemId != ClaimId(calendar.day) &&
-                          claim->itemId == PlayerData::Get(call, Scope::Hidden, LastClaimKey);
-    if (isResent) return Accepted(call, calendar);
+    if (isLastClaim && claim->itemId != ClaimId(calendar.day)) return Accepted(call, calendar);
 
-    // A game whose copy of the calendar is out of date gets the day that is due.
+    // The player was shown what the claim holds: a claim of another day, or of other amounts, than
+    // the one that is due is paid as nothing else.
     const auto* reward =
         catalog.Find(LoginBonusItemId(calendar.day, calendar.Pool(), claim->isRewarded));
-    if (reward) Possessions::Grant(call, catalog, *reward);
+    if (claim->itemId != ClaimId(calendar.day) || !PaysWhatItShows(reward, *claim))
+        return Refused(stored, fmt::format("The day due is {}", ClaimId(calendar.day)));
+    Possessions::Grant(call, catalog, *reward);
     calendar.timeLastVerificationUtc = call.now;
     if (++calendar.day == CalendarDays) BeginAnew(calendar, catalog, call.now);
 
     PlayerData::Save(call, Scope::Hidden, CalendarKey, calendar);
-    PlayerData::Set(call, Scope::Hidden, LastClaimKey, claim->itemId);
+    PlayerData::Set(call, Scope::Hidden, LastClaimKey, Fingerprint(*claim));
     return Accepted(call, calendar);
 }
 

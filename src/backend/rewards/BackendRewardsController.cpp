@@ -204,7 +204,7 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
             Log::Info("Finished ExecuteRewardFunction: {}. result.success: {}", functionName,
                       result.success);
             OnAnswer(*reward, result, text);
-            OnRewardAnswered(*reward);
+            OnRewardAnswered(*reward, result.success);
         },
         [this, reward, functionName] {
             Log::Error("Failed to execute azure function: {}", functionName);
@@ -252,8 +252,14 @@ void BackendRewardsController::OnAnswer(const BackendReward& reward,
                                         const VerifyFunctionResult& result,
                                         const std::string& text) {
     if (reward.rewardType == DailyLoginBonus) saveGame->lastLoginRewardUtc = VuskDateTime::UtcNow();
-    if (!result.success)
-        return Log::Error("ExecuteRewardFunction was not successful. Error: {}", result.error);
+    if (!result.success) {
+        Log::Error("ExecuteRewardFunction was not successful. Error: {}", result.error);
+        // A claim of the calendar that the backend would have paid as another day is refused with
+        // the calendar as the backend holds it, which the game offers again.
+        if (reward.rewardType != DailyLoginBonus2) return;
+        ApplyLoginBonusState(reward.rewardType, text);
+        return gameController->Save({}, SaveTarget::LocalOnly);
+    }
 
     trackingController->TrackResourceChange(
         Costs::FromDictionary(reward.currencyReward), EnumName(reward.rewardType),

@@ -1,5 +1,7 @@
 #include "backend/rewards/BackendVirtualCurrencies.h"
 
+#include <algorithm>
+
 #include "core/hub/GameController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
@@ -62,6 +64,28 @@ bool BackendVirtualCurrencies::IsSpendUnchecked(CurrencyType currency) const {
     if (!saveGame) return false;
     const SentSubtraction* sent = saveGame->sentSubtractCurrencies.Find(currency);
     return sent && IsOld(*sent) && sent->balanceBefore;
+}
+
+bool BackendVirtualCurrencies::IsAnyUnchecked(const std::vector<CurrencyType>& currencies) const {
+    return std::ranges::any_of(
+        currencies, [this](CurrencyType currency) { return IsSpendUnchecked(currency); });
+}
+
+// A purchase or a spend counted in the balance that the look reads would make a subtraction that
+// the backend took look as if it had not been, and it would be taken twice.
+void BackendVirtualCurrencies::WhenChecked(std::vector<CurrencyType> currencies,
+                                           std::function<void()> change) {
+    if (!IsAnyUnchecked(currencies) && waitingChanges.empty()) return change();
+    waitingChanges.push_back({std::move(currencies), std::move(change)});
+}
+
+void BackendVirtualCurrencies::RunCheckedChanges() {
+    // In the order in which they were made; a change may make another.
+    while (!waitingChanges.empty() && !IsAnyUnchecked(waitingChanges.front().currencies)) {
+        const std::function<void()> change = std::move(waitingChanges.front().change);
+        waitingChanges.erase(waitingChanges.begin());
+        change();
+    }
 }
 
 bool BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t /*balance*/) {
@@ -131,6 +155,7 @@ void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amoun
 }
 
 void BackendVirtualCurrencies::Tick() {
+    RunCheckedChanges();
     if (!saveGame || isRequestInProgress) return;
     // A spend that an older game sent without an id is looked into as soon as the backend can be
     // asked, before the player can buy anything that changes the balance which tells about it.

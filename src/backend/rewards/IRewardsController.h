@@ -33,8 +33,8 @@ public:
     Event<std::int64_t> OnCollectOpCoins;
     /// With each reward as it is stored to wait for the backend: what the player is shown earned.
     Event<const BackendReward&> OnRewardCollected;
-    /// With each reward once the backend has answered it, granted or refused.
-    Event<const BackendReward&> OnRewardAnswered;
+    /// With each reward once the backend has answered it, and whether it granted it.
+    Event<const BackendReward&, bool> OnRewardAnswered;
 };
 
 }  // namespace vusk

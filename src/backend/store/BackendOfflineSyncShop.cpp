@@ -204,6 +204,17 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
     // of spends, which must know: a balance answered meanwhile may or may not hold them.
     const CurrencyType currency = VUSKCurrencies::GetCurrencyType(code);
     const std::vector<CurrencyType> paid = CurrenciesPaid(entry);
+    std::vector<CurrencyType> changed = paid;
+    changed.push_back(currency);
+    virtualCurrencies->WhenChecked(changed, Guard(this, [this, request, currency, paid, callback] {
+                                       SendPurchase(request, currency, paid, callback);
+                                   }));
+}
+
+void BackendOfflineSyncShop::SendPurchase(const api::PurchaseItemRequest& request,
+                                          CurrencyType currency,
+                                          const std::vector<CurrencyType>& paid, Done callback) {
+    const std::string& itemId = request.itemId;
     virtualCurrencies->OnWithdrawalSent(currency);
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
     const auto settle = [this, currency, paid] {
@@ -279,6 +290,12 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
     }
     // What the pack pays reaches the backend's balances before the answer does.
     const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(product.id));
+    virtualCurrencies->WhenChecked(
+        paid, Guard(this, [this, product, paid] { RedeemReceipt(product, paid); }));
+}
+
+void BackendOfflineSyncShop::RedeemReceipt(const Product& product,
+                                           const std::vector<CurrencyType>& paid) {
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
     const auto settle = [this, paid] {
         for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "backend/store/IShop.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Inject.h"
+#include "state/economy/CurrencyType.h"
 
 namespace vusk {
+namespace api {
+struct PurchaseItemRequest;
+}
 
 class BackendClient;
 class BackendVirtualCurrencies;
@@ -44,6 +49,10 @@ private:
     const Product* FindProduct(const std::string& productId) const;
 
     void ProcessPurchase(const Product& product);
+    /// Once no spend of the currencies that an older game sent waits to be looked into.
+    void SendPurchase(const api::PurchaseItemRequest& request, CurrencyType currency,
+                      const std::vector<CurrencyType>& paid, Done callback);
+    void RedeemReceipt(const Product& product, const std::vector<CurrencyType>& paid);
     void CompletePurchase(const Product& product);
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason);
     /// Empty unless the purchase in progress is of that product.

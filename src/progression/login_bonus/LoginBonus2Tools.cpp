@@ -6,12 +6,15 @@
 #include "backend/rewards/BackendReward.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
+#include "core/startup/CoroutineRunner.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CalendarExtensions.h"
+#include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "progression/login_bonus/PopupCollectLoginCompensation.h"
+#include "progression/login_bonus/PopupCollectLoginReward.h"
 #include "state/SaveGame.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -19,6 +22,8 @@ namespace vusk {
 namespace {
 
 constexpr int DaysPerTicket = 7;
+/// In seconds of game time, while the collect popup hides.
+constexpr double OfferAgainDelay = 0.25;
 constexpr std::array<CurrencyType, 4> LegacyTickets = {CurrencyType::T1, CurrencyType::T2,
                                                        CurrencyType::T3, CurrencyType::T4};
 constexpr CurrencyWithAmount InvalidBonus{CurrencyType::Coins, 50};
@@ -38,16 +43,31 @@ bool IsSecondGiftDay(int day) {
 void LoginBonus2Tools::Initialize() {
     timeRealLastLoginBonusShown = Time::Real() - 2 * MinimumLoginBonusIntervalInSec;
     // The calendar waits while a claim of it does; once that is answered, a new day's bonus is
-    // offered at once.
+    // offered at once, and so is the day due after a claim that the backend refused.
     gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] {
         if (isFollowingClaims) return;
         isFollowingClaims = true;
-        rewardsController->OnRewardAnswered.Subscribe(this, [this](const BackendReward& reward) {
-            if (reward.rewardType == BackendRewardType::DailyLoginBonus2 &&
-                gameController->IsMainTutorialFinished() && VuskDateTime::IsSystemTimeValid())
-                CheckLoginBonus2();
-        });
+        rewardsController->OnRewardAnswered.Subscribe(
+            this, [this](const BackendReward& reward, bool isGranted) {
+                if (reward.rewardType != BackendRewardType::DailyLoginBonus2 ||
+                    !gameController->IsMainTutorialFinished() || !VuskDateTime::IsSystemTimeValid())
+                    return;
+                if (isGranted) CheckLoginBonus2();
+                else OfferAgain();
+            });
     });
+}
+
+void LoginBonus2Tools::OfferAgain() {
+    CommonExtensions::InvokeDelayedBySeconds(
+        *coroutineRunner,
+        Guard(this,
+              [this] {
+                  if (FindInScene<PopupCollectLoginReward>()) return OfferAgain();
+                  timeRealLastLoginBonusShown = Time::Real() - 2 * MinimumLoginBonusIntervalInSec;
+                  CheckLoginBonus2();
+              }),
+        OfferAgainDelay);
 }
 
 void LoginBonus2Tools::CheckLoginBonus2() {

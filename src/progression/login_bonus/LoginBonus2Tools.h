@@ -11,6 +11,7 @@
 
 namespace vusk {
 
+class CoroutineRunner;
 class GameConfig;
 class GameController;
 class IRewardsController;
@@ -55,7 +56,11 @@ private:
     int GetRandomRewardPool(int poolsCount, int exclude);
     /// One more than the largest pool among the rows of those days.
     int PoolsCount(bool (*isOfKind)(int day)) const;
+    /// Offers the calendar again once the collect popup has gone, after the backend refused its
+    /// claim.
+    void OfferAgain();
 
+    Inject<CoroutineRunner> coroutineRunner;
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;
     Inject<PopupHelper> popupHelper;

@@ -1,10 +1,12 @@
 #include "progression/login_bonus/PopupCollectLoginReward.h"
 
+#include "backend/rewards/BackendReward.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
 #include "core/hub/RewardedAdTrigger.h"
 #include "core/startup/CoroutineRunner.h"
 #include "foundation/util/CommonExtensions.h"
+#include "foundation/util/RewardExtensions.h"
 #include "platform/base/Log.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "screens/news/PopupInfoScreenController.h"
@@ -20,6 +22,7 @@ namespace vusk {
 void PopupCollectLoginReward::Awake() {
     buttonCollect->AddOnClickListener(this, &PopupCollectLoginReward::OnButtonCollect);
     buttonDouble->AddOnClickListener(this, &PopupCollectLoginReward::OnButtonDouble);
+    rewardsController->OnRewardAnswered.Subscribe(this, &PopupCollectLoginReward::OnClaimAnswered);
 }
 
 void PopupCollectLoginReward::Start() {
@@ -59,14 +62,31 @@ void PopupCollectLoginReward::OnButtonDouble() {
         Guard(this, [this](bool wasWatched) { CollectReward(wasWatched); }));
 }
 
+// The claim waits in the save game until the backend answers; only then is it shown collected, as
+// the backend paid it.
 void PopupCollectLoginReward::CollectReward(bool isDouble) {
     if (isRewardCollected) return Log::Warning("Already clicked to collect");
+    isRewardCollected = true;
+    isDoubled = isDouble;
+    buttonStateRoutine.Stop();
+    buttonCollect->SetButtonInteractable(false);
+    buttonDouble->SetButtonInteractable(false);
     rewardsController->CollectDailyBonus2(bonus2Data, isDouble);
     tracking->TrackEvent("CollectLoginReward", {{"isDouble", isDouble}});
-    isRewardCollected = true;
+    loginBonus2Tools->CheckLegacyUserBonus();
+}
+
+void PopupCollectLoginReward::OnClaimAnswered(const BackendReward& reward, bool isGranted) {
+    if (!isRewardCollected || isAnswered ||
+        reward.rewardType != BackendRewardType::DailyLoginBonus2 ||
+        reward.itemId != VuskExtensions::GetItemId(bonus2Data))
+        return;
+    isAnswered = true;
+    Hide();
+    if (!isGranted) return;
 
     // The flight outlives the popup, so the game's runner times it.
-    const CurrencyAmounts amounts = LoginBonus2Tools::GetLoginBonus(bonus2Data, isDouble);
+    const CurrencyAmounts amounts = LoginBonus2Tools::GetLoginBonus(bonus2Data, isDoubled);
     const Vector2d from = animationCanvas->GetAnchoredPosition(*rewardDisplay);
     AnimationCanvas* canvas = &*animationCanvas;
     PopupInfoScreenController* infoScreens = &*popupInfoScreenController;
@@ -80,11 +100,7 @@ void PopupCollectLoginReward::CollectReward(bool isDouble) {
             });
         },
         AnimationDelay);
-
-    Hide();
-    buttonStateRoutine.Stop();
     gameController->Save({}, SaveTarget::LocalOnly);
-    loginBonus2Tools->CheckLegacyUserBonus();
 }
 
 }  // namespace vusk

@@ -7,6 +7,7 @@
 namespace vusk {
 
 class AnimationCanvas;
+struct BackendReward;
 class CoroutineRunner;
 class GameController;
 class IMobileAds;
@@ -17,7 +18,9 @@ class MoneyRewardDisplay;
 class PopupInfoScreenController;
 class VuskButton;
 
-/// Collects today's login reward, or twice as much after a rewarded ad.
+/// Collects today's login reward, or twice as much after a rewarded ad. It shows the reward
+/// collected once the backend has paid it, and leaves it to the calendar to offer the day that is
+/// due when the backend refuses the claim.
 class PopupCollectLoginReward : public VuskPopup {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +41,7 @@ private:
     void OnButtonCollect() { CollectReward(false); }
     void OnButtonDouble();
     void CollectReward(bool isDouble);
+    void OnClaimAnswered(const BackendReward& reward, bool isGranted);
 
     Inject<AnimationCanvas> animationCanvas;
     Inject<CoroutineRunner> coroutineRunner;
@@ -57,6 +61,8 @@ private:
     LoginBonus2Data bonus2Data;
     RoutineHandle buttonStateRoutine;
     bool isRewardCollected = false;
+    bool isDoubled = false;
+    bool isAnswered = false;
 };
 
 }  // namespace vusk

@@ -430,13 +430,16 @@ INSTANTIATE_TEST_SUITE_P(, PurchaseAfterALaunchTest, testing::ValuesIn(LostBefor
 
 /// A spend that an older game saved as sent, without an id, with the backend's balance when it
 /// went or without; the backend took it or not, a reward of its currency may wait beside it, and
-/// the player may buy some of it as soon as the shop opens.
+/// the player may buy some of it, or pay with it, as soon as the shop opens, also while the answer
+/// of the look at the balance is lost.
 struct OldSentSpend {
     const char* name;
     bool wasTaken;
     bool hasBalanceBefore = true;
     bool hasRewardWaiting = false;
     bool hasPurchaseAtOnce = false;
+    bool isLookLost = false;
+    CurrencyType currency = Coins;
     std::size_t sends;
 };
 
@@ -455,6 +458,28 @@ const OldSentSpend OldSentSpends[] = {
      .wasTaken = false,
      .hasPurchaseAtOnce = true,
      .sends = 1},
+    {.name = "TakenWithAPurchaseWhileTheLookIsLost",
+     .wasTaken = true,
+     .hasPurchaseAtOnce = true,
+     .isLookLost = true,
+     .sends = 0},
+    {.name = "NotTakenWithAPurchaseWhileTheLookIsLost",
+     .wasTaken = false,
+     .hasPurchaseAtOnce = true,
+     .isLookLost = true,
+     .sends = 1},
+    {.name = "EmeraldsTakenWithAPurchaseWhileTheLookIsLost",
+     .wasTaken = true,
+     .hasPurchaseAtOnce = true,
+     .isLookLost = true,
+     .currency = EMeralds,
+     .sends = 0},
+    {.name = "EmeraldsNotTakenWithAPurchaseWhileTheLookIsLost",
+     .wasTaken = false,
+     .hasPurchaseAtOnce = true,
+     .isLookLost = true,
+     .currency = EMeralds,
+     .sends = 1},
 };
 
 /// Such a spend is taken once: the backend's balance tells whether it was, as it told that game,
@@ -463,46 +488,69 @@ class OldSentSpendTest : public PaymentTest, public testing::WithParamInterface<
 
 TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
     const OldSentSpend& old = GetParam();
+    const std::string name = EnumName(old.currency);
+    const std::string code = VUSKCurrencies::GetString(old.currency);
+    const int amount = old.currency == Coins ? 300 : 10;
     constexpr int Earned = 40;
     if (old.hasRewardWaiting) {
         game.transport.Break("VerifyRewardFunction", Fault::Offline);
-        game.Get<IRewardsController>().CollectOpReward({{Coins, Earned}});
+        game.Get<IRewardsController>().CollectOpReward({{old.currency, Earned}});
         game.Step(2);
     }
     if (old.hasPurchaseAtOnce) ASSERT_GT(OfferTwoPurchasesOfCoins(), 0);
-    game.Hub().Consume(Costs{{Coins, 300}});
+    const int before = BackendBalance(code.c_str());
+    const int coinsBefore = BackendBalance("CO");
+    const int emeraldsBefore = BackendBalance("EM");
+    game.Hub().Consume(Costs{{old.currency, amount}});
     game.Hub().Save({}, SaveTarget::LocalOnly);
     game.Kill();
     Json saved = *ParseJson(*game.files.Read(LocalSaveGameManager::SaveGameFile));
-    ASSERT_EQ(saved["pendingSubtractCurrencies"]["Coins"], 300);
+    ASSERT_EQ(saved["pendingSubtractCurrencies"][name], amount);
     ASSERT_EQ(saved["pendingRewards"].size(), old.hasRewardWaiting ? 1U : 0U);
-    saved["pendingSubtractCurrencies"]["Coins"] = 0;
+    saved["pendingSubtractCurrencies"][name] = 0;
     saved["sentSubtractCurrencies"] = Json::object();
-    saved["sentSubtractCurrencies"]["Coins"] = {
-        {"amount", 300},
-        {"balanceBefore", old.hasBalanceBefore ? Json(1000) : Json()},
+    saved["sentSubtractCurrencies"][name] = {
+        {"amount", amount},
+        {"balanceBefore", old.hasBalanceBefore ? Json(before) : Json()},
         {"isRefused", false}};
     ASSERT_TRUE(game.files.Write(LocalSaveGameManager::SaveGameFile, DumpJson(saved)));
-    if (old.wasTaken) (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CO", -300);
+    if (old.wasTaken) (*game.server)->Admin().GrantCurrency(game.PlayerId(), code, -amount);
     game.transport.ClearRules();
     game.transport.ForgetSent();
 
+    // Every load of the inventory is lost until the player has bought, the look's among them.
+    if (old.isLookLost) game.transport.Break("GetUserInventory", Fault::AnswerLost);
     game.Play();
     int bought = 0;
+    int price = 0;
     if (old.hasPurchaseAtOnce) {
         ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }));
         bought = static_cast<int>(coins.bundledVirtualCurrencies.ValueOr("CO"));
+        price = static_cast<int>(coins.price->amount);
         // As the shop's row does once the backend has answered.
         game.Get<IShop>().PurchaseItem(coins.id, [&](bool success) {
             ASSERT_TRUE(success);
-            game.Saved().inventory.ConsumeVirtualCurrency(EMeralds, coins.price->amount);
+            game.Saved().inventory.ConsumeVirtualCurrency(EMeralds, price);
             game.Saved().inventory.CollectVirtualCurrency(Coins, bought);
         });
     }
+    if (old.isLookLost) {
+        game.Run(3);
+        game.transport.ClearRules();
+    }
     game.Run(40);
-    const int earned = (old.hasRewardWaiting ? Earned : 0) + bought;
-    EXPECT_EQ(BackendBalance("CO"), 1000 + earned - 300);
+    const int earned = old.hasRewardWaiting ? Earned : 0;
+    // Taken by the backend before the launch, or after it.
+    const int spent = amount;
+    if (old.currency == Coins) {
+        EXPECT_EQ(BackendBalance("CO"), before + earned + bought - spent);
+        EXPECT_EQ(BackendBalance("EM"), emeraldsBefore - price);
+    } else {
+        EXPECT_EQ(BackendBalance("EM"), before + earned - price - spent);
+        EXPECT_EQ(BackendBalance("CO"), coinsBefore + bought);
+    }
     EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
+    EXPECT_EQ(Balance(EMeralds), BackendBalance("EM"));
     const auto sent = game.transport.Sent("SubtractVirtualCurrency");
     ASSERT_EQ(sent.size(), old.sends);
     if (!sent.empty()) {
@@ -512,7 +560,7 @@ TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
     }
     EXPECT_TRUE(game.Saved().sentSubtractCurrencies.empty());
     EXPECT_TRUE(game.Saved().pendingRewards.empty());
-    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(Coins), 0);
+    EXPECT_EQ(game.Get<BackendVirtualCurrencies>().GetPending(old.currency), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldSentSpendTest, testing::ValuesIn(OldSentSpends),

@@ -326,6 +326,79 @@ TEST_F(LoginBonusTest, ACalendarIsOfferedAgainOnlyForADayThatTheBackendHasNotPai
         EXPECT_EQ(Balance(currency), ServerBalance(currency)) << EnumName(currency);
 }
 
+// The popup shows the day collected only once the backend has paid it: while the claim travels it
+// waits, and the balances stay as they were.
+TEST_F(LoginBonusTest, TheCollectPopupShowsTheDayCollectedOnceTheBackendHasPaidIt) {
+    ComeBack(1);
+    const LoginBonus2Data row =
+        world.Get<GameConfig>().FindLoginBonusData(Tools().CurrentUserState());
+    const auto amounts = LoginBonus2Tools::GetLoginBonus(row, false);
+    std::map<CurrencyType, std::int64_t> before;
+    for (const auto& [currency, amount] : amounts) before[currency] = Balance(currency);
+    world.transport.Break("VerifyDailyLogin2Function", Fault::AnswerHeld, 1);
+    CollectToday(Collect::Single);
+    ASSERT_EQ(world.transport.HeldCount(), 1U);
+    ASSERT_NE(Collector(), nullptr) << "shown collected before the backend paid";
+    EXPECT_FALSE(world.FindItem("collect")->property("interactable").toBool());
+    for (const auto& [currency, amount] : amounts)
+        EXPECT_EQ(Balance(currency), before[currency]) << EnumName(currency);
+
+    world.transport.ReleaseHeld();
+    world.Run(3);
+    EXPECT_EQ(Collector(), nullptr);
+    for (const auto& [currency, amount] : amounts) {
+        EXPECT_EQ(Balance(currency), before[currency] + amount) << EnumName(currency);
+        EXPECT_EQ(ServerBalance(currency), Balance(currency)) << EnumName(currency);
+    }
+}
+
+// The game's copy of the calendar says that a day was missed, as a clock that runs ahead of the
+// backend's does, and the backend has the next day of the streak due: the claim of a new streak
+// is refused, nothing is shown collected, and the calendar is offered again at once with the day
+// that is due, which is paid as it is shown.
+TEST_F(LoginBonusTest, AClaimThatTheBackendRefusesShowsTheCalendarAgainWithTheDayDue) {
+    ComeBack(1);
+    CollectToday(Collect::Single);
+    ComeBack(1);
+    const DailyLogin2DTO backend = world.Saved().dailyLogin2DTO;
+    Calendar()->Hide();
+    world.Run(1);
+    world.Saved().dailyLogin2DTO.timeLastVerificationUtc =
+        backend.timeLastVerificationUtc.AddDays(-2);
+    Tools().ShowLoginBonus();
+    ASSERT_TRUE(
+        world.RunUntil([this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }));
+    ASSERT_EQ(Tools().CurrentUserState().loginBonusDayBase0, 0);
+    ASSERT_NE(backend.loginBonusDayBase0, 0);
+    constexpr CurrencyType currencies[] = {Coins, EMeralds, T1, T2, T3, T4};
+    std::map<CurrencyType, std::int64_t> start;
+    for (const CurrencyType currency : currencies) start[currency] = ServerBalance(currency);
+
+    CollectToday(Collect::Single);
+    for (const CurrencyType currency : currencies) {
+        EXPECT_EQ(ServerBalance(currency), start[currency]) << EnumName(currency);
+        EXPECT_EQ(Balance(currency), start[currency]) << EnumName(currency);
+    }
+    EXPECT_EQ(world.Saved().dailyLogin2DTO.timeLastVerificationUtc,
+              backend.timeLastVerificationUtc);
+    ASSERT_TRUE(world.RunUntil(
+        [this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }, 5))
+        << "offered again at once";
+    ASSERT_EQ(Tools().CurrentUserState().loginBonusDayBase0, backend.loginBonusDayBase0);
+
+    const LoginBonus2Data row =
+        world.Get<GameConfig>().FindLoginBonusData(Tools().CurrentUserState());
+    CollectToday(Collect::Single);
+    for (const CurrencyType currency : currencies) {
+        std::int64_t expected = start[currency];
+        for (const auto& [paid, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+            if (paid == currency) expected += amount;
+        EXPECT_EQ(ServerBalance(currency), expected) << EnumName(currency);
+        EXPECT_EQ(Balance(currency), expected) << EnumName(currency);
+    }
+    EXPECT_EQ(world.Saved().dailyLogin2DTO.loginBonusDayBase0, backend.loginBonusDayBase0 + 1);
+}
+
 // The game ends while the claim of the day travels, and the claim sent again at the next start is
 // answered late: later the same day, or after midnight.
 class LateLoginClaimTest : public LoginBonusTest, public testing::WithParamInterface<bool> {};

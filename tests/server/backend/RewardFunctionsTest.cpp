@@ -90,11 +90,28 @@ TEST_F(RewardFunctionsTest, EveryShippedAchievementPaysWhatItsRowSaysOnce) {
 
 class LoginBonusFunctionsTest : public RewardFunctionsTest {
 protected:
-    Json Collect(int day, bool isDoubled = false) {
-        const Json result = ann.Execute("VerifyDailyLogin2Function",
-                                        Claim(fmt::format("loginBonus.{}", day), {}, isDoubled));
+    /// Claims the day as the game shows it with that pool.
+    Json Collect(int day, int pool = 0, bool isDoubled = false) {
+        const Json result = ann.Execute(
+            "VerifyDailyLogin2Function",
+            Claim(fmt::format("loginBonus.{}", day), Shown(day, pool, isDoubled), isDoubled));
         EXPECT_EQ(result["success"], true);
         return result["dailyLoginState"];
+    }
+
+    /// What the table's row of the day and pool pays, by currency code.
+    std::map<std::string, std::int64_t> Shown(int day, int pool = 0, bool isDoubled = false) const {
+        std::map<std::string, std::int64_t> shown;
+        for (const auto& row : table)
+            if (row.day == day && row.poolid == pool)
+                for (const auto& [code, amount] : {std::pair{"CO", row.reward_coins},
+                                                   {"EM", row.reward_em},
+                                                   {"T1", row.reward_t1},
+                                                   {"T2", row.reward_t2},
+                                                   {"T3", row.reward_t3},
+                                                   {"T4", row.reward_t4}})
+                    if (amount > 0) shown[code] = amount * (isDoubled ? 2 : 1);
+        return shown;
     }
 
     void PassDays(int days) {
@@ -126,31 +143,32 @@ TEST_F(LoginBonusFunctionsTest, EachDayPaysOnceAndTheCalendarRecurs) {
     Json state;
     for (int day = 0; day < 10; ++day) {
         const bool isDoubled = day == 2;
-        state = Collect(day, isDoubled);
+        state = Collect(day, 0, isDoubled);
         EXPECT_EQ(state["loginBonusDayBase0"], (day + 1) % 10);
-        EXPECT_EQ(Collect(day), state) << "resent on the same day";
+        EXPECT_EQ(Collect(day, 0, isDoubled), state) << "resent on the same day";
         PassDays(1);
-        EXPECT_EQ(Collect(day), state) << "resent after midnight";
+        EXPECT_EQ(Collect(day, 0, isDoubled), state) << "resent after midnight";
         expected += Worth(day) * (isDoubled ? 2 : 1);
         EXPECT_EQ(Wealth(), expected);
     }
     EXPECT_NE(state["rewardPool"], 0);
-    Collect(0);
+    Collect(0, state["rewardPool"].get<int>());
     EXPECT_EQ(Wealth(), expected + Worth(0, state["rewardPool"].get<int>()));
 }
 
 TEST_F(LoginBonusFunctionsTest, AfterAMissedDayThePoolsAreThoseThatTheGameDraws) {
     Collect(0);
     PassDays(2);
-    const Json state = Collect(0);
-
     PortableRandom random(server.clock.UtcNow().DayOfYear());
+    std::map<std::string, int> drawn;
     for (const auto& [key, day] :
          {std::pair{"rewardPool", 0}, {"gift1Pool", 4}, {"gift2Pool", 9}}) {
         const auto pools = std::ranges::count(table, day, &LoginBonus2Data::day);
-        EXPECT_EQ(state[key], 1 + random.Next() % (pools - 1)) << key;
+        drawn[key] = static_cast<int>(1 + random.Next() % (pools - 1));
         random.Next();
     }
+    const Json state = Collect(0, drawn["rewardPool"]);
+    for (const auto& [key, pool] : drawn) EXPECT_EQ(state[key], pool) << key;
     EXPECT_EQ(state["loginBonusDayBase0"], 1);
     EXPECT_EQ(Wealth(), Worth(0) + Worth(0, state["rewardPool"].get<int>()));
 }
@@ -160,16 +178,7 @@ TEST_F(LoginBonusFunctionsTest, AfterAMissedDayThePoolsAreThoseThatTheGameDraws)
 TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsPaidWhatItShowed) {
     Collect(0);
     PassDays(2);
-    std::map<std::string, std::int64_t> shown;
-    for (const auto& row : table)
-        if (row.day == 0 && row.poolid == 0)
-            for (const auto& [code, amount] : {std::pair{"CO", row.reward_coins},
-                                               {"EM", row.reward_em},
-                                               {"T1", row.reward_t1},
-                                               {"T2", row.reward_t2},
-                                               {"T3", row.reward_t3},
-                                               {"T4", row.reward_t4}})
-                if (amount > 0) shown[code] = amount;
+    const auto shown = Shown(0);
     ASSERT_FALSE(shown.empty());
 
     const Json result = ann.Execute("VerifyDailyLogin2Function", Claim("loginBonus.0", shown));
@@ -185,6 +194,58 @@ TEST_F(LoginBonusFunctionsTest, AClaimThatWaitedForAConnectionKeepsTheStreak) {
     EXPECT_EQ(Collect(1)["loginBonusDayBase0"], 2);
     EXPECT_EQ(Wealth(), Worth(0) + Worth(1));
 }
+
+/// A claim that the game shows after the first two days have been paid, on the second or the day
+/// after.
+struct RefusedClaim {
+    const char* name;
+    int daysAway;
+    int day;
+    int pool;
+    bool isDoubledInItsAmountsOnly;
+};
+
+void PrintTo(const RefusedClaim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+const RefusedClaim RefusedClaims[] = {
+    {"TheNextDayOnTheDayThatWasPaid", 0, 2, 0, false},
+    {"ANewStreakTheDayAfter", 1, 0, 1, false},
+    {"ADayFurtherOn", 1, 3, 0, false},
+    {"TheDayDueWithAnotherPoolsAmounts", 1, 2, 1, false},
+    {"TheDayDueDoubledInItsAmountsOnly", 1, 2, 0, true},
+    {"TheDayPaidAnewWithAnotherPoolsAmounts", 0, 1, 1, false},
+};
+
+class LoginClaimRefusalTest : public LoginBonusFunctionsTest,
+                              public testing::WithParamInterface<RefusedClaim> {};
+
+// A game whose clock runs ahead of the backend's, or behind it, shows another day than the one
+// that is due. Its claim is refused with the calendar as the backend holds it, and pays nothing.
+TEST_P(LoginClaimRefusalTest, IsRefusedWithTheCalendarAndTheDayDueIsPaidOnce) {
+    const RefusedClaim& refused = GetParam();
+    Collect(0);
+    PassDays(1);
+    const Json before = Collect(1);
+    PassDays(refused.daysAway);
+    const std::int64_t wealth = Wealth();
+    if (refused.pool != 0) ASSERT_NE(Shown(refused.day, refused.pool), Shown(refused.day, 0));
+    const Json result = ann.Execute(
+        "VerifyDailyLogin2Function",
+        Claim(fmt::format("loginBonus.{}", refused.day),
+              Shown(refused.day, refused.pool, refused.isDoubledInItsAmountsOnly), false));
+    EXPECT_EQ(result["success"], false);
+    EXPECT_EQ(result["dailyLoginState"], before);
+    EXPECT_EQ(Wealth(), wealth);
+
+    if (refused.daysAway == 0) PassDays(1);
+    EXPECT_EQ(Collect(2)["loginBonusDayBase0"], 3);
+    EXPECT_EQ(Wealth(), wealth + Worth(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginClaimRefusalTest, testing::ValuesIn(RefusedClaims),
+                         testing::PrintToStringParamName());
 
 TEST_F(LoginBonusFunctionsTest, TheCheatAnswersOnlyForDevelopment) {
     Collect(0);
