@@ -10,6 +10,7 @@
 #include "platform/net/JsonReading.h"
 #include "server/backend/Accounts.h"
 #include "server/backend/Database.h"
+#include "server/backend/FirstAnswers.h"
 #include "server/backend/Operations.h"
 
 namespace vusk::server {
@@ -153,7 +154,7 @@ Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRe
     Outcome<Json> outcome;
     const auto work = [&](Call& call) {
         if (auto refusal = Admit(call, operation, request)) outcome = std::move(*refusal);
-        else outcome = (*handle)(call, *body);
+        else outcome = FirstAnswers::AnswerOnce(call, operation, *body, *handle);
         return std::holds_alternative<Json>(outcome);
     };
     const std::scoped_lock lock(oneCallAtATime);
