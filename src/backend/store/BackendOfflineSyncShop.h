@@ -15,8 +15,10 @@ class IPlayerManager;
 class ITracking;
 class PlayFabInventoryManager;
 class Purchasing;
+class SentRequests;
 class TrackingController;
 struct Product;
+struct SentRequest;
 enum class PurchaseFailureReason;
 
 /// Joins the backend's catalog and store with the app store. A real-money purchase is confirmed to
@@ -42,6 +44,12 @@ private:
     const api::CatalogItem* FindCatalogItem(const std::string& itemId) const;
     const Product* FindProduct(const std::string& productId) const;
 
+    /// Sends a purchase for the game's currencies that is kept with its id.
+    void SendPurchase(const SentRequest& sent, bool isRepeat,
+                      const std::function<void(bool)>& settled);
+    /// Empty unless the one who made that purchase waits for it in this run.
+    Done TakeWaitingPurchase(const std::string& requestId);
+
     void ProcessPurchase(const Product& product);
     void CompletePurchase(const Product& product);
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason);
@@ -57,6 +65,7 @@ private:
     Inject<ITracking> tracking;
     Inject<PlayFabInventoryManager> inventoryManager;
     Inject<Purchasing> purchasing;
+    Inject<SentRequests> sentRequests;
     Inject<TrackingController> trackingController;
 
     std::vector<api::CatalogItem> catalogItems;
@@ -65,6 +74,8 @@ private:
     std::vector<std::string> purchasedIAPs;
     std::string purchaseProductId;
     Done purchaseCallback;
+    /// Of the purchases for the game's currencies, by their ids.
+    std::map<std::string, Done> waitingPurchases;
     bool isInitialized = false;
 };
 
