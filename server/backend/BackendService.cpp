@@ -10,6 +10,7 @@
 #include "platform/net/JsonReading.h"
 #include "server/backend/Accounts.h"
 #include "server/backend/Database.h"
+#include "server/backend/FirstAnswers.h"
 #include "server/backend/Operations.h"
 
 namespace vusk::server {
@@ -165,7 +166,9 @@ Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRe
     const auto work = [&](Call& call) {
         if (auto refusal = Admit(call, operation, request)) outcome = std::move(*refusal);
         else if (const auto* refusal = std::get_if<BackendError>(&decoded)) outcome = *refusal;
-        else outcome = std::get<Operations::Work>(decoded)(call);
+        else
+            outcome = FirstAnswers::AnswerOnce(call, operation, *body,
+                                               std::get<Operations::Work>(decoded));
         return std::holds_alternative<Json>(outcome);
     };
     const Deadline deadline =

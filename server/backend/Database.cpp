@@ -36,9 +36,9 @@ CREATE TABLE IF NOT EXISTS granted_rewards (
     player TEXT REFERENCES players ON DELETE CASCADE, reward TEXT,
     PRIMARY KEY (player, reward)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS redeemed_receipts (transaction_id TEXT PRIMARY KEY) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS subtractions (
-    player TEXT REFERENCES players ON DELETE CASCADE, request TEXT, currency TEXT NOT NULL,
-    balance INTEGER NOT NULL, PRIMARY KEY (player, request)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS answered_requests (
+    player TEXT REFERENCES players ON DELETE CASCADE, request TEXT, operation TEXT NOT NULL,
+    answer TEXT NOT NULL, PRIMARY KEY (player, request)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS events (
     id INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
     time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
@@ -69,6 +69,17 @@ CREATE TABLE IF NOT EXISTS league_rewards (
 COMMIT;
 )sql";
 
+/// A file of an older server kept the first answers of subtractions alone, in a table of their
+/// own; a game may still send one of them again.
+constexpr const char* KeptSubtractions = R"sql(
+BEGIN IMMEDIATE;
+INSERT OR IGNORE INTO answered_requests
+    SELECT player, request, 'SubtractVirtualCurrency',
+           json_object('VirtualCurrency', currency, 'Balance', balance) FROM subtractions;
+DROP TABLE subtractions;
+COMMIT;
+)sql";
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, bool syncsToDisk,
@@ -78,6 +89,7 @@ Database::Database(const std::filesystem::path& file, bool syncsToDisk,
     connection.exec(syncsToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     connection.exec(Schema);
+    if (connection.tableExists("subtractions")) connection.exec(KeptSubtractions);
 }
 
 Database::Database(const std::filesystem::path& file)

@@ -31,6 +31,7 @@
 #include "state/records/PlayerPatrol.h"
 #include "state/records/PlayerRoamer.h"
 #include "state/records/PlayerUnit.h"
+#include "state/records/SentRequest.h"
 #include "state/records/SentSubtraction.h"
 #include "state/records/UnplacedPurchase.h"
 
@@ -165,6 +166,9 @@ public:
     CurrencyAmounts pendingSubtractCurrencies;
     /// Sent to the backend, and not known to be taken or not.
     OrderedMap<CurrencyType, SentSubtraction> sentSubtractCurrencies;
+    /// The purchases, swaps and claims that the backend may not have answered yet, in the order in
+    /// which they go.
+    std::vector<SentRequest> sentRequests;
     std::vector<std::shared_ptr<BackendReward>> pendingRewards;
     /// The newest first.
     std::vector<std::shared_ptr<UnplacedPurchase>> unplacedPurchases;
@@ -277,7 +281,8 @@ public:
     std::vector<std::shared_ptr<PlayerChallenge>> weeklyChallenges;
     DateTime dailyChallengeResetTimeUtc;
     DateTime weeklyChallengeResetTimeUtc;
-    /// The categories whose rotation a swap may have changed on the backend without its answer.
+    /// In a file of an older game, the categories whose rotation a swap of it may have changed on
+    /// the backend without its answer; each is reloaded, and the list is empty from then on.
     std::vector<MasteryCategory> rotationsToReload;
     PlayerMasterySet masterySet;
     bool isTutorialChallengeClaimed = false;

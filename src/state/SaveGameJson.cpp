@@ -66,6 +66,7 @@ void SaveGame::MapJson(JsonFields& field) {
     field("hasUserConfirmedAppTransparency", hasUserConfirmedAppTransparency);
     field("pendingSubtractCurrencies", pendingSubtractCurrencies);
     field("sentSubtractCurrencies", sentSubtractCurrencies);
+    field("sentRequests", sentRequests);
     field("dailyScore", dailyScore);
     field("dailyRank", dailyRank);
     field("dailyTier", dailyTier);

@@ -4,6 +4,7 @@
 #include "backend/store/IShop.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
+#include "platform/net/BackendClient.h"
 #include "platform/net/JsonMapping.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/mastery/IMasteryService.h"
@@ -195,6 +196,40 @@ protected:
     LostAnswersGame game;
 };
 
+/// The backend holds what it began with, plus what was earned, less what was spent, each once; the
+/// device shows the backend's balances and challenges; and nothing is left waiting to be sent.
+void ExpectCarriedOutOnceAndShown(LostAnswersGame& game, const Amounts& start,
+                                  const Amounts& change) {
+    const Amounts end = game.BackendBalances();
+    Amounts expected = start;
+    for (const auto& [code, amount] : change) expected[code] += amount;
+    for (auto& [code, amount] : expected) {
+        EXPECT_EQ(end.contains(code) ? end.at(code) : 0, amount) << code;
+        EXPECT_EQ(Shown(game, code), amount) << code << " shown";
+    }
+    for (const auto& [code, amount] : end)
+        EXPECT_TRUE(expected.contains(code)) << code << " changed";
+
+    const SaveGame& saved = game.Saved();
+    EXPECT_TRUE(saved.pendingRewards.empty());
+    // The queue keeps a currency that has been spent, at 0 once it has gone.
+    for (const auto& [currency, queued] : saved.pendingSubtractCurrencies)
+        EXPECT_EQ(queued, 0) << EnumName(currency);
+    EXPECT_TRUE(saved.sentSubtractCurrencies.empty());
+    EXPECT_TRUE(saved.sentRequests.empty());
+    EXPECT_TRUE(saved.collectedLeagueRewards.empty());
+    EXPECT_TRUE(saved.rotationsToReload.empty());
+
+    const auto rotation = game.server->Admin().HiddenData(game.PlayerId(), "dailyChallenges");
+    MasteryChallengesDTO held;
+    ASSERT_TRUE(rotation && FromJsonText(*rotation, held));
+    std::vector<bool> claimed;
+    for (const ChallengeRef& challenge : game.Mastery().GetChallenges(MasteryCategory::Daily))
+        claimed.push_back(challenge->isClaimed);
+    EXPECT_EQ(game.Ids(), held.challengeIds);
+    EXPECT_EQ(claimed, held.isClaimed);
+}
+
 TEST_P(LostAnswersTest, TheBackendHoldsWhatWasEarnedAndSpentOnceAndTheDeviceShowsIt) {
     const auto& [row, ending] = GetParam();
     ASSERT_NO_FATAL_FAILURE(game.Prepare());
@@ -213,25 +248,7 @@ TEST_P(LostAnswersTest, TheBackendHoldsWhatWasEarnedAndSpentOnceAndTheDeviceShow
     }
     // Time for the retries of rewards, loads and reloads, and the check of a spend.
     game.Run(60);
-
-    const Amounts end = game.BackendBalances();
-    Amounts expected = start;
-    for (const auto& [code, amount] : change) expected[code] += amount;
-    for (auto& [code, amount] : expected) {
-        EXPECT_EQ(end.contains(code) ? end.at(code) : 0, amount) << code;
-        EXPECT_EQ(Shown(game, code), amount) << code << " shown";
-    }
-    for (const auto& [code, amount] : end)
-        EXPECT_TRUE(expected.contains(code)) << code << " changed";
-
-    const SaveGame& saved = game.Saved();
-    EXPECT_TRUE(saved.pendingRewards.empty());
-    // The queue keeps a currency that has been spent, at 0 once it has gone.
-    for (const auto& [currency, queued] : saved.pendingSubtractCurrencies)
-        EXPECT_EQ(queued, 0) << EnumName(currency);
-    EXPECT_TRUE(saved.sentSubtractCurrencies.empty());
-    EXPECT_TRUE(saved.collectedLeagueRewards.empty());
-    EXPECT_TRUE(saved.rotationsToReload.empty());
+    ExpectCarriedOutOnceAndShown(game, start, change);
 }
 
 template <std::size_t N>
@@ -246,6 +263,100 @@ std::vector<Case> Cases(const Row (&rows)[N]) {
 
 INSTANTIATE_TEST_SUITE_P(, LostAnswersTest, testing::ValuesIn(Cases(Rows)),
                          testing::PrintToStringParamName());
+
+/// When a request that the game gave up on reaches the backend.
+enum class Lateness {
+    /// Before the game sends it again.
+    BeforeItsRepeat,
+    /// After its repeat has been answered.
+    AfterItsRepeat,
+    /// After the game has ended and started again, and before it sends it again.
+    AfterARestart,
+};
+
+struct LateCase {
+    Row row;
+    Lateness lateness;
+};
+
+void PrintTo(const LateCase& late, std::ostream* out) {
+    constexpr const char* latenesses[] = {"BeforeItsRepeat", "AfterItsRepeat", "AfterARestart"};
+    *out << late.row.name << latenesses[static_cast<int>(late.lateness)];
+}
+
+class LateRequestTest : public testing::TestWithParam<LateCase> {
+protected:
+    LostAnswersGame game;
+};
+
+// The game gives up on an answer long before the backend gives up on reading the request: one that
+// arrives late is carried out while the game has heard nothing of it.
+TEST_P(LateRequestTest, IsCarriedOutOnceAndTheDeviceShowsIt) {
+    const auto& [row, lateness] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Amounts start = game.BackendBalances();
+
+    game.transport.Break(row.pattern, Fault::ArrivesLate, 1);
+    const Amounts change = row.act(game);
+    switch (lateness) {
+    case Lateness::BeforeItsRepeat: game.Run(BackendClient::TimeoutSeconds + 1); break;
+    case Lateness::AfterItsRepeat: game.Run(BackendClient::TimeoutSeconds + 20); break;
+    case Lateness::AfterARestart:
+        ASSERT_TRUE(game.RunUntil([&] { return game.transport.LateCount() == 1; }));
+        game.Hub().Save({}, SaveTarget::LocalOnly);
+        game.Step();
+        game.Kill();
+        // The backend is still reading the request when the game asks again.
+        game.transport.Break(row.pattern, Fault::NoAnswer, 1);
+        game.Play();
+        game.Run(1);
+        break;
+    }
+    ASSERT_EQ(game.transport.LateCount(), 1U);
+    game.transport.DeliverLate();
+    game.Run(60);
+    ExpectCarriedOutOnceAndShown(game, start, change);
+}
+
+std::vector<LateCase> LateCases() {
+    std::vector<LateCase> cases;
+    for (const Row& row : Rows)
+        // A receipt that arrives late is granted once, by its transaction, and shown at the next
+        // start, when the app store hands it over again.
+        if (std::string_view(row.name) != "Receipt")
+            for (const Lateness lateness :
+                 {Lateness::BeforeItsRepeat, Lateness::AfterItsRepeat, Lateness::AfterARestart})
+                cases.push_back({row, lateness});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateRequestTest, testing::ValuesIn(LateCases()),
+                         testing::PrintToStringParamName());
+
+// The buyer hears of a purchase whose answer was lost once the backend has answered its repeat,
+// and hears what the backend did: it is not told that it failed while the backend bought it.
+TEST(LatePurchaseTest, TheBuyerIsToldOnceWhatTheBackendDid) {
+    for (const bool isAffordable : {true, false}) {
+        SCOPED_TRACE(isAffordable ? "bought" : "refused");
+        LostAnswersGame game;
+        ASSERT_NO_FATAL_FAILURE(game.Prepare());
+        const Item coins = game.FirstOf(ShopItemType::Coins);
+        ASSERT_TRUE(coins.price.has_value());
+        if (!isAffordable)
+            game.server->Admin().GrantCurrency(game.PlayerId(), "EM",
+                                               -game.BackendBalances().at("EM"));
+        std::vector<bool> told;
+        game.transport.Break("PurchaseItem", Fault::ArrivesLate, 1);
+        game.Get<IShop>().PurchaseItem(coins.id,
+                                       [&told](bool success) { told.push_back(success); });
+        game.Run(BackendClient::TimeoutSeconds + 1);
+        EXPECT_TRUE(told.empty()) << "told before the backend answered";
+        game.transport.DeliverLate();
+        game.Run(30);
+        EXPECT_EQ(told, std::vector<bool>{isAffordable});
+        EXPECT_EQ(game.transport.Sent("PurchaseItem").size(), 2U);
+    }
+}
 
 // A purchase of the spend's currency within seconds of its lost answer changes the balance that the
 // spend's repeat answers with; each is taken once all the same.

@@ -17,12 +17,7 @@ void TestTransport::Send(const HttpRequest& request, HttpCallback done) {
     sent.push_back(request);
     const Rule rule = TakeRule(request);
     const HttpResponse offline{.error = "Cannot connect to destination host"};
-    const auto serve = [&] {
-        if (rule.handler) return rule.handler(request);
-        if (!server) return offline;
-        if (!watcher) return server(request);
-        return watcher(request, [&] { return server(request); });
-    };
+    const auto serve = [&] { return Serve(rule, request); };
 
     switch (rule.fault) {
     case Fault::None: return done(serve());
@@ -32,7 +27,19 @@ void TestTransport::Send(const HttpRequest& request, HttpCallback done) {
     case Fault::AnswerHeld: return held.push_back([done, response = serve()] { done(response); });
     case Fault::ServerError: return done({.status = 500, .body = "Internal Server Error"});
     case Fault::Garbage: return done({.status = 200, .body = "<html>\xFF{\"not\": json"});
+    case Fault::ArrivesLate: return late.push_back([this, rule, request] { Serve(rule, request); });
     }
+}
+
+HttpResponse TestTransport::Serve(const Rule& rule, const HttpRequest& request) {
+    if (rule.handler) return rule.handler(request);
+    if (!server) return {.error = "Cannot connect to destination host"};
+    if (!watcher) return server(request);
+    return watcher(request, [&] { return server(request); });
+}
+
+void TestTransport::DeliverLate() {
+    for (const auto& deliver : std::exchange(late, {})) deliver();
 }
 
 void TestTransport::Break(std::string pattern, Fault fault, int times) {

@@ -24,6 +24,9 @@ enum class Fault {
     ServerError,
     /// Status 200 with a body that means nothing; the server does not act.
     Garbage,
+    /// Nothing comes back, and the request reaches the server only at `DeliverLate`, as one whose
+    /// body the server reads for longer than the game waits for its answer.
+    ArrivesLate,
 };
 
 /// Carries requests to a handler inside the process, and keeps them for the test to look at.
@@ -52,6 +55,9 @@ public:
     /// The held answers are lost, as they are when the game's process ends.
     void DropHeld() { held.clear(); }
     std::size_t HeldCount() const { return held.size(); }
+    /// The server acts on the requests that arrive late, and their answers go nowhere.
+    void DeliverLate();
+    std::size_t LateCount() const { return late.size(); }
 
     std::vector<HttpRequest> Sent(std::string_view pattern = {}) const;
     void ForgetSent() { sent.clear(); }
@@ -65,11 +71,13 @@ private:
     };
 
     Rule TakeRule(const HttpRequest& request);
+    HttpResponse Serve(const Rule& rule, const HttpRequest& request);
 
     Handler server;
     Watcher watcher;
     std::vector<Rule> rules;
     std::vector<std::function<void()>> held;
+    std::vector<std::function<void()>> late;
     std::vector<HttpRequest> sent;
 };
 

@@ -15,35 +15,14 @@ Outcome<api::UserInventory> GetInventory(Call& call,
     return Possessions::Read(call);
 }
 
-/// What a subtraction with this id answered, when it was carried out already.
-std::optional<api::CurrencyBalanceResult> FirstAnswer(Call& call, const std::string& requestId) {
-    auto rows = call.database.Query(
-        "SELECT currency, balance FROM subtractions WHERE player = ? AND request = ?",
-        call.playerId, requestId);
-    if (!rows.executeStep()) return std::nullopt;
-    return api::CurrencyBalanceResult{rows.getColumn(0).getString(), rows.getColumn(1).getInt()};
-}
-
-/// A game sends a subtraction again until it is answered. One that carries an id is carried out
-/// once, and a repeat is answered as the first was; one without, from an older game, is carried
-/// out each time. Only what was carried out is kept: a refusal changes nothing, so a repeat of it
-/// is tried again.
+/// A subtraction with an id is carried out once, as every request with one (`FirstAnswers`).
 Outcome<api::CurrencyBalanceResult> Subtract(Call& call,
                                              const api::SubtractVirtualCurrencyRequest& request) {
-    const std::string& requestId = request.requestId;
-    if (requestId.size() > LongestName) return Invalid("The request's id is too long");
-    if (!requestId.empty())
-        if (auto first = FirstAnswer(call, requestId)) return *std::move(first);
-
     const std::string& currency = request.virtualCurrency;
     if (!Possessions::IsCurrency(call, currency)) return Invalid("There is no such currency");
     if (request.amount <= 0) return Invalid("The amount must be above 0");
     if (!Possessions::Withdraw(call, currency, request.amount)) return TooPoor(currency);
-    api::CurrencyBalanceResult answer{currency, Possessions::Balance(call, currency)};
-    if (!requestId.empty())
-        call.database.Run("INSERT INTO subtractions VALUES (?, ?, ?, ?)", call.playerId, requestId,
-                          currency, *answer.balance);
-    return answer;
+    return api::CurrencyBalanceResult{currency, Possessions::Balance(call, currency)};
 }
 
 Outcome<api::CatalogItemsResult> GetCatalog(Call& call,

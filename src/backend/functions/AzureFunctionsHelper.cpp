@@ -22,14 +22,15 @@ Result<> Receive(const api::ExecuteFunctionResult& answer, const Delivery& deliv
 }  // namespace
 
 void Execute(const Owner* owner, const std::string& functionName, Json parameters, Delivery deliver,
-             std::function<void()> onFailure) {
+             std::function<void()> onFailure, std::string requestId) {
     const Inject<BackendClient> backend;
     backend->Send(
         owner,
         api::ExecuteFunctionRequest{.functionName = functionName,
                                     .functionParameter = std::move(parameters),
                                     .entity = backend->Entity(),
-                                    .generateEvent = false},
+                                    .generateEvent = false,
+                                    .requestId = std::move(requestId)},
         [functionName, deliver = std::move(deliver),
          onFailure](const api::ExecuteFunctionResult& answer) {
             const auto received = Receive(answer, deliver);

@@ -15,8 +15,9 @@ namespace detail {
 /// Decodes the result and hands it on, or says why it cannot be decoded.
 using Delivery = std::function<Result<>(const Json& result, const std::string& text)>;
 
+/// `requestId` is empty for a call that may be carried out each time it is made.
 void Execute(const Owner* owner, const std::string& functionName, Json parameters, Delivery deliver,
-             std::function<void()> onFailure);
+             std::function<void()> onFailure, std::string requestId = {});
 }  // namespace detail
 
 /// Also hands over the result as JSON text, for decoding a second record from it.
@@ -44,6 +45,22 @@ void ExecuteFunction(const Owner* owner, const std::string& functionName, Json p
             if (onSuccess) onSuccess(record);
         },
         std::move(onFailure));
+}
+
+/// A call that changes what the player holds, with the id that it keeps for every time it is
+/// made: the backend carries it out once and answers a repeat as it answered the first.
+template <class T>
+void ExecuteFunctionOnce(const Owner* owner, const std::string& functionName, Json parameters,
+                         std::string requestId, std::function<void(const T&)> onSuccess,
+                         std::function<void()> onFailure) {
+    auto deliver = [onSuccess = std::move(onSuccess)](const Json& result, const std::string&) {
+        T record{};
+        auto read = FromJson(result, record);
+        if (read && onSuccess) onSuccess(record);
+        return read;
+    };
+    detail::Execute(owner, functionName, std::move(parameters), std::move(deliver),
+                    std::move(onFailure), std::move(requestId));
 }
 
 }  // namespace vusk::AzureFunctionsHelper

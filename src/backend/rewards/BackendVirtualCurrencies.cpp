@@ -111,6 +111,10 @@ void BackendVirtualCurrencies::OnGrantAnswered(CurrencyType currency) {
     SettleChange(currency);
 }
 
+void BackendVirtualCurrencies::ReadBalanceLater(CurrencyType currency) {
+    balancesToRead.insert(currency);
+}
+
 /// Answers may come in another order than their requests went, and any change of the balance on
 /// the backend between a request and its answer leaves open which balance the answer tells.
 bool BackendVirtualCurrencies::IsAnswerPlaced(CurrencyType currency) const {

@@ -67,6 +67,10 @@ public:
     void OnGrantSent(CurrencyType currency);
     /// Its answer came, or it failed.
     void OnGrantAnswered(CurrencyType currency);
+    /// An answer to a repeat, which the backend answers as it answered the first, told a balance
+    /// that may be older than other changes of it: the device shows the backend's once it has been
+    /// read while nothing else changes it.
+    void ReadBalanceLater(CurrencyType currency);
 
 private:
     struct WaitingChange {

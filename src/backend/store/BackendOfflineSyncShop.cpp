@@ -1,6 +1,7 @@
 #include "backend/store/BackendOfflineSyncShop.h"
 
 #include "backend/account/IPlayerManager.h"
+#include "backend/functions/SentRequests.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/shop/ShopView.h"
 #include "backend/store/BackendCatalog.h"
@@ -55,6 +56,10 @@ std::vector<CurrencyType> CurrenciesPaid(const api::CatalogItem* entry) {
 // Loading
 
 void BackendOfflineSyncShop::Initialize() {
+    sentRequests->Handle(api::PurchaseItemRequest::Operation,
+                         [this](const SentRequest& sent, bool isRepeat, auto settled) {
+                             SendPurchase(sent, isRepeat, settled);
+                         });
     purchasedIAPs = CacheToDisk::Load<std::vector<std::string>>(PurchasedProductsFile)
                         .value_or(std::vector<std::string>{});
     if (!playerManager->IsLoggedIn())
@@ -200,21 +205,38 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
                                            .storeId = StoreConstants::StoreIdBundles,
                                            .virtualCurrency = code,
                                            .price = Math::Truncate(amount)};
-    // The price is taken and the contents are paid on the backend at once, not through the queue
-    // of spends, which must know: a balance answered meanwhile may or may not hold them.
-    const CurrencyType currency = VUSKCurrencies::GetCurrencyType(code);
-    const std::vector<CurrencyType> paid = CurrenciesPaid(entry);
-    std::vector<CurrencyType> changed = paid;
-    changed.push_back(currency);
-    virtualCurrencies->WhenChecked(changed, Guard(this, [this, request, currency, paid, callback] {
-                                       SendPurchase(request, currency, paid, callback);
-                                   }));
+    // Kept with its id until it is answered, so that one whose answer is lost is not bought twice.
+    const std::string requestId =
+        sentRequests->Add(api::PurchaseItemRequest::Operation, ToJson(request));
+    if (callback) waitingPurchases[requestId] = std::move(callback);
 }
 
-void BackendOfflineSyncShop::SendPurchase(const api::PurchaseItemRequest& request,
-                                          CurrencyType currency,
-                                          const std::vector<CurrencyType>& paid, Done callback) {
-    const std::string& itemId = request.itemId;
+void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat,
+                                          const std::function<void(bool)>& settled) {
+    api::PurchaseItemRequest request;
+    if (const auto read = FromJson(sent.parameters, request); !read) {
+        Log::Error("A kept purchase cannot be read: {}", read.Error());
+        InvokeSafe(TakeWaitingPurchase(sent.requestId), false);
+        return settled(true);
+    }
+    request.requestId = sent.requestId;
+    // The price is taken and the contents are paid on the backend at once, not through the queue
+    // of spends, which must know: a balance answered meanwhile may or may not hold them.
+    const CurrencyType currency = VUSKCurrencies::GetCurrencyType(request.virtualCurrency);
+    const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(request.itemId));
+    std::vector<CurrencyType> changed = paid;
+    changed.push_back(currency);
+    virtualCurrencies->WhenChecked(
+        changed, Guard(this, [this, request, currency, paid, isRepeat, settled] {
+            TransmitPurchase(request, currency, paid, isRepeat, settled);
+        }));
+}
+
+void BackendOfflineSyncShop::TransmitPurchase(const api::PurchaseItemRequest& request,
+                                              CurrencyType currency,
+                                              const std::vector<CurrencyType>& paid,
+                                              bool isRepeat,
+                                              const std::function<void(bool)>& settled) {
     virtualCurrencies->OnWithdrawalSent(currency);
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
     const auto settle = [this, currency, paid] {
@@ -223,21 +245,42 @@ void BackendOfflineSyncShop::SendPurchase(const api::PurchaseItemRequest& reques
     };
     backend->Send(
         this, request,
-        [this, request, settle, callback](const api::UserInventory&) {
+        [this, request, settle, settled, isRepeat, currency, paid](const api::UserInventory&) {
             settle();
-            InvokeSafe(callback, true);
+            // The one who bought it shows it; without them, as after a restart, the inventory
+            // does. The answer to a repeat may be older than other changes, so it is read again.
+            const Done callback = TakeWaitingPurchase(request.requestId);
+            if (callback) callback(true);
+            if (!callback || isRepeat) {
+                inventoryManager->LoadInventory(gameController->GetSaveGame());
+                virtualCurrencies->ReadBalanceLater(currency);
+                for (const CurrencyType each : paid) virtualCurrencies->ReadBalanceLater(each);
+            }
             trackingController->TrackResourceChange(request.virtualCurrency, request.catalogVersion,
                                                     request.itemId, -request.price);
+            settled(true);
         },
-        [this, itemId, settle, callback](const BackendError& error) {
+        [this, request, settle, settled](const BackendError& error) {
             settle();
             gameController->HandleBannedPlayerError(error);
-            Log::Error("Unable to purchase {}: {}", itemId, error.message);
-            InvokeSafe(callback, false);
-            // Without an answer the backend may have taken the price and granted the item, which
-            // the device would otherwise not show until its inventory is loaded for another reason.
-            if (!error.IsRefusal()) inventoryManager->LoadInventory(gameController->GetSaveGame());
+            if (!error.IsRefusal()) {
+                // The backend may have bought it, or not: it goes again with its id.
+                Log::Warning("The purchase of {} got no answer and goes again: {}", request.itemId,
+                             error.message);
+                return settled(false);
+            }
+            Log::Error("Unable to purchase {}: {}", request.itemId, error.message);
+            InvokeSafe(TakeWaitingPurchase(request.requestId), false);
+            settled(true);
         });
+}
+
+IShop::Done BackendOfflineSyncShop::TakeWaitingPurchase(const std::string& requestId) {
+    const auto found = waitingPurchases.find(requestId);
+    if (found == waitingPurchases.end()) return {};
+    Done callback = std::move(found->second);
+    waitingPurchases.erase(found);
+    return callback;
 }
 
 // Buying for real money

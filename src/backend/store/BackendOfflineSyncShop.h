@@ -21,8 +21,10 @@ class ITracking;
 class PlayFabInventoryManager;
 class PopupHelper;
 class Purchasing;
+class SentRequests;
 class TrackingController;
 struct Product;
+struct SentRequest;
 enum class PurchaseFailureReason;
 
 /// Joins the backend's catalog and store with the app store. A real-money purchase is confirmed to
@@ -48,10 +50,17 @@ private:
     const api::CatalogItem* FindCatalogItem(const std::string& itemId) const;
     const Product* FindProduct(const std::string& productId) const;
 
-    void ProcessPurchase(const Product& product);
+    /// Sends a purchase for the game's currencies that is kept with its id.
+    void SendPurchase(const SentRequest& sent, bool isRepeat,
+                      const std::function<void(bool)>& settled);
     /// Once no spend of the currencies that an older game sent waits to be looked into.
-    void SendPurchase(const api::PurchaseItemRequest& request, CurrencyType currency,
-                      const std::vector<CurrencyType>& paid, Done callback);
+    void TransmitPurchase(const api::PurchaseItemRequest& request, CurrencyType currency,
+                          const std::vector<CurrencyType>& paid, bool isRepeat,
+                          const std::function<void(bool)>& settled);
+    /// Empty unless the one who made that purchase waits for it in this run.
+    Done TakeWaitingPurchase(const std::string& requestId);
+
+    void ProcessPurchase(const Product& product);
     void RedeemReceipt(const Product& product, const std::vector<CurrencyType>& paid);
     void CompletePurchase(const Product& product);
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason);
@@ -68,6 +77,7 @@ private:
     Inject<PlayFabInventoryManager> inventoryManager;
     Inject<PopupHelper> popupHelper;
     Inject<Purchasing> purchasing;
+    Inject<SentRequests> sentRequests;
     Inject<TrackingController> trackingController;
 
     std::vector<api::CatalogItem> catalogItems;
@@ -76,6 +86,8 @@ private:
     std::vector<std::string> purchasedIAPs;
     std::string purchaseProductId;
     Done purchaseCallback;
+    /// Of the purchases for the game's currencies, by their ids.
+    std::map<std::string, Done> waitingPurchases;
     bool isInitialized = false;
 };
 

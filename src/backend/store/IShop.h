@@ -24,7 +24,9 @@ public:
     /// Loads the catalog and the store, and connects to the app store.
     virtual void Initialize() = 0;
 
-    /// For one of the game's currencies. On success the caller updates the device's inventory.
+    /// For one of the game's currencies. The callback runs once the backend has answered, which a
+    /// purchase whose answer is lost waits for, also in a later run: then the inventory is loaded
+    /// instead. On success the caller updates the device's inventory.
     virtual void PurchaseItem(const std::string& itemId, Done callback) = 0;
     /// `PurchaseIAP`, with the outcome logged.
     virtual void PurchaseVirtualCurrency(const std::string& itemId, Done callback) = 0;

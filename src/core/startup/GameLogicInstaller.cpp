@@ -6,6 +6,7 @@
 #include "backend/friends/BackendFriendList.h"
 #include "backend/friends/BackendFriendsLeaderboard.h"
 #include "backend/friends/FriendsController.h"
+#include "backend/functions/SentRequests.h"
 #include "backend/rewards/BackendRewardsController.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/shop/ShopController.h"
@@ -152,6 +153,7 @@ void GameLogicInstaller::InstallBindings() {
     services.Bind<ConsentController>();
     services.Bind<BackendOfflineSyncShop, IShop>(Creation::OnFirstRequest);
     services.Bind<BackendVirtualCurrencies>();
+    services.Bind<SentRequests>();
     services.Bind<POIController>();
     services.Bind<GiftController>();
     services.Bind<VectorTilePOIService, IPOIService>();

@@ -22,6 +22,7 @@ void ExecuteFunctionRequest::MapJson(JsonFields& field) {
     field("FunctionParameter", functionParameter);
     field("Entity", entity);
     field("GenerateEvent", generateEvent);
+    field("RequestId", requestId);
 }
 
 }  // namespace vusk::api

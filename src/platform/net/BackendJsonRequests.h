@@ -40,6 +40,9 @@ struct ExecuteFunctionRequest {
     Json functionParameter;
     EntityKey entity;
     bool generateEvent = false;
+    /// Set for a call that changes what the player holds: the same for every time the same call is
+    /// sent, so that the backend carries it out once.
+    std::string requestId;
 
     void MapJson(JsonFields& field);
 };

@@ -155,6 +155,7 @@ void PurchaseItemRequest::MapJson(JsonFields& field) {
     field("StoreId", storeId);
     field("VirtualCurrency", virtualCurrency);
     field("Price", price);
+    field("RequestId", requestId);
 }
 
 void RedeemReceiptRequest::MapJson(JsonFields& field) {

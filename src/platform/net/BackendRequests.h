@@ -357,6 +357,8 @@ struct PurchaseItemRequest {
     std::string virtualCurrency;
     /// What the player was shown; any other price refuses the purchase.
     int price = 0;
+    /// The same for every time the same purchase is sent, so that the backend carries it out once.
+    std::string requestId;
 
     void MapJson(JsonFields& field);
 };

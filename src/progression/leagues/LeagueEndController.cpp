@@ -1,5 +1,6 @@
 #include "progression/leagues/LeagueEndController.h"
 
+#include "backend/functions/SentRequests.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/settings/ITitleData.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr double EndGraceSeconds = 10;
 constexpr int EarliestYear = 2000;
 constexpr int LatestYear = 4000;
+/// A grant of a league's rewards, kept until it is answered; the backend pays a league once.
+constexpr const char* GrantKind = "GrantLeagueRewards";
 
 }  // namespace
 
@@ -33,6 +36,9 @@ void LeagueEndController::ConfirmedLeagueEnds::MapJson(JsonFields& field) {
 
 void LeagueEndController::Initialize() {
     saveGameManager->OnSaveGameLoaded.Subscribe(this, &LeagueEndController::OnSaveGameLoaded);
+    sentRequests->Handle(GrantKind, [this](const SentRequest& sent, bool, auto settled) {
+        SendRewardGrant(sent, settled);
+    });
     highscoreController->OnLeagueRankingUpdate.Subscribe(this, &LeagueEndController::WatchLeague);
     gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] {
         cachedLeagueEnds = CacheToDisk::Load<ConfirmedLeagueEnds>(cachedLeagueEndsPath)
@@ -77,11 +83,10 @@ bool LeagueEndController::IsConfirmed(const std::string& instanceId) const {
 
 void LeagueEndController::Tick() {
     if (!saveGame) return;
-    if (!isGrantInFlight && Time::Real() - timeRealLastGrant >= grantRetrySeconds &&
-        !saveGame->collectedLeagueRewards.empty() && gameController->IsPlaySessionValid()) {
-        const auto [instanceId, category] = *saveGame->collectedLeagueRewards.begin();
-        SendRewardGrant(instanceId, category);
-    }
+    // A file of an older game keeps the leagues whose rewards it collected apart; they go as every
+    // grant does now.
+    for (const auto& [instanceId, category] : std::exchange(saveGame->collectedLeagueRewards, {}))
+        Grant(instanceId, category);
     if (isCheckingLeagueFinished) return;
     for (const std::string& id : leaguesToRemove) {
         std::erase_if(saveGame->leagueEndInfos,
@@ -135,7 +140,7 @@ void LeagueEndController::OnLeagueEndChecked(const std::string& instanceId,
 
     leaguesToRemove.push_back(instanceId);
     // Its rewards were collected already; their grant is on its way.
-    if (saveGame->collectedLeagueRewards.Find(instanceId)) return;
+    if (IsGrantOnItsWay(instanceId)) return;
     if (PopupLeagueV2Reward* popup = popupHelper->ShowPopupLeagueV2Reward())
         popup->Initialize(ranking);
     if (BackendLeagueClient::ParseLeagueDuration(&info) == HighscoreUpdateDuration::Daily) {
@@ -160,30 +165,41 @@ void LeagueEndController::ConfirmLeagueEnd(const std::string& instanceId) {
 void LeagueEndController::CollectRewards(const std::string& instanceId,
                                          HighscoreUpdateDuration category) {
     if (instanceId.empty() || !saveGame) return;
-    // Kept before it goes: a game that ends while the grant travels asks again at its next start.
-    saveGame->collectedLeagueRewards[instanceId] = category;
-    gameController->Save({}, SaveTarget::LocalOnly);
-    if (!isGrantInFlight) SendRewardGrant(instanceId, category);
+    Grant(instanceId, category);
 }
 
-void LeagueEndController::SendRewardGrant(const std::string& instanceId,
-                                          HighscoreUpdateDuration category) {
-    isGrantInFlight = true;
-    timeRealLastGrant = Time::Real();
+void LeagueEndController::Grant(const std::string& instanceId, HighscoreUpdateDuration category) {
+    // Kept before it goes: a game that ends while the grant travels asks again at its next start.
+    if (!IsGrantOnItsWay(instanceId))
+        sentRequests->Add(GrantKind, {{"instanceId", instanceId}, {"category", category}});
+}
+
+bool LeagueEndController::IsGrantOnItsWay(const std::string& instanceId) const {
+    return std::ranges::any_of(saveGame->sentRequests, [&instanceId](const SentRequest& sent) {
+        return sent.kind == GrantKind &&
+               ReadMember<std::string>(sent.parameters, "instanceId") == instanceId;
+    });
+}
+
+void LeagueEndController::SendRewardGrant(const SentRequest& sent,
+                                          const std::function<void(bool)>& settled) {
+    const std::string instanceId =
+        ReadMember<std::string>(sent.parameters, "instanceId").value_or("");
+    const auto category = ReadMember<HighscoreUpdateDuration>(sent.parameters, "category")
+                              .value_or(HighscoreUpdateDuration::Daily);
     leagueClient->GrantPendingRewardsByReasonId(
         instanceId,
         Guard(this,
-              [this, instanceId, category](const GrantedRewardsInfo& info) {
-                  isGrantInFlight = false;
-                  if (!saveGame) return;
-                  saveGame->collectedLeagueRewards.erase(instanceId);
-                  ApplyGrantedLeagueRewards(*saveGame, *trackingController, instanceId, category,
-                                            info);
+              [this, instanceId, category, settled](const GrantedRewardsInfo& info) {
+                  if (saveGame)
+                      ApplyGrantedLeagueRewards(*saveGame, *trackingController, instanceId,
+                                                category, info);
+                  settled(true);
               }),
-        Guard(this, [this] {
+        Guard(this, [settled] {
             // The backend may have paid: the grant is sent again, and pays nothing then.
             Log::Error("Failed to grant league rewards");
-            isGrantInFlight = false;
+            settled(false);
         }));
 }
 

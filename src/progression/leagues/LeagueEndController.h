@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,9 +21,11 @@ class ISaveGameManager;
 class ITitleData;
 class PopupHelper;
 class SaveGame;
+class SentRequests;
 class TrackingController;
 enum class HighscoreUpdateDuration;
 struct LeagueRanking;
+struct SentRequest;
 
 /// Watches every league that the player was ranked in until its season is over, then fetches the
 /// final table, shows how it ended, and clears the daily standing. A league end that the player
@@ -34,8 +37,6 @@ public:
     static constexpr int MaxConfirmedLeagueEnds = 10;
     /// How long after its end a league is still watched.
     static constexpr int KeptDays = 60;
-    /// How long after a grant that got no answer it is sent again.
-    static constexpr double grantRetrySeconds = 15;
 
     /// The league ends that the player has seen, oldest first.
     struct ConfirmedLeagueEnds {
@@ -49,8 +50,9 @@ public:
 
     void ConfirmLeagueEnd(const std::string& instanceId);
     /// Asks the backend to pay the league's rewards, and asks again, also after a restart, until
-    /// it answers: the backend pays a league's rewards once, and each answer brings the inventory
-    /// that shows them. The league's end is not offered again meanwhile.
+    /// it answers, as every request kept with its id (`SentRequests`): the backend pays a league's
+    /// rewards once, and each answer brings the inventory that shows them. The league's end is not
+    /// offered again meanwhile.
     void CollectRewards(const std::string& instanceId, HighscoreUpdateDuration category);
     bool IsConfirmed(const std::string& instanceId) const;
 
@@ -62,7 +64,9 @@ private:
     void Watch(const std::string& instanceId, DateTime seasonEndsAt);
     void CheckLeagueEnd(const std::string& instanceId);
     void OnLeagueEndChecked(const std::string& instanceId, const LeagueRanking& ranking);
-    void SendRewardGrant(const std::string& instanceId, HighscoreUpdateDuration category);
+    void Grant(const std::string& instanceId, HighscoreUpdateDuration category);
+    bool IsGrantOnItsWay(const std::string& instanceId) const;
+    void SendRewardGrant(const SentRequest& sent, const std::function<void(bool)>& settled);
 
     Inject<ISaveGameManager> saveGameManager;
     Inject<GameController> gameController;
@@ -70,13 +74,12 @@ private:
     Inject<PopupHelper> popupHelper;
     Inject<HighscoreController> highscoreController;
     Inject<ITitleData> titleData;
+    Inject<SentRequests> sentRequests;
     Inject<TrackingController> trackingController;
 
     std::shared_ptr<SaveGame> saveGame;
     std::map<std::string, double> timeRealLastFinishedChecks;
     bool isCheckingLeagueFinished = false;
-    bool isGrantInFlight = false;
-    double timeRealLastGrant = -grantRetrySeconds;
     std::vector<std::string> leaguesToRemove;
     ConfirmedLeagueEnds cachedLeagueEnds;
 };

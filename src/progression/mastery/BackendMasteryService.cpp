@@ -2,6 +2,7 @@
 
 #include "backend/account/IPlayerManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
+#include "backend/functions/SentRequests.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
@@ -19,13 +20,17 @@ namespace vusk {
 namespace {
 
 constexpr double RetryMinutes = 2;
+constexpr const char* SwapFunction = "ChangeChallengeFunction";
+constexpr const char* ClaimFunction = "ClaimChallengeFunction";
+constexpr const char* VaultFunction = "ClaimChallengeVaultFunction";
+constexpr const char* MilestoneFunction = "ClaimMilestoneFunction";
+/// Takes over the backend's rotation; it changes nothing there.
+constexpr const char* ReloadKind = "ReloadChallengeRotation";
 
-/// Calls a function and logs how it went. A call that failed is answered as an empty refusal, and
-/// then `onNoAnswer` runs.
+/// Calls a function and logs how it went. A call that failed is answered as an empty refusal.
 template <class Record>
 void Execute(const Owner* owner, const std::string& name, Json parameters,
-             std::function<void(const Record&)> onAnswer, std::string failureMessage = {},
-             std::function<void()> onNoAnswer = {}) {
+             std::function<void(const Record&)> onAnswer, std::string failureMessage = {}) {
     if (failureMessage.empty())
         failureMessage = fmt::format("Error executing {}. Function call failed.", name);
     AzureFunctionsHelper::ExecuteFunction<Record>(
@@ -37,10 +42,9 @@ void Execute(const Owner* owner, const std::string& name, Json parameters,
                            result.error);
             onAnswer(result);
         },
-        [failureMessage, onAnswer, onNoAnswer] {
+        [failureMessage, onAnswer] {
             Log::Error("{}", failureMessage);
             onAnswer({});
-            CommonExtensions::InvokeSafe(onNoAnswer);
         });
 }
 
@@ -78,6 +82,17 @@ void CreateChallengeRotationResult::MapJson(JsonFields& field) {
 void BackendMasteryService::Initialize() {
     saveGameManager->OnSaveGameLoaded.Subscribe(
         this, [this](const std::shared_ptr<SaveGame>& loaded) { saveGame = loaded; });
+    for (const char* kind : {SwapFunction, ClaimFunction})
+        sentRequests->Handle(kind, [this](const SentRequest& sent, bool isRepeat, auto settled) {
+            SendRotationChange(sent, isRepeat, settled);
+        });
+    for (const char* kind : {VaultFunction, MilestoneFunction})
+        sentRequests->Handle(kind, [this](const SentRequest& sent, bool isRepeat, auto settled) {
+            SendSetChange(sent, isRepeat, settled);
+        });
+    sentRequests->Handle(ReloadKind, [this](const SentRequest& sent, bool, auto settled) {
+        SendReload(sent, settled);
+    });
 }
 
 void BackendMasteryService::ExecuteNewRotation(MasteryCategory category,
@@ -121,37 +136,93 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
                                                    const std::string& oldChallengeId,
                                                    const std::string& newChallengeId,
                                                    Outcome callback) {
-    // A swap's price is taken on the backend.
-    virtualCurrencies->OnWithdrawalSent(CurrencyType::EMeralds);
-    Execute<CreateChallengeRotationResult>(
-        this, "ChangeChallengeFunction",
-        {{"isDaily", IsDaily(category)},
-         {"oldChallengeId", oldChallengeId},
-         {"newChallengeId", newChallengeId}},
-        [this, category, callback](const auto& result) {
-            virtualCurrencies->OnWithdrawalAnswered(CurrencyType::EMeralds);
+    Wait(sentRequests->Add(SwapFunction, {{"isDaily", IsDaily(category)},
+                                          {"oldChallengeId", oldChallengeId},
+                                          {"newChallengeId", newChallengeId}}),
+         std::move(callback));
+}
+
+void BackendMasteryService::Wait(const std::string& requestId, Outcome callback) {
+    if (callback) waitingChanges[requestId] = std::move(callback);
+}
+
+void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isRepeat,
+                                               const std::function<void(bool)>& settled) {
+    const MasteryCategory category = ReadMember<bool>(sent.parameters, "isDaily").value_or(true)
+                                         ? MasteryCategory::Daily
+                                         : MasteryCategory::Weekly;
+    // A swap's price is taken on the backend, and a claim pays challenge points there.
+    const bool isSwap = sent.kind == SwapFunction;
+    const CurrencyType currency = isSwap ? CurrencyType::EMeralds : CurrencyType::CP;
+    const auto settle = [this, isSwap, currency] {
+        if (isSwap) virtualCurrencies->OnWithdrawalAnswered(currency);
+        else virtualCurrencies->OnGrantAnswered(currency);
+    };
+    if (isSwap) virtualCurrencies->OnWithdrawalSent(currency);
+    else virtualCurrencies->OnGrantSent(currency);
+    AzureFunctionsHelper::ExecuteFunctionOnce<CreateChallengeRotationResult>(
+        this, sent.kind, sent.parameters, sent.requestId,
+        [this, sent, isRepeat, settled, settle, category, currency](const auto& result) {
+            settle();
             if (result.success) {
+                Log::Info("Success executing {}", sent.kind);
+                // The changes go one at a time, so the answer holds the backend's rotation after
+                // every one of them, also when it answers a repeat.
                 ApplyRotation(category, result.challenges);
-                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::EMeralds);
+                // The balance of a repeat's answer may be older than other changes of it.
+                if (isRepeat) virtualCurrencies->ReadBalanceLater(currency);
+                else
+                    saveGame->inventory.LoadVCFromResult(result.inventory,
+                                                         VUSKCurrencies::GetString(currency));
+            } else {
+                Log::Error("Error executing {}. result.success == false. error: {}", sent.kind,
+                           result.error);
             }
-            InvokeSafe(callback, result.success);
+            InvokeSafe(TakeWaiting(sent.requestId), result.success);
+            settled(true);
         },
-        {}, [this] { ReloadInventory(); });
+        [sent, settled, settle] {
+            settle();
+            // The backend may have carried it out, or not: it goes again with its id.
+            Log::Error("Error executing {}. Function call failed; it goes again.", sent.kind);
+            settled(false);
+        });
+}
+
+BackendMasteryService::Outcome BackendMasteryService::TakeWaiting(const std::string& requestId) {
+    const auto found = waitingChanges.find(requestId);
+    if (found == waitingChanges.end()) return {};
+    Outcome callback = std::move(found->second);
+    waitingChanges.erase(found);
+    return callback;
+}
+
+bool BackendMasteryService::IsRotationChangeWaiting() const {
+    return sentRequests->IsWaiting({SwapFunction, ClaimFunction, ReloadKind});
 }
 
 void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome callback) {
+    // It waits for the swaps and claims before it, whose answers it would otherwise undo.
+    Wait(sentRequests->Add(ReloadKind, {{"isDaily", IsDaily(category)}}), std::move(callback));
+}
+
+void BackendMasteryService::SendReload(const SentRequest& sent,
+                                       const std::function<void(bool)>& settled) {
+    const bool isDaily = ReadMember<bool>(sent.parameters, "isDaily").value_or(true);
+    const MasteryCategory category = isDaily ? MasteryCategory::Daily : MasteryCategory::Weekly;
     // Asked without ids, the backend refuses to make a rotation and answers with the one it holds,
     // also one that has run out: that one, not the device's, is what the next rotation replaces.
     AzureFunctionsHelper::ExecuteFunction<CreateChallengeRotationResult>(
         this, "CreateChallengeRotationFunction",
-        {{"isDaily", IsDaily(category)}, {"challengeIds", ""}, {"hoursLocalToUtc", 0}},
-        [this, category, callback](const CreateChallengeRotationResult& result) {
+        {{"isDaily", isDaily}, {"challengeIds", ""}, {"hoursLocalToUtc", 0}},
+        [this, category, sent, settled](const CreateChallengeRotationResult& result) {
             if (!result.challenges.challengeIds.empty()) ApplyRotation(category, result.challenges);
-            InvokeSafe(callback, true);
+            InvokeSafe(TakeWaiting(sent.requestId), true);
+            settled(true);
         },
-        [callback] {
+        [settled] {
             Log::Error("Error executing CreateChallengeRotationFunction. Function call failed.");
-            InvokeSafe(callback, false);
+            settled(false);
         });
 }
 
@@ -159,67 +230,81 @@ void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallen
                                                Outcome callback) {
     Log::Info("ExecuteClaimReward");
     const MasteryCategory category = ChallengeLists::CategoryOf(*saveGame, playerChallenge);
-    // The claim pays challenge points on the backend.
-    virtualCurrencies->OnGrantSent(CurrencyType::CP);
-    Execute<CreateChallengeRotationResult>(
-        this, "ClaimChallengeFunction",
-        {{"isDaily", IsDaily(category)}, {"challengeId", playerChallenge->dataId}},
-        [this, category, callback](const auto& result) {
-            virtualCurrencies->OnGrantAnswered(CurrencyType::CP);
-            if (result.success) {
-                ApplyRotation(category, result.challenges);
-                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
-            }
-            InvokeSafe(callback, result.success);
-        },
-        {}, [this] { ReloadInventory(); });
+    Wait(sentRequests->Add(ClaimFunction, {{"isDaily", IsDaily(category)},
+                                           {"challengeId", playerChallenge->dataId}}),
+         std::move(callback));
 }
 
 void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
-    virtualCurrencies->OnGrantSent(CurrencyType::CP);
-    Execute<MasterySetResult>(
-        this, "ClaimChallengeVaultFunction", Json::object(),
-        [this, callback](const auto& result) {
-            virtualCurrencies->OnGrantAnswered(CurrencyType::CP);
-            if (result.success) {
-                saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
-                ApplySet(result.set);
-            }
-            InvokeSafe(callback);
-        },
-        {}, [this] { ReloadInventory(); });
+    Wait(sentRequests->Add(VaultFunction, Json::object()),
+         [callback](bool) { InvokeSafe(callback); });
 }
 
 void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
-    // The claim pays the milestone's currencies on the backend, and the set's last claim takes the
-    // set's price in challenge points.
-    const std::vector<CurrencyType> payouts = PayoutsOf(saveGame->masterySet, milestoneIndex);
-    for (const CurrencyType currency : payouts) virtualCurrencies->OnGrantSent(currency);
-    virtualCurrencies->OnWithdrawalSent(CurrencyType::CP);
     // What the set has cost so far tells the backend which set the claim is for: a claim of a set's
-    // last milestone that is sent again must not claim the same one of the next set.
-    Execute<MasterySetResult>(
-        this, "ClaimMilestoneFunction",
-        {{"milestoneIndex", milestoneIndex}, {"totalSpentCP", saveGame->masterySet.totalSpentCP}},
-        [this, milestoneIndex, callback, payouts](const auto& result) {
-            for (const CurrencyType currency : payouts)
-                virtualCurrencies->OnGrantAnswered(currency);
-            virtualCurrencies->OnWithdrawalAnswered(CurrencyType::CP);
-            if (result.success) ApplyMilestone(result, milestoneIndex);
-            InvokeSafe(callback, result.success);
+    // last milestone that an older game sends again must not claim the same one of the next set.
+    Wait(
+        sentRequests->Add(MilestoneFunction, {{"milestoneIndex", milestoneIndex},
+                                              {"totalSpentCP", saveGame->masterySet.totalSpentCP}}),
+        std::move(callback));
+}
+
+void BackendMasteryService::SendSetChange(const SentRequest& sent, bool isRepeat,
+                                          const std::function<void(bool)>& settled) {
+    const bool isVault = sent.kind == VaultFunction;
+    const int milestoneIndex = ReadMember<int>(sent.parameters, "milestoneIndex").value_or(-1);
+    // The vault pays challenge points on the backend; a milestone pays its currencies there, and
+    // the set's last claim takes the set's price in challenge points.
+    const std::vector<CurrencyType> payouts =
+        isVault ? std::vector{CurrencyType::CP} : PayoutsOf(saveGame->masterySet, milestoneIndex);
+    for (const CurrencyType currency : payouts) virtualCurrencies->OnGrantSent(currency);
+    if (!isVault) virtualCurrencies->OnWithdrawalSent(CurrencyType::CP);
+    const auto settle = [this, payouts, isVault] {
+        for (const CurrencyType currency : payouts) virtualCurrencies->OnGrantAnswered(currency);
+        if (!isVault) virtualCurrencies->OnWithdrawalAnswered(CurrencyType::CP);
+    };
+    AzureFunctionsHelper::ExecuteFunctionOnce<MasterySetResult>(
+        this, sent.kind, sent.parameters, sent.requestId,
+        [this, sent, isRepeat, isVault, milestoneIndex, payouts, settled,
+         settle](const auto& result) {
+            settle();
+            if (!result.success) {
+                Log::Error("Error executing {}. result.success == false. error: {}", sent.kind,
+                           result.error);
+            } else if (isVault) {
+                ApplySet(result.set);
+                if (!isRepeat)
+                    saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
+            } else {
+                ApplyMilestone(result, milestoneIndex, !isRepeat);
+            }
+            // The balances of a repeat's answer may be older than other changes of them.
+            if (result.success && isRepeat) {
+                ReloadInventory();
+                for (const CurrencyType currency : payouts)
+                    virtualCurrencies->ReadBalanceLater(currency);
+                virtualCurrencies->ReadBalanceLater(CurrencyType::CP);
+            }
+            InvokeSafe(TakeWaiting(sent.requestId), result.success);
+            settled(true);
         },
-        {}, [this] { ReloadInventory(); });
+        [sent, settled, settle] {
+            settle();
+            Log::Error("Error executing {}. Function call failed; it goes again.", sent.kind);
+            settled(false);
+        });
 }
 
 void BackendMasteryService::ReloadInventory() {
     if (saveGame) inventoryManager->LoadInventory(saveGame);
 }
 
-void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex) {
+void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex,
+                                           bool withInventory) {
     // The answer to a set's last claim holds the next set already.
     const PlayerMasterySet claimedFrom = saveGame->masterySet;
     ApplySet(result.set);
-    saveGame->inventory.LoadFromResult(result.inventory);
+    if (withInventory) saveGame->inventory.LoadFromResult(result.inventory);
     saveGame->CheckAvatarItemsHints();
     saveGame->CheckPlayerTitleHints();
     trackingController->TrackChallengeMilestone(claimedFrom, milestoneIndex);

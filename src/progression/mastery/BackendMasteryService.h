@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "backend/functions/FunctionResults.h"
 #include "platform/engine/Inject.h"
 #include "progression/mastery/IMasteryService.h"
@@ -13,6 +15,8 @@ class IPlayerManager;
 class ISaveGameManager;
 class PlayFabInventoryManager;
 class SaveGame;
+class SentRequests;
+struct SentRequest;
 class TrackingController;
 
 /// What the vault and milestone functions answer.
@@ -45,14 +49,25 @@ public:
     void ExecuteClaimMilestone(int milestoneIndex, Outcome callback) override;
     void MasteryResetTimeIn1Minute(MasteryCategory category, Done callback) override;
     void CheckNextUnlockedSet(Done callback) override;
+    bool IsRotationChangeWaiting() const override;
 
 private:
+    /// Sends a swap or a claim that is kept with its id, and applies its answer.
+    void SendRotationChange(const SentRequest& sent, bool isRepeat,
+                            const std::function<void(bool)>& settled);
+    void SendReload(const SentRequest& sent, const std::function<void(bool)>& settled);
+    /// Sends the vault's or a milestone's claim that is kept with its id, and applies its answer.
+    void SendSetChange(const SentRequest& sent, bool isRepeat,
+                       const std::function<void(bool)>& settled);
+    void Wait(const std::string& requestId, Outcome callback);
+    /// Empty unless the one who made that swap or claim waits for it in this run.
+    Outcome TakeWaiting(const std::string& requestId);
     void OnRotationRefused(MasteryCategory category, const MasteryChallengesDTO& current);
     void ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation);
     void ApplySet(const MasterySetDTO& set);
-    void ApplyMilestone(const MasterySetResult& result, int milestoneIndex);
-    /// A call that changes balances failed without an answer, so the backend may have carried it
-    /// out: the inventory tells the device what the backend holds.
+    void ApplyMilestone(const MasterySetResult& result, int milestoneIndex, bool withInventory);
+    /// The items of a repeat's answer may be older than other changes: the inventory tells the
+    /// device what the backend holds.
     void ReloadInventory();
 
     Inject<BackendVirtualCurrencies> virtualCurrencies;
@@ -60,9 +75,12 @@ private:
     Inject<IPlayerManager> playerManager;
     Inject<ISaveGameManager> saveGameManager;
     Inject<PlayFabInventoryManager> inventoryManager;
+    Inject<SentRequests> sentRequests;
     Inject<TrackingController> trackingController;
 
     std::shared_ptr<SaveGame> saveGame;
+    /// The outcomes that swaps and claims of this run wait for, by their ids.
+    std::map<std::string, Outcome> waitingChanges;
 };
 
 }  // namespace vusk

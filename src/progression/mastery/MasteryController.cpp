@@ -19,8 +19,6 @@ namespace vusk {
 namespace {
 
 constexpr double IntervalCheckForClaimables = 1;
-/// How long after a reload of a rotation that got no answer it is made again.
-constexpr double RotationReloadSeconds = 5;
 constexpr int TutorialTarget = 2;
 constexpr int MetersPerKilometer = 1000;
 constexpr const char* ReminderId = "NewMasteries";
@@ -51,17 +49,16 @@ void MasteryController::FixedUpdate() {
         timeLastTryOfWaiting = Time::Real();
         for (const auto& go : std::exchange(waitingForSave, {})) go();
     }
-    // A reload answered after a swap or a claim that it went before would undo them. A player who
-    // has sold every unit still swaps and claims, so the reload does not wait for units.
-    if (!saveGame->rotationsToReload.empty() && !isReloadingRotation &&
-        rotationChangesInFlight == 0 && !isCreatingNewRotation &&
-        (timeLastRotationReload == 0 ||
-         Time::Real() - timeLastRotationReload > RotationReloadSeconds))
-        ReloadRotation(saveGame->rotationsToReload.front());
+    // A file of an older game owes a reload for each swap whose answer it did not get. A player
+    // who has sold every unit still swaps and claims, so the reload does not wait for units.
+    for (const MasteryCategory category : std::exchange(saveGame->rotationsToReload, {}))
+        masteryService->ReloadRotation(category, {});
     if (saveGame->units.empty()) return;
     counter.CountUnitStates(*saveGame);
     for (const MasteryCategory category : ChallengeLists::Categories)
-        if (!isCreatingNewRotation && !isReloadingRotation && ShouldCreateNewRotation(category))
+        // A swap or a claim that waits for its answer belongs to the rotation that it changes.
+        if (!isCreatingNewRotation && !masteryService->IsRotationChangeWaiting() &&
+            ShouldCreateNewRotation(category))
             CreateNewRotation(category);
     if (Time::Real() - timeLastCheckForClaimables > IntervalCheckForClaimables) {
         CheckForNewClaimables();
@@ -104,20 +101,18 @@ void MasteryController::ClaimReward(const ChallengeRef& challenge) {
 }
 
 void MasteryController::SendClaim(const ChallengeRef& challenge) {
-    const MasteryCategory category = GetCategory(challenge);
-    if (!OweRotationReload(category)) {
+    if (!IsSaveKept()) {
         // The challenge shows as being claimed meanwhile.
         Log::Warning("The game cannot save, so the claim waits until it can");
         return waitingForSave.push_back([this, challenge] { SendClaim(challenge); });
     }
-    ++rotationChangesInFlight;
-    const int change = ++lastRotationChange;
-    // Without an answer the backend may hold the challenge claimed.
-    masteryService->ExecuteClaimReward(
-        challenge, Guard(this, [this, challenge, category, change](bool success) {
-            OnRotationChangeAnswered(category, change, success);
-            OnAfterClaimReward(challenge);
-        }));
+    const MasteryCategory category = GetCategory(challenge);
+    masteryService->ExecuteClaimReward(challenge,
+                                       Guard(this, [this, challenge, category](bool success) {
+                                           if (!success)
+                                               masteryService->ReloadRotation(category, {});
+                                           OnAfterClaimReward(challenge);
+                                       }));
 }
 
 const PlayerMasterySet* MasteryController::GetPlayerMasterySet() const {

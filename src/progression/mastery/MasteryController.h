@@ -123,17 +123,10 @@ private:
     Challenges DrawRotation(MasteryCategory category) const;
     void FinishRotation(MasteryCategory category, bool success);
     void RerollConfirmed(const ChallengeRef& challenge);
-    /// A swap or a claim goes: until its answer the category's rotation is owed a reload, also in
-    /// the device's file, so that a game that ends meanwhile reloads it at its next start. False,
-    /// and nothing owed, when the game refuses to save: then nothing may go.
-    bool OweRotationReload(MasteryCategory category);
-    /// A swap's or a claim's answer came. Its rotation, which the service has applied, is the
-    /// backend's when it succeeded and no later change's answer came before it; otherwise the
-    /// rotation is reloaded.
-    void OnRotationChangeAnswered(MasteryCategory category, int change, bool success);
-    /// Takes over the backend's rotation; sent again until the backend answers.
-    void ReloadRotation(MasteryCategory category);
-    /// Sends the claim once the game can save, as `OweRotationReload` asks.
+    /// Whether the device's file now holds what the game has done, as it must before a swap or a
+    /// claim goes: a game that ended before its answer would not know what it sent.
+    bool IsSaveKept();
+    /// Sends the claim once the game can save.
     void SendClaim(const ChallengeRef& challenge);
     void OfferEmeralds(std::int64_t price);
 
@@ -155,17 +148,10 @@ private:
     double timeLastCheckForClaimables = 0;
     std::map<MasteryCategory, int> claimableChallenges;
     int claimableRewards = 0;
-    bool isReloadingRotation = false;
-    /// Swaps and claims on their way, the number of the last one sent, and of each category's
-    /// last one answered.
-    int rotationChangesInFlight = 0;
-    int lastRotationChange = 0;
-    std::map<MasteryCategory, int> lastAnsweredRotationChange;
     /// The swaps and claims that the player made while the game could not save, which go once it
     /// can. Only this run knows of them: a game that ends first has sent and saved none of them.
     std::vector<std::function<void()>> waitingForSave;
     double timeLastTryOfWaiting = 0;
-    double timeLastRotationReload = 0;
 };
 
 }  // namespace vusk

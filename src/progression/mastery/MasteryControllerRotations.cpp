@@ -117,7 +117,7 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         return;
     }
 
-    if (!OweRotationReload(category)) {
+    if (!IsSaveKept()) {
         // Asked again then, since the slot or the balance may have changed meanwhile.
         Log::Warning("The game cannot save, so the swap waits until it can");
         return waitingForSave.push_back([this, challenge] { RerollConfirmed(challenge); });
@@ -130,50 +130,26 @@ void MasteryController::RerollConfirmed(const ChallengeRef& challenge) {
         ChallengeMaker(*saveGame).CreateNewChallenge(challenges, category, std::nullopt);
     drawn->rerollCounter = old->rerollCounter + 1;
     *place = drawn;
-    ++rotationChangesInFlight;
-    const int change = ++lastRotationChange;
+    // Kept with the new challenge in the slot, and answered once, perhaps in a later run.
     masteryService->ExecuteChangeChallenge(
         category, old->dataId, drawn->dataId,
-        Guard(this, [this, category, slot, old, drawn, change](bool success) {
-            // The backend may have swapped all the same: the slot shows what it holds.
-            if (!success) std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
-            OnRotationChangeAnswered(category, change, success);
+        Guard(this, [this, category, slot, old, drawn](bool success) {
+            // Refused, it changed nothing; the backend's rotation is what the device shows then,
+            // in case the device's was not the backend's.
+            if (!success) {
+                std::ranges::replace(ChallengeLists::Of(*saveGame, category), drawn, old);
+                masteryService->ReloadRotation(category, {});
+            }
             OnAfterChangeChallenge(category, slot);
         }));
 }
 
-void MasteryController::OnRotationChangeAnswered(MasteryCategory category, int change,
-                                                 bool success) {
-    --rotationChangesInFlight;
-    int& lastAnswered = lastAnsweredRotationChange[category];
-    const bool isOvertaken = change < lastAnswered;
-    lastAnswered = std::max(lastAnswered, change);
-    if (success && !isOvertaken) std::erase(saveGame->rotationsToReload, category);
-    else ReloadRotation(category);
-}
-
-bool MasteryController::OweRotationReload(MasteryCategory category) {
-    const bool wasOwed = std::ranges::count(saveGame->rotationsToReload, category) > 0;
-    if (!wasOwed) saveGame->rotationsToReload.push_back(category);
+bool MasteryController::IsSaveKept() {
     // The device's save answers at once. While the game refuses to save, such as before its
-    // session is valid, a game that ended before the answer would not know what to reload.
+    // session is valid, a game that ended before the answer would not know what it sent.
     const auto isKept = std::make_shared<bool>(false);
     gameController->Save([isKept](bool isSaved) { *isKept = isSaved; }, SaveTarget::LocalOnly);
-    if (!*isKept && !wasOwed) std::erase(saveGame->rotationsToReload, category);
     return *isKept;
-}
-
-void MasteryController::ReloadRotation(MasteryCategory category) {
-    if (std::ranges::count(saveGame->rotationsToReload, category) == 0)
-        saveGame->rotationsToReload.push_back(category);
-    if (isReloadingRotation || rotationChangesInFlight > 0) return;
-    isReloadingRotation = true;
-    timeLastRotationReload = Time::Real();
-    masteryService->ReloadRotation(category, Guard(this, [this, category](bool success) {
-                                       isReloadingRotation = false;
-                                       if (success)
-                                           std::erase(saveGame->rotationsToReload, category);
-                                   }));
 }
 
 void MasteryController::OfferEmeralds(std::int64_t price) {

@@ -202,7 +202,10 @@ TEST_F(StoreTest, APurchaseWhoseAnswerIsLostShowsWhatTheBackendDid) {
         Shop().PurchaseItem(coins.id, [this](bool success) { answers.push_back(success); });
         game.Run(3);
     }
-    EXPECT_THAT(answers, ElementsAre(false, false)) << "The second was refused: no emeralds left";
+    // Each goes again with its id until it is answered, and the buyer is told what the backend
+    // did: the first was bought once, the second refused, as no emeralds were left.
+    game.Run(20);
+    EXPECT_THAT(answers, ElementsAre(true, false));
     ExpectBoughtOnceAndShown(coins, coinsBefore);
 }
 

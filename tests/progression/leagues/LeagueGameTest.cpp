@@ -14,6 +14,7 @@
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/records/PlayerOperation.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/support/TestWorld.h"
 #include "ui/popups/VuskPopup.h"
 #include "world/operations/SceneOperation.h"
@@ -319,7 +320,8 @@ TEST_P(LostGrantTest, IsPaidOnceAndReachesTheDeviceWithoutASecondOffer) {
         Kill();
         Play();
     }
-    Run(LeagueEndController::checkIntervalSeconds + LeagueEndController::grantRetrySeconds);
+    // A grant without an answer goes again 5 seconds later, or at the start.
+    Run(LeagueEndController::checkIntervalSeconds + 15);
 
     EXPECT_EQ(Popup(), nullptr) << "offered again";
     EXPECT_EQ(onTheBackend("CO"), coins + reward.Coins());
@@ -327,6 +329,7 @@ TEST_P(LostGrantTest, IsPaidOnceAndReachesTheDeviceWithoutASecondOffer) {
     EXPECT_EQ(Coins(), onTheBackend("CO"));
     EXPECT_EQ(Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), onTheBackend("EM"));
     EXPECT_EQ(Saved().collectedLeagueRewards.Find(league), nullptr);
+    EXPECT_TRUE(Saved().sentRequests.empty());
     EXPECT_TRUE(transport.Sent("GrantPendingRewardFunction").size() >= 2U);
 }
 
@@ -340,6 +343,33 @@ const GrantTrouble GrantTroubles[] = {
 
 INSTANTIATE_TEST_SUITE_P(, LostGrantTest, testing::ValuesIn(GrantTroubles),
                          testing::PrintToStringParamName());
+
+// An older game kept the leagues whose rewards it collected apart, and ended before the grant went:
+// the grant goes once, and the league's end is not offered again.
+TEST_F(LeagueGameTest, ALeagueThatAnOlderFileCollectedIsPaidOnceWithoutASecondOffer) {
+    Earn(800);
+    const std::string league = DailyLeague();
+    Restart(TimeSpan::FromHours(15));
+    Run(2);
+    ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
+    ASSERT_NE(Popup(), nullptr);
+    const Costs reward = Popup()->BonusData();
+    ASSERT_GT(reward.Coins(), 0);
+    const int coins = server->Admin().Balance(PlayerId(), "CO");
+
+    Saved().collectedLeagueRewards[league] = HighscoreUpdateDuration::Daily;
+    Hub().Save({}, SaveTarget::LocalOnly);
+    Kill();
+    Play();
+    Run(LeagueEndController::checkIntervalSeconds + 15);
+
+    EXPECT_EQ(Popup(), nullptr) << "offered again";
+    EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), coins + reward.Coins());
+    EXPECT_EQ(Coins(), server->Admin().Balance(PlayerId(), "CO"));
+    EXPECT_TRUE(Saved().collectedLeagueRewards.empty());
+    EXPECT_TRUE(Saved().sentRequests.empty());
+    EXPECT_EQ(transport.Sent("GrantPendingRewardFunction").size(), 1U);
+}
 
 TEST_F(LeagueGameTest, AFailedEndCheckKeepsTheLeagueWatched) {
     Earn(100);

@@ -4,6 +4,7 @@
 #include "foundation/config/GameConfig.h"
 #include "map/grid/GridController.h"
 #include "platform/net/BackendClient.h"
+#include "progression/mastery/ChallengeMaker.h"
 #include "progression/mastery/IMasteryService.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "services/notifications/INotificationService.h"
@@ -189,14 +190,37 @@ TEST_F(MasteryControllerTest, ARowOfTheOtherCategoryIsClaimedFromItsList) {
     EXPECT_THAT(transport.Sent("ClaimChallengeFunction").at(0).body, HasSubstr("\"isDaily\":true"));
 }
 
-TEST_F(MasteryControllerTest, AFailedRerollPutsTheChallengeBack) {
+// A refused swap changed nothing, so the slot takes its challenge back. One without an answer may
+// have swapped: the new challenge stays while the swap goes again with its id.
+TEST_F(MasteryControllerTest, ARefusedRerollPutsTheChallengeBackAndAnUnansweredOneGoesAgain) {
     BeginWithUnit();
-    const auto challenge = Slot(2);
-    transport.Break("ChangeChallengeFunction", Fault::ServerError);
-    Mastery().Reroll(challenge);
-    EXPECT_NE(Slot(2), challenge);
-    Settle();
-    EXPECT_EQ(Slot(2), challenge);
+    for (const bool isRefused : {true, false}) {
+        SCOPED_TRACE(isRefused ? "refused" : "unanswered");
+        const auto challenge = Slot(2);
+        transport.ForgetSent();
+        if (isRefused)
+            AnswerWith("ChangeChallengeFunction", {{"success", false}, {"error", "Not enough"}});
+        else transport.Break("ChangeChallengeFunction", Fault::ServerError);
+        Mastery().Reroll(challenge);
+        EXPECT_NE(Slot(2), challenge);
+        TestWorld::Run(12);
+        const auto sent = transport.Sent("ChangeChallengeFunction");
+        ASSERT_FALSE(sent.empty());
+        if (isRefused) {
+            EXPECT_EQ(Slot(2), challenge);
+            EXPECT_EQ(sent.size(), 1U);
+        } else {
+            EXPECT_NE(Slot(2)->dataId, challenge->dataId);
+            EXPECT_EQ(sent.size(), 3U) << "at once, and every 5 seconds";
+            for (const HttpRequest& again : sent)
+                EXPECT_EQ(ReadMember<std::string>(*ParseJson(again.body), "RequestId"),
+                          ReadMember<std::string>(*ParseJson(sent.front().body), "RequestId"));
+            EXPECT_EQ(Saved().sentRequests.size(), 1U);
+        }
+        transport.ClearRules();
+        TestWorld::Run(6);
+        EXPECT_TRUE(Saved().sentRequests.empty());
+    }
 }
 
 // A swap that the backend carries out while its answer is lost, or the game ends before it: the
@@ -352,6 +376,29 @@ TEST_F(MasteryControllerTest, ALostSwapIsReloadedWhileThePhonesClockIsAhead) {
     EXPECT_TRUE(Saved().rotationsToReload.empty());
 }
 
+// A file of an older game, whose swap got no answer, owes a reload of the rotation instead of the
+// swap's id: the reload brings the backend's rotation, however the device's differs, and is owed no
+// more.
+TEST_F(MasteryControllerTest, AReloadThatAnOlderFileOwesBringsTheBackendsRotation) {
+    BeginWithUnit();
+    const MasteryChallengesDTO held = BackendRotation(Daily);
+    ASSERT_EQ(held.challengeIds.size(), 3U);
+    for (const bool isOwed : {false, true}) {
+        SCOPED_TRACE(isOwed ? "owed" : "not owed");
+        *Slot(2) = *ChallengeMaker(Saved()).CreatePlayerChallenge(
+            *Get<GameConfig>().FindTaskData(Slot(0)->dataId));
+        ASSERT_NE(Slot(2)->dataId, held.challengeIds[2]);
+        if (isOwed) Saved().rotationsToReload = {Daily};
+        Hub().Save({}, SaveTarget::LocalOnly);
+        Kill();
+        Play();
+        TestWorld::Run(5);
+        EXPECT_EQ(Slot(2)->dataId == held.challengeIds[2], isOwed);
+        EXPECT_TRUE(Saved().rotationsToReload.empty());
+        EXPECT_TRUE(Saved().sentRequests.empty());
+    }
+}
+
 // While the game refuses to save, here before it trusts the phone's clock, nothing could keep the
 // record that a swap or a claim owes a reload: a game that ended before the answer, and whose
 // reload found no connection, would go on with a rotation that the backend no longer holds. So
@@ -459,8 +506,9 @@ TEST_F(MasteryControllerTest, ClaimsWhoseAnswersWereLostArePaidOnce) {
         Mastery().ClaimMilestone(1);
         Settle();
     }
-    // The claims overlapped, so the device reads the balances they paid once nothing overlaps.
-    TestWorld::Run(3);
+    // Those without an answer go again, one at a time, 5 seconds after each lost answer; the
+    // device reads the balances that the repeats answer with once nothing overlaps.
+    TestWorld::Run(20);
     EXPECT_TRUE(Slot(0)->isClaimed);
     EXPECT_EQ(Mastery().ChallengePoints(), 10);
     EXPECT_EQ(Saved().masterySet.claimedMilestones, std::vector{0});
@@ -506,8 +554,10 @@ TEST_P(MasteryLostChangeTest, EachChangeWhoseAnswerIsLostStillReachesTheDevice) 
             transport.DropHeld();
             Kill();
             Play();
-            Settle();
         }
+        // The change goes again with its id 5 seconds after the lost answer, or at the start, and
+        // the balances that its repeat answers with are read once nothing overlaps.
+        TestWorld::Run(10);
         ASSERT_NE(before, std::tuple(onTheBackend("EM"), onTheBackend("CP"), onTheBackend("CO")))
             << "The backend changed nothing";
         EXPECT_EQ(Balance(CurrencyType::EMeralds), onTheBackend("EM"));
@@ -552,6 +602,8 @@ TEST_P(MasteryLastMilestoneTest, IsPaidOnceWhenItsAnswerIsLostOrTheGameEnds) {
     if (endsTheGame) {
         transport.DropHeld();
         Kill();
+        // The claim that the file keeps goes again at the start, and that answer is lost too.
+        transport.Break("ClaimMilestoneFunction", Fault::AnswerLost, 1);
         Play();
         Settle();
     }
@@ -559,7 +611,7 @@ TEST_P(MasteryLastMilestoneTest, IsPaidOnceWhenItsAnswerIsLostOrTheGameEnds) {
     // claims it again.
     ASSERT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 0);
     Mastery().ClaimMilestone(9);
-    Settle();
+    TestWorld::Run(10);
     EXPECT_EQ(CoinsOnTheBackend(), coinsBefore + FirstSetsCoins);
     EXPECT_EQ(Saved().masterySet.ActiveMasterySetIndex(), 1);
     EXPECT_THAT(Saved().masterySet.claimedMilestones, testing::IsEmpty());

@@ -200,13 +200,18 @@ TEST_F(MasteryViewTest, ARerollAsksBeforeProgressIsLostAndOffersTheShop) {
     EXPECT_EQ(Get<NavigationGraph>().ActiveNode(), "Shop");
 }
 
-TEST_F(MasteryViewTest, AFailedClaimCanBeTriedAgain) {
+// A claim without an answer is not shown as failed: it goes again until it is answered, and the
+// challenge then shows claimed, with no second tap.
+TEST_F(MasteryViewTest, AnUnansweredClaimGoesAgainUntilItIsAnswered) {
     BeginWithUnit();
     Complete(Slot(2));
     Open();
     transport.Break("ClaimChallengeFunction", Fault::ServerError, 1);
-    EXPECT_EQ(ClaimAll(), 2);
+    EXPECT_EQ(ClaimAll(), 1);
+    TestWorld::Run(6);
     EXPECT_TRUE(Slot(2)->isClaimed);
+    EXPECT_EQ(transport.Sent("ClaimChallengeFunction").size(), 2U);
+    EXPECT_EQ(ClaimAll(), 0);
 }
 
 TEST_F(MasteryViewTest, EveryTaskIsDescribedInBothLanguages) {

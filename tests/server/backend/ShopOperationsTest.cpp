@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "tests/support/TestCaller.h"
 
 namespace vusk::test {
@@ -131,6 +133,81 @@ TEST_F(ShopOperationsTest, ARefusedSubtractionIsTriedAgainWithItsId) {
     longId.requestId = std::string(129, 'x');
     EXPECT_EQ(ann.ErrorOf(longId).code, Code::InvalidRequest);
     EXPECT_EQ(Balance("CO"), 100);
+}
+
+/// Every request may carry an id: the first answer of each player's id is kept, also across a
+/// restart, and a repeat is answered with it, whatever changed between. Only what was carried out
+/// is kept, another player's id is his own, a request without an id goes each time, and an id is
+/// not taken for another kind of call.
+TEST_F(ShopOperationsTest, ARequestWithAnIdIsCarriedOutOncePerPlayer) {
+    auto order = Order(Item("coins001"));
+    ASSERT_EQ(order.virtualCurrency, "EM");
+    order.requestId = "purchase-1";
+    EXPECT_EQ(ann.ErrorOf(order).code, Code::InsufficientFunds) << "a refusal is not kept";
+    server.Admin().GrantCurrency(ann.playerId, "EM", 3 * order.price);
+    auto first = ann.Ask(order);
+    EXPECT_EQ(first.virtualCurrency["EM"], 2 * order.price);
+    const int coins = Balance("CO");
+    EXPECT_GT(coins, 0);
+
+    server.Admin().GrantCurrency(ann.playerId, "CO", 7);
+    server.Restart();
+    for (int repeat = 0; repeat < 2; ++repeat)
+        EXPECT_EQ(ann.Ask(order).virtualCurrency, first.virtualCurrency);
+    EXPECT_EQ(Balance("EM"), 2 * order.price);
+    EXPECT_EQ(Balance("CO"), coins + 7);
+
+    auto withoutId = order;
+    withoutId.requestId.clear();
+    ann.Ask(withoutId);
+    EXPECT_EQ(Balance("EM"), order.price);
+
+    const auto swap = [](TestCaller& caller) {
+        auto call = caller.FunctionCall(
+            "ChangeChallengeFunction",
+            {{"isDaily", true}, {"oldChallengeId", "none"}, {"newChallengeId", "none"}});
+        call.requestId = "purchase-1";
+        return caller.ErrorOf(call).code;
+    };
+    EXPECT_EQ(swap(ann), Code::InvalidRequest) << "the id is that of a purchase";
+
+    TestCaller bob(server, "bobs-phone");
+    server.Admin().GrantCurrency(bob.playerId, "EM", order.price);
+    EXPECT_EQ(bob.Ask(order).virtualCurrency["EM"], 0);
+    EXPECT_EQ(Balance("EM"), order.price);
+    EXPECT_EQ(swap(bob), Code::InvalidRequest);
+
+    auto named = order;
+    named.requestId = std::string(129, 'x');
+    EXPECT_EQ(ann.ErrorOf(named).code, Code::InvalidRequest);
+    EXPECT_EQ(Balance("EM"), order.price);
+}
+
+/// A server of an older version kept the first answers of subtractions in a table of their own; a
+/// game may send one of them again to the newer server.
+TEST_F(ShopOperationsTest, ASubtractionKeptByAnOlderServerIsAnsweredAsBefore) {
+    server.Admin().GrantCurrency(ann.playerId, "CO", 1000);
+    {
+        SQLite::Database file((server.options.dataFolder / "backend.sqlite").string(),
+                              SQLite::OPEN_READWRITE);
+        file.exec(
+            "CREATE TABLE subtractions (player TEXT REFERENCES players ON DELETE CASCADE, "
+            "request TEXT, currency TEXT NOT NULL, balance INTEGER NOT NULL, PRIMARY KEY "
+            "(player, request)) WITHOUT ROWID");
+        SQLite::Statement kept(file, "INSERT INTO subtractions VALUES (?, 'old-spend', 'CO', 640)");
+        kept.bind(1, ann.playerId);
+        kept.exec();
+    }
+    server.Restart();
+    const api::SubtractVirtualCurrencyRequest spend{
+        .virtualCurrency = "CO", .amount = 300, .requestId = "old-spend"};
+    const auto answer = ann.Ask(spend);
+    EXPECT_EQ(answer.virtualCurrency, "CO");
+    EXPECT_EQ(answer.balance, 640);
+    EXPECT_EQ(Balance("CO"), 1000);
+    server.Restart();
+    EXPECT_EQ(ann.Ask(spend).balance, 640);
+    EXPECT_EQ(Balance("CO"), 1000);
 }
 
 TEST_F(ShopOperationsTest, VipMonthsAddUpAndRunOut) {

@@ -1,0 +1,109 @@
+#include "backend/functions/SentRequests.h"
+
+#include "core/hub/GameController.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/net/BackendClient.h"
+#include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
+
+namespace vusk {
+namespace {
+
+/// In seconds of real time, after a request that got no answer or a save that failed.
+constexpr double RetrySeconds = 5;
+
+}  // namespace
+
+void SentRequests::Initialize() {
+    saveGameManager->OnSaveGameLoaded.Subscribe(this,
+                                                [this](const std::shared_ptr<SaveGame>& loaded) {
+                                                    saveGame = loaded;
+                                                    // What an earlier run kept may have gone
+                                                    // already; what this run made belongs to the
+                                                    // file that it replaced.
+                                                    unsaved.clear();
+                                                    unsent.clear();
+                                                    isSending = false;
+                                                    timeLastTry.reset();
+                                                });
+}
+
+void SentRequests::Handle(const std::string& kind, Sender sender) {
+    senders[kind] = std::move(sender);
+}
+
+std::string SentRequests::Add(const std::string& kind, Json parameters) {
+    std::string requestId = Random::NewGuid();
+    if (!saveGame) {
+        Log::Error("No save game keeps the {} request", kind);
+        return requestId;
+    }
+    saveGame->sentRequests.push_back(
+        {.requestId = requestId, .kind = kind, .parameters = std::move(parameters)});
+    unsaved.insert(requestId);
+    unsent.insert(requestId);
+    if (!isSending) {
+        timeLastTry.reset();
+        SendNext();
+    }
+    return requestId;
+}
+
+bool SentRequests::IsWaiting(std::initializer_list<std::string_view> kinds) const {
+    if (!saveGame) return false;
+    return std::ranges::any_of(saveGame->sentRequests, [&kinds](const SentRequest& sent) {
+        return std::ranges::count(kinds, std::string_view(sent.kind)) > 0;
+    });
+}
+
+void SentRequests::Tick() {
+    if (!saveGame || isSending || saveGame->sentRequests.empty()) return;
+    if (timeLastTry && Time::Real() - *timeLastTry < RetrySeconds) return;
+    SendNext();
+}
+
+void SentRequests::SendNext() {
+    if (!saveGame || isSending || saveGame->sentRequests.empty() || !backend->IsLoggedIn()) return;
+    const SentRequest sent = saveGame->sentRequests.front();
+    const auto sender = senders.find(sent.kind);
+    if (sender == senders.end()) {
+        // Its service has not been made yet, as the shop's until the store is first asked for.
+        timeLastTry = Time::Real();
+        return;
+    }
+    if (unsaved.contains(sent.requestId)) {
+        // Otherwise a game that ended before its next save would not know that it went.
+        const auto isKept = std::make_shared<bool>(false);
+        gameController->Save([isKept](bool isSaved) { *isKept = isSaved; }, SaveTarget::LocalOnly);
+        if (!*isKept) {
+            Log::Warning("The game cannot save, so the {} request waits until it can", sent.kind);
+            timeLastTry = Time::Real();
+            return;
+        }
+        // Everything made so far is in that file.
+        unsaved.clear();
+    }
+    isSending = true;
+    timeLastTry = Time::Real();
+    const bool isRepeat = !unsent.erase(sent.requestId);
+    sender->second(sent, isRepeat, Guard(this, [this, requestId = sent.requestId](bool isAnswered) {
+                       OnSettled(requestId, isAnswered);
+                   }));
+}
+
+void SentRequests::OnSettled(const std::string& requestId, bool isAnswered) {
+    isSending = false;
+    if (!isAnswered) {
+        timeLastTry = Time::Real();
+        return;
+    }
+    std::erase_if(saveGame->sentRequests,
+                  [&requestId](const SentRequest& sent) { return sent.requestId == requestId; });
+    gameController->Save({}, SaveTarget::LocalOnly);
+    timeLastTry.reset();
+    SendNext();
+}
+
+}  // namespace vusk

@@ -1,0 +1,13 @@
+#include "state/records/SentRequest.h"
+
+#include "platform/net/JsonMapping.h"
+
+namespace vusk {
+
+void SentRequest::MapJson(JsonFields& field) {
+    field("requestId", requestId);
+    field("kind", kind);
+    field("parameters", parameters);
+}
+
+}  // namespace vusk
