@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Clock.h"
 #include "platform/net/Http.h"
 
 namespace vusk::test {
@@ -24,6 +25,10 @@ enum class Fault {
     ServerError,
     /// Status 200 with a body that means nothing; the server does not act.
     Garbage,
+    /// Nothing comes back, and the request reaches the server `lateSeconds` after it was sent,
+    /// once the game has given up on it, as a slow upload does. The server acts then, also when
+    /// the game has ended since.
+    ArrivesLate,
 };
 
 /// Carries requests to a handler inside the process, and keeps them for the test to look at.
@@ -39,6 +44,9 @@ public:
     /// Without a server, what no rule answers finds the device offline.
     explicit TestTransport(Handler server = {}) : server(std::move(server)) {}
 
+    /// The clock by which a late request arrives; needed for `Fault::ArrivesLate`.
+    void UseClock(const Clock& time) { clock = &time; }
+
     void Send(const HttpRequest& request, HttpCallback done) override;
 
     void Break(std::string pattern, Fault fault, int times = Always);
@@ -52,9 +60,17 @@ public:
     /// The held answers are lost, as they are when the game's process ends.
     void DropHeld() { held.clear(); }
     std::size_t HeldCount() const { return held.size(); }
+    /// Hands the late requests whose time has come to the server.
+    void DeliverLate();
+    /// The late requests that have yet to arrive, oldest first.
+    std::vector<HttpRequest> OnTheirWay() const;
 
     std::vector<HttpRequest> Sent(std::string_view pattern = {}) const;
     void ForgetSent() { sent.clear(); }
+
+    /// How long after it was sent a late request arrives: past the game's time-out, within the
+    /// time that the server waits for a body.
+    double lateSeconds = 30;
 
 private:
     struct Rule {
@@ -64,12 +80,21 @@ private:
         int timesLeft = Always;
     };
 
+    struct Late {
+        HttpRequest request;
+        Handler handler;
+        TimeSpan due;
+    };
+
     Rule TakeRule(const HttpRequest& request);
+    HttpResponse Serve(const Handler& handler, const HttpRequest& request);
 
     Handler server;
+    const Clock* clock = nullptr;
     Watcher watcher;
     std::vector<Rule> rules;
     std::vector<std::function<void()>> held;
+    std::vector<Late> late;
     std::vector<HttpRequest> sent;
 };
 
