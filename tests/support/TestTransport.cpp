@@ -32,8 +32,7 @@ void TestTransport::Send(const HttpRequest& request, HttpCallback done) {
     case Fault::Garbage: return done({.status = 200, .body = "<html>\xFF{\"not\": json"});
     case Fault::ArrivesLate:
         if (!clock) throw std::logic_error("A late request needs the transport's clock");
-        late.push_back(
-            {request, rule.handler, clock->Monotonic() + TimeSpan::FromSeconds(lateSeconds)});
+        late.push_back({request, clock->Monotonic() + TimeSpan::FromSeconds(lateSeconds)});
         return;
     }
 }
@@ -54,7 +53,7 @@ void TestTransport::DeliverLate() {
         return true;
     });
     // The game has given up on them: their answers go nowhere.
-    for (const Late& request : arriving) (void)Serve(request.handler, request.request);
+    for (const Late& request : arriving) (void)Serve({}, request.request);
 }
 
 std::vector<HttpRequest> TestTransport::OnTheirWay() const {

@@ -82,7 +82,6 @@ private:
 
     struct Late {
         HttpRequest request;
-        Handler handler;
         TimeSpan due;
     };
 
