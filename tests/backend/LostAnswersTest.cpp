@@ -296,13 +296,18 @@ TEST_P(LateRequestTest, IsCarriedOutOnceAndTheDeviceShowsIt) {
     ASSERT_NO_FATAL_FAILURE(game.Prepare());
     const Amounts start = game.BackendBalances();
 
+    // The repeat goes a few seconds after the game gave up; the backend reads a body for 60 s.
+    constexpr double LatenessSeconds[] = {BackendClient::TimeoutSeconds + 2,
+                                          BackendClient::TimeoutSeconds + 25, 55};
+    game.transport.lateSeconds = LatenessSeconds[static_cast<int>(lateness)];
     game.transport.Break(row.pattern, Fault::ArrivesLate, 1);
     const Amounts change = row.act(game);
+    const auto onItsWay = [&] { return game.transport.OnTheirWay().size(); };
     switch (lateness) {
     case Lateness::BeforeItsRepeat: game.Run(BackendClient::TimeoutSeconds + 1); break;
     case Lateness::AfterItsRepeat: game.Run(BackendClient::TimeoutSeconds + 20); break;
     case Lateness::AfterARestart:
-        ASSERT_TRUE(game.RunUntil([&] { return game.transport.LateCount() == 1; }));
+        ASSERT_TRUE(game.RunUntil([&] { return onItsWay() == 1; }));
         game.Hub().Save({}, SaveTarget::LocalOnly);
         game.Step();
         game.Kill();
@@ -312,9 +317,9 @@ TEST_P(LateRequestTest, IsCarriedOutOnceAndTheDeviceShowsIt) {
         game.Run(1);
         break;
     }
-    ASSERT_EQ(game.transport.LateCount(), 1U);
-    game.transport.DeliverLate();
+    ASSERT_EQ(onItsWay(), 1U);
     game.Run(60);
+    ASSERT_EQ(onItsWay(), 0U);
     ExpectCarriedOutOnceAndShown(game, start, change);
 }
 
@@ -346,13 +351,15 @@ TEST(LatePurchaseTest, TheBuyerIsToldOnceWhatTheBackendDid) {
             game.server->Admin().GrantCurrency(game.PlayerId(), "EM",
                                                -game.BackendBalances().at("EM"));
         std::vector<bool> told;
+        game.transport.lateSeconds = BackendClient::TimeoutSeconds + 2;
         game.transport.Break("PurchaseItem", Fault::ArrivesLate, 1);
         game.Get<IShop>().PurchaseItem(coins.id,
                                        [&told](bool success) { told.push_back(success); });
         game.Run(BackendClient::TimeoutSeconds + 1);
         EXPECT_TRUE(told.empty()) << "told before the backend answered";
-        game.transport.DeliverLate();
+        ASSERT_EQ(game.transport.OnTheirWay().size(), 1U);
         game.Run(30);
+        ASSERT_TRUE(game.transport.OnTheirWay().empty());
         EXPECT_EQ(told, std::vector<bool>{isAffordable});
         EXPECT_EQ(game.transport.Sent("PurchaseItem").size(), 2U);
     }

@@ -45,7 +45,7 @@ TEST_F(MapDataMutationTest, ADamagedVectorTileIsRefusedOrReadSafely) {
     const std::uint64_t seed = Mutator::SuiteSeed();
     int refused = 0;
     for (int index = 0; index < TileCases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         const std::string damaged = mutator.Bytes(intact);
         SCOPED_TRACE(fmt::format("seed {}, case {}: {}", seed, index, mutator.Last()));
         const auto tile = VectorTile::Decode(id, damaged);
@@ -76,7 +76,7 @@ TEST_F(MapDataMutationTest, ADamagedRouteIsRefusedOrReadSafely) {
 
     const std::uint64_t seed = Mutator::SuiteSeed();
     for (int index = 0; index < AnswerCases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         const bool isRoute = index % 2 == 0;
         const std::string damaged = mutator.Any(isRoute ? route : nearest);
         SCOPED_TRACE(fmt::format("seed {}, case {}: {} of the {} answer", seed, index,
@@ -107,7 +107,7 @@ TEST_F(MapDataMutationTest, DamagedBuildingFootprintsAreRefusedOrRead) {
 
     const std::uint64_t seed = Mutator::SuiteSeed();
     for (int index = 0; index < AnswerCases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         const std::string damaged = mutator.Bytes(intact);
         SCOPED_TRACE(fmt::format("seed {}, case {}: {}", seed, index, mutator.Last()));
         // Read whole or refused, and under the sanitizers without a fault.

@@ -97,6 +97,11 @@ void CurrencyLedger::Follow() {
 }
 
 void CurrencyLedger::OnCrash() {
+    // A request that the game sent before it ended may still reach the backend.
+    for (const HttpRequest& request : game.transport.OnTheirWay()) {
+        const auto json = ParseJson(request.body);
+        Reached(request.url.substr(request.url.rfind('/') + 1), json ? *json : Json());
+    }
     for (const Unsaved& entry : std::exchange(unsaved, {}))
         Note(entry.action,
              fmt::format("a crash ended {}, neither saved nor sent, which leaves the count",
@@ -165,15 +170,10 @@ void CurrencyLedger::Note(int atAction, std::string what, Amounts amounts) {
     if (changes.size() > MostChangesKept) changes.erase(changes.begin());
 }
 
-void CurrencyLedger::Record(const std::string& operation, const std::string& body,
-                            const Amounts& change) {
-    const auto request = ParseJson(body);
-    const Json json = request ? *request : Json();
+void CurrencyLedger::Reached(const std::string& operation, const Json& json) {
     const std::string function = operation == "ExecuteFunction" ? TextOf(json, "FunctionName") : "";
     const Json parameters =
         json.is_object() && json.contains("FunctionParameter") ? json["FunctionParameter"] : Json();
-    const std::string name = function.empty() ? operation : function;
-
     // A spend that reached the backend stays, whatever becomes of the game, even where no save
     // followed it. A repeat of it, with its id, is the same spend, which the backend carries out
     // once.
@@ -207,6 +207,18 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
             unsaved.erase(found);
         }
     }
+}
+
+void CurrencyLedger::Record(const std::string& operation, const std::string& body,
+                            const Amounts& change) {
+    const auto request = ParseJson(body);
+    const Json json = request ? *request : Json();
+    const std::string function = operation == "ExecuteFunction" ? TextOf(json, "FunctionName") : "";
+    const Json parameters =
+        json.is_object() && json.contains("FunctionParameter") ? json["FunctionParameter"] : Json();
+    const std::string name = function.empty() ? operation : function;
+
+    Reached(operation, json);
 
     if (change.empty()) return;
     const std::string described =

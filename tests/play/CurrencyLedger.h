@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Owner.h"
+#include "platform/net/Json.h"
 
 namespace vusk {
 struct BackendReward;
@@ -71,6 +72,9 @@ private:
     /// Counts what the game granted or took for good.
     void Keep(const Unsaved& entry);
     void Note(int atAction, std::string what, std::map<std::string, std::int64_t> amounts);
+    /// A request that reaches the backend: what it grants or takes of the game's is kept for good,
+    /// whatever becomes of the game.
+    void Reached(const std::string& operation, const Json& json);
     void Record(const std::string& operation, const std::string& body,
                 const std::map<std::string, std::int64_t>& change);
     std::map<std::string, std::int64_t> BackendBalances();

@@ -65,6 +65,26 @@ TEST_F(CurrencyLedgerTest, HoldsWhenAnswersAreLostAndTheGameEnds) {
     EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000 + 70 - 300 - 25 + 5);
 }
 
+TEST_F(CurrencyLedgerTest, CountsARewardWhoseRequestArrivesAfterTheGameEnded) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    game.transport.Break("VerifyRewardFunction", Fault::ArrivesLate, 1);
+    game.Get<IRewardsController>().CollectHotspotReward({{CurrencyType::Coins, 5}});
+    ASSERT_TRUE(game.RunUntil([&] { return !game.transport.OnTheirWay().empty(); }, 5));
+    ledger.OnCrash();
+    game.Kill();
+    game.Play();
+    ledger.Follow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.transport.OnTheirWay().empty(); }, 60));
+    // A launch after it shows what the backend holds.
+    game.Kill();
+    game.Play();
+    ledger.Follow();
+    Drain();
+
+    EXPECT_THAT(ledger.Check(), IsEmpty());
+    EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000 + 5);
+}
+
 TEST_F(CurrencyLedgerTest, CountsASpendSentAgainWithItsIdOnce) {
     CurrencyLedger ledger(game, game.PlayerId());
     game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);

@@ -129,7 +129,23 @@ constexpr std::array Troubles{
     Trouble{Fault::NoAnswer, "never comes"},
     Trouble{Fault::ServerError, "is a server error"},
     Trouble{Fault::Offline, "finds no connection"},
+    Trouble{Fault::ArrivesLate, "never comes, and the request arrives late"},
     Trouble{Fault::None, "comes"},
+};
+
+/// The requests that change what the player holds.
+constexpr std::array<std::string_view, 11> BalanceChanges{
+    "PurchaseItem",
+    "RedeemReceipt",
+    "SubtractVirtualCurrency",
+    "ChangeChallengeFunction",
+    "ClaimChallengeFunction",
+    "ClaimChallengeVaultFunction",
+    "ClaimMilestoneFunction",
+    "VerifyDailyLogin2Function",
+    "VerifyRewardFunction",
+    "GrantPendingRewardFunction",
+    "GrantPendingRewardsFunction",
 };
 
 std::string IdsOf(const Challenges& challenges) {
@@ -205,6 +221,7 @@ void RandomPlayer::Act() {
         Choice{12, &RandomPlayer::GoAway},
         Choice{10, &RandomPlayer::JumpClock},
         Choice{15, &RandomPlayer::BreakConnection},
+        Choice{8, &RandomPlayer::DelayAChange},
         Choice{4, &RandomPlayer::Restart},
         Choice{6, &RandomPlayer::SellSomething},
         Choice{4, &RandomPlayer::CrashWhileSending},
@@ -378,9 +395,11 @@ void RandomPlayer::BreakConnection() {
         return;
     }
     static constexpr std::array Faults{Fault::Offline,    Fault::NoAnswer,    Fault::AnswerLost,
-                                       Fault::AnswerHeld, Fault::ServerError, Fault::Garbage};
+                                       Fault::AnswerHeld, Fault::ServerError, Fault::Garbage,
+                                       Fault::ArrivesLate};
     static constexpr std::array FaultNames{"no connection", "no answer",     "lost answers",
-                                           "held answers",  "server errors", "garbage"};
+                                           "held answers",  "server errors", "garbage",
+                                           "late arrivals"};
     const auto kind = static_cast<std::size_t>(Below(std::ssize(Faults)));
     const int times = 1 + Below(12);
     // Either everything, or the address of one request that went out lately.
@@ -395,7 +414,31 @@ void RandomPlayer::BreakConnection() {
     }
     Note(fmt::format("{} for the next {} requests{}", FaultNames[kind], times,
                      pattern.empty() ? "" : " to " + pattern));
-    game.transport.Break(pattern, Faults[kind], times);
+    Break(pattern, Faults[kind], times);
+}
+
+void RandomPlayer::DelayAChange() {
+    const std::string_view change =
+        BalanceChanges[static_cast<std::size_t>(Below(std::ssize(BalanceChanges)))];
+    Note(fmt::format("the next {} arrives late", change));
+    Break(std::string(change), Fault::ArrivesLate, 1);
+    if (change == "ChangeChallengeFunction") return RerollChallenge();
+    if (change != "PurchaseItem" && change != "RedeemReceipt") return TapControl();
+    // The articles of the currencies' tab, for emeralds or for money. A player who is told that
+    // the purchase failed may buy again.
+    if (!BuyInTheShop(ShopItemCategory::Currencies) || Chance(0.5)) return;
+    const double seconds = Between(BackendClient::TimeoutSeconds, 40);
+    Note(fmt::format("wait {:.1f} s", seconds));
+    game.Run(seconds);
+    BuyInTheShop(ShopItemCategory::Currencies);
+}
+
+void RandomPlayer::Break(const std::string& pattern, Fault fault, int times) {
+    // Past the game's time-out, within the time that the server waits for a body.
+    constexpr double MostSecondsLate = 60;
+    if (fault == Fault::ArrivesLate)
+        game.transport.lateSeconds = Between(BackendClient::TimeoutSeconds + 1, MostSecondsLate);
+    game.transport.Break(pattern, fault, times);
 }
 
 void RandomPlayer::SellSomething() {
@@ -436,7 +479,7 @@ void RandomPlayer::Shop() {
 void RandomPlayer::SpendThenBuy() {
     const Trouble& trouble = Troubles[static_cast<std::size_t>(Below(std::ssize(Troubles) - 1))];
     Note(fmt::format("the answer of the next spend {}", trouble.name));
-    game.transport.Break("SubtractVirtualCurrency", trouble.fault, 1);
+    Break("SubtractVirtualCurrency", trouble.fault, 1);
     const std::size_t spendsBefore = game.transport.Sent("SubtractVirtualCurrency").size();
     if (!BuyInTheShop(ShopItemCategory::Units)) return;
     // The article is bought between the spend and the look into what became of it.
@@ -537,7 +580,7 @@ void RandomPlayer::CollectOffered() {
     if (!target) return TapControl();
     const Trouble& trouble = Troubles[static_cast<std::size_t>(Below(std::ssize(Troubles)))];
     Note(fmt::format("the answer of the next {} {}", function, trouble.name));
-    game.transport.Break(function, trouble.fault, 1);
+    Break(function, trouble.fault, 1);
     TapAt(SpotOf(*target), "collects: tap " + DescriptionOf(*target));
     if (Chance(0.3)) {
         const double seconds = Between(0.1, 4);
@@ -562,7 +605,7 @@ void RandomPlayer::RerollChallenge() {
     const ChallengeRef challenge = open[static_cast<std::size_t>(Below(std::ssize(open)))];
     const Trouble& trouble = Troubles[static_cast<std::size_t>(Below(std::ssize(Troubles)))];
     Note(fmt::format("swaps the challenge {}, and the answer {}", challenge->dataId, trouble.name));
-    game.transport.Break("ChangeChallengeFunction", trouble.fault, 1);
+    Break("ChangeChallengeFunction", trouble.fault, 1);
     swaps.push_back(fmt::format(
         "at action {}: {} of the {} challenges {}, its answer {}", tally.actions, challenge->dataId,
         NamesOf(MasteryCategory{})
@@ -679,7 +722,8 @@ void RandomPlayer::SettleAndCount() {
     const auto isDrained = [this] {
         if (game.device.hasQuit || !game.Hub().IsPlaySessionValid()) return false;
         const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
-        if (!saved || !saved->pendingRewards.empty() || game.transport.HeldCount() > 0)
+        if (!saved || !saved->pendingRewards.empty() || game.transport.HeldCount() > 0 ||
+            !game.transport.OnTheirWay().empty())
             return false;
         return std::ranges::all_of(saved->pendingSubtractCurrencies,
                                    [](const auto& entry) { return entry.second == 0; });
@@ -708,9 +752,11 @@ void RandomPlayer::SettleAndCount() {
         const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
         return Fail(fmt::format(
             "what is on its way does not arrive within {} s of a sound connection: the play "
-            "session is {}valid, {} answers are held, {} rewards pending, spends queued {}",
+            "session is {}valid, {} answers are held, {} requests on their way, {} rewards "
+            "pending, spends queued {}",
             MostSecondsToDrain, game.Hub().IsPlaySessionValid() ? "" : "not ",
-            game.transport.HeldCount(), saved ? saved->pendingRewards.size() : 0,
+            game.transport.HeldCount(), game.transport.OnTheirWay().size(),
+            saved ? saved->pendingRewards.size() : 0,
             saved ? QueuedSpends(*saved) : "without a save game"));
     }
     if (const auto faults = ledger->TakeFaults(); !faults.empty())

@@ -79,6 +79,11 @@ private:
     void JumpClock();
     void RestoreClock();
     void BreakConnection();
+    /// The next request of one kind that changes what the player holds arrives late, after the
+    /// game has given up on it; then the player goes on, now and then to buy or swap.
+    void DelayAChange();
+    /// With a lateness drawn for a late arrival.
+    void Break(const std::string& pattern, Fault fault, int times);
     /// Confirms the sale of a building or a unit.
     void SellSomething();
     /// Holds the answers of the next few requests, and crashes before they come.

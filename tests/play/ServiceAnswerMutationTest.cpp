@@ -53,7 +53,8 @@ const Service Services[] = {
 /// service may be asked only once.
 class DamagedAnswers {
 public:
-    DamagedAnswers(TestServer& server, std::uint64_t seed) : server(server), mutator(seed) {}
+    DamagedAnswers(TestServer& server, std::uint64_t seed, std::uint64_t round)
+        : server(server), mutator(seed, round) {}
 
     HttpResponse operator()(const HttpRequest& request) {
         HttpResponse response = server->Handle(request);
@@ -149,7 +150,7 @@ TEST_P(ServiceAnswerMutationTest, NoDamagedAnswerCrashesTheGameOrCostsTheSaveGam
     int calls = 0;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
-        DamagedAnswers answers(*world.server, seed + static_cast<std::uint64_t>(round));
+        DamagedAnswers answers(*world.server, seed, static_cast<std::uint64_t>(round));
         world.transport.Answer(GetParam().pattern, std::ref(answers));
 
         PlayThroughTheDamage();
@@ -207,7 +208,7 @@ TEST_F(TitleDataMutationTest, NoDamagedValueCrashesTheGameOrCostsTheSaveGame) {
 
     const std::uint64_t seed = Mutator::SuiteSeed();
     for (int round = 0; round < TitleDataRounds; ++round) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(round));
+        Mutator mutator(seed, static_cast<std::uint64_t>(round));
         std::string damage;
         for (const auto& [key, value] : original) {
             if (mutator.Below(3) != 0) continue;

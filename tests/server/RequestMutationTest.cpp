@@ -198,7 +198,7 @@ TEST(RequestMutationTest, NoDamagedRequestCrashesTheServer) {
     int index = 0;
     for (const auto& [kind, sample] : samples) {
         for (int mutation = 0; mutation < MutationsPerRequest; ++mutation, ++index) {
-            Mutator mutator(seed + static_cast<std::uint64_t>(index));
+            Mutator mutator(seed, static_cast<std::uint64_t>(index));
             HttpRequest damaged = sample;
             const std::string damage = Damage(mutator, damaged);
             const HttpResponse response = (*world.server)->Handle(damaged);
@@ -268,7 +268,7 @@ TEST(RequestMutationTest, DamagedHttpOnTheSocketLeavesTheServerServing) {
     };
     const std::uint64_t seed = Mutator::SuiteSeed();
     for (int index = 0; index < SocketCases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         const std::string& original =
             originals[static_cast<std::size_t>(index) % std::size(originals)];
         const std::string damaged =

@@ -87,6 +87,13 @@ std::string Describe(const Place& place) {
 
 }  // namespace
 
+Mutator::Mutator(std::uint64_t seed, std::uint64_t index) {
+    constexpr unsigned HalfBits = 32;
+    constexpr std::uint64_t LowHalf = 0xFFFF'FFFF;
+    std::seed_seq numbers{seed & LowHalf, seed >> HalfBits, index & LowHalf, index >> HalfBits};
+    random.seed(numbers);
+}
+
 std::uint64_t Mutator::SuiteSeed() {
     const char* given = std::getenv("VUSK_MUTATION_SEED");
     return given ? std::strtoull(given, nullptr, 10) : DefaultSeed;

@@ -16,7 +16,9 @@ public:
     /// The seed of the mutation tests; VUSK_MUTATION_SEED gives another, to look further.
     static std::uint64_t SuiteSeed();
 
-    explicit Mutator(std::uint64_t seed) : random(seed) {}
+    /// The damage of case `index` under `seed`. Each pair draws from a stream of its own, so that
+    /// another seed damages every case anew, not as the neighbouring case of this one.
+    Mutator(std::uint64_t seed, std::uint64_t index);
 
     /// A flipped bit, a cut, a stretch dropped or repeated, stray bytes, or nothing left at all.
     std::string Bytes(std::string_view text);

@@ -23,6 +23,7 @@ TestGame::TestGame(std::shared_ptr<TestServer> shared)
       transport([this](const HttpRequest& request) { return (*server)->Handle(request); }),
       location((*server)->MapCentre()) {
     clock.SetUtcNow(server->clock.UtcNow());
+    transport.UseClock(clock);
     // Otherwise the consent sheet would cover every test's screen.
     SimulatedConsent::StoreChoice(files, true);
     settings.Merge((*server)->GameSettings());
@@ -110,6 +111,7 @@ Engine& TestGame::GetEngine() {
 void TestGame::PassTime(TimeSpan span) {
     clock.Advance(span);
     server->clock.Advance(span);
+    transport.DeliverLate();
 }
 
 }  // namespace vusk::test

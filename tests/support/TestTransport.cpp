@@ -1,11 +1,15 @@
 #include "tests/support/TestTransport.h"
 
+#include <algorithm>
 #include <ranges>
+#include <stdexcept>
 
 #include "platform/base/Text.h"
 
 namespace vusk::test {
 namespace {
+
+const HttpResponse Offline{.error = "Cannot connect to destination host"};
 
 bool Matches(const HttpRequest& request, std::string_view pattern) {
     return Text::Contains(request.url, pattern) || Text::Contains(request.body, pattern);
@@ -16,30 +20,46 @@ bool Matches(const HttpRequest& request, std::string_view pattern) {
 void TestTransport::Send(const HttpRequest& request, HttpCallback done) {
     sent.push_back(request);
     const Rule rule = TakeRule(request);
-    const HttpResponse offline{.error = "Cannot connect to destination host"};
-    const auto serve = [&] { return Serve(rule, request); };
+    const auto serve = [&] { return Serve(rule.handler, request); };
 
     switch (rule.fault) {
     case Fault::None: return done(serve());
-    case Fault::Offline: return done(offline);
+    case Fault::Offline: return done(Offline);
     case Fault::NoAnswer: return;
     case Fault::AnswerLost: serve(); return done({.error = "Connection closed"});
     case Fault::AnswerHeld: return held.push_back([done, response = serve()] { done(response); });
     case Fault::ServerError: return done({.status = 500, .body = "Internal Server Error"});
     case Fault::Garbage: return done({.status = 200, .body = "<html>\xFF{\"not\": json"});
-    case Fault::ArrivesLate: return late.push_back([this, rule, request] { Serve(rule, request); });
+    case Fault::ArrivesLate:
+        if (!clock) throw std::logic_error("A late request needs the transport's clock");
+        late.push_back({request, clock->Monotonic() + TimeSpan::FromSeconds(lateSeconds)});
+        return;
     }
 }
 
-HttpResponse TestTransport::Serve(const Rule& rule, const HttpRequest& request) {
-    if (rule.handler) return rule.handler(request);
-    if (!server) return {.error = "Cannot connect to destination host"};
+HttpResponse TestTransport::Serve(const Handler& handler, const HttpRequest& request) {
+    if (handler) return handler(request);
+    if (!server) return Offline;
     if (!watcher) return server(request);
     return watcher(request, [&] { return server(request); });
 }
 
 void TestTransport::DeliverLate() {
-    for (const auto& deliver : std::exchange(late, {})) deliver();
+    if (!clock) return;
+    std::vector<Late> arriving;
+    std::erase_if(late, [&](const Late& request) {
+        if (request.due > clock->Monotonic()) return false;
+        arriving.push_back(request);
+        return true;
+    });
+    // The game has given up on them: their answers go nowhere.
+    for (const Late& request : arriving) (void)Serve({}, request.request);
+}
+
+std::vector<HttpRequest> TestTransport::OnTheirWay() const {
+    std::vector<HttpRequest> requests;
+    for (const Late& request : late) requests.push_back(request.request);
+    return requests;
 }
 
 void TestTransport::Break(std::string pattern, Fault fault, int times) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Clock.h"
 #include "platform/net/Http.h"
 
 namespace vusk::test {
@@ -24,8 +25,9 @@ enum class Fault {
     ServerError,
     /// Status 200 with a body that means nothing; the server does not act.
     Garbage,
-    /// Nothing comes back, and the request reaches the server only at `DeliverLate`, as one whose
-    /// body the server reads for longer than the game waits for its answer.
+    /// Nothing comes back, and the request reaches the server `lateSeconds` after it was sent,
+    /// once the game has given up on it, as a slow upload does. The server acts then, also when
+    /// the game has ended since.
     ArrivesLate,
 };
 
@@ -42,6 +44,9 @@ public:
     /// Without a server, what no rule answers finds the device offline.
     explicit TestTransport(Handler server = {}) : server(std::move(server)) {}
 
+    /// The clock by which a late request arrives; needed for `Fault::ArrivesLate`.
+    void UseClock(const Clock& time) { clock = &time; }
+
     void Send(const HttpRequest& request, HttpCallback done) override;
 
     void Break(std::string pattern, Fault fault, int times = Always);
@@ -55,12 +60,17 @@ public:
     /// The held answers are lost, as they are when the game's process ends.
     void DropHeld() { held.clear(); }
     std::size_t HeldCount() const { return held.size(); }
-    /// The server acts on the requests that arrive late, and their answers go nowhere.
+    /// Hands the late requests whose time has come to the server.
     void DeliverLate();
-    std::size_t LateCount() const { return late.size(); }
+    /// The late requests that have yet to arrive, oldest first.
+    std::vector<HttpRequest> OnTheirWay() const;
 
     std::vector<HttpRequest> Sent(std::string_view pattern = {}) const;
     void ForgetSent() { sent.clear(); }
+
+    /// How long after it was sent a late request arrives: past the game's time-out, within the
+    /// time that the server waits for a body.
+    double lateSeconds = 30;
 
 private:
     struct Rule {
@@ -70,14 +80,20 @@ private:
         int timesLeft = Always;
     };
 
+    struct Late {
+        HttpRequest request;
+        TimeSpan due;
+    };
+
     Rule TakeRule(const HttpRequest& request);
-    HttpResponse Serve(const Rule& rule, const HttpRequest& request);
+    HttpResponse Serve(const Handler& handler, const HttpRequest& request);
 
     Handler server;
+    const Clock* clock = nullptr;
     Watcher watcher;
     std::vector<Rule> rules;
     std::vector<std::function<void()>> held;
-    std::vector<std::function<void()>> late;
+    std::vector<Late> late;
     std::vector<HttpRequest> sent;
 };
 

@@ -31,7 +31,7 @@ TEST(TableMutationTest, ADamagedTableIsRefusedByNameOrRead) {
     const std::uint64_t seed = Mutator::SuiteSeed();
     int refused = 0;
     for (int index = 0; index < Cases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         const fs::path& file = files[mutator.Below(files.size())];
         const std::string intact = *ReadFile(file);
         ASSERT_TRUE(WriteFile(file, mutator.Bytes(intact)));

@@ -128,6 +128,39 @@ TEST(HttpClientTest, ARequestIsAnsweredOnceAndOnlyToALivingOwner) {
     EXPECT_EQ(http.RequestsInFlight(), 0);
 }
 
+TEST(TestTransportTest, ALateRequestReachesTheServerOnceItsTimeHasComeAndIsNeverAnswered) {
+    ManualClock clock{StartOfTests()};
+    std::vector<std::string> served;
+    TestTransport transport([&](const HttpRequest& request) {
+        served.push_back(request.url);
+        return HttpResponse{.status = 200, .body = "done"};
+    });
+    transport.UseClock(clock);
+    transport.lateSeconds = 25;
+    transport.Break("/late", Fault::ArrivesLate, 1);
+    int answers = 0;
+    const auto send = [&](const char* url) {
+        transport.Send({.url = url}, [&](const HttpResponse&) { ++answers; });
+    };
+    send("http://host/late/1");
+    clock.Advance(TimeSpan::FromSeconds(1));
+    send("http://host/late/2");
+
+    clock.Advance(TimeSpan::FromSeconds(23.9));
+    transport.DeliverLate();
+    EXPECT_THAT(served, testing::ElementsAre("http://host/late/2"));
+    ASSERT_EQ(transport.OnTheirWay().size(), 1U);
+    EXPECT_EQ(transport.OnTheirWay().front().url, "http://host/late/1");
+
+    clock.Advance(TimeSpan::FromSeconds(0.2));
+    transport.DeliverLate();
+    clock.Advance(TimeSpan::FromMinutes(5));
+    transport.DeliverLate();
+    EXPECT_THAT(served, testing::ElementsAre("http://host/late/2", "http://host/late/1"));
+    EXPECT_THAT(transport.OnTheirWay(), testing::IsEmpty());
+    EXPECT_EQ(answers, 1);
+}
+
 TEST(NetworkTransportTest, ReadsNoLocalFiles) {
     HttpResponse answer{.status = 200};
     NetworkTransport("test").Send({.url = "file:///etc/hostname"},

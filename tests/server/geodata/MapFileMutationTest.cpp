@@ -49,7 +49,7 @@ TEST(MapFileMutationTest, ADamagedExtractIsRefusedOrPlayable) {
     const std::uint64_t seed = Mutator::SuiteSeed();
     int refused = 0;
     for (int index = 0; index < 2 * CasesPerFormat; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         const bool isPbf = index % 2 == 1;
         const auto path = folder.Path() / (isPbf ? "damaged.osm.pbf" : "damaged.osm");
         ASSERT_TRUE(WriteFile(path, mutator.Bytes(formats[isPbf ? 1 : 0])));

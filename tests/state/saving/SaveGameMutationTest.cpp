@@ -57,10 +57,11 @@ std::string Fingerprint(std::string_view document) {
 // the good copy, or with the damaged one where it still reads and the rules choose it, but never
 // with a new game. After a full save, what it chose must still be there at the next start.
 TEST_P(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
-    const std::uint64_t seed =
-        Mutator::SuiteSeed() + 100 * static_cast<std::uint64_t>(GetParam().copy);
+    const std::uint64_t seed = Mutator::SuiteSeed();
     for (int index = 0; index < GetParam().cases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        // Each copy's cases apart from the others'.
+        Mutator mutator(seed, 100 * static_cast<std::uint64_t>(GetParam().copy) +
+                                  static_cast<std::uint64_t>(index));
         const Copy copy = GetParam().copy;
         const bool isSave = copy == Copy::DeviceSave || copy == Copy::BackendSave;
         const std::string good = FullSaveDocument();
@@ -118,7 +119,7 @@ TEST(SaveGameAnswerMutationTest, ADamagedAnswerNeverLetsANewDeviceReplaceTheBack
     constexpr int AnswerCases = 8;
     const std::uint64_t seed = Mutator::SuiteSeed();
     for (int index = 0; index < AnswerCases; ++index) {
-        Mutator mutator(seed + static_cast<std::uint64_t>(index));
+        Mutator mutator(seed, static_cast<std::uint64_t>(index));
         ReturningPlayer player;
         const std::string good = FullSaveDocument();
         player.PutOnBackend(good);
