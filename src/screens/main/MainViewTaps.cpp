@@ -97,10 +97,19 @@ void MainViewTaps::TapMap(Vector2d coords) {
         return;
     case MainViewMode::SetPatrolRoute: patrols.SpawnPatrolKeypoint(coords); break;
     case MainViewMode::ConfirmStartLocation: gameController->SetStartLocation(coords); break;
-    case MainViewMode::RequestNewPlayArea: view.SetNewAreaLocation(coords); break;
+    case MainViewMode::RequestNewPlayArea: ProposeAreaLocation(coords); break;
     default: break;
     }
     SetSelectedForEach(sceneObjects->AllScenePOIs(), false);
+}
+
+void MainViewTaps::ProposeAreaLocation(Vector2d coords) {
+    view.SetNewAreaLocation(coords);
+    // Accepting checks the nearest road, which the geocoder has yet to find; a place in the
+    // locked zone is told at once, so the player need not accept it to learn that.
+    if (gridController->IsOnLockedCell(coords))
+        animationCanvas->TextInvalidSpawnPosition(
+            AnimationCanvas::InvalidPositionReason::CanNotSpawnBuildingOnLockedCell);
 }
 
 void MainViewTaps::TapBuildingSite(Vector2d coords) {
@@ -124,7 +133,7 @@ void MainViewTaps::OnClickSceneObject(SceneObject* sceneObject) {
     // While the place of an area is chosen, what stands on the map marks a place like any other
     // tap: a selection would leave the mode, and the request would never end.
     if (view.GetMainViewMode() == MainViewMode::RequestNewPlayArea)
-        return view.SetNewAreaLocation(sceneObject->Coords());
+        return ProposeAreaLocation(sceneObject->Coords());
 
     if (auto* unit = dynamic_cast<SceneUnit*>(sceneObject)) {
         if (!IsLocked(*unit)) SelectUnit(unit);

@@ -60,6 +60,7 @@ private:
     void OnFingerTap(const Finger& finger);
     Vector2d GetGeoPosition(const Finger& finger) const;
     void TapMap(Vector2d coords);
+    void ProposeAreaLocation(Vector2d coords);
     void TapBuildingSite(Vector2d coords);
 
     // Its objects.

@@ -79,6 +79,25 @@ TEST_F(MainViewAreasTest, APlaceInTheLockedZoneIsRefusedAloud) {
     Localization::SetCurrentLanguage("English");
 }
 
+TEST_F(MainViewAreasTest, APlaceInTheLockedZoneIsToldAtTheTapBeforeTheRoadIsSought) {
+    Request(1, false);
+    Wait(1);
+    TapMap(At(5000, 0));
+    EXPECT_FALSE(Sees("This part of the map is locked."));
+
+    TapMap(At(200, 200));
+    EXPECT_TRUE(Sees("This part of the map is locked."));
+    EXPECT_TRUE(geocoder.waiting.empty());
+    Screenshot("main-new-area-locked-at-tap");
+    // The place stays proposed, and accepting it is refused as before.
+    ASSERT_TRUE(View().NewAreaLocation());
+    EXPECT_LT(MapMath::Distance(*View().NewAreaLocation(), At(200, 200)), 3);
+    EXPECT_EQ(CurrentMode(), Mode::RequestNewPlayArea);
+    TapTerm("Common/Confirm");
+    geocoder.Answer();
+    EXPECT_TRUE(places.empty());
+}
+
 TEST_F(MainViewAreasTest, ARelocationMovesNothingBeforeItsLastPlace) {
     Request(2, true);
     Propose(At(600, 0));
