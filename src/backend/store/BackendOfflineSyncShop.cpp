@@ -226,16 +226,15 @@ void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat
     const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(request.itemId));
     std::vector<CurrencyType> changed = paid;
     changed.push_back(currency);
-    virtualCurrencies->WhenChecked(
-        changed, Guard(this, [this, request, currency, paid, isRepeat, settled] {
-            TransmitPurchase(request, currency, paid, isRepeat, settled);
-        }));
+    virtualCurrencies->WhenChecked(changed,
+                                   Guard(this, [this, request, currency, paid, isRepeat, settled] {
+                                       TransmitPurchase(request, currency, paid, isRepeat, settled);
+                                   }));
 }
 
 void BackendOfflineSyncShop::TransmitPurchase(const api::PurchaseItemRequest& request,
                                               CurrencyType currency,
-                                              const std::vector<CurrencyType>& paid,
-                                              bool isRepeat,
+                                              const std::vector<CurrencyType>& paid, bool isRepeat,
                                               const std::function<void(bool)>& settled) {
     virtualCurrencies->OnWithdrawalSent(currency);
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
