@@ -60,10 +60,9 @@ void BackendOfflineSyncShop::Initialize() {
                          [this](const SentRequest& sent, bool isRepeat, auto settled) {
                              SendPurchase(sent, isRepeat, settled);
                          });
-    sentRequests->Handle(api::RedeemReceiptRequest::Operation,
-                         [this](const SentRequest& sent, bool, auto settled) {
-                             SendReceipt(sent, settled);
-                         });
+    sentRequests->Handle(
+        api::RedeemReceiptRequest::Operation,
+        [this](const SentRequest& sent, bool, auto settled) { SendReceipt(sent, settled); });
     purchasedIAPs = CacheToDisk::Load<std::vector<std::string>>(PurchasedProductsFile)
                         .value_or(std::vector<std::string>{});
     if (!playerManager->IsLoggedIn())
@@ -231,16 +230,15 @@ void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat
     const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(request.itemId));
     std::vector<CurrencyType> changed = paid;
     changed.push_back(currency);
-    virtualCurrencies->WhenChecked(
-        changed, Guard(this, [this, request, currency, paid, isRepeat, settled] {
-            TransmitPurchase(request, currency, paid, isRepeat, settled);
-        }));
+    virtualCurrencies->WhenChecked(changed,
+                                   Guard(this, [this, request, currency, paid, isRepeat, settled] {
+                                       TransmitPurchase(request, currency, paid, isRepeat, settled);
+                                   }));
 }
 
 void BackendOfflineSyncShop::TransmitPurchase(const api::PurchaseItemRequest& request,
                                               CurrencyType currency,
-                                              const std::vector<CurrencyType>& paid,
-                                              bool isRepeat,
+                                              const std::vector<CurrencyType>& paid, bool isRepeat,
                                               const std::function<void(bool)>& settled) {
     virtualCurrencies->OnWithdrawalSent(currency);
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
@@ -337,8 +335,8 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
         return;
     }
     // Kept with its transaction until it is answered, so that a receipt whose answer is lost, or
-    // that reaches the backend after the game gave up on it, goes again and what the backend granted
-    // is shown in this run. The app store hands an open purchase over again at every start.
+    // that reaches the backend after the game gave up on it, goes again and what the backend
+    // granted is shown in this run. The app store hands an open purchase over again at every start.
     if (!IsReceiptKept(product.transactionId))
         sentRequests->Add(
             api::RedeemReceiptRequest::Operation,

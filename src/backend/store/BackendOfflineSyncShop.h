@@ -12,7 +12,7 @@ namespace vusk {
 namespace api {
 struct PurchaseItemRequest;
 struct RedeemReceiptRequest;
-}
+}  // namespace api
 
 class BackendClient;
 class BackendVirtualCurrencies;
