@@ -326,12 +326,9 @@ TEST_P(LateRequestTest, IsCarriedOutOnceAndTheDeviceShowsIt) {
 std::vector<LateCase> LateCases() {
     std::vector<LateCase> cases;
     for (const Row& row : Rows)
-        // A receipt that arrives late is granted once, by its transaction, and shown at the next
-        // start, when the app store hands it over again.
-        if (std::string_view(row.name) != "Receipt")
-            for (const Lateness lateness :
-                 {Lateness::BeforeItsRepeat, Lateness::AfterItsRepeat, Lateness::AfterARestart})
-                cases.push_back({row, lateness});
+        for (const Lateness lateness :
+             {Lateness::BeforeItsRepeat, Lateness::AfterItsRepeat, Lateness::AfterARestart})
+            cases.push_back({row, lateness});
     return cases;
 }
 

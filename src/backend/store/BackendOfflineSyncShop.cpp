@@ -60,6 +60,9 @@ void BackendOfflineSyncShop::Initialize() {
                          [this](const SentRequest& sent, bool isRepeat, auto settled) {
                              SendPurchase(sent, isRepeat, settled);
                          });
+    sentRequests->Handle(
+        api::RedeemReceiptRequest::Operation,
+        [this](const SentRequest& sent, bool, auto settled) { SendReceipt(sent, settled); });
     purchasedIAPs = CacheToDisk::Load<std::vector<std::string>>(PurchasedProductsFile)
                         .value_or(std::vector<std::string>{});
     if (!playerManager->IsLoggedIn())
@@ -153,6 +156,7 @@ void BackendOfflineSyncShop::OnAppStoreReady() {
     }
     for (auto& [storeId, items] : storeItems)
         for (Item& item : items) item.price = FindPrice(item.id);
+    if (const auto send = std::exchange(receiptWaitingForStore, {})) send();
 }
 
 std::optional<Price> BackendOfflineSyncShop::FindPrice(const std::string& itemId) const {
@@ -330,51 +334,95 @@ void BackendOfflineSyncShop::ProcessPurchase(const Product& product) {
         if (ShopView* shopView = FindShopView()) shopView->SetPurchaseInProgress(true, product.id);
         return;
     }
-    // What the pack pays reaches the backend's balances before the answer does.
-    const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(product.id));
-    virtualCurrencies->WhenChecked(
-        paid, Guard(this, [this, product, paid] { RedeemReceipt(product, paid); }));
+    // Kept with its transaction until it is answered, so that a receipt whose answer is lost, or
+    // that reaches the backend after the game gave up on it, goes again and what the backend
+    // granted is shown in this run. The app store hands an open purchase over again at every start.
+    if (!IsReceiptKept(product.transactionId))
+        sentRequests->Add(
+            api::RedeemReceiptRequest::Operation,
+            ToJson(api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt}));
 }
 
-void BackendOfflineSyncShop::RedeemReceipt(const Product& product,
-                                           const std::vector<CurrencyType>& paid) {
+bool BackendOfflineSyncShop::IsReceiptKept(const std::string& transactionId) const {
+    const auto saveGame = gameController->GetSaveGame();
+    return saveGame &&
+           std::ranges::any_of(saveGame->sentRequests, [&transactionId](const SentRequest& sent) {
+               return sent.kind == api::RedeemReceiptRequest::Operation &&
+                      ReadMember<std::string>(sent.parameters, "TransactionId") == transactionId;
+           });
+}
+
+void BackendOfflineSyncShop::SendReceipt(const SentRequest& sent,
+                                         const std::function<void(bool)>& settled) {
+    api::RedeemReceiptRequest request;
+    if (const auto read = FromJson(sent.parameters, request); !read) {
+        // The app store still holds the purchase and hands it over again at the next start.
+        Log::Error("A kept receipt cannot be read: {}", read.Error());
+        return settled(true);
+    }
+    if (!isInitialized) {
+        // What the pack pays is known once the catalog is, and the app store confirms nothing
+        // before it is ready.
+        receiptWaitingForStore = [this, sent, settled] { SendReceipt(sent, settled); };
+        return;
+    }
+    // What the pack pays reaches the backend's balances before the answer does.
+    const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(request.productId));
+    virtualCurrencies->WhenChecked(paid, Guard(this, [this, request, paid, settled] {
+                                       RedeemReceipt(request, paid, settled);
+                                   }));
+}
+
+void BackendOfflineSyncShop::RedeemReceipt(const api::RedeemReceiptRequest& request,
+                                           const std::vector<CurrencyType>& paid,
+                                           const std::function<void(bool)>& settled) {
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
     const auto settle = [this, paid] {
         for (const CurrencyType each : paid) virtualCurrencies->OnGrantAnswered(each);
     };
+    // The backend grants a transaction once, so a repeat is answered with the inventory of now.
     backend->Send(
-        this, api::RedeemReceiptRequest{product.id, product.transactionId, product.receipt},
-        [this, product, settle](const api::UserInventory& owned) {
+        this, request,
+        [this, request, settle, settled](const api::UserInventory& owned) {
             settle();
-            CompletePurchase(product);
-            purchasing->ConfirmPurchase(product.transactionId);
+            CompletePurchase(request);
+            purchasing->ConfirmPurchase(request.transactionId);
             // The answer holds what was granted, also when the one who waited for it is gone.
             if (const auto saveGame = gameController->GetSaveGame())
                 saveGame->inventory.LoadFromResult(owned);
+            settled(true);
         },
-        [this, product, settle](const BackendError& error) {
+        [this, request, settle, settled](const BackendError& error) {
             settle();
             gameController->HandleBannedPlayerError(error);
-            Log::Error("The purchase of {} stays open: {}", product.id, error.Report());
-            InvokeSafe(TakeCallback(product.id), false);
-            // The backend may have granted it: the device shows that now, and the purchase, still
-            // open, is redeemed once more at the next start, for nothing.
-            if (!error.IsRefusal()) inventoryManager->LoadInventory(gameController->GetSaveGame());
+            if (!error.IsRefusal()) {
+                // The backend may have granted it, or not: the device shows that now, and the
+                // receipt goes again until it is answered.
+                Log::Warning("The receipt of {} got no answer and goes again: {}",
+                             request.productId, error.message);
+                inventoryManager->LoadInventory(gameController->GetSaveGame());
+                return settled(false);
+            }
+            Log::Error("The purchase of {} stays open: {}", request.productId, error.Report());
+            InvokeSafe(TakeCallback(request.productId), false);
+            settled(true);
         });
 }
 
-void BackendOfflineSyncShop::CompletePurchase(const Product& product) {
-    if (const Done callback = TakeCallback(product.id)) {
+void BackendOfflineSyncShop::CompletePurchase(const api::RedeemReceiptRequest& request) {
+    const std::string& productId = request.productId;
+    if (const Done callback = TakeCallback(productId)) {
         callback(true);
     } else {
-        Log::Warning("A delayed purchase of {} has completed.", product.id);
+        Log::Warning("A delayed purchase of {} has completed.", productId);
         inventoryManager->LoadInventory(gameController->GetSaveGame());
         ShopView* shopView = FindShopView();
-        if (shopView) shopView->SetPurchaseInProgress(false, product.id);
-        TrackPayment(product.id);
-        if (shopView) shopView->OnPurchaseCompleted(true, product.id);
+        if (shopView) shopView->SetPurchaseInProgress(false, productId);
+        TrackPayment(productId);
+        if (shopView) shopView->OnPurchaseCompleted(true, productId);
     }
-    if (IsPaidFor(product)) RememberPurchase(product.id);
+    if (!request.receipt.empty() && !Text::IsBlank(request.transactionId))
+        RememberPurchase(productId);
 }
 
 void BackendOfflineSyncShop::TrackPayment(const std::string& productId) {

@@ -11,7 +11,8 @@
 namespace vusk {
 namespace api {
 struct PurchaseItemRequest;
-}
+struct RedeemReceiptRequest;
+}  // namespace api
 
 class BackendClient;
 class BackendVirtualCurrencies;
@@ -29,7 +30,7 @@ enum class PurchaseFailureReason;
 
 /// Joins the backend's catalog and store with the app store. A real-money purchase is confirmed to
 /// the app store only after the backend has granted it, so one that is cut short is finished at the
-/// next start.
+/// next start; its receipt is kept and sent again until the backend answers it.
 class BackendOfflineSyncShop final : public IShop, public Owner {
 public:
     bool IsInitialized() const override { return isInitialized; }
@@ -61,8 +62,13 @@ private:
     Done TakeWaitingPurchase(const std::string& requestId);
 
     void ProcessPurchase(const Product& product);
-    void RedeemReceipt(const Product& product, const std::vector<CurrencyType>& paid);
-    void CompletePurchase(const Product& product);
+    bool IsReceiptKept(const std::string& transactionId) const;
+    /// Sends a receipt that is kept with its id until it is answered.
+    void SendReceipt(const SentRequest& sent, const std::function<void(bool)>& settled);
+    void RedeemReceipt(const api::RedeemReceiptRequest& request,
+                       const std::vector<CurrencyType>& paid,
+                       const std::function<void(bool)>& settled);
+    void CompletePurchase(const api::RedeemReceiptRequest& request);
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason);
     /// Empty unless the purchase in progress is of that product.
     Done TakeCallback(const std::string& productId);
@@ -88,6 +94,8 @@ private:
     Done purchaseCallback;
     /// Of the purchases for the game's currencies, by their ids.
     std::map<std::string, Done> waitingPurchases;
+    /// A kept receipt, sent once the app store is ready.
+    std::function<void()> receiptWaitingForStore;
     bool isInitialized = false;
 };
 

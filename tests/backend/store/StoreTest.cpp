@@ -105,7 +105,8 @@ TEST_F(StoreTest, APurchaseThatTheBackendMissedIsFinishedOnceAtTheNextStart) {
         EXPECT_EQ(BackendEmeralds(), paidFor);
         EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), paidFor);
     }
-    EXPECT_THAT(answers, ElementsAre(false, false));
+    // Its outcome was unknown when the game ended, so the buyer was not told that it failed.
+    EXPECT_THAT(answers, testing::IsEmpty());
 }
 
 TEST_F(StoreTest, ALatePaymentDoesNotAnswerAnotherPurchase) {
@@ -319,9 +320,13 @@ TEST_F(StoreTest, AReceiptWhoseAnswerIsLostIsShownAtOnce) {
     game.transport.Break("RedeemReceipt", Fault::AnswerLost, 1);
     Buy(pack.id, "Pay");
     game.Run(3);
-    EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
     EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), BackendEmeralds());
+    // Not told that it failed: the buyer hears of it once the receipt's repeat is answered.
+    EXPECT_THAT(answers, testing::IsEmpty());
+    game.Run(5);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
 }
 
 TEST_F(StoreTest, BulgariansSeeLevaTooUntilTheTransitionEnds) {
