@@ -137,6 +137,9 @@ Json VerifyDailyLogin2(Call& call, const Json& parameters) {
     const Calendar stored = calendar;
     const bool hasMissedADay = calendar.timeLastVerificationUtc != DateTime() && daysPassed > 1;
     if (hasMissedADay && claim->itemId == ClaimId(0)) {
+        // The first day of a streak, sent again days after it was paid, would begin it anew.
+        if (PlayerData::Get(call, Scope::Hidden, LastClaimKey) == Fingerprint(*claim))
+            return Accepted(call, calendar);
         BeginAnew(calendar, catalog, call.now);
         if (const auto shown = ShownPool(catalog, *claim, calendar.rewardPool))
             calendar.rewardPool = *shown;

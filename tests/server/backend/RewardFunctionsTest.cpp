@@ -177,6 +177,8 @@ TEST_F(LoginBonusFunctionsTest, AfterAMissedDayThePoolsAreThoseThatTheGameDraws)
 // and so it begins anew leaving out another pool than the backend does.
 TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsPaidWhatItShowed) {
     Collect(0);
+    PassDays(1);
+    Collect(1);
     PassDays(2);
     const auto shown = Shown(0);
     ASSERT_FALSE(shown.empty());
@@ -185,8 +187,28 @@ TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsPaidWha
     ASSERT_EQ(result["success"], true);
     EXPECT_EQ(result["dailyLoginState"]["rewardPool"], 0);
     EXPECT_EQ(result["dailyLoginState"]["loginBonusDayBase0"], 1);
-    EXPECT_EQ(Wealth(), 2 * Worth(0));
+    EXPECT_EQ(Wealth(), 2 * Worth(0) + Worth(1));
 }
+
+class LoginClaimSentAgainTest : public LoginBonusFunctionsTest,
+                                public testing::WithParamInterface<int> {};
+
+// A claim whose answer was lost waits in the save game and goes again at the next start, which may
+// be days later; the first day of a streak, which begins anew after a missed day, is paid once too.
+TEST_P(LoginClaimSentAgainTest, DaysLaterIsNotPaidAgain) {
+    const int last = GetParam();
+    Json state;
+    for (int day = 0; day <= last; ++day) {
+        if (day > 0) PassDays(1);
+        state = Collect(day);
+    }
+    const std::int64_t wealth = Wealth();
+    PassDays(3);
+    EXPECT_EQ(Collect(last), state);
+    EXPECT_EQ(Wealth(), wealth);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginClaimSentAgainTest, testing::Values(0, 1, 2));
 
 TEST_F(LoginBonusFunctionsTest, AClaimThatWaitedForAConnectionKeepsTheStreak) {
     Collect(0);
