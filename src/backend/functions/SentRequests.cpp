@@ -1,5 +1,6 @@
 #include "backend/functions/SentRequests.h"
 
+#include "backend/rewards/BackendVirtualCurrencies.h"
 #include "core/hub/GameController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Random.h"
@@ -66,6 +67,12 @@ void SentRequests::Tick() {
 
 void SentRequests::SendNext() {
     if (!saveGame || isSending || saveGame->sentRequests.empty() || !backend->IsLoggedIn()) return;
+    if (virtualCurrencies->IsAnySpendUnchecked()) {
+        // The balance that tells whether it was taken must hold none of these changes, or a spend
+        // that the backend took would look untaken and go again.
+        timeLastTry = Time::Real();
+        return;
+    }
     const SentRequest sent = saveGame->sentRequests.front();
     const auto sender = senders.find(sent.kind);
     if (sender == senders.end()) {

@@ -14,6 +14,7 @@
 namespace vusk {
 
 class BackendClient;
+class BackendVirtualCurrencies;
 class GameController;
 class ISaveGameManager;
 class SaveGame;
@@ -31,6 +32,7 @@ struct SentRequest;
 ///   and after a restart, until it is answered. The backend carries out each id once and answers
 ///   a repeat as it answered the first, so what the device then shows is what the backend did.
 /// - One made while the game cannot save waits until it can; a game that ends first has sent none.
+/// - None goes while a spend that an older game sent without an id has yet to be looked into.
 class SentRequests : public Owner {
 public:
     /// Sends a kept request with its id. `isRepeat` when it may have gone before, so that its
@@ -56,6 +58,7 @@ private:
     void OnSettled(const std::string& requestId, bool isAnswered);
 
     Inject<BackendClient> backend;
+    Inject<BackendVirtualCurrencies> virtualCurrencies;
     Inject<GameController> gameController;
     Inject<ISaveGameManager> saveGameManager;
 

@@ -66,26 +66,11 @@ bool BackendVirtualCurrencies::IsSpendUnchecked(CurrencyType currency) const {
     return sent && IsOld(*sent) && sent->balanceBefore;
 }
 
-bool BackendVirtualCurrencies::IsAnyUnchecked(const std::vector<CurrencyType>& currencies) const {
-    return std::ranges::any_of(
-        currencies, [this](CurrencyType currency) { return IsSpendUnchecked(currency); });
-}
-
-// A purchase or a spend counted in the balance that the look reads would make a subtraction that
-// the backend took look as if it had not been, and it would be taken twice.
-void BackendVirtualCurrencies::WhenChecked(std::vector<CurrencyType> currencies,
-                                           std::function<void()> change) {
-    if (!IsAnyUnchecked(currencies) && waitingChanges.empty()) return change();
-    waitingChanges.push_back({std::move(currencies), std::move(change)});
-}
-
-void BackendVirtualCurrencies::RunCheckedChanges() {
-    // In the order in which they were made; a change may make another.
-    while (!waitingChanges.empty() && !IsAnyUnchecked(waitingChanges.front().currencies)) {
-        const std::function<void()> change = std::move(waitingChanges.front().change);
-        waitingChanges.erase(waitingChanges.begin());
-        change();
-    }
+bool BackendVirtualCurrencies::IsAnySpendUnchecked() const {
+    if (!saveGame) return false;
+    for (const auto& [currency, sent] : saveGame->sentSubtractCurrencies)
+        if (IsOld(sent) && sent.balanceBefore) return true;
+    return false;
 }
 
 bool BackendVirtualCurrencies::NoteServerBalance(CurrencyType currency, std::int64_t /*balance*/) {
@@ -159,7 +144,6 @@ void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amoun
 }
 
 void BackendVirtualCurrencies::Tick() {
-    RunCheckedChanges();
     if (!saveGame || isRequestInProgress) return;
     // A spend that an older game sent without an id is looked into as soon as the backend can be
     // asked, before the player can buy anything that changes the balance which tells about it.

@@ -38,7 +38,8 @@ struct BackendError;
 /// - A subtraction that an older game saved as sent, without an id, is looked into as that game
 ///   did, as soon as the backend can be asked after the file is loaded: unless the backend's
 ///   balance shows it taken, it gets an id and goes again. The backend of that game kept no ids, so
-///   an id cannot tell; meanwhile rewards, purchases and spends of the currency wait.
+///   an id cannot tell; meanwhile rewards and spends of the currency wait, and so does every
+///   request that changes balances outside this queue.
 class BackendVirtualCurrencies : public Owner {
 public:
     void Initialize();
@@ -51,10 +52,9 @@ public:
     /// A subtraction that an older game sent without an id waits for the backend's balance to tell
     /// whether it was taken; a reward of the currency paid meanwhile would leave it unable to.
     bool IsSpendUnchecked(CurrencyType currency) const;
-    /// Runs `change`, a request that changes the currencies on the backend outside this queue,
-    /// once no subtraction of them waits to be looked into: at once, or as soon as the last has
-    /// been.
-    void WhenChecked(std::vector<CurrencyType> currencies, std::function<void()> change);
+    /// The same of any currency: the requests that change balances outside this queue (purchases,
+    /// receipts, swaps, claims, grants) wait meanwhile, as each may pay or take more than one.
+    bool IsAnySpendUnchecked() const;
     /// Every answer that carries a balance tells it here. A balance that may be older than a change
     /// of it is not shown: the answer tells whether the device may show it.
     bool NoteServerBalance(CurrencyType currency, std::int64_t balance);
@@ -73,14 +73,6 @@ public:
     void ReadBalanceLater(CurrencyType currency);
 
 private:
-    struct WaitingChange {
-        std::vector<CurrencyType> currencies;
-        std::function<void()> change;
-    };
-
-    bool IsAnyUnchecked(const std::vector<CurrencyType>& currencies) const;
-    /// Runs the waiting changes that no subtraction holds back any longer.
-    void RunCheckedChanges();
     void Enqueue(CurrencyType currency, std::int64_t amount);
     /// Saves what is queued of the currency as sent, with a new id, and sends it once the save has
     /// been kept.
@@ -130,8 +122,6 @@ private:
     /// The currencies whose last change was answered with a balance that could not be placed; the
     /// device shows the backend's once it has been read.
     std::set<CurrencyType> balancesToRead;
-    /// The changes that wait for an older game's subtraction to be looked into, in their order.
-    std::vector<WaitingChange> waitingChanges;
 };
 
 }  // namespace vusk

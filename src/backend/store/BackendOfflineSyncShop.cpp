@@ -228,18 +228,6 @@ void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat
     // of spends, which must know: a balance answered meanwhile may or may not hold them.
     const CurrencyType currency = VUSKCurrencies::GetCurrencyType(request.virtualCurrency);
     const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(request.itemId));
-    std::vector<CurrencyType> changed = paid;
-    changed.push_back(currency);
-    virtualCurrencies->WhenChecked(changed,
-                                   Guard(this, [this, request, currency, paid, isRepeat, settled] {
-                                       TransmitPurchase(request, currency, paid, isRepeat, settled);
-                                   }));
-}
-
-void BackendOfflineSyncShop::TransmitPurchase(const api::PurchaseItemRequest& request,
-                                              CurrencyType currency,
-                                              const std::vector<CurrencyType>& paid, bool isRepeat,
-                                              const std::function<void(bool)>& settled) {
     virtualCurrencies->OnWithdrawalSent(currency);
     for (const CurrencyType each : paid) virtualCurrencies->OnGrantSent(each);
     const auto settle = [this, currency, paid] {
@@ -368,9 +356,7 @@ void BackendOfflineSyncShop::SendReceipt(const SentRequest& sent,
     }
     // What the pack pays reaches the backend's balances before the answer does.
     const std::vector<CurrencyType> paid = CurrenciesPaid(FindCatalogItem(request.productId));
-    virtualCurrencies->WhenChecked(paid, Guard(this, [this, request, paid, settled] {
-                                       RedeemReceipt(request, paid, settled);
-                                   }));
+    RedeemReceipt(request, paid, settled);
 }
 
 void BackendOfflineSyncShop::RedeemReceipt(const api::RedeemReceiptRequest& request,

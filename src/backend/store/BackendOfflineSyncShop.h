@@ -54,10 +54,6 @@ private:
     /// Sends a purchase for the game's currencies that is kept with its id.
     void SendPurchase(const SentRequest& sent, bool isRepeat,
                       const std::function<void(bool)>& settled);
-    /// Once no spend of the currencies that an older game sent waits to be looked into.
-    void TransmitPurchase(const api::PurchaseItemRequest& request, CurrencyType currency,
-                          const std::vector<CurrencyType>& paid, bool isRepeat,
-                          const std::function<void(bool)>& settled);
     /// Empty unless the one who made that purchase waits for it in this run.
     Done TakeWaitingPurchase(const std::string& requestId);
 
