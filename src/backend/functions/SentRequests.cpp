@@ -35,7 +35,7 @@ void SentRequests::Handle(const std::string& kind, Sender sender) {
     senders[kind] = std::move(sender);
 }
 
-std::string SentRequests::Add(const std::string& kind, Json parameters) {
+std::string SentRequests::Add(const std::string& kind, Json parameters, Waiter waiter) {
     std::string requestId = Random::NewGuid();
     if (!saveGame) {
         Log::Error("No save game keeps the {} request", kind);
@@ -45,11 +45,20 @@ std::string SentRequests::Add(const std::string& kind, Json parameters) {
         {.requestId = requestId, .kind = kind, .parameters = std::move(parameters)});
     unsaved.insert(requestId);
     unsent.insert(requestId);
+    if (waiter) waiters[requestId] = std::move(waiter);
     if (!isSending) {
         timeLastTry.reset();
         SendNext();
     }
     return requestId;
+}
+
+SentRequests::Waiter SentRequests::TakeWaiter(const std::string& requestId) {
+    const auto found = waiters.find(requestId);
+    if (found == waiters.end()) return {};
+    Waiter waiter = std::move(found->second);
+    waiters.erase(found);
+    return waiter;
 }
 
 bool SentRequests::IsWaiting(std::initializer_list<std::string_view> kinds) const {

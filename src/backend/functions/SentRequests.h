@@ -40,6 +40,8 @@ public:
     /// when its answer, or a refusal, has been handled, with false when none came.
     using Sender = std::function<void(const SentRequest& sent, bool isRepeat,
                                       std::function<void(bool isAnswered)> settled)>;
+    /// Told whether the backend carried the request out, once its answer or refusal came.
+    using Waiter = std::function<void(bool isCarriedOut)>;
 
     void Initialize();
     void Tick();
@@ -47,8 +49,10 @@ public:
     /// How requests of a kind go. Their owner tells it once, before a save game is loaded.
     void Handle(const std::string& kind, Sender sender);
     /// Keeps the request in the save game with a new id, which it returns, and sends it in its
-    /// turn.
-    std::string Add(const std::string& kind, Json parameters);
+    /// turn. `waiter`, if any, waits for it in this run: a restart leaves nobody waiting.
+    std::string Add(const std::string& kind, Json parameters, Waiter waiter = {});
+    /// Empty unless somebody in this run waits for the request; it is told once, so this takes it.
+    Waiter TakeWaiter(const std::string& requestId);
     /// Whether a request of one of the kinds has not been answered yet.
     bool IsWaiting(std::initializer_list<std::string_view> kinds) const;
 
@@ -67,6 +71,7 @@ private:
     /// Made in this run and not yet kept in the device's file, or not yet sent.
     std::set<std::string> unsaved;
     std::set<std::string> unsent;
+    std::map<std::string, Waiter> waiters;
     bool isSending = false;
     std::optional<double> timeLastTry;
 };

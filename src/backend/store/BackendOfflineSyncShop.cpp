@@ -210,9 +210,7 @@ void BackendOfflineSyncShop::PurchaseItem(const std::string& itemId, Done callba
                                            .virtualCurrency = code,
                                            .price = Math::Truncate(amount)};
     // Kept with its id until it is answered, so that one whose answer is lost is not bought twice.
-    const std::string requestId =
-        sentRequests->Add(api::PurchaseItemRequest::Operation, ToJson(request));
-    if (callback) waitingPurchases[requestId] = std::move(callback);
+    sentRequests->Add(api::PurchaseItemRequest::Operation, ToJson(request), std::move(callback));
 }
 
 void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat,
@@ -220,7 +218,7 @@ void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat
     api::PurchaseItemRequest request;
     if (const auto read = FromJson(sent.parameters, request); !read) {
         Log::Error("A kept purchase cannot be read: {}", read.Error());
-        InvokeSafe(TakeWaitingPurchase(sent.requestId), false);
+        InvokeSafe(sentRequests->TakeWaiter(sent.requestId), false);
         return settled(true);
     }
     request.requestId = sent.requestId;
@@ -240,7 +238,7 @@ void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat
             settle();
             // The one who bought it shows it; without them, as after a restart, the inventory
             // does. The answer to a repeat may be older than other changes, so it is read again.
-            const Done callback = TakeWaitingPurchase(request.requestId);
+            const Done callback = sentRequests->TakeWaiter(request.requestId);
             if (callback) callback(true);
             if (!callback || isRepeat) {
                 inventoryManager->LoadInventory(gameController->GetSaveGame());
@@ -261,17 +259,9 @@ void BackendOfflineSyncShop::SendPurchase(const SentRequest& sent, bool isRepeat
                 return settled(false);
             }
             Log::Error("Unable to purchase {}: {}", request.itemId, error.message);
-            InvokeSafe(TakeWaitingPurchase(request.requestId), false);
+            InvokeSafe(sentRequests->TakeWaiter(request.requestId), false);
             settled(true);
         });
-}
-
-IShop::Done BackendOfflineSyncShop::TakeWaitingPurchase(const std::string& requestId) {
-    const auto found = waitingPurchases.find(requestId);
-    if (found == waitingPurchases.end()) return {};
-    Done callback = std::move(found->second);
-    waitingPurchases.erase(found);
-    return callback;
 }
 
 // Buying for real money

@@ -54,8 +54,6 @@ private:
     /// Sends a purchase for the game's currencies that is kept with its id.
     void SendPurchase(const SentRequest& sent, bool isRepeat,
                       const std::function<void(bool)>& settled);
-    /// Empty unless the one who made that purchase waits for it in this run.
-    Done TakeWaitingPurchase(const std::string& requestId);
 
     void ProcessPurchase(const Product& product);
     bool IsReceiptKept(const std::string& transactionId) const;
@@ -88,8 +86,6 @@ private:
     std::vector<std::string> purchasedIAPs;
     std::string purchaseProductId;
     Done purchaseCallback;
-    /// Of the purchases for the game's currencies, by their ids.
-    std::map<std::string, Done> waitingPurchases;
     /// A kept receipt, sent once the app store is ready.
     std::function<void()> receiptWaitingForStore;
     bool isInitialized = false;

@@ -48,6 +48,17 @@ void Execute(const Owner* owner, const std::string& name, Json parameters,
         });
 }
 
+/// What a kept request does that got no answer: the backend may have carried it out, or not, so
+/// it goes again with its id.
+std::function<void()> GoesAgain(const std::string& kind, std::function<void()> settle,
+                                std::function<void(bool)> settled) {
+    return [kind, settle = std::move(settle), settled = std::move(settled)] {
+        if (settle) settle();
+        Log::Error("Error executing {}. Function call failed; it goes again.", kind);
+        settled(false);
+    };
+}
+
 bool IsDaily(MasteryCategory category) {
     return category == MasteryCategory::Daily;
 }
@@ -136,14 +147,11 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
                                                    const std::string& oldChallengeId,
                                                    const std::string& newChallengeId,
                                                    Outcome callback) {
-    Wait(sentRequests->Add(SwapFunction, {{"isDaily", IsDaily(category)},
-                                          {"oldChallengeId", oldChallengeId},
-                                          {"newChallengeId", newChallengeId}}),
-         std::move(callback));
-}
-
-void BackendMasteryService::Wait(const std::string& requestId, Outcome callback) {
-    if (callback) waitingChanges[requestId] = std::move(callback);
+    sentRequests->Add(SwapFunction,
+                      {{"isDaily", IsDaily(category)},
+                       {"oldChallengeId", oldChallengeId},
+                       {"newChallengeId", newChallengeId}},
+                      std::move(callback));
 }
 
 void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isRepeat,
@@ -178,23 +186,10 @@ void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isR
                 Log::Error("Error executing {}. result.success == false. error: {}", sent.kind,
                            result.error);
             }
-            InvokeSafe(TakeWaiting(sent.requestId), result.success);
+            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), result.success);
             settled(true);
         },
-        [sent, settled, settle] {
-            settle();
-            // The backend may have carried it out, or not: it goes again with its id.
-            Log::Error("Error executing {}. Function call failed; it goes again.", sent.kind);
-            settled(false);
-        });
-}
-
-BackendMasteryService::Outcome BackendMasteryService::TakeWaiting(const std::string& requestId) {
-    const auto found = waitingChanges.find(requestId);
-    if (found == waitingChanges.end()) return {};
-    Outcome callback = std::move(found->second);
-    waitingChanges.erase(found);
-    return callback;
+        GoesAgain(sent.kind, settle, settled));
 }
 
 bool BackendMasteryService::IsRotationChangeWaiting() const {
@@ -203,7 +198,7 @@ bool BackendMasteryService::IsRotationChangeWaiting() const {
 
 void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome callback) {
     // It waits for the swaps and claims before it, whose answers it would otherwise undo.
-    Wait(sentRequests->Add(ReloadKind, {{"isDaily", IsDaily(category)}}), std::move(callback));
+    sentRequests->Add(ReloadKind, {{"isDaily", IsDaily(category)}}, std::move(callback));
 }
 
 void BackendMasteryService::SendReload(const SentRequest& sent,
@@ -217,35 +212,31 @@ void BackendMasteryService::SendReload(const SentRequest& sent,
         {{"isDaily", isDaily}, {"challengeIds", ""}, {"hoursLocalToUtc", 0}},
         [this, category, sent, settled](const CreateChallengeRotationResult& result) {
             if (!result.challenges.challengeIds.empty()) ApplyRotation(category, result.challenges);
-            InvokeSafe(TakeWaiting(sent.requestId), true);
+            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), true);
             settled(true);
         },
-        [settled] {
-            Log::Error("Error executing CreateChallengeRotationFunction. Function call failed.");
-            settled(false);
-        });
+        GoesAgain(sent.kind, {}, settled));
 }
 
 void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge,
                                                Outcome callback) {
     Log::Info("ExecuteClaimReward");
     const MasteryCategory category = ChallengeLists::CategoryOf(*saveGame, playerChallenge);
-    Wait(sentRequests->Add(ClaimFunction, {{"isDaily", IsDaily(category)},
-                                           {"challengeId", playerChallenge->dataId}}),
-         std::move(callback));
+    sentRequests->Add(ClaimFunction,
+                      {{"isDaily", IsDaily(category)}, {"challengeId", playerChallenge->dataId}},
+                      std::move(callback));
 }
 
 void BackendMasteryService::ExecuteClaimChallengeVault(Done callback) {
-    Wait(sentRequests->Add(VaultFunction, Json::object()),
-         [callback](bool) { InvokeSafe(callback); });
+    sentRequests->Add(VaultFunction, Json::object(), [callback](bool) { InvokeSafe(callback); });
 }
 
 void BackendMasteryService::ExecuteClaimMilestone(int milestoneIndex, Outcome callback) {
     // What the set has cost so far tells the backend which set the claim is for: a claim of a set's
     // last milestone that an older game sends again must not claim the same one of the next set.
-    Wait(
-        sentRequests->Add(MilestoneFunction, {{"milestoneIndex", milestoneIndex},
-                                              {"totalSpentCP", saveGame->masterySet.totalSpentCP}}),
+    sentRequests->Add(
+        MilestoneFunction,
+        {{"milestoneIndex", milestoneIndex}, {"totalSpentCP", saveGame->masterySet.totalSpentCP}},
         std::move(callback));
 }
 
@@ -285,14 +276,10 @@ void BackendMasteryService::SendSetChange(const SentRequest& sent, bool isRepeat
                     virtualCurrencies->ReadBalanceLater(currency);
                 virtualCurrencies->ReadBalanceLater(CurrencyType::CP);
             }
-            InvokeSafe(TakeWaiting(sent.requestId), result.success);
+            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), result.success);
             settled(true);
         },
-        [sent, settled, settle] {
-            settle();
-            Log::Error("Error executing {}. Function call failed; it goes again.", sent.kind);
-            settled(false);
-        });
+        GoesAgain(sent.kind, settle, settled));
 }
 
 void BackendMasteryService::ReloadInventory() {

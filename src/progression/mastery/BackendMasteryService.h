@@ -59,9 +59,6 @@ private:
     /// Sends the vault's or a milestone's claim that is kept with its id, and applies its answer.
     void SendSetChange(const SentRequest& sent, bool isRepeat,
                        const std::function<void(bool)>& settled);
-    void Wait(const std::string& requestId, Outcome callback);
-    /// Empty unless the one who made that swap or claim waits for it in this run.
-    Outcome TakeWaiting(const std::string& requestId);
     void OnRotationRefused(MasteryCategory category, const MasteryChallengesDTO& current);
     void ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation);
     void ApplySet(const MasterySetDTO& set);
@@ -79,8 +76,6 @@ private:
     Inject<TrackingController> trackingController;
 
     std::shared_ptr<SaveGame> saveGame;
-    /// The outcomes that swaps and claims of this run wait for, by their ids.
-    std::map<std::string, Outcome> waitingChanges;
 };
 
 }  // namespace vusk
