@@ -1,4 +1,3 @@
-#include <SQLiteCpp/Database.h>
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -14,6 +13,7 @@
 #include "platform/net/BackendJsonRequests.h"
 #include "platform/net/JsonMapping.h"
 #include "server/HttpListener.h"
+#include "tests/support/OtherWriter.h"
 #include "tests/support/TestServer.h"
 
 namespace vusk::test {
@@ -99,20 +99,6 @@ Seconds Median(std::vector<Seconds> times) {
     std::ranges::sort(times);
     return times.empty() ? Seconds{} : times[times.size() / 2];
 }
-
-/// Another program's connection to the server's database, which holds its lock for writing.
-class OtherWriter {
-public:
-    explicit OtherWriter(const TestServer& server)
-        : connection((server.options.dataFolder / "backend.sqlite").string(),
-                     SQLite::OPEN_READWRITE) {
-        connection.exec("BEGIN IMMEDIATE");
-    }
-    void Release() { connection.exec("COMMIT"); }
-
-private:
-    SQLite::Database connection;
-};
 
 /// The local server behind a listener, as `vusk-server` runs it.
 class BackendWaitsTest : public testing::Test {

@@ -853,6 +853,13 @@ int StartServer(QProcess& server, const TempFolder& data, const QStringList& opt
     return Text::ParseInt(Text::Split(Text::Split(output, '\n')[0], ':').back()).value_or(0);
 }
 
+/// Ends it as a service manager would, and kills it if it does not end in time.
+void StopServer(QProcess& server) {
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(20'000));
+    if (server.state() != QProcess::NotRunning) server.kill();
+}
+
 /// "VmRSS:" what it holds now, "VmHWM:" the most it held since its start or its last reset.
 double MegabytesOf(qint64 process, std::string_view field = "VmRSS:") {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -945,9 +952,7 @@ TEST(ServerProgramTest, LargeBodiesAnsweredAtOnceLeaveNoMemoryBehind) {
     const double kept = ResidentMegabytesOf(server.processId()) - before;
     EXPECT_LT(kept, 16) << fmt::format("of {} bodies of {} MB", Rounds * AtOnce,
                                        body.size() >> 20U);
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
-    if (server.state() != QProcess::NotRunning) server.kill();
+    StopServer(server);
 }
 
 TEST(ServerProgramTest, EndsOnSigtermWhileSlowAndIdleClientsAreConnected) {
@@ -989,10 +994,8 @@ TEST(ServerProgramTest, GoesOnServingAfterEachRequestThatItRefuses) {
         honest.Send("HEAD /time HTTP/1.1\r\n\r\n");
         ASSERT_EQ(RawAnswer(honest.Receive(20)).status, 200) << "after " << form;
     }
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
+    StopServer(server);
     EXPECT_EQ(server.exitCode(), 0);
-    if (server.state() != QProcess::NotRunning) server.kill();
 }
 
 TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswersWait) {
@@ -1067,9 +1070,7 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     EXPECT_EQ(statuses[200] + statuses[503], Reads);
     EXPECT_EQ(call(read).status, 200) << "once the answers are taken";
 
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
-    if (server.state() != QProcess::NotRunning) server.kill();
+    StopServer(server);
 }
 
 TEST(ServerProgramTest,
@@ -1099,9 +1100,7 @@ TEST(ServerProgramTest,
         EXPECT_EQ(inventory.status, 200) << "call " << call;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "call " << call;
     }
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
-    if (server.state() != QProcess::NotRunning) server.kill();
+    StopServer(server);
 }
 
 TEST(ServerProgramTest, OneAddressMakesNoMoreAccountsThanItMayAndTheOthersMakeTheirs) {
@@ -1136,9 +1135,7 @@ TEST(ServerProgramTest, OneAddressMakesNoMoreAccountsThanItMayAndTheOthersMakeTh
     EXPECT_TRUE(Text::Contains(refused.body, "\"ErrorCode\":1001")) << refused.body;
     EXPECT_EQ(LoginOf(port, made, OtherAddress).status, 200) << "an account that it made";
     EXPECT_EQ(LoginOf(port, "a new player").status, 200) << "from another address";
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
-    if (server.state() != QProcess::NotRunning) server.kill();
+    StopServer(server);
 }
 
 TEST(ServerProgramTest, APlayerSavesWhileAnotherAddressHoldsLargeSavesOfAllTheAccountsItMade) {
@@ -1180,9 +1177,7 @@ TEST(ServerProgramTest, APlayerSavesWhileAnotherAddressHoldsLargeSavesOfAllTheAc
     EXPECT_EQ(held, limits.heldBytesPerAddress / Save);
     EXPECT_EQ(static_cast<std::size_t>(statuses[429]), texts.size() - held);
     EXPECT_EQ(statuses.size(), 2);
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
-    if (server.state() != QProcess::NotRunning) server.kill();
+    StopServer(server);
 }
 
 TEST(ServerProgramTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWouldFillTheBudget) {
@@ -1236,9 +1231,7 @@ TEST(ServerProgramTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWouldFil
             (void)connection->Receive(20);
         }
     }
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(20'000));
-    if (server.state() != QProcess::NotRunning) server.kill();
+    StopServer(server);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/base/Text.h"
 #include "platform/net/JsonMapping.h"
 #include "progression/leagues/ILeagueClient.h"
+#include "progression/leagues/LeagueEndController.h"
 #include "progression/leagues/LeagueRecords.h"
 #include "progression/mastery/IMasteryService.h"
 #include "server/backend/BackendAdmin.h"
@@ -428,16 +429,88 @@ TEST_P(PurchaseAfterALaunchTest, TakesTheLostSpendOnce) {
 INSTANTIATE_TEST_SUITE_P(, PurchaseAfterALaunchTest, testing::ValuesIn(LostBeforeALaunches),
                          testing::PrintToStringParamName());
 
+/// A claim that the backend pays in a currency the player also spends.
+struct Claim {
+    const char* name;
+    /// The function that pays it, to meet the fault.
+    const char* function;
+    CurrencyType currency;
+    const char* code;
+    /// What the player spends of it meanwhile.
+    int spend;
+    /// Makes it claimable on the backend, and answers what starts it.
+    std::function<std::function<void(TestGame&)>(TestGame&)> prepare;
+};
+
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+/// The player's daily league, ended past midnight with his reward pending.
+std::string EndedDailyLeague(TestGame& game) {
+    std::string instanceId;
+    game.Get<ILeagueClient>().RankPlayerLeaguesAndRanking(
+        "DE", HighscoreRegion::Europe, 800, {47.37, 8.54}, 1,
+        [&](const std::vector<LeagueRanking>& rankings) {
+            for (const LeagueRanking& ranking : rankings)
+                if (ranking.leagueInfo && ranking.leagueInfo->category == "V2_Coins_Daily")
+                    instanceId = ranking.InstanceId();
+        },
+        {});
+    game.Step(2);
+    game.PassTime(TimeSpan::FromHours(15));
+    // Past midnight the game checks its clock before it saves, and sends what it keeps, again.
+    game.Run(10);
+    return instanceId;
+}
+
+const Claim Claims[] = {
+    {.name = "Milestone",
+     .function = "ClaimMilestoneFunction",
+     .currency = Coins,
+     .code = "CO",
+     .spend = 100,
+     .prepare = [](TestGame& game) -> std::function<void(TestGame&)> {
+         (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CP", 1000);
+         return [](TestGame& game) { game.Get<IMasteryService>().ExecuteClaimMilestone(0, {}); };
+     }},
+    {.name = "League",
+     .function = "GrantPendingRewardFunction",
+     .currency = Coins,
+     .code = "CO",
+     .spend = 100,
+     .prepare = [](TestGame& game) -> std::function<void(TestGame&)> {
+         const std::string league = EndedDailyLeague(game);
+         EXPECT_FALSE(league.empty());
+         // As the league's end popup collects it.
+         return [league](TestGame& game) {
+             game.Get<LeagueEndController>().CollectRewards(league, HighscoreUpdateDuration::Daily);
+         };
+     }},
+    {.name = "LoginCompensation",
+     .function = "VerifyRewardFunction",
+     .currency = T1,
+     .code = "T1",
+     .spend = 1,
+     .prepare = [](TestGame&) -> std::function<void(TestGame&)> {
+         return [](TestGame& game) {
+             game.Get<IRewardsController>().CollectDailyLoginCompensation(T1);
+         };
+     }},
+};
+
 /// A spend that an older game saved as sent, without an id, with the backend's balance when it
 /// went or without; the backend took it or not, a reward of its currency may wait beside it, and
-/// the player may buy some of it, or pay with it, as soon as the shop opens, also while the answer
-/// of the look at the balance is lost.
+/// the player may buy some of it, pay with it, or claim a milestone or a league's reward that pays
+/// it, as soon as the game starts, also while the answer of the look at the balance is lost.
 struct OldSentSpend {
     const char* name;
     bool wasTaken;
     bool hasBalanceBefore = true;
     bool hasRewardWaiting = false;
     bool hasPurchaseAtOnce = false;
+    /// One of `Claims` by its name.
+    const char* claimAtOnce = nullptr;
     bool isLookLost = false;
     CurrencyType currency = Coins;
     std::size_t sends;
@@ -480,6 +553,26 @@ const OldSentSpend OldSentSpends[] = {
      .isLookLost = true,
      .currency = EMeralds,
      .sends = 1},
+    {.name = "TakenWithAMilestoneClaimedWhileTheLookIsLost",
+     .wasTaken = true,
+     .claimAtOnce = "Milestone",
+     .isLookLost = true,
+     .sends = 0},
+    {.name = "NotTakenWithAMilestoneClaimedWhileTheLookIsLost",
+     .wasTaken = false,
+     .claimAtOnce = "Milestone",
+     .isLookLost = true,
+     .sends = 1},
+    {.name = "TakenWithALeagueGrantWhileTheLookIsLost",
+     .wasTaken = true,
+     .claimAtOnce = "League",
+     .isLookLost = true,
+     .sends = 0},
+    {.name = "NotTakenWithALeagueGrantWhileTheLookIsLost",
+     .wasTaken = false,
+     .claimAtOnce = "League",
+     .isLookLost = true,
+     .sends = 1},
 };
 
 /// Such a spend is taken once: the backend's balance tells whether it was, as it told that game,
@@ -498,6 +591,18 @@ TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
         game.Step(2);
     }
     if (old.hasPurchaseAtOnce) ASSERT_GT(OfferTwoPurchasesOfCoins(), 0);
+    std::function<void(TestGame&)> claim;
+    std::string claimFunction;
+    if (old.claimAtOnce) {
+        const auto* found = std::ranges::find_if(Claims, [&old](const Claim& each) {
+            return each.name == std::string(old.claimAtOnce);
+        });
+        ASSERT_NE(found, std::end(Claims));
+        ASSERT_EQ(found->currency, old.currency);
+        claim = found->prepare(game);
+        claimFunction = found->function;
+        game.Step(2);
+    }
     const int before = BackendBalance(code.c_str());
     const int coinsBefore = BackendBalance("CO");
     const int emeraldsBefore = BackendBalance("EM");
@@ -534,20 +639,39 @@ TEST_P(OldSentSpendTest, IsTakenOnceAndTheDeviceFollowsTheBackend) {
             game.Saved().inventory.CollectVirtualCurrency(Coins, bought);
         });
     }
+    // What the claim pays, as the backend carries it out: it goes again until it is answered.
+    std::map<std::string, int> claimed;
+    if (claim) {
+        game.transport.Watch([&](const HttpRequest& request, const auto& serve) {
+            if (!Text::Contains(request.url, claimFunction) &&
+                !Text::Contains(request.body, claimFunction))
+                return serve();
+            const int coinsBefore = BackendBalance("CO");
+            const int emeraldsBefore = BackendBalance("EM");
+            HttpResponse response = serve();
+            claimed["CO"] += BackendBalance("CO") - coinsBefore;
+            claimed["EM"] += BackendBalance("EM") - emeraldsBefore;
+            return response;
+        });
+        claim(game);
+    }
     if (old.isLookLost) {
         game.Run(3);
         game.transport.ClearRules();
     }
     game.Run(40);
+    game.transport.Watch({});
+    if (claim) EXPECT_GT(claimed[code], 0) << "the claim paid nothing";
+    // Earned, bought, claimed; paid for the purchase, and taken by the backend before the launch
+    // or after it.
     const int earned = old.hasRewardWaiting ? Earned : 0;
-    // Taken by the backend before the launch, or after it.
     const int spent = amount;
     if (old.currency == Coins) {
-        EXPECT_EQ(BackendBalance("CO"), before + earned + bought - spent);
-        EXPECT_EQ(BackendBalance("EM"), emeraldsBefore - price);
+        EXPECT_EQ(BackendBalance("CO"), before + earned + bought + claimed["CO"] - spent);
+        EXPECT_EQ(BackendBalance("EM"), emeraldsBefore + claimed["EM"] - price);
     } else {
-        EXPECT_EQ(BackendBalance("EM"), before + earned - price - spent);
-        EXPECT_EQ(BackendBalance("CO"), coinsBefore + bought);
+        EXPECT_EQ(BackendBalance("EM"), before + earned + claimed["EM"] - price - spent);
+        EXPECT_EQ(BackendBalance("CO"), coinsBefore + bought + claimed["CO"]);
     }
     EXPECT_EQ(Balance(Coins), BackendBalance("CO"));
     EXPECT_EQ(Balance(EMeralds), BackendBalance("EM"));
@@ -799,73 +923,6 @@ INSTANTIATE_TEST_SUITE_P(, SpendAnswerWithoutItsBalanceTest,
                          testing::Values(R"({"Data": {}})",
                                          R"({"Data": {"VirtualCurrency": "CO"}})",
                                          R"({"Data": {"VirtualCurrency": "EM", "Balance": 5}})"));
-
-/// A claim that the backend pays in a currency the player also spends.
-struct Claim {
-    const char* name;
-    /// The function that pays it, to meet the fault.
-    const char* function;
-    CurrencyType currency;
-    const char* code;
-    /// What the player spends of it meanwhile.
-    int spend;
-    /// Makes it claimable on the backend, and answers what starts it.
-    std::function<std::function<void(TestGame&)>(TestGame&)> prepare;
-};
-
-void PrintTo(const Claim& claim, std::ostream* out) {
-    *out << claim.name;
-}
-
-/// The player's daily league, ended past midnight with his reward pending.
-std::string EndedDailyLeague(TestGame& game) {
-    std::string instanceId;
-    game.Get<ILeagueClient>().RankPlayerLeaguesAndRanking(
-        "DE", HighscoreRegion::Europe, 800, {47.37, 8.54}, 1,
-        [&](const std::vector<LeagueRanking>& rankings) {
-            for (const LeagueRanking& ranking : rankings)
-                if (ranking.leagueInfo && ranking.leagueInfo->category == "V2_Coins_Daily")
-                    instanceId = ranking.InstanceId();
-        },
-        {});
-    game.Step(2);
-    game.PassTime(TimeSpan::FromHours(15));
-    return instanceId;
-}
-
-const Claim Claims[] = {
-    {.name = "Milestone",
-     .function = "ClaimMilestoneFunction",
-     .currency = Coins,
-     .code = "CO",
-     .spend = 100,
-     .prepare = [](TestGame& game) -> std::function<void(TestGame&)> {
-         (*game.server)->Admin().GrantCurrency(game.PlayerId(), "CP", 1000);
-         return [](TestGame& game) { game.Get<IMasteryService>().ExecuteClaimMilestone(0, {}); };
-     }},
-    {.name = "League",
-     .function = "GrantPendingRewardFunction",
-     .currency = Coins,
-     .code = "CO",
-     .spend = 100,
-     .prepare = [](TestGame& game) -> std::function<void(TestGame&)> {
-         const std::string league = EndedDailyLeague(game);
-         EXPECT_FALSE(league.empty());
-         return [league](TestGame& game) {
-             game.Get<ILeagueClient>().GrantPendingRewardsByReasonId(league, {}, {});
-         };
-     }},
-    {.name = "LoginCompensation",
-     .function = "VerifyRewardFunction",
-     .currency = T1,
-     .code = "T1",
-     .spend = 1,
-     .prepare = [](TestGame&) -> std::function<void(TestGame&)> {
-         return [](TestGame& game) {
-             game.Get<IRewardsController>().CollectDailyLoginCompensation(T1);
-         };
-     }},
-};
 
 /// While a claim's payout travels, no balance of its currency tells whether it holds the payout:
 /// the answer of a spend that it overlapped is not shown as the backend's, and a spend whose answer

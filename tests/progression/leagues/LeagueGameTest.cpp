@@ -88,6 +88,19 @@ protected:
         EXPECT_EQ(FindInScene<PopupCollectLoginReward>(), nullptr);
     }
 
+    /// Earns a reward in a daily league, whose end, after midnight and the login bonus, offers
+    /// it: answers the league and the reward.
+    void EndALeagueWithAReward(std::string& league, Costs& reward) {
+        Earn(800);
+        league = DailyLeague();
+        Restart(TimeSpan::FromHours(15));
+        Run(2);
+        ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
+        ASSERT_NE(Popup(), nullptr);
+        reward = Popup()->BonusData();
+        ASSERT_GT(reward.Coins(), 0);
+    }
+
     /// The texts that are whole numbers, with or without separators of thousands.
     std::vector<std::int64_t> ShownNumbers() {
         std::vector<std::int64_t> numbers;
@@ -298,14 +311,9 @@ void PrintTo(const GrantTrouble& trouble, std::ostream* out) {
 class LostGrantTest : public LeagueGameTest, public testing::WithParamInterface<GrantTrouble> {};
 
 TEST_P(LostGrantTest, IsPaidOnceAndReachesTheDeviceWithoutASecondOffer) {
-    Earn(800);
-    const std::string league = DailyLeague();
-    Restart(TimeSpan::FromHours(15));
-    Run(2);
-    ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
-    ASSERT_NE(Popup(), nullptr);
-    const Costs reward = Popup()->BonusData();
-    ASSERT_GT(reward.Coins(), 0);
+    std::string league;
+    Costs reward;
+    ASSERT_NO_FATAL_FAILURE(EndALeagueWithAReward(league, reward));
     const auto onTheBackend = [this](const char* code) {
         return server->Admin().Balance(PlayerId(), code);
     };
@@ -347,14 +355,9 @@ INSTANTIATE_TEST_SUITE_P(, LostGrantTest, testing::ValuesIn(GrantTroubles),
 // An older game kept the leagues whose rewards it collected apart, and ended before the grant went:
 // the grant goes once, and the league's end is not offered again.
 TEST_F(LeagueGameTest, ALeagueThatAnOlderFileCollectedIsPaidOnceWithoutASecondOffer) {
-    Earn(800);
-    const std::string league = DailyLeague();
-    Restart(TimeSpan::FromHours(15));
-    Run(2);
-    ASSERT_NO_FATAL_FAILURE(CollectTheLoginBonus());
-    ASSERT_NE(Popup(), nullptr);
-    const Costs reward = Popup()->BonusData();
-    ASSERT_GT(reward.Coins(), 0);
+    std::string league;
+    Costs reward;
+    ASSERT_NO_FATAL_FAILURE(EndALeagueWithAReward(league, reward));
     const int coins = server->Admin().Balance(PlayerId(), "CO");
 
     Saved().collectedLeagueRewards[league] = HighscoreUpdateDuration::Daily;

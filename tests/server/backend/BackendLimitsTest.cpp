@@ -1,4 +1,3 @@
-#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -10,6 +9,7 @@
 #include "server/analytics/AnalyticsService.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/JsonTexts.h"
+#include "tests/support/OtherWriter.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TestCaller.h"
 
@@ -142,21 +142,6 @@ TEST_F(BackendLimitsTest, TheLargestSaveGameIsTakenWithItsRoutes) {
     EXPECT_EQ(server.Admin().UserData(ann.playerId, "savegame"), saveGame);
     EXPECT_EQ(server.Admin().UserData(ann.playerId, "playerUnitPatrolPaths"), routes);
 }
-
-/// Another program's connection to the server's database, which takes its lock for writing.
-class OtherWriter {
-public:
-    explicit OtherWriter(const TestServer& server)
-        : connection((server.options.dataFolder / "backend.sqlite").string(),
-                     SQLite::OPEN_READWRITE) {
-        connection.exec("BEGIN IMMEDIATE");
-    }
-
-    void Release() { connection.exec("COMMIT"); }
-
-private:
-    SQLite::Database connection;
-};
 
 TEST_F(BackendLimitsTest, AWriteWaitsForAnotherWriterAndIsAnsweredOnceItIsDone) {
     OtherWriter other(server);
