@@ -25,6 +25,9 @@ struct Call {
     /// Whether a login may make an account: not once its address has made as many as it may.
     bool mayMakeAccount = true;
     api::EntityToken session;
+    /// The id that the request carries, by which a repeat of it is answered as the first was;
+    /// empty for a request from an older game, which is carried out each time.
+    std::string requestId;
 };
 
 /// A call's answer, or the error that refuses it and undoes all that it has changed.

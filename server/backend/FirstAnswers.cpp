@@ -11,6 +11,7 @@ Outcome<Json> AnswerOnce(Call& call, const std::string& operation, const Json& b
     const std::string requestId = member.is_string() ? member.get<std::string>() : "";
     if (requestId.size() > LongestName) return Invalid("The request's id is too long");
     if (requestId.empty() || call.playerId.empty()) return work(call);
+    call.requestId = requestId;
 
     auto rows = call.database.Query(
         "SELECT operation, answer FROM answered_requests WHERE player = ? AND request = ?",

@@ -140,10 +140,23 @@ TEST_F(CurrencyLedgerTest, FindsALoginBonusShownMoreOftenThanTheBackendPaidIt) {
         // Sent again after its answer is lost, and paid once.
         game.transport.Break(pattern, Fault::AnswerLost, 1);
         collect();
+        ASSERT_FALSE(game.Saved().pendingRewards.empty());
+        const std::string paidId = game.Saved().pendingRewards.back()->requestId;
         Drain();
         ASSERT_THAT(ledger.Check(), IsEmpty());
 
-        // Shown again, which the backend has paid.
+        // Shown again, which the backend has paid. The backend refuses a claim of a paid day that
+        // carries an id of its own, so this one goes as the paid claim's repeat, which it answers
+        // as granted.
+        if (!paidId.empty())
+            game.transport.Answer(pattern, [this, paidId](const HttpRequest& sent) {
+                HttpRequest repeat = sent;
+                if (auto body = ParseJson(sent.body)) {
+                    (*body)["RequestId"] = paidId;
+                    repeat.body = DumpJson(*body);
+                }
+                return (*game.server)->Handle(repeat);
+            });
         collect();
         Drain();
         EXPECT_THAT(ledger.Check(),

@@ -43,8 +43,9 @@ std::string ClaimId(int day) {
     return fmt::format("loginBonus.{}", day);
 }
 
-/// What a claim shows, by which its repeat is known: a game whose copy of the calendar is out of
-/// date may claim the same day anew with other amounts.
+/// What a claim shows. A claim carries an id, by which its repeat is answered as the first was;
+/// an older game's carries none, and its repeat is known by this: the last claim paid, with its
+/// day and amounts, is kept for that.
 std::string Fingerprint(const Verification::Claim& claim) {
     std::vector<std::string> amounts;
     for (const auto& [code, amount] : claim.amounts)
@@ -52,9 +53,10 @@ std::string Fingerprint(const Verification::Claim& claim) {
     return fmt::format("{}|{}|{}", claim.itemId, claim.isRewarded, Text::Join(amounts, ","));
 }
 
-/// Whether the claim is the last one paid, sent again. The backend of an older version kept only
-/// its id.
+/// Whether the claim, which carries no id, is the last one paid, sent again. The backend of an
+/// older version kept only its item id.
 bool IsLastClaim(Call& call, const Verification::Claim& claim) {
+    if (!call.requestId.empty()) return false;
     const std::string last = PlayerData::Get(call, Scope::Hidden, LastClaimKey).value_or("");
     return last.find('|') != std::string::npos ? last == Fingerprint(claim) : last == claim.itemId;
 }
@@ -93,21 +95,6 @@ bool PaysWhatItShows(const api::CatalogItem* item, const Verification::Claim& cl
     });
 }
 
-/// The first day's pool whose reward is what the claim shows, the drawn one first. A game whose
-/// copy of the calendar went out of date, when the answer to a claim that the backend paid was
-/// lost, draws its new pools while it leaves out other ones than the backend does; what it showed,
-/// which the digests vouch for, is what is paid.
-std::optional<int> ShownPool(const BackendCatalog& catalog, const Verification::Claim& claim,
-                             int drawn) {
-    const auto shows = [&](int pool) {
-        return PaysWhatItShows(catalog.Find(LoginBonusItemId(0, pool, claim.isRewarded)), claim);
-    };
-    if (shows(drawn)) return drawn;
-    for (int pool = 0; catalog.Find(LoginBonusItemId(0, pool, false)); ++pool)
-        if (shows(pool)) return pool;
-    return std::nullopt;
-}
-
 Json Accepted(Call& call, const Calendar& calendar) {
     Json result = Verification::Accepted(call);
     result["dailyLoginState"] = ToJson(calendar);
@@ -127,7 +114,8 @@ Json VerifyDailyLogin2(Call& call, const Json& parameters) {
     const BackendCatalog& catalog = *call.content.FindCatalog(CatalogVersions::DailyLogin2Bonus);
     auto calendar = PlayerData::Load<Calendar>(call, Scope::Hidden, CalendarKey);
 
-    // Today's day has been paid: only its claim sent again is answered as it was.
+    // Today's day has been paid: only its claim sent again is answered as it was. One with an id
+    // is answered so before it comes here.
     const bool isLastClaim = IsLastClaim(call, *claim);
     const int daysPassed = DaysBetween(calendar.timeLastVerificationUtc, call.now);
     if (daysPassed <= 0)
@@ -137,12 +125,12 @@ Json VerifyDailyLogin2(Call& call, const Json& parameters) {
     const Calendar stored = calendar;
     const bool hasMissedADay = calendar.timeLastVerificationUtc != DateTime() && daysPassed > 1;
     if (hasMissedADay && claim->itemId == ClaimId(0)) {
-        // The first day of a streak, sent again days after it was paid, would begin it anew.
-        if (PlayerData::Get(call, Scope::Hidden, LastClaimKey) == Fingerprint(*claim))
+        // An older game's first day of a streak, sent again days after it was paid, would begin
+        // it anew.
+        if (call.requestId.empty() &&
+            PlayerData::Get(call, Scope::Hidden, LastClaimKey) == Fingerprint(*claim))
             return Accepted(call, calendar);
         BeginAnew(calendar, catalog, call.now);
-        if (const auto shown = ShownPool(catalog, *claim, calendar.rewardPool))
-            calendar.rewardPool = *shown;
     }
 
     if (isLastClaim && claim->itemId != ClaimId(calendar.day)) return Accepted(call, calendar);

@@ -20,11 +20,12 @@ void Execute(const Owner* owner, const std::string& functionName, Json parameter
              std::function<void()> onFailure, std::string requestId = {});
 }  // namespace detail
 
-/// Also hands over the result as JSON text, for decoding a second record from it.
+/// Also hands over the result as JSON text, for decoding a second record from it. With a request
+/// id, the backend carries the call out once, as `ExecuteFunctionOnce`.
 template <class T>
 void ExecuteFunction(const Owner* owner, const std::string& functionName, Json parameters,
                      std::function<void(const T&, const std::string&)> onSuccess,
-                     std::function<void()> onFailure = {}) {
+                     std::function<void()> onFailure = {}, std::string requestId = {}) {
     auto deliver = [onSuccess = std::move(onSuccess)](const Json& result, const std::string& text) {
         T record{};
         auto read = FromJson(result, record);
@@ -32,7 +33,7 @@ void ExecuteFunction(const Owner* owner, const std::string& functionName, Json p
         return read;
     };
     detail::Execute(owner, functionName, std::move(parameters), std::move(deliver),
-                    std::move(onFailure));
+                    std::move(onFailure), std::move(requestId));
 }
 
 template <class T>

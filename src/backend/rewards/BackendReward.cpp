@@ -11,6 +11,7 @@ void BackendReward::MapJson(JsonFields& field) {
     field("avatarItem", avatarItem);
     field("isRewarded", isRewarded);
     field.NullIfEmpty("trackingId", trackingId);
+    field.NullIfEmpty("requestId", requestId);
 }
 
 }  // namespace vusk

@@ -24,6 +24,10 @@ struct BackendReward {
     /// A rewarded ad has doubled it.
     bool isRewarded = false;
     std::string trackingId;
+    /// Made when the reward is collected and sent with each try, so that the backend carries it
+    /// out once and answers a repeat as it answered the first. Empty for a reward whose item id
+    /// does that, and for one that an older game kept.
+    std::string requestId;
 
     void MapJson(JsonFields& field);
 };

@@ -15,6 +15,7 @@
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "services/tracking/TrackingController.h"
 #include "state/SaveGame.h"
+#include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/ISaveGameManager.h"
 
 namespace vusk {
@@ -108,11 +109,13 @@ void BackendRewardsController::CollectAchievementReward(const AchievementRewards
 
 void BackendRewardsController::CollectDailyBonus2(const LoginBonus2Data& row, bool isDoubled) {
     trackingController->TrackDailyLoginBonus(row.day, isDoubled);
+    // The item id names the day, which the backend pays once, so a repeat needs an id of its own.
     SaveAndExecute({.rewardType = DailyLoginBonus2,
                     .itemId = VuskExtensions::GetItemId(row),
                     .currencyReward = LoginBonus2Tools::GetLoginBonus(row, isDoubled),
                     .isRewarded = isDoubled,
-                    .trackingId = "dailyLoginBonus"});
+                    .trackingId = "dailyLoginBonus",
+                    .requestId = Random::NewGuid()});
 }
 
 void BackendRewardsController::CollectDailyLoginCompensation(CurrencyType currency) {
@@ -175,6 +178,7 @@ void BackendRewardsController::SaveAndExecute(BackendReward reward) {
     const auto pending = std::make_shared<BackendReward>(std::move(reward));
     saveGame->AddPendingReward(pending);
     if (IsOfferedByTheFile(pending->rewardType)) unsavedClaims.push_back(pending);
+    if (!pending->requestId.empty()) unsentIds.insert(pending->requestId);
     OnRewardCollected(*pending);
     ExecuteRewardFunction(pending);
 }
@@ -194,23 +198,27 @@ void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<Backe
 
     isCallInFlight = true;
     const std::string functionName = FunctionNameOf(reward->rewardType);
+    // One that an earlier run kept may have gone before, too.
+    const bool isRepeat = !reward->requestId.empty() && !unsentIds.erase(reward->requestId);
     OnPayoutSent(*reward);
     AzureFunctionsHelper::ExecuteFunction<VerifyFunctionResult>(
         this, functionName, BuildParameters(*reward),
-        [this, reward, functionName](const VerifyFunctionResult& result, const std::string& text) {
+        [this, reward, functionName, isRepeat](const VerifyFunctionResult& result,
+                                               const std::string& text) {
             isCallInFlight = false;
             OnPayoutAnswered(*reward);
             std::erase(saveGame->pendingRewards, reward);
             Log::Info("Finished ExecuteRewardFunction: {}. result.success: {}", functionName,
                       result.success);
-            OnAnswer(*reward, result, text);
+            OnAnswer(*reward, result, text, isRepeat);
             OnRewardAnswered(*reward, result.success);
         },
         [this, reward, functionName] {
             Log::Error("Failed to execute azure function: {}", functionName);
             isCallInFlight = false;
             OnPayoutAnswered(*reward);
-        });
+        },
+        reward->requestId);
 }
 
 bool BackendRewardsController::IsInTheFile(const std::shared_ptr<BackendReward>& reward) {
@@ -249,8 +257,8 @@ Json BackendRewardsController::BuildParameters(const BackendReward& reward) cons
 }
 
 void BackendRewardsController::OnAnswer(const BackendReward& reward,
-                                        const VerifyFunctionResult& result,
-                                        const std::string& text) {
+                                        const VerifyFunctionResult& result, const std::string& text,
+                                        bool isRepeat) {
     if (reward.rewardType == DailyLoginBonus) saveGame->lastLoginRewardUtc = VuskDateTime::UtcNow();
     if (!result.success) {
         Log::Error("ExecuteRewardFunction was not successful. Error: {}", result.error);
@@ -265,7 +273,15 @@ void BackendRewardsController::OnAnswer(const BackendReward& reward,
         Costs::FromDictionary(reward.currencyReward), EnumName(reward.rewardType),
         reward.trackingId.empty() ? reward.itemId : reward.trackingId, ResourceChange::Positive);
     ApplyLoginBonusState(reward.rewardType, text);
-    saveGame->inventory.LoadFromResult(result.inventory);
+    if (isRepeat) {
+        // The backend answers a repeat as it answered the first, with the inventory of then, which
+        // may be older than other changes: it is read again.
+        inventoryManager->LoadInventory(saveGame);
+        for (const auto& [currency, amount] : reward.currencyReward)
+            if (amount > 0) virtualCurrencies->ReadBalanceLater(currency);
+    } else {
+        saveGame->inventory.LoadFromResult(result.inventory);
+    }
     saveGame->CheckAvatarItemsHints();
     gameController->Save({}, SaveTarget::LocalOnly);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "backend/rewards/BackendReward.h"
@@ -18,6 +20,7 @@ class GameConfig;
 class GameController;
 class IPlayerManager;
 class ISaveGameManager;
+class PlayFabInventoryManager;
 class SaveGame;
 class TrackingController;
 struct VerifyFunctionResult;
@@ -55,7 +58,7 @@ private:
     bool IsInTheFile(const std::shared_ptr<BackendReward>& reward);
     Json BuildParameters(const BackendReward& reward) const;
     void OnAnswer(const BackendReward& reward, const VerifyFunctionResult& result,
-                  const std::string& text);
+                  const std::string& text, bool isRepeat);
     void ApplyLoginBonusState(BackendRewardType type, const std::string& text);
     /// The reward's payout is on its way, or has been answered or has failed.
     void OnPayoutSent(const BackendReward& reward);
@@ -65,6 +68,7 @@ private:
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;
     Inject<IPlayerManager> playerManager;
+    Inject<PlayFabInventoryManager> inventoryManager;
     Inject<ISaveGameManager> saveGameManager;
     Inject<TrackingController> trackingController;
 
@@ -74,6 +78,8 @@ private:
     /// The claims of the login calendar and of the ticket collected in this run that no save has
     /// kept yet.
     std::vector<std::shared_ptr<BackendReward>> unsavedClaims;
+    /// The ids of the rewards collected in this run that have not gone yet: any other has, maybe.
+    std::set<std::string> unsentIds;
 };
 
 }  // namespace vusk

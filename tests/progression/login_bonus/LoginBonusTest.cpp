@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/rewards/BackendReward.h"
+#include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
@@ -13,6 +15,8 @@
 #include "server/backend/BackendAdmin.h"
 #include "services/ads/IMobileAds.h"
 #include "state/SaveGame.h"
+#include "state/economy/Costs.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 #include "ui/currency/IconWithAmount.h"
@@ -397,6 +401,99 @@ TEST_F(LoginBonusTest, AClaimThatTheBackendRefusesShowsTheCalendarAgainWithTheDa
         EXPECT_EQ(Balance(currency), expected) << EnumName(currency);
     }
     EXPECT_EQ(world.Saved().dailyLogin2DTO.loginBonusDayBase0, backend.loginBonusDayBase0 + 1);
+}
+
+// The claim's answer is lost, and coins are spent before the claim goes again. The backend answers
+// the repeat as it answered the claim, with the balances of then: the day is paid once, and the
+// device shows the balances that the backend holds now.
+TEST_F(LoginBonusTest, AClaimWhoseAnswerWasLostIsPaidOnceAndShownWithWhatWasSpentBetween) {
+    ComeBack(1);
+    const LoginBonus2Data row =
+        world.Get<GameConfig>().FindLoginBonusData(Tools().CurrentUserState());
+    std::map<CurrencyType, std::int64_t> expected{{Coins, ServerBalance(Coins) - 30}};
+    for (const auto& [currency, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+        expected[currency] =
+            (currency == Coins ? expected[Coins] : ServerBalance(currency)) + amount;
+
+    world.transport.Break("VerifyDailyLogin2Function", Fault::AnswerHeld, 1);
+    CollectToday(Collect::Single);
+    ASSERT_EQ(world.transport.HeldCount(), 1U);
+    world.Hub().Consume(Costs{{Coins, 30}});
+    world.Run(5);
+    world.transport.DropHeld();
+    world.Run(40);
+    EXPECT_EQ(Collector(), nullptr);
+    EXPECT_TRUE(world.Saved().pendingRewards.empty());
+    for (const auto& [currency, amount] : expected) {
+        EXPECT_EQ(ServerBalance(currency), amount) << EnumName(currency);
+        EXPECT_EQ(Balance(currency), amount) << EnumName(currency);
+    }
+}
+
+// An older game kept its claims without an id. One whose answer was lost goes again at the next
+// start without one, and is known by what it shows: it is paid once.
+TEST_F(LoginBonusTest, AClaimThatAnOlderGameKeptWithoutAnIdIsPaidOnce) {
+    ComeBack(1);
+    const LoginBonus2Data row =
+        world.Get<GameConfig>().FindLoginBonusData(Tools().CurrentUserState());
+    std::map<CurrencyType, std::int64_t> expected;
+    for (const auto& [currency, amount] : LoginBonus2Tools::GetLoginBonus(row, false))
+        expected[currency] = ServerBalance(currency) + amount;
+    world.transport.Break("VerifyDailyLogin2Function", Fault::AnswerHeld, 1);
+    CollectToday(Collect::Single);
+    ASSERT_EQ(world.Saved().pendingRewards.size(), 1U);
+    world.Saved().pendingRewards.front()->requestId.clear();
+    world.Hub().Save({}, SaveTarget::LocalOnly);
+    world.Step();
+    world.transport.DropHeld();
+    world.Kill();
+    world.Play();
+    world.WaitForMap();
+    world.Run(30);
+    EXPECT_TRUE(world.Saved().pendingRewards.empty());
+    for (const auto& [currency, amount] : expected) {
+        EXPECT_EQ(ServerBalance(currency), amount) << EnumName(currency);
+        EXPECT_EQ(Balance(currency), amount) << EnumName(currency);
+    }
+}
+
+// A game whose copy of the calendar is older than the backend's, as a copy of the save game from
+// before the day was paid is, offers the day that the backend has paid. Its claim is no repeat of
+// the one that was paid, though it shows the same: it is refused, nothing is shown collected, and
+// the calendar follows the backend's, which has nothing due.
+TEST_F(LoginBonusTest, AClaimOfAPaidDayFromAnOlderCalendarIsNotShownCollected) {
+    ComeBack(1);
+    const DailyLogin2DTO older = world.Saved().dailyLogin2DTO;
+    CollectToday(Collect::Single);
+    const DailyLogin2DTO backend = world.Saved().dailyLogin2DTO;
+    ASSERT_NE(backend.loginBonusDayBase0, older.loginBonusDayBase0);
+    constexpr CurrencyType currencies[] = {Coins, EMeralds, T1, T2, T3, T4};
+    std::map<CurrencyType, std::int64_t> start;
+    for (const CurrencyType currency : currencies) start[currency] = ServerBalance(currency);
+
+    world.Saved().dailyLogin2DTO = older;
+    Tools().ShowLoginBonus();
+    ASSERT_TRUE(
+        world.RunUntil([this] { return Calendar() && TodayTile() && world.CanTap(*TodayTile()); }));
+    std::vector<bool> granted;
+    Owner listener;
+    world.Get<IRewardsController>().OnRewardAnswered.Subscribe(
+        &listener, [&granted](const BackendReward& reward, bool isGranted) {
+            if (reward.rewardType == BackendRewardType::DailyLoginBonus2)
+                granted.push_back(isGranted);
+        });
+    CollectToday(Collect::Single);
+    EXPECT_EQ(granted, std::vector<bool>{false});
+    EXPECT_EQ(Collector(), nullptr);
+    for (const CurrencyType currency : currencies) {
+        EXPECT_EQ(ServerBalance(currency), start[currency]) << EnumName(currency);
+        EXPECT_EQ(Balance(currency), start[currency]) << EnumName(currency);
+    }
+    EXPECT_EQ(world.Saved().dailyLogin2DTO.loginBonusDayBase0, backend.loginBonusDayBase0);
+    EXPECT_EQ(world.Saved().dailyLogin2DTO.timeLastVerificationUtc,
+              backend.timeLastVerificationUtc);
+    world.Run(10);
+    EXPECT_EQ(Calendar(), nullptr) << "offered again with nothing due";
 }
 
 // The game ends while the claim of the day travels, and the claim sent again at the next start is

@@ -173,21 +173,30 @@ TEST_F(LoginBonusFunctionsTest, AfterAMissedDayThePoolsAreThoseThatTheGameDraws)
     EXPECT_EQ(Wealth(), Worth(0) + Worth(0, state["rewardPool"].get<int>()));
 }
 
-// The game's copy of the calendar is out of date when the answer to a claim that was paid got lost,
-// and so it begins anew leaving out another pool than the backend does.
-TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsPaidWhatItShowed) {
-    Collect(0);
-    PassDays(1);
-    Collect(1);
+// A game whose copy of the calendar is older than the backend's begins anew after a missed day
+// leaving out another pool than the backend does. What it shows is not what is due: it is refused
+// with the calendar, from which the game draws the pools that the backend pays.
+TEST_F(LoginBonusFunctionsTest, AfterAMissedDayAGameWithAnOlderCalendarIsRefusedWithTheBackends) {
+    const Json held = [&] {
+        Collect(0);
+        PassDays(1);
+        return Collect(1);
+    }();
     PassDays(2);
     const auto shown = Shown(0);
     ASSERT_FALSE(shown.empty());
+    const std::int64_t wealth = Wealth();
 
     const Json result = ann.Execute("VerifyDailyLogin2Function", Claim("loginBonus.0", shown));
-    ASSERT_EQ(result["success"], true);
-    EXPECT_EQ(result["dailyLoginState"]["rewardPool"], 0);
-    EXPECT_EQ(result["dailyLoginState"]["loginBonusDayBase0"], 1);
-    EXPECT_EQ(Wealth(), 2 * Worth(0) + Worth(1));
+    ASSERT_EQ(result["success"], false);
+    EXPECT_EQ(result["dailyLoginState"], held);
+    EXPECT_EQ(Wealth(), wealth);
+
+    PortableRandom random(server.clock.UtcNow().DayOfYear());
+    const auto pools = std::ranges::count(table, 0, &LoginBonus2Data::day);
+    const int drawn = static_cast<int>(1 + random.Next() % (pools - 1));
+    EXPECT_EQ(Collect(0, drawn)["loginBonusDayBase0"], 1);
+    EXPECT_EQ(Wealth(), wealth + Worth(0, drawn));
 }
 
 class LoginClaimSentAgainTest : public LoginBonusFunctionsTest,
@@ -209,6 +218,40 @@ TEST_P(LoginClaimSentAgainTest, DaysLaterIsNotPaidAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LoginClaimSentAgainTest, testing::Values(0, 1, 2));
+
+/// The claim of the day after the first, with the id that the game gave it, and the same day
+/// claimed with another id, as a game whose copy of the calendar is older than the backend's
+/// claims it: on the day it was paid, the day after and days later.
+class LoginClaimWithAnIdTest : public LoginBonusFunctionsTest,
+                               public testing::WithParamInterface<int> {
+protected:
+    Json ClaimOnce(int day, const std::string& requestId) {
+        api::ExecuteFunctionRequest call = ann.FunctionCall(
+            "VerifyDailyLogin2Function", Claim(fmt::format("loginBonus.{}", day), Shown(day)));
+        call.requestId = requestId;
+        return ann.Ask(std::move(call)).functionResult;
+    }
+};
+
+// Its id tells a repeat, which is answered as the first was; a claim of a day that was paid, with
+// an id of its own, is no repeat, whatever it shows, and is refused with the calendar.
+TEST_P(LoginClaimWithAnIdTest, IsKnownByItsIdAlone) {
+    Collect(0);
+    PassDays(1);
+    const Json first = ClaimOnce(1, "claim-of-day-1");
+    ASSERT_EQ(first["success"], true);
+    const std::int64_t wealth = Wealth();
+    ASSERT_EQ(wealth, Worth(0) + Worth(1));
+
+    PassDays(GetParam());
+    EXPECT_EQ(ClaimOnce(1, "claim-of-day-1"), first);
+    const Json other = ClaimOnce(1, "another-claim-of-day-1");
+    EXPECT_EQ(other["success"], false);
+    EXPECT_EQ(other["dailyLoginState"], first["dailyLoginState"]);
+    EXPECT_EQ(Wealth(), wealth);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginClaimWithAnIdTest, testing::Values(0, 1, 3));
 
 TEST_F(LoginBonusFunctionsTest, AClaimThatWaitedForAConnectionKeepsTheStreak) {
     Collect(0);
