@@ -8,9 +8,9 @@ namespace vusk::server {
 
 /// A game sends a request that changes what a player holds again until it is answered. One that
 /// carries a "RequestId" is carried out once per player and id: the first answer is kept and a
-/// repeat is answered with it, whatever came between. Only what was carried out is kept: a refusal
-/// changes nothing, so a repeat of it is tried again. A request without an id, from an older game,
-/// is carried out each time.
+/// repeat is answered with it, whatever came between. An error changes nothing and is not kept, so
+/// a repeat of it is tried again; a function's answer is kept as it is, also one that says it did
+/// not succeed. A request without an id, from an older game, is carried out each time.
 namespace FirstAnswers {
 
 /// The member of a request's body that names it.
