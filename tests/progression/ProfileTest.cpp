@@ -228,6 +228,39 @@ TEST_F(ProfileTest, ANewPieceIsCalledOutOnlyWhereThePlayerCanSeeIt) {
     EXPECT_GT(shown, 0) << "The designer does not call out its new piece";
 }
 
+// The starter pack's helmet lies in the page's last row, whose middle is below the fold: the
+// player sees its top, taps it and wears it.
+TEST_F(ProfileTest, ANewPieceThatWasPutOnAtThePagesEdgeCountsNoLongerOnceTheDesignerIsLeft) {
+    constexpr std::string_view Piece = "Avatar.Headgear.024";
+    const auto newPieces = [this] {
+        return game.Get<UnlockHintsController>().UnseenItemsCount(UnlockHintMenu::AvatarDesigner);
+    };
+    Back();
+    game.Saved().inventory.CollectDurableItem(std::string(Piece));
+    game.Saved().CheckAvatarItemsHints();
+    game.Run(0.5);
+    ASSERT_EQ(newPieces(), 1);
+    TapItem("profile");
+    TapTerm("Profile/Avatar");
+    TapItem("tabHeadgear");
+    const QQuickItem* tile = nullptr;
+    for (const AvatarDesignerContentPart* part : FindAllInScene<AvatarDesignerContentPart>())
+        if (part->objectName() == ToQt(Piece)) tile = part;
+    ASSERT_TRUE(tile);
+    const QQuickItem& designer = *FindBelow<AvatarDesigner>(View());
+    const QRectF drawn = tile->mapRectToScene(tile->boundingRect());
+    const QRectF view = designer.mapRectToScene(designer.boundingRect());
+    ASSERT_GT(drawn.center().y(), view.bottom())
+        << "the piece must straddle the fold: " << drawn.top() << " to " << drawn.bottom() << " of "
+        << view.bottom();
+    ASSERT_LT(drawn.top() + 20, view.bottom());
+    game.Tap(WindowToCanvas({drawn.center().x(), drawn.top() + 20}));
+    game.Run(0.5);
+    ASSERT_EQ(game.Saved().avatar.Get(Headgear), 24);
+    Back();
+    EXPECT_EQ(newPieces(), 0);
+}
+
 TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {
     game.Saved().inventory.CollectDurableItem("PlayerTitle.2");
     TapItem("editProfile");

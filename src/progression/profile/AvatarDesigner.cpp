@@ -34,7 +34,12 @@ std::vector<std::string> FindRewardPieces(const GameConfig& gameConfig) {
 }  // namespace
 
 void AvatarDesignerContentPart::Awake() {
-    button->AddOnClickListener(this, [this] { OnClick(*this); });
+    button->AddOnClickListener(this, [this] {
+        // A piece at the page's edge, whose middle is out of view, has been seen once it is tapped.
+        unlockHintsController->SetUnlockAsSeen(UnlockHintMenu::AvatarDesigner,
+                                               EnumName(avatarLayer), piece->id);
+        OnClick(*this);
+    });
 }
 
 void AvatarDesignerContentPart::SetPiece(AvatarLayerType pieceLayer, const AvatarPiece& value) {
