@@ -362,6 +362,33 @@ TEST(LatePurchaseTest, TheBuyerIsToldOnceWhatTheBackendDid) {
     }
 }
 
+// A purchase that the backend carried out, whose answer was lost and whose repeat then meets an
+// ended session: it is no refusal, and the repeat after the next login is answered as the first.
+TEST(LatePurchaseTest, ARepeatThatMeetsAnEndedSessionGoesAgainAfterTheNextLogin) {
+    LostAnswersGame game;
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Item coins = game.FirstOf(ShopItemType::Coins);
+    ASSERT_TRUE(coins.price.has_value());
+    const Amounts start = game.BackendBalances();
+    std::vector<bool> told;
+    game.transport.Break("PurchaseItem", Fault::AnswerLost, 1);
+    game.Get<IShop>().PurchaseItem(coins.id, [&told](bool success) { told.push_back(success); });
+    game.Run(1);
+    ASSERT_TRUE(told.empty());
+    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
+    game.server->Admin().ExpireTokens();
+    game.Run(60);
+
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(game.BackendBalances().at("EM"), start.at("EM") - coins.price->amount);
+    EXPECT_EQ(game.BackendBalances().at("CO"),
+              start.at("CO") + coins.bundledVirtualCurrencies.ValueOr("CO"));
+    EXPECT_EQ(game.Balance(CurrencyType::Coins), game.BackendBalances().at("CO"));
+    EXPECT_EQ(game.Balance(CurrencyType::EMeralds), game.BackendBalances().at("EM"));
+    EXPECT_TRUE(game.Saved().sentRequests.empty());
+    EXPECT_GE(game.transport.Sent("PurchaseItem").size(), 3U);
+}
+
 // A purchase of the spend's currency within seconds of its lost answer changes the balance that the
 // spend's repeat answers with; each is taken once all the same.
 TEST(LostSpendWindowTest, ASpendWhoseAnswerIsLostAndAPurchaseAtOnceAreEachTakenOnce) {

@@ -722,8 +722,8 @@ void RandomPlayer::SettleAndCount() {
     const auto isDrained = [this] {
         if (game.device.hasQuit || !game.Hub().IsPlaySessionValid()) return false;
         const std::shared_ptr<SaveGame> saved = game.Hub().GetSaveGame();
-        if (!saved || !saved->pendingRewards.empty() || game.transport.HeldCount() > 0 ||
-            !game.transport.OnTheirWay().empty())
+        if (!saved || !saved->pendingRewards.empty() || !saved->sentRequests.empty() ||
+            game.transport.HeldCount() > 0 || !game.transport.OnTheirWay().empty())
             return false;
         return std::ranges::all_of(saved->pendingSubtractCurrencies,
                                    [](const auto& entry) { return entry.second == 0; });
@@ -753,10 +753,10 @@ void RandomPlayer::SettleAndCount() {
         return Fail(fmt::format(
             "what is on its way does not arrive within {} s of a sound connection: the play "
             "session is {}valid, {} answers are held, {} requests on their way, {} rewards "
-            "pending, spends queued {}",
+            "pending, {} kept requests unanswered, spends queued {}",
             MostSecondsToDrain, game.Hub().IsPlaySessionValid() ? "" : "not ",
             game.transport.HeldCount(), game.transport.OnTheirWay().size(),
-            saved ? saved->pendingRewards.size() : 0,
+            saved ? saved->pendingRewards.size() : 0, saved ? saved->sentRequests.size() : 0,
             saved ? QueuedSpends(*saved) : "without a save game"));
     }
     if (const auto faults = ledger->TakeFaults(); !faults.empty())

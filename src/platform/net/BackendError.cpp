@@ -6,7 +6,8 @@ namespace vusk {
 
 bool BackendError::IsRefusal() const {
     using enum BackendErrorCode;
-    return code != ConnectionError && code != UnreadableAnswer && code != Unknown;
+    return code != ConnectionError && code != UnreadableAnswer && code != Unknown &&
+           code != NotLoggedIn && code != SessionExpired;
 }
 
 std::string BackendError::Report() const {

@@ -41,7 +41,10 @@ struct BackendError {
     /// The call that failed; the client fills it in.
     std::string operation;
 
-    /// The backend answered, and refused: it changed nothing. Without an answer it may have acted.
+    /// The backend answered, and refused the request: it changed nothing. Without an answer it may
+    /// have acted. A session that the backend no longer knows is no refusal of the request, which
+    /// it did not look at: it goes again once the game has logged in anew, and the backend answers
+    /// it then, as the first of its id if that one had arrived.
     bool IsRefusal() const;
     /// The whole error in one line, for the log.
     std::string Report() const;
