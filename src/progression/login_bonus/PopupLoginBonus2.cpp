@@ -6,7 +6,6 @@
 #include "progression/login_bonus/LoginBonus2Display.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/login_bonus/PopupCollectLoginReward.h"
-#include "progression/profile/PlayerStatsController.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -55,7 +54,6 @@ void PopupLoginBonus2::CollectReward(const LoginBonus2Data& row) {
         popup->SetVisibilityCounter(VisibilityCounter());
         popup->SetBonus2Data(row);
     }
-    playerStatsController->CollectLoginBonus();
     isRewardCollected = true;
 }
 

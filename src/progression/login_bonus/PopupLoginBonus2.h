@@ -8,7 +8,6 @@ class GameConfig;
 class LoginBonus2Display;
 class LoginBonus2Tools;
 class LoginGiftboxAnimation;
-class PlayerStatsController;
 class PopupHelper;
 class VuskButton;
 struct LoginBonus2Data;
@@ -35,7 +34,6 @@ private:
 
     Inject<GameConfig> gameConfig;
     Inject<LoginBonus2Tools> loginBonus2Tools;
-    Inject<PlayerStatsController> playerStatsController;
     Inject<PopupHelper> popupHelper;
 
     TEMPLATE_LIST(LoginBonus2Display, bonusDisplays);

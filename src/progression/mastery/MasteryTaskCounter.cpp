@@ -1,5 +1,6 @@
 #include "progression/mastery/MasteryTaskCounter.h"
 
+#include "backend/rewards/BackendReward.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/hub/GameController.h"
 #include "core/time/VuskDateTime.h"
@@ -33,8 +34,14 @@ void MasteryTaskCounter::Subscribe() {
     countEach(playerStatsController->OnAfterRelocateBuilding, RelocateXBuildings);
     countEach(playerStatsController->OnAfterUnitNameChanged, RenameAnyUnit);
     countEach(playerStatsController->OnPurchaseUnit, PurchaseXNewUnits);
-    countEach(playerStatsController->OnCollectLoginBonus, CollectLoginBonus);
 
+    // A day of the calendar counts once the backend has paid it: one that it refuses is offered
+    // again, and its collect tapped again.
+    rewardsController->OnRewardAnswered.Subscribe(
+        this, [this](const BackendReward& reward, bool isGranted) {
+            if (isGranted && reward.rewardType == BackendRewardType::DailyLoginBonus2)
+                Increment(CollectLoginBonus);
+        });
     rewardsController->OnCollectOpCoins.Subscribe(this, [this](std::int64_t coins) {
         Increment(EarnXCoins, Math::Truncate(static_cast<double>(coins)));
     });

@@ -35,7 +35,6 @@ public:
 
     void IncrementDistance(double pathLengthMeters, bool isAirUnit, const PlayerUnit& playerUnit);
     void PurchaseUnit(const UnitsData& /*unitsData*/) { OnPurchaseUnit(); }
-    void CollectLoginBonus() { OnCollectLoginBonus(); }
     void CollectOpReward() { OnCollectOpReward(); }
     void AfterRelocateBuilding() { OnAfterRelocateBuilding(); }
     void AfterUnitNameChanged() { OnAfterUnitNameChanged(); }
@@ -43,7 +42,6 @@ public:
     /// Metres, and whether they are flown.
     Event<double, bool, const PlayerUnit&> OnIncrementDistance;
     Event<> OnPurchaseUnit;
-    Event<> OnCollectLoginBonus;
     Event<> OnCollectOpReward;
     Event<> OnAfterRelocateBuilding;
     Event<> OnAfterUnitNameChanged;

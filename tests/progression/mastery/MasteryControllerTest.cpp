@@ -1,3 +1,4 @@
+#include "backend/rewards/BackendReward.h"
 #include "backend/rewards/BackendVirtualCurrencies.h"
 #include "backend/rewards/IRewardsController.h"
 #include "core/time/VuskDateTime.h"
@@ -64,6 +65,11 @@ TEST_F(MasteryControllerTest, EachEventCountsItsTask) {
         operations.OnOpWorkStarted(operation);
     };
 
+    // A day of the login calendar counts once the backend has paid it.
+    const auto answer = [&](BackendRewardType type, bool isGranted) {
+        Get<IRewardsController>().OnRewardAnswered({.rewardType = type}, isGranted);
+    };
+
     const std::vector<std::tuple<std::string, std::function<void()>, int>> cases{
         {"EarnXCoins0", [&] { Get<IRewardsController>().OnCollectOpCoins(42); }, 42},
         {"EarnXRewardsInUnderYSeconds0", [&] { stats.OnCollectOpReward(); }, 0},
@@ -89,7 +95,9 @@ TEST_F(MasteryControllerTest, EachEventCountsItsTask) {
         {"DriveXDistanceWithBuildingYUnits0",
          [&] { stats.OnIncrementDistance(1499.5, false, truck); }, 1500},
         {"PurchaseXNewUnits0", [&] { stats.OnPurchaseUnit(); }, 1},
-        {"CollectLoginBonus0", [&] { stats.OnCollectLoginBonus(); }, 1},
+        {"CollectLoginBonus0", [&] { answer(BackendRewardType::DailyLoginBonus2, true); }, 1},
+        {"CollectLoginBonus0", [&] { answer(BackendRewardType::DailyLoginBonus2, false); }, 0},
+        {"CollectLoginBonus0", [&] { answer(BackendRewardType::DailyLoginCompensation, true); }, 0},
         {"RenameAnyUnit0", [&] { stats.OnAfterUnitNameChanged(); }, 1},
         {"ExpandPlayAreaByXCells0",
          [&] {
