@@ -17,9 +17,21 @@ void MainAchievementDisplay::Awake() {
 void MainAchievementDisplay::LateUpdate() {
     // A popup that opens while the banner is up, such as the reward of the operation that reached
     // the tier, goes first; the banner waits behind it as it waits before it shows.
-    const bool isBehindPopup = popupHelper->IsAnyPopupVisible();
-    if (std::exchange(isStandingAside, isBehindPopup) != isBehindPopup)
-        SetCulled(*this, isBehindPopup);
+    isBehindPopup = popupHelper->IsAnyPopupVisible();
+    StandAside();
+}
+
+void MainAchievementDisplay::SetMapOnScreen(bool value) {
+    isMapOnScreen = value;
+    StandAside();
+}
+
+void MainAchievementDisplay::StandAside() {
+    const bool isAside = isBehindPopup || !isMapOnScreen;
+    if (std::exchange(isStandingAside, isAside) == isAside) return;
+    SetCulled(*this, isAside);
+    // The screens that cover the map lie beneath the banner: out of sight it takes no taps.
+    setEnabled(!isAside);
 }
 
 void MainAchievementDisplay::Show(const Achievement& reached, std::function<void()> onDismiss) {

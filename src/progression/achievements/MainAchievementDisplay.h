@@ -11,7 +11,8 @@ class VuskButton;
 struct PendingAchievementReward;
 
 /// The banner over the map that announces a tier. Only collecting its reward ends it. It stands
-/// aside while a popup is open, so that popups and the banner come one after another.
+/// aside while a popup is open, so that popups and the banner come one after another, and while
+/// another screen covers the map.
 class MainAchievementDisplay : public AbstractAchievementDisplay {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +24,9 @@ public:
     void Show(const Achievement& reached, const PendingAchievementReward& pendingReward,
               std::function<void()> onDismiss);
     bool IsShowing() const { return IsActive(); }
+    /// Drawn above the panels that lie over the map, it follows the map screen on and off the
+    /// screen itself.
+    void SetMapOnScreen(bool value);
 
 private:
     void Awake() override;
@@ -30,6 +34,7 @@ private:
     bool ShowPreviousReward() const override { return true; }
     void Present(const Achievement& reached, const AchievementRewardsData* tier,
                  std::function<void()> onDismiss);
+    void StandAside();
     void CollectReward();
     void Dismiss();
 
@@ -40,6 +45,8 @@ private:
 
     const AchievementRewardsData* rewardConfig = nullptr;
     std::function<void()> dismissCallback;
+    bool isBehindPopup = false;
+    bool isMapOnScreen = false;
     bool isStandingAside = false;
 };
 

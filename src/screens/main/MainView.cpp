@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/toolkit/NavigationGraph.h"
+#include "platform/toolkit/Stage.h"
 #include "progression/achievements/MainAchievementDisplay.h"
 #include "progression/profile/AvatarView.h"
 #include "screens/main/MainViewAreas.h"
@@ -85,6 +86,11 @@ void MainView::Awake() {
     duties->sceneObjects->OnClickSceneObject.Subscribe(
         this, [this](SceneObject& sceneObject) { OnClickSceneObject(&sceneObject); });
     duties->tutorialGate->OnTutorialFinished.Subscribe(this, &MainView::ForceRedraw);
+    // The panels of an operation or a hotspot lie over the map screen, and the banner is drawn
+    // above them. The loading hint and the tutorial's overlay stay above it.
+    mainAchievementDisplay->setParentItem(&Inject<Stage>()->GetLayer(Layer::Overlays));
+    OnShowStart.Subscribe(this, [this] { mainAchievementDisplay->SetMapOnScreen(true); });
+    OnHideFinish.Subscribe(this, [this] { mainAchievementDisplay->SetMapOnScreen(false); });
     OpenMainView();
 }
 

@@ -1,5 +1,9 @@
 #include "map/weather/MainViewWeatherDisplay.h"
+#include "platform/toolkit/Stage.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/achievements/MainAchievementDisplay.h"
+#include "screens/main/MainView.h"
+#include "screens/panels/operation/OperationCommands.h"
 #include "screens/popups/PopupCollectOpReward.h"
 #include "screens/widgets/MainComboMeter.h"
 #include "tests/screens/managers/ManagerFixture.h"
@@ -32,6 +36,18 @@ protected:
         const auto& shown = game.Get<PopupHelper>().AllShownPopups();
         return std::ranges::any_of(shown, [](const Handle<VuskPopup>& popup) {
             return dynamic_cast<PopupCollectOpReward*>(popup.Get()) && popup->IsVisible();
+        });
+    }
+    /// Whether taps across the banner's card, from its top to its bottom, reach the banner.
+    bool IsBannerOnTop() {
+        QQuickItem& display = game.Hub().GetMainView()->AchievementDisplay();
+        QQuickItem* card = Banner();
+        while (card && card->parentItem() != &display) card = card->parentItem();
+        if (!card) return false;
+        return std::ranges::all_of(std::array{0.1, 0.5, 0.9}, [&](double share) {
+            const QQuickItem* reached = game.GetStage().TapTargetAt(
+                card->mapToScene({card->width() / 2, card->height() * share}));
+            return reached && display.isAncestorOf(reached);
         });
     }
     void CollectBanners() {
@@ -125,6 +141,31 @@ TEST_F(PopupQueueTest, ABannerThatIsUpStandsAsideForEachPopupAndComesBack) {
         EXPECT_FALSE(game.Get<PopupHelper>().IsAnyPopupVisible());
         EXPECT_TRUE(Banner() && game.CanTap(*Banner()));
     }
+}
+
+TEST_F(PopupQueueTest, ABannerIsDrawnAboveTheOperationPanelAndOnlyWithTheMap) {
+    game.Get<AchievementController>().Increment(ResolveXHotspots, 1);
+    game.Run(1);
+    ASSERT_TRUE(IsBannerOnTop());
+
+    TapTerm("MainView/Manager");
+    EXPECT_NE(View(), ViewNodes::Map);
+    EXPECT_FALSE(game.Sees("Achievement unlocked"));
+    EXPECT_EQ(Banner(), nullptr);
+    Back();
+    EXPECT_EQ(View(), ViewNodes::Map);
+    EXPECT_TRUE(IsBannerOnTop());
+
+    Inspect(Place(OneEngineOp));
+    game.Run(1);
+    ASSERT_FALSE(Shown<OperationCommands>().empty());
+    EXPECT_TRUE(game.Sees("Parked vehicle on fire"));
+    EXPECT_TRUE(IsBannerOnTop());
+    game.Screenshot("achievement-above-operation-panel");
+
+    CollectBanners();
+    EXPECT_FALSE(game.Sees("Achievement unlocked"));
+    EXPECT_FALSE(Shown<OperationCommands>().empty());
 }
 
 }  // namespace
