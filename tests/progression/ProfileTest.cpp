@@ -70,6 +70,21 @@ protected:
         game.Run(0.5);
     }
 
+    int NewPieces() {
+        return game.Get<UnlockHintsController>().UnseenItemsCount(UnlockHintMenu::AvatarDesigner);
+    }
+    /// Gives the player a piece of headgear, new to him, and opens the designer's page of it.
+    void OpenHeadgearWithANewPiece(const std::string& piece) {
+        Back();
+        game.Saved().inventory.CollectDurableItem(piece);
+        game.Saved().CheckAvatarItemsHints();
+        game.Run(0.5);
+        ASSERT_EQ(NewPieces(), 1);
+        TapItem("profile");
+        TapTerm("Profile/Avatar");
+        TapItem("tabHeadgear");
+    }
+
     /// A tap on the locked back button and on a locked page on the way changes nothing.
     void PlayTheTutorial(const std::string& language) {
         Localization::SetCurrentLanguage(language);
@@ -186,23 +201,13 @@ TEST_F(ProfileTest, TheDesignerDressesThePortraitAndSendsLockedPiecesToTheShop) 
 }
 
 TEST_F(ProfileTest, ANewPieceThatWasPutOnCountsNoLongerOnceTheDesignerIsLeft) {
-    const auto newPieces = [this] {
-        return game.Get<UnlockHintsController>().UnseenItemsCount(UnlockHintMenu::AvatarDesigner);
-    };
-    Back();
-    game.Saved().inventory.CollectDurableItem("Avatar.Headgear.011");
-    game.Saved().CheckAvatarItemsHints();
-    game.Run(0.5);
-    ASSERT_EQ(newPieces(), 1);
-    TapItem("profile");
-    TapTerm("Profile/Avatar");
-    TapItem("tabHeadgear");
+    ASSERT_NO_FATAL_FAILURE(OpenHeadgearWithANewPiece("Avatar.Headgear.011"));
     TapItem("Avatar.Headgear.011");
     EXPECT_EQ(game.Saved().avatar.Get(Headgear), 11);
     Back();
-    EXPECT_EQ(newPieces(), 0) << "the profile is still open";
+    EXPECT_EQ(NewPieces(), 0) << "the profile is still open";
     Back();
-    EXPECT_EQ(newPieces(), 0);
+    EXPECT_EQ(NewPieces(), 0);
 }
 
 TEST_F(ProfileTest, ANewPieceIsCalledOutOnlyWhereThePlayerCanSeeIt) {
@@ -232,17 +237,7 @@ TEST_F(ProfileTest, ANewPieceIsCalledOutOnlyWhereThePlayerCanSeeIt) {
 // player sees its top, taps it and wears it.
 TEST_F(ProfileTest, ANewPieceThatWasPutOnAtThePagesEdgeCountsNoLongerOnceTheDesignerIsLeft) {
     constexpr std::string_view Piece = "Avatar.Headgear.024";
-    const auto newPieces = [this] {
-        return game.Get<UnlockHintsController>().UnseenItemsCount(UnlockHintMenu::AvatarDesigner);
-    };
-    Back();
-    game.Saved().inventory.CollectDurableItem(std::string(Piece));
-    game.Saved().CheckAvatarItemsHints();
-    game.Run(0.5);
-    ASSERT_EQ(newPieces(), 1);
-    TapItem("profile");
-    TapTerm("Profile/Avatar");
-    TapItem("tabHeadgear");
+    ASSERT_NO_FATAL_FAILURE(OpenHeadgearWithANewPiece(std::string(Piece)));
     const QQuickItem* tile = nullptr;
     for (const AvatarDesignerContentPart* part : FindAllInScene<AvatarDesignerContentPart>())
         if (part->objectName() == ToQt(Piece)) tile = part;
@@ -258,7 +253,7 @@ TEST_F(ProfileTest, ANewPieceThatWasPutOnAtThePagesEdgeCountsNoLongerOnceTheDesi
     game.Run(0.5);
     ASSERT_EQ(game.Saved().avatar.Get(Headgear), 24);
     Back();
-    EXPECT_EQ(newPieces(), 0);
+    EXPECT_EQ(NewPieces(), 0);
 }
 
 TEST_F(ProfileTest, OnlyATitleThatIsWonCanBeWornAndItIsSavedAtOnce) {
