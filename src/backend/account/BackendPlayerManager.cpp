@@ -4,11 +4,13 @@
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/functions/FunctionResults.h"
 #include "core/hub/GameController.h"
+#include "core/startup/CoroutineRunner.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/sign_in/GameServicesClient.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/net/BackendClient.h"
 #include "screens/naming/RandomNames.h"
@@ -24,6 +26,8 @@ using CommonExtensions::InvokeSafe;
 constexpr const char* NotLoggedIn = "Not logged in";
 constexpr const char* KeyAccountAwaitingDeletionDays = "AccountAwaitingDeletionDays";
 constexpr const char* KeyForceLoadOnlineSave = "forceLoadOnlineSave";
+/// How long a write that got no answer waits before it goes again.
+constexpr double RetrySeconds = 5;
 
 }  // namespace
 
@@ -282,42 +286,59 @@ void BackendPlayerManager::LoadPlayerReadOnlyData(
 }
 
 void BackendPlayerManager::RequestAccountDeletion(Done callback) {
-    WriteStatistic(KeyAccountAwaitingDeletionDays, 1, callback);
+    WriteStatistic(KeyAccountAwaitingDeletionDays, 1, callback, Random::NewGuid());
 }
 
 void BackendPlayerManager::StopAccountDeletion(Done callback) {
-    WriteStatistic(KeyAccountAwaitingDeletionDays, 0, callback);
+    WriteStatistic(KeyAccountAwaitingDeletionDays, 0, callback, Random::NewGuid());
 }
 
-void BackendPlayerManager::CheckForceLoadOnlineSave(Done callback) {
+void BackendPlayerManager::CheckForceLoadOnlineSave(LoadChecked callback) {
     backend->Send(
-        this, api::GetPlayerStatisticsRequest{{KeyForceLoadOnlineSave}},
+        this,
+        api::GetPlayerStatisticsRequest{{KeyForceLoadOnlineSave, KeyAccountAwaitingDeletionDays}},
         [this, callback](const api::PlayerStatisticsResult& result) {
             Log::Info("Statistics: {}", ToJsonText(result));
-            const auto found = std::ranges::find(result.statistics, KeyForceLoadOnlineSave,
-                                                 &api::StatisticValue::name);
-            const bool isForced = found == result.statistics.end() || found->value == 1;
+            const auto valueOf = [&result](std::string_view name) -> std::optional<int> {
+                const auto found =
+                    std::ranges::find(result.statistics, name, &api::StatisticValue::name);
+                if (found == result.statistics.end()) return std::nullopt;
+                return found->value;
+            };
+            const auto forced = valueOf(KeyForceLoadOnlineSave);
+            const bool isForced = !forced || *forced == 1;
             if (isForced) WriteStatistic(KeyForceLoadOnlineSave, 0, {});
-            InvokeSafe(callback, isForced);
+            if (callback)
+                callback(isForced, valueOf(KeyAccountAwaitingDeletionDays).value_or(0) > 0);
         },
         [callback](const BackendError& error) {
             Log::Error("Unable to read statistics: {}", error.Report());
-            InvokeSafe(callback, false);
+            if (callback) callback(false, std::nullopt);
         });
 }
 
-void BackendPlayerManager::WriteStatistic(const std::string& name, int value,
-                                          const Done& callback) {
+void BackendPlayerManager::WriteStatistic(const std::string& name, int value, const Done& callback,
+                                          const std::string& requestId) {
     backend->Send(
-        this, api::UpdatePlayerStatisticsRequest{{{name, value}}},
+        this, api::UpdatePlayerStatisticsRequest{{{name, value}}, requestId},
         [name, value, callback](const api::EmptyResult&) {
             Log::Info("Updated stat {} to {}", name, value);
             InvokeSafe(callback, true);
         },
-        [this, name, callback](const BackendError& error) {
+        [this, name, value, callback, requestId](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
-            Log::Error("Unable to update stat {}: {}", name, error.Report());
-            InvokeSafe(callback, false);
+            if (requestId.empty() || error.IsRefusal()) {
+                Log::Error("Unable to update stat {}: {}", name, error.Report());
+                return InvokeSafe(callback, false);
+            }
+            // The backend may have written it, or may yet: it goes again with its id.
+            Log::Warning("The update of stat {} got no answer and goes again: {}", name,
+                         error.Report());
+            CommonExtensions::InvokeDelayedBySeconds(
+                *coroutineRunner,
+                Guard(this, [this, name, value, callback,
+                             requestId] { WriteStatistic(name, value, callback, requestId); }),
+                RetrySeconds);
         });
 }
 

@@ -11,6 +11,7 @@ namespace vusk {
 
 class AnimationCanvas;
 class BackendClient;
+class CoroutineRunner;
 class Device;
 class GameConfig;
 class GameController;
@@ -46,8 +47,12 @@ public:
     void RequestAccountDeletion(Done callback) override;
     void StopAccountDeletion(Done callback) override;
 
-    /// Whether the backend wants its copy of the save game loaded. Asking takes the wish back.
-    void CheckForceLoadOnlineSave(Done callback);
+    /// Told whether the backend wants its copy of the save game loaded, and whether it holds a
+    /// deletion of the account; that is unknown when the backend could not be asked.
+    using LoadChecked = std::function<void(bool isForced, std::optional<bool> isAwaitingDeletion)>;
+
+    /// What the backend says of the save game that is loaded. Asking takes the wish back.
+    void CheckForceLoadOnlineSave(LoadChecked callback);
     void SignInWithGoogleAndLinkAccount(LinkDone onDone);
     void SignInWithAppleAndLinkAccount(LinkDone onDone);
     bool IsSignedInWithGoogle() const { return isSignedInWithGoogle; }
@@ -64,10 +69,13 @@ private:
     void OnNameChecked(const ProfanityFilterResult& verdict, const std::string& name,
                        const Done& callback);
     void UpdateDisplayName(const std::string& name, const Done& callback);
-    void WriteStatistic(const std::string& name, int value, const Done& callback);
+    /// A write with an id that gets no answer goes again with it until it is answered.
+    void WriteStatistic(const std::string& name, int value, const Done& callback,
+                        const std::string& requestId = {});
 
     Inject<AnimationCanvas> animationCanvas;
     Inject<BackendClient> backend;
+    Inject<CoroutineRunner> coroutineRunner;
     Inject<Device> device;
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;

@@ -91,6 +91,7 @@ void GetPlayerStatisticsRequest::MapJson(JsonFields& field) {
 
 void UpdatePlayerStatisticsRequest::MapJson(JsonFields& field) {
     field("Statistics", statistics);
+    field("RequestId", requestId);
 }
 
 void FriendsListResult::MapJson(JsonFields& field) {

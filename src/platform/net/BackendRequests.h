@@ -221,6 +221,9 @@ struct UpdatePlayerStatisticsRequest {
     using Answer = EmptyResult;
 
     std::vector<StatisticValue> statistics;
+    /// The same for every time the same write is sent, so that a copy that arrives after a later
+    /// write is not carried out over it; empty for a write that may be carried out each time.
+    std::string requestId;
 
     void MapJson(JsonFields& field);
 };

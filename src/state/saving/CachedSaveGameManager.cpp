@@ -54,8 +54,13 @@ CachedSaveGameManager::Copy CachedSaveGameManager::LoadDeviceCopy() {
 void CachedSaveGameManager::Reconcile(const Copy& device, const Callback& callback) {
     const Copy online{backendManager->GetSaveGame(), backendManager->GetPaths()};
     Log::Info("Online save game found, version: {}", online.saveGame->version);
-    playerManager->CheckForceLoadOnlineSave(
-        Guard(this, [this, device, online, callback](bool isForced) {
+    playerManager->CheckForceLoadOnlineSave(Guard(
+        this, [this, device, online, callback](bool isForced, std::optional<bool> isDeleting) {
+            // A deletion's request, or its stop, may have reached the backend after the game gave
+            // up on it or ended: the deletion that the backend holds is the one that is pending.
+            for (const Copy& copy : {device, online})
+                if (copy.saveGame && isDeleting)
+                    copy.saveGame->isRequestingAccountDeletion = *isDeleting;
             if (IsBackendPreferred(device, online) || isForced) {
                 Log::Info("Using online save game, version: {}", online.saveGame->version);
                 Finish(online, callback);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "backend/account/IPlayerManager.h"
 #include "core/hub/GameController.h"
+#include "platform/net/BackendClient.h"
 #include "screens/gates/PopupNoGPS.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/support/TestGame.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -130,17 +133,76 @@ TEST_F(GatePopupsTest, AnOldVersionWithoutAStorePageOnlyTells) {
     EXPECT_TRUE(game.Sees("Update needed"));
 }
 
-TEST_F(GatePopupsTest, AFailedStopOfTheDeletionBringsTheQuestionBack) {
+TEST_F(GatePopupsTest, AStopOfTheDeletionThatTheBackendRefusesBringsTheQuestionBack) {
     game.Play();
     game.Saved().isRequestingAccountDeletion = true;
     ExpectGate("30 days", "gate-awaiting-deletion");
     game.Run(3);
     game.Screenshot("gate-awaiting-deletion-later");
-    game.transport.Break("AccountAwaitingDeletionDays", Fault::ServerError, 1);
+    game.transport.Answer(
+        "AccountAwaitingDeletionDays",
+        [](const HttpRequest&) {
+            return HttpResponse{.status = 400,
+                                .body = R"({"ErrorCode":1000,"ErrorMessage":"Refused"})"};
+        },
+        1);
     game.TapText("Keep my account");
     game.Run(2);
     EXPECT_TRUE(game.Saved().isRequestingAccountDeletion);
     ExpectRecovery("Keep my account");
+    EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 0);
+}
+
+TEST_F(GatePopupsTest, AStopOfTheDeletionThatGetsNoAnswerGoesAgainUntilItIsAnswered) {
+    game.Play();
+    Admin().SetStatistic(game.PlayerId(), "AccountAwaitingDeletionDays", 1);
+    game.Saved().isRequestingAccountDeletion = true;
+    ExpectGate("30 days", "gate-awaiting-deletion");
+    game.transport.Break("AccountAwaitingDeletionDays", Fault::NoAnswer, 2);
+    game.TapText("Keep my account");
+    game.Run(BackendClient::TimeoutSeconds + 1);
+    EXPECT_TRUE(game.Sees("30 days"));
+    EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 1);
+    EXPECT_TRUE(
+        game.RunUntil([&] { return game.Hub().IsPlaySessionValid() && !game.Sees("30 days"); }));
+    EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 0);
+}
+
+// The backend deletes an account 30 days after the deletion was asked for. What it holds when the
+// game starts is what the game asks about, whatever the last run heard of its request or its stop.
+TEST_F(GatePopupsTest, TheNextStartAsksAboutTheDeletionThatTheBackendHolds) {
+    struct Case {
+        const char* name;
+        bool isRequestedOnTheDevice;
+        bool isHeldOnTheBackend;
+    };
+    for (const auto& [name, isRequested, isHeld] : {
+             Case{"a request whose answer the game never heard", false, true},
+             Case{"a stop whose answer the game never heard", true, false},
+         }) {
+        SCOPED_TRACE(name);
+        TestGame other;
+        other.Play();
+        const std::string player = other.PlayerId();
+        (*other.server)->Admin().SetStatistic(player, "AccountAwaitingDeletionDays", !isHeld);
+        other.Saved().isRequestingAccountDeletion = isRequested;
+        other.Hub().Save({}, SaveTarget::LocalOnly);
+        other.Step();
+        other.transport.Break("AccountAwaitingDeletionDays", Fault::AnswerHeld, 1);
+        auto& playerManager = other.Get<IPlayerManager>();
+        if (isHeld) playerManager.RequestAccountDeletion({});
+        else playerManager.StopAccountDeletion({});
+        other.Run(1);
+        ASSERT_EQ((*other.server)->Admin().Statistic(player, "AccountAwaitingDeletionDays"),
+                  isHeld);
+        other.Kill();
+
+        other.Launch();
+        ASSERT_TRUE(other.RunUntil([&] { return other.Get<IPlayerManager>().IsLoggedIn(); }));
+        other.Run(5);
+        EXPECT_EQ(other.Saved().isRequestingAccountDeletion, isHeld);
+        EXPECT_EQ(other.Sees("30 days"), isHeld);
+    }
 }
 
 TEST_F(GatePopupsTest, TheLocationQuestionReportsItsAnswer) {

@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/net/BackendClient.h"
 #include "platform/toolkit/Localization.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "screens/main/ViewNodes.h"
@@ -229,7 +230,13 @@ TEST_F(SettingsViewTest, DeletionNeedsConsentAndTheBackendAndCanBeStopped) {
     Press("Settings/Delete");
     Screenshot("settings-delete");
     Press("Common/Cancel");
-    transport.Break("AccountAwaitingDeletionDays", Fault::ServerError, 1);
+    transport.Answer(
+        "AccountAwaitingDeletionDays",
+        [](const HttpRequest&) {
+            return HttpResponse{.status = 400,
+                                .body = R"({"ErrorCode":1000,"ErrorMessage":"Refused"})"};
+        },
+        1);
     Press("Settings/Delete");
     Press("Settings/DeleteConfirm");
     EXPECT_FALSE(Saved().isRequestingAccountDeletion);
@@ -241,6 +248,28 @@ TEST_F(SettingsViewTest, DeletionNeedsConsentAndTheBackendAndCanBeStopped) {
     Wait(3);
     Press("Gates/StopDeletion");
     EXPECT_FALSE(Saved().isRequestingAccountDeletion);
+}
+
+// The backend deletes the account 30 days after it is asked to, so a request whose answer the game
+// gave up on is not taken for failed, and a stop after it is not undone when the first copy lands.
+TEST_F(SettingsViewTest, ADeletionThatReachesTheBackendLateIsAskedAboutAndAStopOutlivesIt) {
+    Open();
+    Press("Settings/Account");
+    transport.lateSeconds = 55;
+    transport.Break("AccountAwaitingDeletionDays", Fault::ArrivesLate, 1);
+    Press("Settings/Delete");
+    Press("Settings/DeleteConfirm");
+    Wait(BackendClient::TimeoutSeconds + 10);
+    EXPECT_EQ(server->Admin().Statistic(PlayerId(), "AccountAwaitingDeletionDays"), 1);
+    EXPECT_TRUE(Saved().isRequestingAccountDeletion);
+    ASSERT_TRUE(SeesTerm("Gates/StopDeletion"));
+
+    Press("Gates/StopDeletion");
+    Wait(60);
+    EXPECT_TRUE(transport.OnTheirWay().empty());
+    EXPECT_EQ(server->Admin().Statistic(PlayerId(), "AccountAwaitingDeletionDays"), 0);
+    EXPECT_FALSE(Saved().isRequestingAccountDeletion);
+    EXPECT_FALSE(SeesTerm("Gates/StopDeletion"));
 }
 
 TEST_F(SettingsViewTest, TheHomeBaseMovesWithItsUnits) {
