@@ -1,5 +1,7 @@
 #include "backend/account/BackendPlayerManager.h"
 
+#include <algorithm>
+
 #include "backend/account/ISignInManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/functions/FunctionResults.h"
@@ -294,11 +296,26 @@ void BackendPlayerManager::StopAccountDeletion(Done callback) {
 }
 
 void BackendPlayerManager::CheckForceLoadOnlineSave(LoadChecked callback) {
+    const std::vector<std::string> names{KeyForceLoadOnlineSave, KeyAccountAwaitingDeletionDays};
     backend->Send(
-        this,
-        api::GetPlayerStatisticsRequest{{KeyForceLoadOnlineSave, KeyAccountAwaitingDeletionDays}},
-        [this, callback](const api::PlayerStatisticsResult& result) {
+        this, api::GetPlayerStatisticsRequest{names},
+        [this, callback, names](const api::PlayerStatisticsResult& result) {
             Log::Info("Statistics: {}", ToJsonText(result));
+            // The backend answers with the statistics asked for, each once. An answer that names
+            // another was damaged on its way, and a missing wish would load the backend's copy
+            // over the device's newer one.
+            std::vector<std::string> named;
+            for (const auto& statistic : result.statistics) named.push_back(statistic.name);
+            std::ranges::sort(named);
+            if (std::ranges::adjacent_find(named) != named.end() ||
+                std::ranges::any_of(named, [&names](const std::string& name) {
+                    return std::ranges::find(names, name) == names.end();
+                })) {
+                Log::Error(
+                    "Unable to read statistics: the answer names others than were asked for");
+                if (callback) callback(false, std::nullopt);
+                return;
+            }
             const auto valueOf = [&result](std::string_view name) -> std::optional<int> {
                 const auto found =
                     std::ranges::find(result.statistics, name, &api::StatisticValue::name);

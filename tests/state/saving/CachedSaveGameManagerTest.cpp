@@ -19,7 +19,8 @@ std::string Document(Mark mark, int version, int loginMethod = 0) {
                        static_cast<int>(mark), version, loginMethod);
 }
 
-enum class Backend { Answers, Forces, Fails };
+/// `Garbles`: the answer to the statistics is damaged on its way, and names one not asked for.
+enum class Backend { Answers, Forces, Fails, Garbles };
 
 struct Choice {
     const char* name;
@@ -41,6 +42,10 @@ TEST_P(SaveGameChoiceTest, PlaysTheRightCopy) {
         player.Admin().SetStatistic(player.id, "forceLoadOnlineSave", 1);
     if (choice.backend == Backend::Fails)
         player.game.transport.Break(CopyRequest, Fault::ServerError);
+    if (choice.backend == Backend::Garbles)
+        player.game.transport.Answer(
+            "GetPlayerStatistics",
+            R"({"Data":{"Statistics":[{"Name":"forcLoadOnlineSave","Value":0}]}})");
 
     ASSERT_TRUE(player.LaunchAndLoad());
 
@@ -63,6 +68,8 @@ const Choice Choices[] = {
     {"BackendDamaged", Document(DeviceCopy, 1), "{", Backend::Answers, DeviceCopy},
     {"BothDamaged", "{", "[]", Backend::Answers, NewGame},
     {"BackendDown", Document(DeviceCopy, 2), Document(BackendCopy, 9), Backend::Fails, DeviceCopy},
+    {"StatisticsGarbled", Document(DeviceCopy, 7), Document(BackendCopy, 5), Backend::Garbles,
+     DeviceCopy},
 };
 INSTANTIATE_TEST_SUITE_P(Copies, SaveGameChoiceTest, testing::ValuesIn(Choices),
                          [](const auto& test) { return test.param.name; });
