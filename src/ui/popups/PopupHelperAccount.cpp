@@ -10,6 +10,12 @@
 #include "ui/popups/PopupHelper.h"
 
 namespace vusk {
+namespace {
+
+/// The counter of a popup that shows in front of all others, whenever it came.
+constexpr int BeforeAllOthers = -1;
+
+}  // namespace
 
 PopupWelcomeToVusk* PopupHelper::ShowWelcomeToVusk() {
     return ShowPopupAndInject<PopupWelcomeToVusk>("PopupWelcomeToVusk");
@@ -20,7 +26,6 @@ PopupTrackingTransparency* PopupHelper::ShowTrackingTransparency() {
 }
 
 PopupLegalText* PopupHelper::ShowPopupLegalText(LegalTextType type) {
-    constexpr int BeforeAllOthers = -1;
     auto* popup = ShowPopupAndInject<PopupLegalText>("PopupLegalText", true);
     if (!popup) return nullptr;
     popup->SetTitleState(type);
@@ -36,8 +41,12 @@ PopupConfirmAccountDeletion* PopupHelper::ShowConfirmAccountDeletion() {
     return ShowPopupAndInject<PopupConfirmAccountDeletion>("PopupConfirmAccountDeletion");
 }
 
+// Nothing is saved while the deletion waits for the player's answer, so a popup that waits for a
+// save, such as a day of the calendar being collected, would wait for good in front of it.
 PopupAccountAwaitingDeletion* PopupHelper::ShowAccountAwaitingDeletion() {
-    return ShowPopupAndInject<PopupAccountAwaitingDeletion>("PopupAccountAwaitingDeletion");
+    auto* popup = ShowPopupAndInject<PopupAccountAwaitingDeletion>("PopupAccountAwaitingDeletion");
+    if (popup) popup->SetVisibilityCounter(BeforeAllOthers);
+    return popup;
 }
 
 PopupSignIntoGooglePlay* PopupHelper::ShowSignIntoGooglePlay() {

@@ -330,6 +330,26 @@ TEST_F(LoginBonusTest, ACalendarIsOfferedAgainOnlyForADayThatTheBackendHasNotPai
         EXPECT_EQ(Balance(currency), ServerBalance(currency)) << EnumName(currency);
 }
 
+// Nothing is saved while a deletion of the account waits for the player's answer, and a day of the
+// calendar is collected only once it is saved: the question comes in front of the calendar, or the
+// player could collect a day that waits for good over the question that ends the wait.
+TEST_F(LoginBonusTest, TheQuestionOfAPendingDeletionComesInFrontOfTheCalendar) {
+    ComeBack(1);
+    world.server->Admin().SetStatistic(world.PlayerId(), "AccountAwaitingDeletionDays", 1);
+    world.Saved().isRequestingAccountDeletion = true;
+    world.Run(2);
+    ASSERT_TRUE(world.Sees("Keep my account"));
+    world.Screenshot("login-bonus-behind-the-deletion");
+    EXPECT_FALSE(world.CanTap(*TodayTile()));
+
+    world.TapText("Keep my account");
+    ASSERT_TRUE(world.RunUntil([this] { return world.Hub().IsPlaySessionValid(); }));
+    ASSERT_TRUE(world.RunUntil([this] { return world.CanTap(*TodayTile()); }));
+    CollectToday(Collect::Single);
+    ASSERT_TRUE(world.RunUntil([this] { return !Collector(); }, 20));
+    EXPECT_FALSE(world.Saved().HasPendingLoginBonus2());
+}
+
 // The popup shows the day collected only once the backend has paid it: while the claim travels it
 // waits, and the balances stay as they were.
 TEST_F(LoginBonusTest, TheCollectPopupShowsTheDayCollectedOnceTheBackendHasPaidIt) {
