@@ -79,6 +79,8 @@ TEST_P(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
         ASSERT_TRUE(player.game.files.Write(LocalSaveGameManager::PatrolsFile,
                                             text(Copy::DevicePatrols, RouteTable)));
         player.PutOnBackend(text(Copy::BackendSave, good));
+        // The copies hold a pending deletion, and so does the backend: each load reads its own.
+        player.Admin().SetStatistic(player.id, "AccountAwaitingDeletionDays", 1);
         player.Admin().SetUserData(player.id, "playerUnitPaths",
                                    text(Copy::BackendPaths, RouteTable));
         player.Admin().SetUserData(player.id, "playerUnitPatrolPaths",
