@@ -5,16 +5,16 @@
 #include "backend/account/ISignInManager.h"
 #include "backend/functions/AzureFunctionsHelper.h"
 #include "backend/functions/FunctionResults.h"
+#include "backend/functions/SentRequests.h"
 #include "core/hub/GameController.h"
-#include "core/startup/CoroutineRunner.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/sign_in/GameServicesClient.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/net/BackendClient.h"
+#include "platform/net/JsonMapping.h"
 #include "screens/naming/RandomNames.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
@@ -28,8 +28,8 @@ using CommonExtensions::InvokeSafe;
 constexpr const char* NotLoggedIn = "Not logged in";
 constexpr const char* KeyAccountAwaitingDeletionDays = "AccountAwaitingDeletionDays";
 constexpr const char* KeyForceLoadOnlineSave = "forceLoadOnlineSave";
-/// How long a write that got no answer waits before it goes again.
-constexpr double RetrySeconds = 5;
+/// A deletion's request or its stop, kept with the days that it writes.
+constexpr const char* DeletionKind = "AccountAwaitingDeletionDays";
 
 }  // namespace
 
@@ -38,6 +38,9 @@ void BackendPlayerManager::Initialize() {
         Log::Warning("Sign in with Apple authorization revoked");
         isSignedInWithApple = false;
         isSignedInWithGoogle = false;
+    });
+    sentRequests->Handle(DeletionKind, [this](const SentRequest& sent, bool, auto settled) {
+        SendDeletion(sent, settled);
     });
 }
 
@@ -287,12 +290,47 @@ void BackendPlayerManager::LoadPlayerReadOnlyData(
         });
 }
 
+// The backend deletes the account 30 days after it is asked to, so neither the request nor its stop
+// is taken for failed while it may yet arrive: each is kept in the save game and goes again with
+// its id, also after a restart, until it is answered, in turn with the other kept requests.
 void BackendPlayerManager::RequestAccountDeletion(Done callback) {
-    WriteStatistic(KeyAccountAwaitingDeletionDays, 1, callback, Random::NewGuid());
+    sentRequests->Add(DeletionKind, {{"days", 1}}, std::move(callback));
 }
 
 void BackendPlayerManager::StopAccountDeletion(Done callback) {
-    WriteStatistic(KeyAccountAwaitingDeletionDays, 0, callback, Random::NewGuid());
+    sentRequests->Add(DeletionKind, {{"days", 0}}, std::move(callback));
+}
+
+void BackendPlayerManager::SendDeletion(const SentRequest& sent,
+                                        const std::function<void(bool)>& settled) {
+    const int days = ReadMember<int>(sent.parameters, "days").value_or(0);
+    backend->Send(
+        this,
+        api::UpdatePlayerStatisticsRequest{{{KeyAccountAwaitingDeletionDays, days}},
+                                           sent.requestId},
+        [this, days, settled, requestId = sent.requestId](const api::EmptyResult&) {
+            Log::Info("Updated stat {} to {}", KeyAccountAwaitingDeletionDays, days);
+            settled(true);
+            // Nobody waits after a restart: the game asks about the deletion all the same, unless
+            // a later request or stop, which decides, has yet to be answered.
+            if (const Done callback = sentRequests->TakeWaiter(requestId)) return callback(true);
+            const auto saveGame = saveGameManager->GetSaveGame();
+            if (days > 0 && saveGame && !sentRequests->IsWaiting({DeletionKind}))
+                saveGame->isRequestingAccountDeletion = true;
+        },
+        [this, settled, requestId = sent.requestId](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            if (!error.IsRefusal()) {
+                // The backend may have written it, or may yet: it goes again with its id.
+                Log::Warning("The update of stat {} got no answer and goes again: {}",
+                             KeyAccountAwaitingDeletionDays, error.Report());
+                return settled(false);
+            }
+            Log::Error("Unable to update stat {}: {}", KeyAccountAwaitingDeletionDays,
+                       error.Report());
+            settled(true);
+            InvokeSafe(sentRequests->TakeWaiter(requestId), false);
+        });
 }
 
 void BackendPlayerManager::CheckForceLoadOnlineSave(LoadChecked callback) {
@@ -334,28 +372,18 @@ void BackendPlayerManager::CheckForceLoadOnlineSave(LoadChecked callback) {
         });
 }
 
-void BackendPlayerManager::WriteStatistic(const std::string& name, int value, const Done& callback,
-                                          const std::string& requestId) {
+void BackendPlayerManager::WriteStatistic(const std::string& name, int value,
+                                          const Done& callback) {
     backend->Send(
-        this, api::UpdatePlayerStatisticsRequest{{{name, value}}, requestId},
+        this, api::UpdatePlayerStatisticsRequest{{{name, value}}},
         [name, value, callback](const api::EmptyResult&) {
             Log::Info("Updated stat {} to {}", name, value);
             InvokeSafe(callback, true);
         },
-        [this, name, value, callback, requestId](const BackendError& error) {
+        [this, name, callback](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
-            if (requestId.empty() || error.IsRefusal()) {
-                Log::Error("Unable to update stat {}: {}", name, error.Report());
-                return InvokeSafe(callback, false);
-            }
-            // The backend may have written it, or may yet: it goes again with its id.
-            Log::Warning("The update of stat {} got no answer and goes again: {}", name,
-                         error.Report());
-            CommonExtensions::InvokeDelayedBySeconds(
-                *coroutineRunner,
-                Guard(this, [this, name, value, callback,
-                             requestId] { WriteStatistic(name, value, callback, requestId); }),
-                RetrySeconds);
+            Log::Error("Unable to update stat {}: {}", name, error.Report());
+            InvokeSafe(callback, false);
         });
 }
 

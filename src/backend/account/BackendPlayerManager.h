@@ -11,14 +11,15 @@ namespace vusk {
 
 class AnimationCanvas;
 class BackendClient;
-class CoroutineRunner;
 class Device;
 class GameConfig;
 class GameController;
 class GameServicesClient;
 class ISaveGameManager;
 class ISignInManager;
+class SentRequests;
 struct ProfanityFilterResult;
+struct SentRequest;
 
 /// Logs in with the first identity that works: the game-services account, the Google account, or
 /// the device's id, which creates an account when there is none.
@@ -69,19 +70,18 @@ private:
     void OnNameChecked(const ProfanityFilterResult& verdict, const std::string& name,
                        const Done& callback);
     void UpdateDisplayName(const std::string& name, const Done& callback);
-    /// A write with an id that gets no answer goes again with it until it is answered.
-    void WriteStatistic(const std::string& name, int value, const Done& callback,
-                        const std::string& requestId = {});
+    void WriteStatistic(const std::string& name, int value, const Done& callback);
+    void SendDeletion(const SentRequest& sent, const std::function<void(bool)>& settled);
 
     Inject<AnimationCanvas> animationCanvas;
     Inject<BackendClient> backend;
-    Inject<CoroutineRunner> coroutineRunner;
     Inject<Device> device;
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;
     Inject<GameServicesClient> gameServices;
     Inject<ISaveGameManager> saveGameManager;
     Inject<ISignInManager> signInManager;
+    Inject<SentRequests> sentRequests;
 
     std::optional<api::LoginResult> loginResult;
     api::EntityKey entity;

@@ -22,9 +22,10 @@ struct SentRequest;
 
 /// The requests that change what the player holds on the backend outside the queue of spends and
 /// the rewards: purchases for the game's currencies, the receipts of purchases for real money, a
-/// challenge's swap and claim, the vault's and a milestone's claim, a league's grant, and the
-/// reloads of a rotation that must not overtake them. Each gets an id and goes only once the
-/// device's file holds it with that id, until its answer has been handled:
+/// challenge's swap and claim, the vault's and a milestone's claim, a league's grant, the reloads
+/// of a rotation that must not overtake them, and a deletion of the account and its stop. Each gets
+/// an id and goes only once the device's file holds it with that id, until its answer has been
+/// handled:
 ///
 /// - They go one at a time, in the order in which they were made, so that each answer tells what
 ///   the backend held after every one before it, and none overtakes another.

@@ -190,8 +190,13 @@ TEST_F(GatePopupsTest, TheNextStartAsksAboutTheDeletionThatTheBackendHolds) {
         other.Step();
         other.transport.Break("AccountAwaitingDeletionDays", Fault::AnswerHeld, 1);
         auto& playerManager = other.Get<IPlayerManager>();
-        if (isHeld) playerManager.RequestAccountDeletion({});
-        else playerManager.StopAccountDeletion({});
+        if (isHeld) {
+            playerManager.RequestAccountDeletion({});
+        } else {
+            // As the popup's button does, so that the game may save the stop before it goes.
+            other.Saved().isRequestingAccountDeletion = false;
+            playerManager.StopAccountDeletion({});
+        }
         other.Run(1);
         ASSERT_EQ((*other.server)->Admin().Statistic(player, "AccountAwaitingDeletionDays"),
                   isHeld);
@@ -203,6 +208,29 @@ TEST_F(GatePopupsTest, TheNextStartAsksAboutTheDeletionThatTheBackendHolds) {
         EXPECT_EQ(other.Saved().isRequestingAccountDeletion, isHeld);
         EXPECT_EQ(other.Sees("30 days"), isHeld);
     }
+}
+
+// A request of the deletion that is still on its way when the game ends may land after the next
+// start has read what the backend holds: the game asks about it all the same.
+TEST_F(GatePopupsTest, ADeletionThatLandsAfterTheNextStartIsAskedAbout) {
+    game.Play();
+    const std::string player = game.PlayerId();
+    game.transport.lateSeconds = 55;
+    game.transport.Break("AccountAwaitingDeletionDays", Fault::ArrivesLate, 1);
+    game.Get<IPlayerManager>().RequestAccountDeletion({});
+    game.Run(1);
+    ASSERT_EQ(game.transport.OnTheirWay().size(), 1U);
+    game.Kill();
+
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IPlayerManager>().IsLoggedIn(); }));
+    game.Run(5);
+    ASSERT_EQ(game.transport.OnTheirWay().size(), 1U) << "it landed before the start read it";
+    game.Run(60);
+    ASSERT_TRUE(game.transport.OnTheirWay().empty());
+    EXPECT_EQ(Admin().Statistic(player, "AccountAwaitingDeletionDays"), 1);
+    EXPECT_TRUE(game.Saved().isRequestingAccountDeletion);
+    EXPECT_TRUE(game.Sees("30 days"));
 }
 
 TEST_F(GatePopupsTest, TheLocationQuestionReportsItsAnswer) {
