@@ -3,10 +3,12 @@
 #include "backend/account/IPlayerManager.h"
 #include "core/hub/GameController.h"
 #include "platform/net/BackendClient.h"
+#include "platform/net/Json.h"
 #include "screens/gates/PopupNoGPS.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/saving/ISaveGameManager.h"
+#include "state/saving/LocalSaveGameManager.h"
 #include "tests/support/TestGame.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -168,39 +170,40 @@ TEST_F(GatePopupsTest, AStopOfTheDeletionThatGetsNoAnswerGoesAgainUntilItIsAnswe
     EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 0);
 }
 
-// The backend deletes an account 30 days after the deletion was asked for. What it holds when the
-// game starts is what the game asks about, whatever the last run heard of its request or its stop.
+// The backend deletes an account 30 days after the deletion was asked for, and a request of it
+// whose answer the game never heard goes again at the next start, which then asks about it.
+TEST_F(GatePopupsTest, ARequestOfTheDeletionWhoseAnswerWasNeverHeardIsAskedAboutAtTheNextStart) {
+    game.Play();
+    const std::string player = game.PlayerId();
+    game.transport.Break("AccountAwaitingDeletionDays", Fault::AnswerHeld, 1);
+    game.Get<IPlayerManager>().RequestAccountDeletion({});
+    game.Run(1);
+    ASSERT_EQ(Admin().Statistic(player, "AccountAwaitingDeletionDays"), 1);
+    game.Kill();
+
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IPlayerManager>().IsLoggedIn(); }));
+    game.Run(5);
+    EXPECT_TRUE(game.Saved().isRequestingAccountDeletion);
+    EXPECT_TRUE(game.Sees("30 days"));
+}
+
+// What the backend holds when the game starts is what the game asks about, whatever the device's
+// file says: a deletion asked for on another device, or stopped there.
 TEST_F(GatePopupsTest, TheNextStartAsksAboutTheDeletionThatTheBackendHolds) {
-    struct Case {
-        const char* name;
-        bool isRequestedOnTheDevice;
-        bool isHeldOnTheBackend;
-    };
-    for (const auto& [name, isRequested, isHeld] : {
-             Case{"a request whose answer the game never heard", false, true},
-             Case{"a stop whose answer the game never heard", true, false},
-         }) {
-        SCOPED_TRACE(name);
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "asked for elsewhere" : "stopped elsewhere");
         TestGame other;
         other.Play();
         const std::string player = other.PlayerId();
-        (*other.server)->Admin().SetStatistic(player, "AccountAwaitingDeletionDays", !isHeld);
-        other.Saved().isRequestingAccountDeletion = isRequested;
-        other.Hub().Save({}, SaveTarget::LocalOnly);
-        other.Step();
-        other.transport.Break("AccountAwaitingDeletionDays", Fault::AnswerHeld, 1);
-        auto& playerManager = other.Get<IPlayerManager>();
-        if (isHeld) {
-            playerManager.RequestAccountDeletion({});
-        } else {
-            // As the popup's button does, so that the game may save the stop before it goes.
-            other.Saved().isRequestingAccountDeletion = false;
-            playerManager.StopAccountDeletion({});
-        }
-        other.Run(1);
-        ASSERT_EQ((*other.server)->Admin().Statistic(player, "AccountAwaitingDeletionDays"),
-                  isHeld);
         other.Kill();
+        (*other.server)->Admin().SetStatistic(player, "AccountAwaitingDeletionDays", isHeld);
+        // The device's copy, newer than the backend's so that it is the one played, says otherwise.
+        auto copy = ParseJson(*other.files.Read(LocalSaveGameManager::SaveGameFile));
+        ASSERT_TRUE(copy);
+        (*copy)["isRequestingAccountDeletion"] = !isHeld;
+        (*copy)["version"] = (*copy)["version"].get<int>() + 10;
+        ASSERT_TRUE(other.files.Write(LocalSaveGameManager::SaveGameFile, DumpJson(*copy)));
 
         other.Launch();
         ASSERT_TRUE(other.RunUntil([&] { return other.Get<IPlayerManager>().IsLoggedIn(); }));
