@@ -178,6 +178,8 @@ Routine HealthChecks::Relogin(std::function<void()> onLoggedIn) {
 }
 
 void HealthChecks::HandleAccountDeletion() {
+    // The question stands in front of every popup, and a banned player is to see the ban alone.
+    if (isBanned) return;
     const auto* shown = FindInScene<PopupAccountAwaitingDeletion>();
     if (shown && !shown->IsHiding()) return;
 

@@ -155,6 +155,25 @@ TEST_F(GatePopupsTest, AStopOfTheDeletionThatTheBackendRefusesBringsTheQuestionB
     EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 0);
 }
 
+TEST_F(GatePopupsTest, AStopOfTheDeletionThatMeetsABanLeavesTheBanInFront) {
+    game.Play();
+    game.Saved().isRequestingAccountDeletion = true;
+    ExpectGate("30 days", "gate-awaiting-deletion");
+    game.transport.Answer(
+        "AccountAwaitingDeletionDays",
+        [](const HttpRequest&) {
+            return HttpResponse{
+                .status = 403,
+                .body = R"({"ErrorCode":1002,"ErrorMessage":"This account is banned"})"};
+        },
+        1);
+    game.TapText("Keep my account");
+    game.Run(3);
+    EXPECT_TRUE(game.Hub().IsBanned());
+    EXPECT_FALSE(game.Sees("Keep my account"));
+    EXPECT_TRUE(game.Saved().isRequestingAccountDeletion);
+}
+
 TEST_F(GatePopupsTest, AStopOfTheDeletionThatGetsNoAnswerGoesAgainUntilItIsAnswered) {
     game.Play();
     Admin().SetStatistic(game.PlayerId(), "AccountAwaitingDeletionDays", 1);
