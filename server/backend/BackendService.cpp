@@ -29,6 +29,7 @@ int StatusOf(BackendErrorCode code) {
     case AddressBanned: return 403;
     case AccountNotFound:
     case NotFound: return 404;
+    case CopySuperseded: return 409;
     case Unknown: return 500;
     default: return 400;
     }

@@ -9,6 +9,9 @@ namespace {
 using PlayerData::Scope;
 
 constexpr int MostKeys = 100;
+/// The key of the save game's copy, and where the backend notes which copy it is.
+constexpr const char* SaveGameKey = "savegame";
+constexpr const char* SaveCopyKey = "savegameCopy";
 constexpr std::size_t LargestEvent = 16U << 10U;
 /// Of all players together; older ones are dropped.
 constexpr int EventsKept = 50'000;
@@ -30,7 +33,27 @@ api::UserDataResult ReadData(Call& call, Scope scope, const std::vector<std::str
         result.data[key] = {PlayerData::Get(call, scope, key).value(),
                             ReadTime(rows.getColumn(1)).value()};
     }
+    if (scope == Scope::ReadWrite && result.data.contains(SaveGameKey) &&
+        PlayerData::Get(call, Scope::Hidden, SaveCopyKey))
+        result.saveCopy = PlayerData::Load<api::SaveCopyMark>(call, Scope::Hidden, SaveCopyKey);
     return result;
+}
+
+bool MayReplaceHeldCopy(Call& call, const api::UpdateUserDataRequest& request) {
+    if (!request.saveCopy || !request.data.contains(SaveGameKey)) return true;
+    if (!PlayerData::Get(call, Scope::ReadWrite, SaveGameKey)) return true;
+    const auto held = PlayerData::Load<api::SaveCopyMark>(call, Scope::Hidden, SaveCopyKey);
+    return api::MayReplace(held, *request.saveCopy,
+                           request.grownFrom.value_or(api::SaveCopyMark{}));
+}
+
+void NoteSaveCopy(Call& call, const api::UpdateUserDataRequest& request) {
+    const bool removesCopy = std::ranges::count(request.keysToRemove, SaveGameKey) > 0;
+    if (request.data.contains(SaveGameKey) && request.saveCopy)
+        PlayerData::Save(call, Scope::Hidden, SaveCopyKey, *request.saveCopy);
+    else if (request.data.contains(SaveGameKey) || removesCopy)
+        call.database.Run("DELETE FROM player_data WHERE player = ? AND scope = ? AND key = ?",
+                          call.playerId, Scope::Hidden, SaveCopyKey);
 }
 
 Outcome<api::UserDataResult> GetUserData(Call& call, const api::GetUserDataRequest& request) {
@@ -44,6 +67,10 @@ Outcome<api::UserDataResult> GetReadOnlyData(Call& call,
 
 Outcome<api::UpdateUserDataResult> UpdateUserData(Call& call,
                                                   const api::UpdateUserDataRequest& request) {
+    if (!MayReplaceHeldCopy(call, request))
+        return BackendError{BackendErrorCode::CopySuperseded,
+                            "The backend holds a later copy of the save game than the one that "
+                            "this copy grew from"};
     for (const auto& [key, value] : request.data) {
         if (!IsName(key)) return Invalid("A key is empty or too long");
         PlayerData::Set(call, Scope::ReadWrite, key, value);
@@ -54,6 +81,8 @@ Outcome<api::UpdateUserDataResult> UpdateUserData(Call& call,
     if (call.database.Number("SELECT count(*) FROM player_data WHERE player = ? AND scope = ?",
                              call.playerId, Scope::ReadWrite) > MostKeys)
         return Invalid(fmt::format("A player has at most {} keys", MostKeys));
+
+    NoteSaveCopy(call, request);
 
     call.database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?",
                       call.playerId);

@@ -27,6 +27,8 @@ enum class BackendErrorCode {
     InsufficientFunds = 1031,
     AlreadyOwned = 1032,
     InvalidReceipt = 1033,
+    /// The backend holds a copy of the save game that the one sent did not grow from.
+    CopySuperseded = 1040,
     AccountAlreadyLinked = 1183,
     IdentityAlreadyClaimed = 1184,
     AddressBanned = 1557,

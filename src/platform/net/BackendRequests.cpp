@@ -44,6 +44,7 @@ void SetProfileLanguageRequest::MapJson(JsonFields& field) {
 void UserDataResult::MapJson(JsonFields& field) {
     field("Data", data);
     field("DataVersion", dataVersion);
+    field("SaveCopy", saveCopy);
 }
 
 void GetUserDataRequest::MapJson(JsonFields& field) {
@@ -61,6 +62,8 @@ void UpdateUserDataResult::MapJson(JsonFields& field) {
 void UpdateUserDataRequest::MapJson(JsonFields& field) {
     field("Data", data);
     field("KeysToRemove", keysToRemove);
+    field("SaveCopy", saveCopy);
+    field("GrownFrom", grownFrom);
 }
 
 void TitleDataResult::MapJson(JsonFields& field) {
