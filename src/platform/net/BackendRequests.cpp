@@ -35,6 +35,7 @@ void GetPlayerProfileRequest::MapJson(JsonFields& field) {
 
 void UpdateDisplayNameRequest::MapJson(JsonFields& field) {
     field("DisplayName", displayName);
+    field("ChosenAt", chosenAt);
 }
 
 void SetProfileLanguageRequest::MapJson(JsonFields& field) {

@@ -87,9 +87,13 @@ struct GetPlayerProfileRequest {
 
 struct UpdateDisplayNameRequest {
     static constexpr const char* Operation = "UpdateDisplayName";
+    /// The name that the backend holds, which is another when a later one was chosen.
     using Answer = PlayerProfile;
 
     std::string displayName;
+    /// When the player chose it, by the game's clock: a name that arrives after one chosen later
+    /// is not taken. Without it, from an older game, a name is taken whenever it arrives.
+    std::optional<DateTime> chosenAt;
 
     void MapJson(JsonFields& field);
 };
