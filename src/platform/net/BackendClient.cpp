@@ -1,11 +1,19 @@
 #include "platform/net/BackendClient.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/JsonMapping.h"
 
 namespace vusk {
 namespace {
+
+/// Read at once, not as the frame began: a ticket runs out between frames too.
+TimeSpan Monotonic() {
+    return Engine::Current().DeviceClock().Monotonic();
+}
 
 BackendError ReadRefusal(const HttpResponse& response) {
     if (response.status == 0) return {BackendErrorCode::ConnectionError, response.error};
@@ -53,6 +61,9 @@ void BackendClient::Post(const Owner* owner, const char* operation, const Mappin
             const std::uint64_t outer = std::exchange(answeredRequest, number);
             auto error = ReadAnswer(response, reply.readAnswer);
             if (!error) {
+                answerTime.reset();
+                if (const auto date = FindHeader(response.headers, "Date"))
+                    if (const auto read = ReadDateHeader(*date)) answerTime = *read;
                 reply.onResult();
             } else {
                 if (error->code == BackendErrorCode::SessionExpired && ticket == session.token)
@@ -64,9 +75,16 @@ void BackendClient::Post(const Owner* owner, const char* operation, const Mappin
         }));
 }
 
+bool BackendClient::IsTicketCurrent() const {
+    return IsLoggedIn() && !hasSessionExpired && ticketEnds && Monotonic() < *ticketEnds;
+}
+
 void BackendClient::Observe(const api::LoginResult& login) {
     session = login.entityToken;
     hasSessionExpired = false;
+    ticketEnds.reset();
+    if (session.expiration)
+        ticketEnds = Monotonic() + (*session.expiration - answerTime.value_or(Time::DeviceUtc()));
 }
 
 }  // namespace vusk
