@@ -48,10 +48,10 @@ void BackendPlayerManager::Initialize() {
 }
 
 bool BackendPlayerManager::IsTokenValid() const {
-    // A token that the backend has refused is over too, or nothing would ever log in again.
-    if (!loginResult || backend->HasSessionExpired()) return false;
-    const auto& expiration = loginResult->entityToken.expiration;
-    return expiration && Time::DeviceUtc() < *expiration;
+    // Its end is the backend's time, which a phone whose clock is wrong cannot judge: judged by
+    // that clock, a game a day ahead would log in anew at every frame and never play. A token that
+    // the backend has refused is over too, or nothing would ever log in again.
+    return loginResult && loginResult->entityToken.expiration && backend->IsTicketCurrent();
 }
 
 std::string BackendPlayerManager::PlayerTitleId() const {
