@@ -12,6 +12,8 @@
 #include "tutorial/Tutorial3Controller.h"
 #include "ui/kit/VuskImage.h"
 #include "ui/kit/VuskText.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk {
 namespace {
@@ -26,8 +28,11 @@ void MainViewWeatherDisplay::Start() {
     playAreasController->OnAreaNameChanged.Subscribe(this, &Self::OnAreaNameChanged);
     weatherManager->OnWeatherDataChanged.Subscribe(this, &Self::UpdateSelectedArea);
     weatherManager->OnServiceStateChanged.Subscribe(this, &Self::OnServiceStateChanged);
-    // An area without a name of its own is called by a word of the language.
+    // An area without a name of its own is called by a word of the language, or after the town of
+    // its first building, which may come or go while the area stays selected.
     Localization::OnLanguageChanged().Subscribe(this, &Self::ShowLastValidAreaName);
+    spawnController->OnBuildingSpawned.Subscribe(this, &Self::ShowLastValidAreaName);
+    buildingTools->OnAfterBuildingRemoved.Subscribe(this, &Self::ShowLastValidAreaName);
     gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] { InitializeUI(); });
     UpdateSelectedArea();
     ShowLastValidAreaName();
