@@ -259,8 +259,9 @@ TEST_F(WeatherDisplayTest, TheBadgeNamesTheSelectedAreaAfterItsBuildingsTown) {
     building->buildingType = BuildingType::Hospital;
     building->coords = place;
     building->playArea = area;
-    building->fullCityName = "Upper Alderbridge";
+    // As the map screen places one: its town follows once it has spawned.
     Get<SpawnController>().Create(building);
+    building->fullCityName = "Upper Alderbridge";
     Run(1);
     ASSERT_EQ(areas.GetAreaDisplayName(area), "Upper Alderbridge");
     EXPECT_EQ(TextOf(badge, "areaText"), "Upper Alderbridge");
