@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/config/GameConfig.h"
 #include "map/areas/PlayAreasController.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
 #include "tests/screens/MapScreenFixture.h"
@@ -47,6 +48,41 @@ protected:
         ASSERT_TRUE(face);
         ASSERT_TRUE(game.TapUncovered(*face)) << "Nothing of the station can be tapped.";
         game.Run(1.5);
+    }
+
+    /// The station's engine works a call; its reward, collected, leaves the price of a new area.
+    void CollectARewardThatPaysForAnArea() {
+        const Costs price = game.Get<PlayAreasController>().GetNewPlayAreaCost();
+        game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, price.Coins());
+        const Operation call = Place(OneEngineOp);
+        TapOnMap(*game.Hub().FindSceneOperation(call.get()));
+        game.Tap(Shown<OperationBriefingUnit>().at(0));
+        game.Run(1.5);
+        OpenStation();
+        ASSERT_TRUE(
+            game.RunUntil([&] { return call->state == PlayerOperationState::Finished; }, 180));
+        game.Run(1);
+        EXPECT_FALSE(AreasTutorialController::Instance()->IsTutorialRunning());
+        TapOnMap(*game.Hub().FindSceneOperation(call.get()));
+        game.TapTerm("Common/Collect");
+    }
+
+    /// From the manager's button to the last word, as a player follows the arrows.
+    void FollowTheAreasTutorial() {
+        using enum AreasTutorialTask;
+        const auto& tutorial = *AreasTutorialController::Instance();
+        for (const auto task : {_1_OpenAreasManager, _1_ClickButtonPurchaseArea}) {
+            Expect(tutorial, task);
+            ExpectGuideNamesItsTarget(game, EnumName(task) + suffix);
+            TapThePointer();
+        }
+        for (const auto task :
+             {_1_OutroInstructions1, _1_OutroInstructions2, _1_OutroInstructions3}) {
+            Expect(tutorial, task);
+            Press("tutorialContinue");
+        }
+        EXPECT_FALSE(tutorial.IsTutorialRunning());
+        EXPECT_TRUE(game.Saved().isAreasTutorialFinished);
     }
 
     template <class Controller, class Task>
@@ -103,34 +139,34 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
 }
 
 TEST_P(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnArea) {
-    using enum AreasTutorialTask;
     game.Saved().isAreasTutorialFinished = false;
-    auto& tutorial = *AreasTutorialController::Instance();
-    const Costs price = game.Get<PlayAreasController>().GetNewPlayAreaCost();
-    game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, price.Coins());
+    CollectARewardThatPaysForAnArea();
+    FollowTheAreasTutorial();
+}
 
-    const Operation call = Place(OneEngineOp);
-    TapOnMap(*game.Hub().FindSceneOperation(call.get()));
-    game.Tap(Shown<OperationBriefingUnit>().at(0));
-    game.Run(1.5);
-    OpenStation();
-    ASSERT_TRUE(game.RunUntil([&] { return call->state == PlayerOperationState::Finished; }, 180));
-    game.Run(1);
-    EXPECT_FALSE(tutorial.IsTutorialRunning());
-    TapOnMap(*game.Hub().FindSceneOperation(call.get()));
-    game.TapTerm("Common/Collect");
+// A second area bought before a reward ever paid for one, with emeralds for the rest, leaves the
+// guide for the third; with every area there is, nothing is left to show.
+TEST_P(FeatureTutorialsTest, TheAreasTutorialWaitsForTheNextAreaThatARewardPaysFor) {
+    const auto& tutorial = *AreasTutorialController::Instance();
+    const int maxAreas = game.Get<GameConfig>().MaxPlayAreas();
+    ASSERT_GE(maxAreas, 3) << "No area is left to buy after the second.";
+    for (int areas = 2; areas <= maxAreas; ++areas) {
+        game.Saved().isAreasTutorialFinished = false;
+        const Vector2d place = test::TestWorld::At(4000 * (areas - 1), 0);
+        game.AddBuilding(BuildingType::Hospital, place, game.AddArea(place));
+        game.Run(1);
+        ASSERT_EQ(game.Get<PlayAreasController>().MergedPlayAreasCount(), areas);
 
-    for (const auto task : {_1_OpenAreasManager, _1_ClickButtonPurchaseArea}) {
-        Expect(tutorial, task);
-        ExpectGuideNamesItsTarget(game, EnumName(task) + suffix);
-        TapThePointer();
+        CollectARewardThatPaysForAnArea();
+        if (areas < maxAreas) {
+            FollowTheAreasTutorial();
+            game.Hub().GetMainView()->OpenMainView();
+            game.Run(1);
+        } else {
+            game.Run(3);
+            EXPECT_FALSE(tutorial.IsTutorialRunning());
+        }
     }
-    for (const auto task : {_1_OutroInstructions1, _1_OutroInstructions2, _1_OutroInstructions3}) {
-        Expect(tutorial, task);
-        Press("tutorialContinue");
-    }
-    EXPECT_FALSE(tutorial.IsTutorialRunning());
-    EXPECT_TRUE(game.Saved().isAreasTutorialFinished);
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, FeatureTutorialsTest,
