@@ -7,6 +7,7 @@
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "world/hotspots/SceneHotspot.h"
+#include "world/operations/OperationAssignments.h"
 #include "world/spawning/SceneObjects.h"
 
 namespace vusk {
@@ -58,6 +59,12 @@ protected:
         ExpectGuideLeavesItsTargetClear(game, EnumName(task) + suffix);
     }
 
+    /// The guide's words when the vehicle whose patrol button started it is on a call.
+    bool SaysTheVehicleIsBusy() {
+        return game.Sees(GetParam() == "German" ? "Dieses Fahrzeug ist gerade im Einsatz"
+                                                : "That vehicle is on a call");
+    }
+
     std::string suffix;
 };
 
@@ -81,6 +88,7 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     Expect(tutorial, _1_CloseHotspotPopup);
     TapThePointer();
     Expect(tutorial, _2_OpenFirestationCommands);
+    EXPECT_FALSE(SaysTheVehicleIsBusy());
     OpenStation();
     Expect(tutorial, _2_ClickFiretruckForPatrol);
     TapThePointer();
@@ -100,6 +108,38 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     Press("tutorialContinue");
     EXPECT_FALSE(tutorial.IsTutorialRunning());
     EXPECT_TRUE(game.Saved().isHotspotTutorialFinished);
+}
+
+TEST_P(FeatureTutorialsTest, APatrolAskedOfACarOnItsWayToACallSaysWhyTheGuideTakesAnEngine) {
+    using enum HotspotTutorialTask;
+    game.Saved().isHotspotTutorialFinished = false;
+    auto& tutorial = *HotspotTutorialController::Instance();
+    SceneBuilding& police =
+        game.AddBuilding(BuildingType::Policestation, test::TestWorld::At(-300, 0));
+    SceneUnit& car = game.AddUnit(police, "Streifenwagen");
+    game.Run(1);
+    const Operation call = Place("1004");
+    SceneOperation* scene = game.Hub().FindSceneOperation(call.get());
+    ASSERT_TRUE(scene);
+    OperationAssignments::Assign(*scene, car);
+    game.Run(0.5);
+    ASSERT_EQ(car.playerUnit->state, PlayerUnitState::MoveToOp);
+
+    TapOnMap(police);
+    Press("lot0");
+    game.TapTerm("Panels/Patrol");
+    game.Run(1);
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial.IsTutorialRunning(); }, 5));
+    Expect(tutorial, _1_ClickHotspotInMap);
+    TapOnMap(*game.Get<SceneObjects>().AllSceneHotspots().front());
+    Expect(tutorial, _1_CloseHotspotPopup);
+    TapThePointer();
+    Expect(tutorial, _2_OpenFirestationCommands);
+    EXPECT_TRUE(SaysTheVehicleIsBusy());
+    EXPECT_EQ(car.playerUnit->assignedOperationGuid, call->guid) << "still on its way";
+    OpenStation();
+    Expect(tutorial, _2_ClickFiretruckForPatrol);
+    EXPECT_FALSE(SaysTheVehicleIsBusy());
 }
 
 TEST_P(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnArea) {
