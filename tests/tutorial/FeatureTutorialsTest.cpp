@@ -2,12 +2,13 @@
 
 #include "map/areas/PlayAreasController.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
+#include "state/records/PlayerRoamer.h"
 #include "tests/screens/MapScreenFixture.h"
 #include "tests/support/GuideLayout.h"
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "world/hotspots/SceneHotspot.h"
-#include "world/operations/OperationAssignments.h"
+#include "world/roamers/SceneRoamer.h"
 #include "world/spawning/SceneObjects.h"
 
 namespace vusk {
@@ -119,10 +120,11 @@ TEST_P(FeatureTutorialsTest, APatrolAskedOfACarOnItsWayToACallSaysWhyTheGuideTak
     SceneUnit& car = game.AddUnit(police, "Streifenwagen");
     game.Run(1);
     const Operation call = Place("1004");
-    SceneOperation* scene = game.Hub().FindSceneOperation(call.get());
-    ASSERT_TRUE(scene);
-    OperationAssignments::Assign(*scene, car);
-    game.Run(0.5);
+    ASSERT_TRUE(game.Hub().FindSceneOperation(call.get()));
+    TapOnMap(*game.Hub().FindSceneOperation(call.get()));
+    game.Tap(Shown<OperationBriefingUnit>().at(0));
+    game.Run(1.5);
+    TapOnMap(police);
     ASSERT_EQ(car.playerUnit->state, PlayerUnitState::MoveToOp);
 
     TapOnMap(police);
@@ -137,7 +139,16 @@ TEST_P(FeatureTutorialsTest, APatrolAskedOfACarOnItsWayToACallSaysWhyTheGuideTak
     Expect(tutorial, _2_OpenFirestationCommands);
     EXPECT_TRUE(SaysTheVehicleIsBusy());
     EXPECT_EQ(car.playerUnit->assignedOperationGuid, call->guid) << "still on its way";
-    OpenStation();
+    // The ice-cream truck, which the guide does not let be tapped, waits at the station.
+    const auto truck = std::make_shared<PlayerRoamer>();
+    truck->coords = station->playerBuilding->coords;
+    truck->targetsReached = 1;
+    truck->idleCountdown = 100;
+    game.Get<SpawnController>().Create(truck);
+    game.Run(1);
+    ASSERT_TRUE(game.FindLabel(*game.Hub().FindSceneRoamer(truck.get())));
+    game.Tap(CanvasCentreOf(*game.FindLabel(*station)));
+    game.Run(1.5);
     Expect(tutorial, _2_ClickFiretruckForPatrol);
     EXPECT_FALSE(SaysTheVehicleIsBusy());
 }

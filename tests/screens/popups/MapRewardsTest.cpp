@@ -10,6 +10,7 @@
 #include "services/ads/InterstitialsController2.h"
 #include "state/records/PlayerGift.h"
 #include "state/records/PlayerHotspot.h"
+#include "state/records/PlayerRoamer.h"
 #include "tests/screens/MapScreenFixture.h"
 #include "ui/currency/CostDisplay.h"
 #include "ui/currency/MoneyRewardDisplay.h"
@@ -278,6 +279,21 @@ TEST_F(MapRewardsTest, TheIceCreamTruckAtTheStationCanBeTappedAndLetsTheStationB
     game.Run(1);
     EXPECT_FALSE(Shown<PopupIceCreamTruck>().empty());
     EXPECT_FALSE(truck->interactable);
+}
+
+TEST_F(MapRewardsTest, AVisitedIceCreamTruckAtTheStationLetsTheStationBeTapped) {
+    const auto truck = std::make_shared<PlayerRoamer>();
+    truck->coords = station->playerBuilding->coords;
+    truck->targetsReached = 1;
+    truck->idleCountdown = 100;
+    truck->interactable = false;
+    game.Get<SpawnController>().Create(truck);
+    game.Run(1);
+    ASSERT_TRUE(game.FindLabel(*game.Hub().FindSceneRoamer(truck.get())));
+    // Left of the middle, clear of the call beside the station.
+    game.Tap(CanvasCentreOf(*game.FindLabel(*station)) - QPointF(45, 0));
+    game.Run(1.5);
+    EXPECT_EQ(Mode(), MainViewMode::BuildingCommands);
 }
 
 TEST_F(MapRewardsTest, APriorityCallRingsOnUntilItIsAnswered) {
