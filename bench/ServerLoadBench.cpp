@@ -698,9 +698,9 @@ enum class WriterKind {
     LargeSaves,
     /// Another program that holds the database's lock for writing, as a shell on the file does.
     OtherProgram,
-    /// Addresses that each hold as many saves of 15 MB, short of their last byte, as their
-    /// accounts may: eight accounts' worth spread over them, two saves each, and at least one
-    /// account on each.
+    /// Addresses that each hold as many saves as large as a body may be, short of their last
+    /// byte, as their accounts may: eight accounts' worth spread over them, two saves each, and at
+    /// least one account on each.
     HeldSaves,
     /// Accounts that each ask for their own save of 15 MB, each from an address of its own, and
     /// take nothing of the answer.
@@ -871,11 +871,17 @@ void ServerLoadBesideWriters(benchmark::State& state) {
         }
     if (std::ranges::count(tickets, "") + std::ranges::count(saverTickets, "") > 0)
         return state.SkipWithError("An account cannot log in");
-    const std::string largeSave = [] {
+    const auto saveOf = [](std::size_t bodySize) {
         api::UpdateUserDataRequest save;
-        save.data["savegame"] = std::string(15U << 20U, 'x');
+        save.data["savegame"] = "";
+        const std::size_t frame = ToJsonText(save).size();
+        save.data["savegame"] = std::string(bodySize - frame, 'x');
         return ToJsonText(save);
-    }();
+    };
+    const std::string largeSave = saveOf(15U << 20U);
+    // As large as the server takes, so that two addresses' shares before they were shared came to
+    // the whole budget.
+    const std::string largestSave = saveOf(16U << 20U);
     if (kind == WriterKind::UntakenReads)
         for (std::size_t reader = 0; reader < saverTickets.size(); ++reader) {
             asio::io_context io;
@@ -910,9 +916,10 @@ void ServerLoadBesideWriters(benchmark::State& state) {
                         fmt::format("POST {}{} HTTP/1.1\r\nContent-Type: application/json\r\n"
                                     "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n",
                                     api::PathPrefix, api::UpdateUserDataRequest::Operation,
-                                    saverTickets[account], largeSave.size()),
+                                    saverTickets[account], largestSave.size()),
                         saverAddresses[account]);
-                    held[index]->Send(std::string_view(largeSave).substr(0, largeSave.size() - 1));
+                    held[index]->Send(
+                        std::string_view(largestSave).substr(0, largestSave.size() - 1));
                 });
         } else if (kind == WriterKind::UntakenReads) {
             const std::string read = ToJsonText(api::GetUserDataRequest{{"savegame"}});
