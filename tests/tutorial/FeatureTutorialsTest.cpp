@@ -3,11 +3,13 @@
 #include "foundation/config/GameConfig.h"
 #include "map/areas/PlayAreasController.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
+#include "state/records/PlayerRoamer.h"
 #include "tests/screens/MapScreenFixture.h"
 #include "tests/support/GuideLayout.h"
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/HotspotTutorialController.h"
 #include "world/hotspots/SceneHotspot.h"
+#include "world/roamers/SceneRoamer.h"
 #include "world/spawning/SceneObjects.h"
 
 namespace vusk {
@@ -94,6 +96,12 @@ protected:
         ExpectGuideLeavesItsTargetClear(game, EnumName(task) + suffix);
     }
 
+    /// The guide's words when the vehicle whose patrol button started it is on a call.
+    bool SaysTheVehicleIsBusy() {
+        return game.Sees(GetParam() == "German" ? "Dieses Fahrzeug ist gerade im Einsatz"
+                                                : "That vehicle is on a call");
+    }
+
     std::string suffix;
 };
 
@@ -117,6 +125,7 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     Expect(tutorial, _1_CloseHotspotPopup);
     TapThePointer();
     Expect(tutorial, _2_OpenFirestationCommands);
+    EXPECT_FALSE(SaysTheVehicleIsBusy());
     OpenStation();
     Expect(tutorial, _2_ClickFiretruckForPatrol);
     TapThePointer();
@@ -136,6 +145,48 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     Press("tutorialContinue");
     EXPECT_FALSE(tutorial.IsTutorialRunning());
     EXPECT_TRUE(game.Saved().isHotspotTutorialFinished);
+}
+
+TEST_P(FeatureTutorialsTest, APatrolAskedOfACarOnItsWayToACallSaysWhyTheGuideTakesAnEngine) {
+    using enum HotspotTutorialTask;
+    game.Saved().isHotspotTutorialFinished = false;
+    auto& tutorial = *HotspotTutorialController::Instance();
+    SceneBuilding& police =
+        game.AddBuilding(BuildingType::Policestation, test::TestWorld::At(-300, 0));
+    SceneUnit& car = game.AddUnit(police, "Streifenwagen");
+    game.Run(1);
+    const Operation call = Place("1004");
+    ASSERT_TRUE(game.Hub().FindSceneOperation(call.get()));
+    TapOnMap(*game.Hub().FindSceneOperation(call.get()));
+    game.Tap(Shown<OperationBriefingUnit>().at(0));
+    game.Run(1.5);
+    TapOnMap(police);
+    ASSERT_EQ(car.playerUnit->state, PlayerUnitState::MoveToOp);
+
+    TapOnMap(police);
+    Press("lot0");
+    game.TapTerm("Panels/Patrol");
+    game.Run(1);
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial.IsTutorialRunning(); }, 5));
+    Expect(tutorial, _1_ClickHotspotInMap);
+    TapOnMap(*game.Get<SceneObjects>().AllSceneHotspots().front());
+    Expect(tutorial, _1_CloseHotspotPopup);
+    TapThePointer();
+    Expect(tutorial, _2_OpenFirestationCommands);
+    EXPECT_TRUE(SaysTheVehicleIsBusy());
+    EXPECT_EQ(car.playerUnit->assignedOperationGuid, call->guid) << "still on its way";
+    // The ice-cream truck, which the guide does not let be tapped, waits at the station.
+    const auto truck = std::make_shared<PlayerRoamer>();
+    truck->coords = station->playerBuilding->coords;
+    truck->targetsReached = 1;
+    truck->idleCountdown = 100;
+    game.Get<SpawnController>().Create(truck);
+    game.Run(1);
+    ASSERT_TRUE(game.FindLabel(*game.Hub().FindSceneRoamer(truck.get())));
+    game.Tap(CanvasCentreOf(*game.FindLabel(*station)));
+    game.Run(1.5);
+    Expect(tutorial, _2_ClickFiretruckForPatrol);
+    EXPECT_FALSE(SaysTheVehicleIsBusy());
 }
 
 TEST_P(FeatureTutorialsTest, TheAreasTutorialFollowsTheFirstRewardThatPaysForAnArea) {
