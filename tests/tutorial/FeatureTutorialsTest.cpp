@@ -8,6 +8,9 @@
 #include "tests/support/GuideLayout.h"
 #include "tutorial/AreasTutorialController.h"
 #include "tutorial/HotspotTutorialController.h"
+#include "tutorial/UISnapTarget.h"
+#include "tutorial/overlay/TutorialOverlay.h"
+#include "tutorial/overlay/TutorialPointers.h"
 #include "world/hotspots/SceneHotspot.h"
 #include "world/roamers/SceneRoamer.h"
 #include "world/spawning/SceneObjects.h"
@@ -102,6 +105,30 @@ protected:
                                                 : "That vehicle is on a call");
     }
 
+    /// The arrow stands on no control but its target: one that it stood on would read as the one
+    /// to tap, such as the next truck or the button below.
+    void ExpectArrowOnNoOtherControl(std::string_view where) {
+        SCOPED_TRACE(std::string(where));
+        const QQuickItem* arrow = game.FindItem("tutorialArrow");
+        auto* pointer = qobject_cast<UISnapTo*>(game.FindItem("tutorialPointer"));
+        const UISnapTarget* target = pointer ? UISnapTarget::Get(pointer->targetId) : nullptr;
+        ASSERT_TRUE(arrow && target);
+        const QQuickItem* marked = target->size().isEmpty() ? target->parentItem() : target;
+        const QRectF reach = CanvasRectOf(*arrow, arrow->boundingRect());
+        for (const QQuickItem* item : game.DrawnItems()) {
+            const bool isControl = item->inherits("vusk::Pressable") ||
+                                   item->inherits("vusk::ComponentWithPressState");
+            if (!isControl || item->isAncestorOf(marked) || marked->isAncestorOf(item)) continue;
+            const QRectF control = CanvasRectOf(*item, item->boundingRect());
+            // Larger ones are backdrops that catch the taps around the controls.
+            if (control.width() * control.height() > 0.2 * 1080 * 1920) continue;
+            const QRectF covered = reach.intersected(control);
+            EXPECT_LT(covered.width() * covered.height(), 0.1 * reach.width() * reach.height())
+                << "The arrow stands on " << item->objectName().toStdString() << " "
+                << item->metaObject()->className();
+        }
+    }
+
     std::string suffix;
 };
 
@@ -109,6 +136,9 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     using enum HotspotTutorialTask;
     game.Saved().isHotspotTutorialFinished = false;
     auto& tutorial = *HotspotTutorialController::Instance();
+    // A second engine stands beside the one that the guide sends.
+    game.SetLevel(*station, 1);
+    game.AddUnit(*station);
 
     // The patrol button of an idle engine starts it.
     OpenStation();
@@ -128,6 +158,7 @@ TEST_P(FeatureTutorialsTest, TheHotspotTutorialSendsTheFirstPatrolToItsHotspot) 
     EXPECT_FALSE(SaysTheVehicleIsBusy());
     OpenStation();
     Expect(tutorial, _2_ClickFiretruckForPatrol);
+    ExpectArrowOnNoOtherControl("the first of two engines" + suffix);
     TapThePointer();
     Expect(tutorial, _2_SelectPatrolMode);
     ExpectGuideNamesItsTarget(game, "the patrol button" + suffix);
