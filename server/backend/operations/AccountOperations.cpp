@@ -27,9 +27,12 @@ Outcome<api::LoginResult> Login(Call& call, const api::LoginRequest& request) {
     if (const auto owner = Accounts::FindOwner(call, request.provider, request.credential)) {
         call.playerId = *owner;
     } else if (request.createAccount && !call.mayMakeAccount) {
-        return BackendError{BackendErrorCode::AccountNotFound,
-                            "No account has that identity, and this address has made as many as "
-                            "it may for now"};
+        BackendError refusal{BackendErrorCode::TryAgainLater,
+                             fmt::format("No account has that identity, and this address has made "
+                                         "as many as it may for now; try again in {} s",
+                                         call.secondsUntilAccount)};
+        refusal.retryAfterSeconds = call.secondsUntilAccount;
+        return refusal;
     } else if (request.createAccount) {
         call.playerId = Accounts::Create(call);
         Accounts::Link(call, request.provider, request.credential);

@@ -7,6 +7,7 @@
 #include "backend/functions/FunctionResults.h"
 #include "backend/functions/SentRequests.h"
 #include "core/hub/GameController.h"
+#include "core/startup/CoroutineRunner.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
@@ -23,6 +24,7 @@
 namespace vusk {
 namespace {
 
+using CommonExtensions::InvokeDelayedBySecondsRealtime;
 using CommonExtensions::InvokeSafe;
 
 constexpr const char* NotLoggedIn = "Not logged in";
@@ -73,9 +75,25 @@ std::string BackendPlayerManager::DeviceUniqueIdentifier() const {
 
 // Logging in
 
+std::optional<double> BackendPlayerManager::LoginDueIn() const {
+    if (!loginDueAt) return std::nullopt;
+    return std::max(0.0, *loginDueAt - Time::Real());
+}
+
 void BackendPlayerManager::Login(Done callback) {
     if (isLoggingIn) return Log::Warning("Already logging in, skipping duplicate call");
     isLoggingIn = true;
+    // Whoever asks, the login waits for the time that the backend's last refusal named.
+    if (const double wait = LoginDueIn().value_or(0); wait > 0) {
+        Log::Info("The backend takes the next login in {}s; waiting for it", wait);
+        InvokeDelayedBySecondsRealtime(
+            *coroutineRunner, Guard(this, [this, callback] { BeginLogin(callback); }), wait);
+        return;
+    }
+    BeginLogin(callback);
+}
+
+void BackendPlayerManager::BeginLogin(const Done& callback) {
     backend->SetTitleId(gameConfig->PlayFabTitleId());
 
     gameServices->Activate(
@@ -134,6 +152,7 @@ void BackendPlayerManager::LoginWithDeviceId(const BackendError* googleError,
 
 void BackendPlayerManager::OnLoginSuccess(const api::LoginResult& result, const Done& callback) {
     isLoggingIn = false;
+    loginDueAt.reset();
     Log::Info("Successfully logged in as user {}", result.playerId);
     loginResult = result;
     currentLogin = Time::DeviceUtc();
@@ -148,6 +167,9 @@ void BackendPlayerManager::OnLoginSuccess(const api::LoginResult& result, const 
 
 void BackendPlayerManager::OnLoginFailure(const BackendError& error, const Done& callback) {
     isLoggingIn = false;
+    loginDueAt.reset();
+    if (error.retryAfterSeconds > 0)
+        loginDueAt = Time::Real() + std::min<double>(error.retryAfterSeconds, LongestLoginWait);
     Log::Error("[{}] {}", error.code, error.message);
     gameController->HandleBannedPlayerError(error);
     InvokeSafe(callback, false);

@@ -1,17 +1,25 @@
 #include "platform/net/BackendClient.h"
 
+#include <algorithm>
+
 #include "platform/base/Settings.h"
+#include "platform/base/Text.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/JsonMapping.h"
 
 namespace vusk {
 namespace {
 
+/// Whoever refused it, the backend or a server in front of it, may say when to try again.
 BackendError ReadRefusal(const HttpResponse& response) {
     if (response.status == 0) return {BackendErrorCode::ConnectionError, response.error};
     BackendError error;
     const bool isBackendsOwn = FromJsonText(response.body, error) && !error.message.empty();
-    return isBackendsOwn ? error : BackendError{BackendErrorCode::Unknown, response.ErrorText()};
+    if (!isBackendsOwn) error = {BackendErrorCode::Unknown, response.ErrorText()};
+    // Only the form in seconds: a server of this game never sends a date.
+    const auto retryAfter = FindHeader(response.headers, "Retry-After");
+    error.retryAfterSeconds = std::max(0, Text::ParseInt(retryAfter.value_or("")).value_or(0));
+    return error;
 }
 
 /// An answer is wrapped in {"Data": ...}, so that the JSON of a proxy or a hotspot's login page is
