@@ -66,6 +66,7 @@ void BackendClient::Post(const Owner* owner, const char* operation, const Mappin
 
 void BackendClient::Observe(const api::LoginResult& login) {
     session = login.entityToken;
+    playerId = login.playerId;
     hasSessionExpired = false;
 }
 
