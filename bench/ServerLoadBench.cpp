@@ -436,6 +436,18 @@ public:
         return poll(&readable, 1, seconds * 1000) > 0;
     }
 
+    /// The status of an answer that has begun to arrive within `seconds`, leaving it unread; 0 for
+    /// none.
+    int PeekStatus(int seconds) {
+        if (!WaitForAnswer(seconds)) return 0;
+        std::array<char, 12> begun{};
+        const auto peeked = recv(socket.native_handle(), begun.data(), begun.size(), MSG_PEEK);
+        const std::string_view received(begun.data(),
+                                        peeked > 0 ? static_cast<std::size_t>(peeked) : 0);
+        return received.starts_with("HTTP/1.1 ") ? Text::ParseInt(received.substr(9, 3)).value_or(0)
+                                                 : 0;
+    }
+
     /// The answer's status, once it has arrived whole; 0 for none.
     int Status() {
         beast::error_code error;
@@ -686,6 +698,13 @@ enum class WriterKind {
     LargeSaves,
     /// Another program that holds the database's lock for writing, as a shell on the file does.
     OtherProgram,
+    /// Addresses that each hold as many saves as large as a body may be, short of their last
+    /// byte, as their accounts may: eight accounts' worth spread over them, two saves each, and at
+    /// least one account on each.
+    HeldSaves,
+    /// Accounts that each ask for their own save of 15 MB, each from an address of its own, and
+    /// take nothing of the answer.
+    UntakenReads,
 };
 
 /// What one kind of call took, answered or refused.
@@ -815,8 +834,9 @@ private:
     std::jthread thread;
 };
 
-/// N players timed while other accounts save large bodies one after another, from addresses of
-/// their own, or while another program holds the database's lock for writing, for
+/// N players timed while M other accounts save large bodies one after another, or while another
+/// program holds the database's lock for writing, or while M addresses hold large saves short of
+/// their end, or while M accounts leave the answers of their large saves untaken, for
 /// `ObservedSeconds`: each kind of their calls apart, the inventory's read, the time and a save of
 /// 16 KB.
 void ServerLoadBesideWriters(benchmark::State& state) {
@@ -827,30 +847,88 @@ void ServerLoadBesideWriters(benchmark::State& state) {
     const tcp::endpoint address = server.Address();
     const auto kind = static_cast<WriterKind>(state.range(1));
 
-    // Each player from an address of its own, as a device would; the savers four to an address,
-    // fewer saves than one address may hold at once.
+    // Each player from an address of its own, as a device would, and so each saver and each
+    // reader; the held saves' accounts share theirs.
     const auto observerAddress = [](int player) {
         return asio::ip::make_address(fmt::format("127.2.0.{}", player + 1));
     };
     const auto saverAddress = [](int saver) {
-        return asio::ip::make_address(fmt::format("127.0.0.{}", 2 + saver / 4));
+        return asio::ip::make_address(fmt::format("127.5.{}.{}", saver / 200, saver % 200 + 1));
     };
+    const int others = static_cast<int>(state.range(2));
+    const int accountsPerAddress = kind == WriterKind::HeldSaves ? std::max(1, 8 / others) : 1;
     std::vector<std::string> tickets;
     for (int player = 0; player < state.range(0); ++player)
         tickets.push_back(
             LogInFor(address, fmt::format("bench-observer-{}", player), observerAddress(player)));
     std::vector<std::string> saverTickets;
-    for (int saver = 0; saver < state.range(2); ++saver)
-        saverTickets.push_back(
-            LogInFor(address, fmt::format("bench-saver-{}", saver), saverAddress(saver)));
+    std::vector<asio::ip::address> saverAddresses;
+    for (int saver = 0; saver < others; ++saver)
+        for (int account = 0; account < accountsPerAddress; ++account) {
+            saverTickets.push_back(LogInFor(
+                address, fmt::format("bench-saver-{}-{}", saver, account), saverAddress(saver)));
+            saverAddresses.push_back(saverAddress(saver));
+        }
     if (std::ranges::count(tickets, "") + std::ranges::count(saverTickets, "") > 0)
         return state.SkipWithError("An account cannot log in");
+    const auto saveOf = [](std::size_t bodySize) {
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = "";
+        const std::size_t frame = ToJsonText(save).size();
+        save.data["savegame"] = std::string(bodySize - frame, 'x');
+        return ToJsonText(save);
+    };
+    const std::string largeSave = saveOf(15U << 20U);
+    // As large as the server takes, so that two addresses' shares before they were shared came to
+    // the whole budget.
+    const std::string largestSave = saveOf(16U << 20U);
+    if (kind == WriterKind::UntakenReads)
+        for (std::size_t reader = 0; reader < saverTickets.size(); ++reader) {
+            asio::io_context io;
+            int saved = 0;
+            std::make_shared<Call>(
+                io, std::string(api::PathPrefix) + api::UpdateUserDataRequest::Operation, largeSave,
+                saverTickets[reader], [&](int status, std::string) { saved = status; })
+                ->Start(address, saverAddresses[reader]);
+            io.run();
+            if (saved != 200) return state.SkipWithError("A reader's save was not stored");
+        }
 
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<std::unique_ptr<LargeSaver>> savers;
-        for (std::size_t saver = 0; saver < saverTickets.size(); ++saver)
-            savers.push_back(std::make_unique<LargeSaver>(address, saverTickets[saver],
-                                                          saverAddress(static_cast<int>(saver))));
+        if (kind == WriterKind::LargeSaves)
+            for (std::size_t saver = 0; saver < saverTickets.size(); ++saver)
+                savers.push_back(std::make_unique<LargeSaver>(address, saverTickets[saver],
+                                                              saverAddresses[saver]));
+        // Held as the players begin, each by a thread of its own, as the server reads them
+        // together.
+        asio::io_context heldIo;
+        std::vector<std::unique_ptr<HeldCall>> held;
+        if (kind == WriterKind::HeldSaves) {
+            constexpr int SavesPerAccount = 2;
+            held.resize(saverTickets.size() * SavesPerAccount);
+            std::vector<std::jthread> sending;
+            for (std::size_t index = 0; index < held.size(); ++index)
+                sending.emplace_back([&, index] {
+                    const std::size_t account = index / SavesPerAccount;
+                    held[index] = std::make_unique<HeldCall>(
+                        heldIo, address,
+                        fmt::format("POST {}{} HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                    "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n",
+                                    api::PathPrefix, api::UpdateUserDataRequest::Operation,
+                                    saverTickets[account], largestSave.size()),
+                        saverAddresses[account]);
+                    held[index]->Send(
+                        std::string_view(largestSave).substr(0, largestSave.size() - 1));
+                });
+        } else if (kind == WriterKind::UntakenReads) {
+            const std::string read = ToJsonText(api::GetUserDataRequest{{"savegame"}});
+            for (std::size_t reader = 0; reader < saverTickets.size(); ++reader)
+                held.push_back(std::make_unique<HeldCall>(
+                    heldIo, address,
+                    HeldRequest(api::GetUserDataRequest::Operation, read, saverTickets[reader]),
+                    saverAddresses[reader]));
+        }
         std::optional<SQLite::Database> program;
         if (kind == WriterKind::OtherProgram) {
             program.emplace(data.path().toStdString() + "/backend.sqlite", SQLite::OPEN_READWRITE,
@@ -882,6 +960,14 @@ void ServerLoadBesideWriters(benchmark::State& state) {
         }
         state.counters["large_saves"] = largeSaved;
         state.counters["large_saves_refused"] = largeRefused;
+        // What was refused has been answered by now; what was taken is held, or its answer is.
+        int heldTaken = 0;
+        for (const auto& call : held) {
+            const int status = call->PeekStatus(0);
+            heldTaken += status == 0 || status == 200 ? 1 : 0;
+        }
+        state.counters["held_taken"] = heldTaken;
+        state.counters["held_refused"] = static_cast<double>(held.size()) - heldTaken;
 
         state.SetIterationTime(ObservedSeconds);
         times[0].Report(state, "read");
@@ -895,6 +981,9 @@ BENCHMARK(ServerLoadBesideWriters)
     ->Args({30, static_cast<int>(WriterKind::LargeSaves), 1})
     ->Args({30, static_cast<int>(WriterKind::LargeSaves), 16})
     ->Args({30, static_cast<int>(WriterKind::OtherProgram), 0})
+    ->Args({30, static_cast<int>(WriterKind::HeldSaves), 2})
+    ->Args({30, static_cast<int>(WriterKind::HeldSaves), 64})
+    ->Args({30, static_cast<int>(WriterKind::UntakenReads), 32})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -22,9 +22,6 @@ std::size_t ConnectionsWithinDescriptors() {
 
 Admission::Admission(Limits bounds) : limits(bounds) {
     limits.heldBytesPerCaller = std::min(limits.heldBytes, limits.heldBytesPerCaller);
-    // A player's largest save must fit what its address may hold.
-    limits.heldBytesPerAddress =
-        std::clamp(limits.heldBytesPerAddress, limits.heldBytesPerCaller, limits.heldBytes);
     limits.connectionsPerAddress = std::max<std::size_t>(1, limits.connectionsPerAddress);
     if (limits.connections == 0) limits.connections = ConnectionsWithinDescriptors();
 }
@@ -100,13 +97,24 @@ std::size_t Admission::Shared(const Holder& holder, std::size_t bytes) {
     return holder.caller.empty() && bytes <= LargestUnshared ? 0 : bytes;
 }
 
+std::size_t Admission::AddressShare(std::size_t holding) const {
+    return std::max(limits.heldBytesPerCaller,
+                    limits.heldBytes / (std::max<std::size_t>(holding, 1) + 1));
+}
+
 std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t bytes) {
     const std::size_t more = bytes <= holder.held ? 0 : bytes - holder.held;
     const std::size_t total = holder.held + more;
     const std::scoped_lock lock(mutex);
     if (held + more > limits.heldBytes) return Busy;
-    if (const auto address = byAddress.find(holder.address);
-        (address == byAddress.end() ? 0 : address->second.held) + more > limits.heldBytesPerAddress)
+    // What larger requests hold leaves small ones the part that is kept for them.
+    const std::size_t largeMore = Large(total) - Large(holder.held);
+    if (largeMore > 0 &&
+        heldLarge + largeMore > limits.heldBytes - limits.heldBytes / KeptForSmallDivisor)
+        return Busy;
+    const auto address = byAddress.find(holder.address);
+    const std::size_t addressHeld = address == byAddress.end() ? 0 : address->second.held;
+    if (addressHeld + more > AddressShare(holdingAddresses + (addressHeld == 0 ? 1 : 0)))
         return AddressBusy;
     // A known caller's share bounds even a request without a body, while its answers are untaken.
     if (!holder.caller.empty() || Shared(holder, total) > 0) {
@@ -130,12 +138,19 @@ void Admission::GiveBack(Holder& holder) {
     Change(holder, 0);
 }
 
+std::size_t Admission::Large(std::size_t bytes) {
+    return bytes > LargestSmall ? bytes : 0;
+}
+
 /// Under `mutex`: lets the holder hold `bytes` in place of what it held.
 void Admission::Change(Holder& holder, std::size_t bytes) {
     const std::size_t before = holder.held;
     held = held - before + bytes;
+    heldLarge = heldLarge - Large(before) + Large(bytes);
     Address& address = byAddress[holder.address];
+    if (address.held == 0 && bytes > before) ++holdingAddresses;
     address.held = address.held - before + bytes;
+    if (address.held == 0 && before > bytes) --holdingAddresses;
     std::size_t& share = byCaller[holder.caller];
     share = share - Shared(holder, before) + Shared(holder, bytes);
     if (share == 0) byCaller.erase(holder.caller);

@@ -18,20 +18,22 @@ namespace vusk::server {
 class Admission {
 public:
     struct Limits {
-        /// The bodies being read or answered and the answers not yet taken, of all connections. A
-        /// request that would take more, or that comes while they are past it, is refused with 503
-        /// before its body is read or its call made; an answer is never refused, so those being
-        /// made when it is reached pass it by their own size.
+        /// The bodies being read or answered, the answers being made and those not yet taken, of
+        /// all connections. A request that would take more, or that comes while they are past it,
+        /// is refused with 503 before its body is read or its call made; an answer that was not
+        /// asked for before its call is never refused, so those being made when it is reached pass
+        /// it by their own size. An eighth of it is kept for small requests: those that hold no
+        /// more than `LargestSmall` with their answers (a login, a read, a game's save of a few
+        /// days) may take the whole of it, larger ones all but that eighth.
         std::size_t heldBytes = 256U << 20U;
         /// What one caller's bodies and answers may hold of it, so that one caller cannot leave
         /// everyone else refused: room for its largest save and the answer that reads it back. A
         /// request beyond it is refused with 429. The requests that carry no known ticket (logins,
         /// the map's and the analytics' requests, and those with a ticket that no login gave) hold
-        /// one such share together, but for those no larger than `LargestUnshared`.
+        /// one such share together, but for those no larger than `LargestUnshared`. All that the
+        /// connections of one address hold, whichever players they carry, is bounded by a share of
+        /// `heldBytes` that shrinks as more addresses hold something: see `AddressShare`.
         std::size_t heldBytesPerCaller = 2 * (16U << 20U);
-        /// What all connections from one address may hold, whichever players they carry: four
-        /// players of one household saving their largest games at once. Beyond it, 429.
-        std::size_t heldBytesPerAddress = 4 * (2 * (16U << 20U));
         /// The connections that one address may keep open; a game keeps a handful. One more is
         /// closed as soon as it is taken.
         std::size_t connectionsPerAddress = 256;
@@ -54,6 +56,11 @@ public:
     /// no more than this do not count in the share that such requests hold together, so that
     /// however many larger ones are held, a new player can still log in.
     static constexpr std::size_t LargestUnshared = 64U << 10U;
+    /// What a small request holds at most, with its answer: it may take the room of `heldBytes`
+    /// that larger ones may not.
+    static constexpr std::size_t LargestSmall = LargestUnshared;
+    /// The part of `heldBytes` that only small requests may take.
+    static constexpr std::size_t KeptForSmallDivisor = 8;
 
     struct Refusal {
         unsigned status;
@@ -109,6 +116,12 @@ public:
     void Forgo(const std::string& address, Clock::time_point madeAt);
 
     const Limits& Bounds() const { return limits; }
+    /// What the connections of one address may hold together while `holding` addresses, itself
+    /// among them, hold something: half the budget when it is alone, and an equal part of the
+    /// budget with room left for one more address as more come, so that two addresses cannot fill
+    /// it; but never less than one caller's share, so that a player's largest save fits. Beyond
+    /// it, 429.
+    std::size_t AddressShare(std::size_t holding) const;
 
 private:
     struct Address {
@@ -118,12 +131,18 @@ private:
 
     /// What of `bytes` counts in the share of the holder's caller.
     static std::size_t Shared(const Holder& holder, std::size_t bytes);
+    /// What of `bytes`, held by one holder, counts as a large request's.
+    static std::size_t Large(std::size_t bytes);
     void Change(Holder& holder, std::size_t bytes);
     void Forget(const std::string& address);
 
     Limits limits;
     mutable std::mutex mutex;
     std::size_t held = 0;
+    /// Of `held`, what is held by holders that hold more than `LargestSmall`.
+    std::size_t heldLarge = 0;
+    /// The addresses of `byAddress` that hold something.
+    std::size_t holdingAddresses = 0;
     std::size_t open = 0;
     std::map<std::string, std::size_t, std::less<>> byCaller;
     std::map<std::string, Address, std::less<>> byAddress;

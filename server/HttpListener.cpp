@@ -39,10 +39,11 @@ unsigned AnsweringThreads() {
     return std::max(Fewest, cores > 0 ? cores - 1 : 0);
 }
 
-/// How many of them may answer requests that may wait for a writer, so that the others always have
-/// the rest.
-unsigned WritersAtOnce() {
-    return AnsweringThreads() / 2;
+/// How many of them may answer requests with a small body that may wait for a writer, so that the
+/// others always have the rest; those with a large body take `LargeWritersAtOnce` of the half.
+unsigned SmallWritersAtOnce() {
+    return std::max(
+        1U, AnsweringThreads() / 2 - static_cast<unsigned>(HttpListener::LargeWritersAtOnce));
 }
 
 SteadyClock::duration Seconds(double seconds) {
@@ -218,9 +219,12 @@ struct Serving {
     /// Between the requests that have arrived whole and `answering`.
     std::optional<CallerTurns> turns;
     /// Between `turns` and `answering`, for the requests that may wait for a writer: they take
-    /// turns as one caller that may have `WritersAtOnce` at once.
+    /// turns as one caller that may have `SmallWritersAtOnce` at once, and those with a large body
+    /// as another that may have `LargeWritersAtOnce`.
     std::optional<CallerTurns> writers;
     CallerTurns::Start writersLane;
+    std::optional<CallerTurns> largeWriters;
+    CallerTurns::Start largeWritersLane;
     std::thread ioThread;
 
     HttpListener::Handler handler;
@@ -405,11 +409,13 @@ private:
         const bool waits =
             serving.callers.waitsForWriter &&
             serving.callers.waitsForWriter(HttpRequest{.url = std::string(wire.target())}.Path());
+        const bool isLarge = wire.body().size() > Admission::LargestSmall;
         auto work = [self = shared_from_this(), wire = std::move(wire)]() mutable {
             self->Answer(std::move(wire));
         };
-        if (waits) serving.turns->Take(holding.caller, std::move(work), serving.writersLane);
-        else serving.turns->Take(holding.caller, std::move(work));
+        if (!waits) return serving.turns->Take(holding.caller, std::move(work));
+        serving.turns->Take(holding.caller, std::move(work),
+                            isLarge ? serving.largeWritersLane : serving.writersLane);
     }
 
     /// On a thread of `answering`, where nothing may escape: the thread would end the program.
@@ -440,12 +446,15 @@ private:
             ReadRequest(std::move(wire), serving.baseUrl, holding.address, arrived);
         if (auto refusal = Inflate(request, LargestBody(), TooLargeAnswer()))
             return std::move(*refusal);
-        // Once inflated, a body may take more than it did; and while answers that are not yet
-        // taken hold the budget past its limit, no call is begun.
-        if (const auto refusal = TryHold(request.body.size()))
+        // Once inflated, a body may take more than it did; an answer that may be large takes its
+        // room before it is made; and while answers that are not yet taken hold the budget past
+        // its limit, no call is begun.
+        const HttpListener::Callers& callers = serving.callers;
+        const std::size_t answerSize =
+            callers.answerSize ? callers.answerSize(request, holding.caller) : 0;
+        if (const auto refusal = TryHold(request.body.size() + answerSize))
             return {.status = static_cast<int>(refusal->status), .body = refusal->reason};
 
-        const HttpListener::Callers& callers = serving.callers;
         const bool makesAccount = callers.makesAccount && callers.makesAccount(request.Path());
         const auto making = makesAccount ? serving.admission->TryMakeAccount(
                                                holding.address, Admission::Clock::now())
@@ -683,10 +692,14 @@ Result<> HttpListener::Serve(Handler handler, Callers callers) {
         asio::post(*serving.answering, std::move(work));
     };
     serving.turns.emplace(RequestsAtOncePerCaller, answer);
-    serving.writers.emplace(WritersAtOnce(), answer);
+    serving.writers.emplace(SmallWritersAtOnce(), answer);
+    serving.largeWriters.emplace(LargeWritersAtOnce, answer);
+    // A name that no player's id has, for the requests of no known caller are among them.
     serving.writersLane = [&serving](CallerTurns::Work work) {
-        // A name that no player's id has, for the requests of no known caller are among them.
         serving.writers->Take(" writers", std::move(work));
+    };
+    serving.largeWritersLane = [&serving](CallerTurns::Work work) {
+        serving.largeWriters->Take(" writers", std::move(work));
     };
     serving.work.emplace(serving.io.get_executor());
     serving.Accept();

@@ -43,8 +43,17 @@ public:
         /// Whether a request for this decoded path may wait for what one request holds at a time,
         /// such as a database's writer. They take at most half the threads that answer, and the
         /// others of them wait in line without a thread, so that the requests that need no writer
-        /// never wait for those that do. Asked on the listener's own thread.
+        /// never wait for those that do; of that half, those whose body is larger than a small
+        /// request's take at most `LargeWritersAtOnce`, so that the small ones never wait in line
+        /// behind them. Asked on the listener's own thread.
         std::function<bool(std::string_view path)> waitsForWriter;
+        /// About how many bytes the answer to a request of this player (empty for none) will take,
+        /// where it may be large, such as a read of a save: asked on the threads that answer
+        /// before the call is made, so that its room is held first and a request for which there
+        /// is none is refused as a body would be, without its call. Without it, or where it
+        /// answers 0, an answer counts once it is made.
+        std::function<std::size_t(const HttpRequest& request, const std::string& player)>
+            answerSize;
     };
 
     /// How long a connection may take over each part of its request. Every time counts from the
@@ -81,6 +90,9 @@ public:
     /// a caller gains nothing by sending many at once, and another caller waits for at most one
     /// call of each other.
     static constexpr std::size_t RequestsAtOncePerCaller = 1;
+    /// How many requests that wait for a writer and carry a large body are answered at once: one
+    /// that writes and one that readies its body meanwhile.
+    static constexpr std::size_t LargeWritersAtOnce = 2;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,
                                                       int port = AnyFreePort);

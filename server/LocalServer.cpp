@@ -102,7 +102,11 @@ HttpListener::Callers LocalServer::Callers() {
                     json ? ReadMember<api::LoginResult>(*json, "Data") : std::nullopt;
                 return login && login->newlyCreated;
             },
-        .waitsForWriter = [this](std::string_view path) { return backend->WaitsForWriter(path); }};
+        .waitsForWriter = [this](std::string_view path) { return backend->WaitsForWriter(path); },
+        .answerSize =
+            [this](const HttpRequest& request, const std::string& player) {
+                return backend->AnswerSize(request, player);
+            }};
 }
 
 Settings LocalServer::GameSettings() const {

@@ -30,6 +30,9 @@ struct ServerOptions {
     bool syncsToDisk = true;
     /// How long a call waits for another writer of the database before it fails.
     std::chrono::milliseconds busyTimeout{5000};
+    /// The free space that the data folder's disk keeps: a save that would leave less is refused,
+    /// so that the database can still write what play needs.
+    std::uintmax_t freeDiskFloor = 1U << 30U;
     /// These hold over the "settings.json" of the data folder.
     Settings settings;
 };

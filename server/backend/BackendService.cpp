@@ -8,10 +8,12 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/net/JsonReading.h"
+#include "server/Admission.h"
 #include "server/backend/Accounts.h"
 #include "server/backend/Database.h"
 #include "server/backend/FirstAnswers.h"
 #include "server/backend/Operations.h"
+#include "server/backend/PlayerData.h"
 
 namespace vusk::server {
 namespace {
@@ -152,6 +154,41 @@ bool BackendService::WaitsForWriter(std::string_view path) const {
     return found && found->access == Operations::Access::Writes;
 }
 
+std::size_t BackendService::AnswerSize(const HttpRequest& request, const std::string& player) {
+    const std::string path = request.Path();
+    if (player.empty() || !path.starts_with(api::PathPrefix)) return 0;
+    const std::string_view operation =
+        std::string_view(path).substr(std::string_view(api::PathPrefix).size());
+    const bool isOwn = operation == api::GetUserDataRequest::Operation;
+    if (!isOwn && operation != api::GetUserReadOnlyDataRequest::Operation) return 0;
+    // A body that cannot be read is refused by the call itself.
+    api::GetUserDataRequest asked;
+    if (request.body.size() > Admission::LargestSmall || !FromJsonText(request.body, asked))
+        return 0;
+
+    // Each value's key and time beside it, and the answer's own frame.
+    constexpr std::size_t PerKey = LongestName + 64;
+    auto reader = TakeReader();
+    reader->Connection().setBusyTimeout(0);
+    std::size_t size = 0;
+    try {
+        Call call{.database = *reader,
+                  .content = content,
+                  .options = options,
+                  .now = clock.UtcNow(),
+                  .playerId = player};
+        for (const auto& [key, bytes] : PlayerData::Sizes(
+                 call, isOwn ? PlayerData::Scope::ReadWrite : PlayerData::Scope::ReadOnly))
+            if (asked.keys.empty() || std::ranges::count(asked.keys, key) > 0)
+                size += PerKey + bytes;
+    } catch (const SQLite::Exception& error) {
+        // The call itself reports what fails here.
+        Log::Warning("The size of an answer could not be read: {}", error.what());
+    }
+    GiveBack(std::move(reader));
+    return size;
+}
+
 Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request,
                                       const Result<Json>& body) {
     const auto* found = operations->Find(operation);
@@ -174,12 +211,12 @@ Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRe
     const Deadline deadline =
         request.arrived.value_or(std::chrono::steady_clock::now()) + options.busyTimeout;
     if (found->access == Operations::Access::Reads && TryRead(work, deadline)) return outcome;
-    Write(work, deadline);
+    Write(work, deadline, request.body.size() > Admission::LargestSmall);
     return outcome;
 }
 
 void BackendService::Transact(const std::function<bool(Call&)>& work) {
-    Write(work, std::nullopt);
+    Write(work, std::nullopt, false);
 }
 
 bool BackendService::TryRead(const Work& work, Deadline deadline) {
@@ -204,10 +241,9 @@ bool BackendService::TryRead(const Work& work, Deadline deadline) {
     return true;
 }
 
-void BackendService::Write(const Work& work, std::optional<Deadline> deadline) {
-    std::unique_lock lock(writing, std::defer_lock);
-    if (!deadline) lock.lock();
-    else if (!lock.try_lock_until(*deadline))
+void BackendService::Write(const Work& work, std::optional<Deadline> deadline, bool isLarge) {
+    const WriterTurn turn(writing, isLarge, deadline);
+    if (!turn.IsTaken())
         throw SQLite::Exception(
             "another call of the backend kept the database until the "
             "call's wait was over",

@@ -10,6 +10,7 @@
 #include "server/Service.h"
 #include "server/backend/Call.h"
 #include "server/backend/Content.h"
+#include "server/backend/WriterLine.h"
 #include "server/backend/functions/CloudFunctions.h"
 
 namespace vusk {
@@ -43,6 +44,9 @@ public:
     static HttpResponse UnknownTicket();
     /// Whether a request for this path is a call that may wait for the database's writer.
     bool WaitsForWriter(std::string_view path) const;
+    /// About what the answer to a request of this player will take, where it may be large: a read
+    /// of its data, by what the keys asked for hold. 0 for the others. It waits for no writer.
+    std::size_t AnswerSize(const HttpRequest& request, const std::string& player);
 
     /// For other services to add to, before the first request.
     CloudFunctions& Functions() { return functions; }
@@ -60,9 +64,10 @@ private:
     /// Runs `work` on a connection that only reads, and answers whether it did: a call that finds
     /// that it must write runs as a writer instead.
     bool TryRead(const Work& work, Deadline deadline);
-    /// Waits for the other calls that write and then for other programs' writers, until the
-    /// deadline at most, and throws a busy error past it.
-    void Write(const Work& work, std::optional<Deadline> deadline);
+    /// Waits for the other calls that write, in the order that `WriterLine` gives a call whose
+    /// body is large or not, and then for other programs' writers, until the deadline at most,
+    /// and throws a busy error past it.
+    void Write(const Work& work, std::optional<Deadline> deadline, bool isLarge);
 
     /// A connection that only reads, for one call; in WAL mode it reads beside the writer.
     std::unique_ptr<Database> TakeReader();
@@ -71,7 +76,7 @@ private:
     const Clock& clock;
     const ServerOptions& options;
     /// Held by the call that writes.
-    std::timed_mutex writing;
+    WriterLine writing;
     std::unique_ptr<Database> database;
     std::mutex readersMutex;
     std::vector<std::unique_ptr<Database>> idleReaders;

@@ -15,4 +15,15 @@ void Set(Call& call, Scope scope, const std::string& key, const std::string& val
                       scope, key, call.now, value);
 }
 
+std::map<std::string, std::size_t> Sizes(Call& call, Scope scope) {
+    auto rows = call.database.Query(
+        "SELECT key, length(CAST(value AS BLOB)) FROM player_data WHERE player = ? AND scope = ?",
+        call.playerId, scope);
+    std::map<std::string, std::size_t> sizes;
+    while (rows.executeStep())
+        sizes.emplace(rows.getColumn(0).getString(),
+                      static_cast<std::size_t>(rows.getColumn(1).getInt64()));
+    return sizes;
+}
+
 }  // namespace vusk::server::PlayerData

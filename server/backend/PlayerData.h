@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/net/JsonMapping.h"
 #include "server/backend/Call.h"
 
@@ -11,6 +13,8 @@ enum class Scope { ReadWrite = 0, ReadOnly = 1, Hidden = 2 };
 
 std::optional<std::string> Get(Call& call, Scope scope, const std::string& key);
 void Set(Call& call, Scope scope, const std::string& key, const std::string& value);
+/// The bytes that the value of each of the player's keys of the scope holds.
+std::map<std::string, std::size_t> Sizes(Call& call, Scope scope);
 
 /// A record that a cloud function keeps as JSON; a new one if it has stored none.
 template <class Record>

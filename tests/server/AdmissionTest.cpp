@@ -14,10 +14,10 @@ using server::Admission;
 
 constexpr std::size_t MB = 1U << 20U;
 
-/// Small enough to be filled in a few steps.
+/// Small enough to be filled in a few steps: an address alone may hold 32 MB, one of two 21 MB,
+/// and larger requests all but 8 MB of the whole.
 constexpr Admission::Limits Small{.heldBytes = 64 * MB,
                                   .heldBytesPerCaller = 8 * MB,
-                                  .heldBytesPerAddress = 24 * MB,
                                   .connectionsPerAddress = 4,
                                   .connections = 10};
 
@@ -50,14 +50,25 @@ TEST(AdmissionTest, EachBoundRefusesWithItsOwnAnswerWhatWouldPassIt) {
          4 * MB,
          Admission::CallerBusy},
         {"another player beside it", {{Of("a", "P"), 8 * MB}}, Of("a", "Q"), 8 * MB, std::nullopt},
-        {"players of one address past what it may hold",
-         {{Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}, {Of("a", "R"), 4 * MB}},
-         Of("a", "S"),
-         5 * MB,
+        {"players of one address past half the budget",
+         {{Of("a", "P"), 8 * MB},
+          {Of("a", "Q"), 8 * MB},
+          {Of("a", "R"), 8 * MB},
+          {Of("a", "S"), 7 * MB}},
+         Of("a", "T"),
+         2 * MB,
+         Admission::AddressBusy},
+        {"players of one address past a third of it, beside another address",
+         {{Of("b", "X"), MB}, {Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}},
+         Of("a", "R"),
+         6 * MB,
          Admission::AddressBusy},
         {"a player of another address beside them",
-         {{Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}, {Of("a", "R"), 8 * MB}},
-         Of("b", "S"),
+         {{Of("a", "P"), 8 * MB},
+          {Of("a", "Q"), 8 * MB},
+          {Of("a", "R"), 8 * MB},
+          {Of("a", "S"), 8 * MB}},
+         Of("b", "T"),
          8 * MB,
          std::nullopt},
         {"the requests without a ticket past their share",
@@ -71,22 +82,35 @@ TEST(AdmissionTest, EachBoundRefusesWithItsOwnAnswerWhatWouldPassIt) {
          Admission::LargestUnshared,
          std::nullopt},
         {"a login while its address holds all it may",
-         {{Of("a", "P"), 8 * MB}, {Of("a", "Q"), 8 * MB}, {Of("a", "R"), 8 * MB}},
+         {{Of("a", "P"), 8 * MB},
+          {Of("a", "Q"), 8 * MB},
+          {Of("a", "R"), 8 * MB},
+          {Of("a", "S"), 8 * MB}},
          Of("a"),
          1,
          Admission::AddressBusy},
-        {"anyone past the budget",
+        {"a large request past what large ones may hold",
          {{Of("a", "P"), 8 * MB},
           {Of("b", "Q"), 8 * MB},
           {Of("c", "R"), 8 * MB},
           {Of("d", "S"), 8 * MB},
           {Of("e", "T"), 8 * MB},
           {Of("f", "U"), 8 * MB},
-          {Of("g", "V"), 8 * MB},
-          {Of("h", "W"), 7 * MB}},
-         Of("i"),
+          {Of("g", "V"), 7 * MB}},
+         Of("i", "X"),
          MB + 1,
          Admission::Busy},
+        {"a small one beside them",
+         {{Of("a", "P"), 8 * MB},
+          {Of("b", "Q"), 8 * MB},
+          {Of("c", "R"), 8 * MB},
+          {Of("d", "S"), 8 * MB},
+          {Of("e", "T"), 8 * MB},
+          {Of("f", "U"), 8 * MB},
+          {Of("g", "V"), 8 * MB}},
+         Of("i", "X"),
+         Admission::LargestSmall,
+         std::nullopt},
     };
     for (const auto& [form, before, asking, bytes, refusal] : cases) {
         Admission admission(Small);
@@ -111,8 +135,8 @@ TEST(AdmissionTest, AnAnswerPastItsBoundsIsHeldAndRefusesWhatWouldAddToThem) {
     Admission admission(Small);
     Admission::Holder answering = Of("a", "P");
     ASSERT_FALSE(admission.TryHold(answering, MB));
-    admission.HoldInstead(answering, 30 * MB);
-    EXPECT_EQ(answering.held, 30 * MB);
+    admission.HoldInstead(answering, 40 * MB);
+    EXPECT_EQ(answering.held, 40 * MB);
 
     const struct {
         const char* form;
@@ -188,22 +212,63 @@ TEST(AdmissionTest, WhatIsTakenStaysWithinEveryBoundAndAllOfItComesBack) {
                 if (!one.caller.empty() || one.held > Admission::LargestUnshared)
                     byCaller[one.caller] += one.held;
             }
+            std::size_t large = 0;
+            for (const auto& one : holders)
+                large += one.held > Admission::LargestSmall ? one.held : 0;
             ASSERT_LE(total, Small.heldBytes) << "seed " << seed;
+            ASSERT_LE(large, Small.heldBytes - Small.heldBytes / Admission::KeptForSmallDivisor)
+                << "seed " << seed;
             for (const auto& [address, held] : byAddress)
-                ASSERT_LE(held, Small.heldBytesPerAddress) << "seed " << seed << " " << address;
+                ASSERT_LE(held, admission.AddressShare(1)) << "seed " << seed << " " << address;
             for (const auto& [caller, held] : byCaller)
                 ASSERT_LE(held, Small.heldBytesPerCaller) << "seed " << seed << " " << caller;
         }
         for (auto& holder : holders) admission.GiveBack(holder);
-        // All of it is free again: the whole of an address's bound, on every address.
+        // All of it is free again: two players' shares on each of two addresses, which is what
+        // each may hold beside the other.
         for (int address = 0; address < 2; ++address)
-            for (int caller = 0; caller < 3; ++caller) {
+            for (int caller = 0; caller < 2; ++caller) {
                 Admission::Holder holder =
                     Of(fmt::format("a{}", address), fmt::format("N{}-{}", address, caller));
                 const auto refusal = admission.TryHold(holder, Small.heldBytesPerCaller);
                 ASSERT_EQ(StatusOf(refusal), 200)
                     << "seed " << seed << " " << (refusal ? refusal->reason : "");
             }
+    }
+}
+
+/// Addresses that each hold as many of the largest saves as they may, one after another, as long
+/// as any is taken: what is left is the room for small requests, and beside two or three of them,
+/// room for another address's largest save.
+TEST(AdmissionTest, NoNumberOfAddressesFillsTheBudgetForTheOthers) {
+    const Admission::Limits limits;
+    constexpr std::size_t Save = 15 * MB;
+    for (const int addresses : {1, 2, 3, 8, 64}) {
+        Admission admission(limits);
+        std::vector<Admission::Holder> held;
+        for (bool isTaken = true; isTaken;) {
+            isTaken = false;
+            for (int address = 0; address < addresses; ++address) {
+                Admission::Holder holder =
+                    Of(fmt::format("10.1.0.{}", address), fmt::format("P{}", held.size()));
+                if (admission.TryHold(holder, Save)) continue;
+                held.push_back(holder);
+                isTaken = true;
+            }
+        }
+        SCOPED_TRACE(fmt::format("{} addresses, {} saves held", addresses, held.size()));
+        // However many, the others' small calls are taken, a thousand at once.
+        std::vector<Admission::Holder> small;
+        for (int call = 0; call < 1000; ++call) {
+            small.push_back(Of(fmt::format("10.2.{}.{}", call / 200, call % 200),
+                               call % 3 == 0 ? "" : fmt::format("S{}", call)));
+            ASSERT_EQ(StatusOf(admission.TryHold(small.back(), 16U << 10U)), 200) << call;
+        }
+        for (auto& holder : small) admission.GiveBack(holder);
+        Admission::Holder another = Of("10.3.0.1", "N");
+        if (addresses <= 3)
+            EXPECT_EQ(StatusOf(admission.TryHold(another, Save)), 200) << "another's save";
+        else EXPECT_EQ(StatusOf(admission.TryHold(another, Save)), 503) << "another's save";
     }
 }
 
@@ -286,7 +351,7 @@ TEST(AdmissionTest, AnAddressMakesNoMoreAccountsInAnHourThanItMay) {
 TEST(AdmissionTest, WithoutALimitOfConnectionsItTakesThatOfTheDescriptors) {
     const Admission admission({});
     EXPECT_GT(admission.Bounds().connections, 0);
-    EXPECT_GE(admission.Bounds().heldBytesPerAddress, admission.Bounds().heldBytesPerCaller);
+    EXPECT_GE(admission.AddressShare(1000), admission.Bounds().heldBytesPerCaller);
 }
 
 }  // namespace

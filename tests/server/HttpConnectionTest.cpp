@@ -182,21 +182,34 @@ protected:
     }
 
     /// Answers with what it was sent, as JSON so that it may be compressed; "/slowly" first waits
-    /// until the test lets it answer. "/header" answers the names of the header's fields,
-    /// "/large" 12 MB, and "/unsendable" a header that no answer can carry. It knows the tickets of
-    /// `Tickets`, and each "account-" ticket as its own player's.
+    /// until the test lets it answer, and so does each "/write/held", which with every "/write/"
+    /// path waits for a writer. "/header" answers the names of the header's fields, "/large"
+    /// 12 MB, which it says before the call when `isLargeAnswerAsked`, and "/unsendable" a header
+    /// that no answer can carry. It knows the tickets of `Tickets`, and each "account-" ticket as
+    /// its own player's.
     void Listen(HttpListener::Deadlines deadlines = {}, HttpListener::Limits limits = {}) {
         listener = std::move(*HttpListener::Bind(HttpListener::Loopback, 0, deadlines, limits));
         port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
-        HttpListener::Callers callers{.find = [](std::string_view ticket) {
-            if (ticket.starts_with("account-")) return std::optional(std::string(ticket));
-            const auto found = Tickets.find(ticket);
-            return found == Tickets.end() ? std::nullopt : std::optional(found->second);
-        }};
+        HttpListener::Callers callers{
+            .find =
+                [](std::string_view ticket) {
+                    if (ticket.starts_with("account-")) return std::optional(std::string(ticket));
+                    const auto found = Tickets.find(ticket);
+                    return found == Tickets.end() ? std::nullopt : std::optional(found->second);
+                },
+            .waitsForWriter = [](std::string_view path) { return path.starts_with("/write/"); },
+            .answerSize =
+                [this](const HttpRequest& request, const std::string&) {
+                    return isLargeAnswerAsked && request.Path() == "/large" ? LargeAnswer : 0;
+                }};
         const auto answer = [this](const HttpRequest& request) {
             ++calls;
             if (request.Path() == "/slowly") {
                 begun.set_value();
+                (void)answerAllowed.wait_for(30s);
+            }
+            if (request.Path() == "/write/held") {
+                ++heldWrites;
                 (void)answerAllowed.wait_for(30s);
             }
             if (request.Path() == "/header") {
@@ -231,6 +244,8 @@ protected:
     static constexpr const char* Busy = "The server holds as much as it may; try again shortly";
 
     std::atomic<int> calls = 0;
+    std::atomic<int> heldWrites = 0;
+    bool isLargeAnswerAsked = false;
     std::promise<void> begun;
     std::promise<void> mayAnswer;
     std::shared_future<void> answerAllowed = mayAnswer.get_future().share();
@@ -794,6 +809,60 @@ TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
     EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200) << "once they are taken";
 }
 
+TEST_F(HttpConnectionTest, AnAnswerThatMayBeLargeHoldsItsRoomBeforeItIsMade) {
+    isLargeAnswerAsked = true;
+    constexpr std::size_t Budget = 32U << 20U;
+    Listen({}, {.heldBytes = Budget});
+    // Each answer is larger than what the system's buffers take of it before the caller reads; two
+    // fit what large requests may hold, and the others are refused before their calls.
+    std::vector<std::unique_ptr<RawConnection>> untaken;
+    for (int call = 0; call < 2; ++call) {
+        untaken.push_back(std::make_unique<RawConnection>(port));
+        untaken.back()->Send("GET /large HTTP/1.1\r\n\r\n");
+        ASSERT_TRUE(untaken.back()->WaitForBytes(std::chrono::steady_clock::now() + 20s)) << call;
+    }
+    ASSERT_GT(4 * LargeAnswer, Budget);
+    for (int call = 0; call < 2; ++call) {
+        const RawAnswer refused = Exchange("GET /large HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(refused.status, 503) << call;
+        EXPECT_EQ(refused.body.substr(0, 100), Busy) << call;
+    }
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200) << "a small call beside them";
+
+    for (const auto& connection : untaken) {
+        const RawAnswer answered(connection->Receive(20));
+        EXPECT_EQ(answered.status, 200);
+        EXPECT_EQ(answered.body.size(), LargeAnswer);
+    }
+    EXPECT_EQ(Exchange("GET /large HTTP/1.1\r\n\r\n").status, 200) << "once they are taken";
+}
+
+TEST_F(HttpConnectionTest, ASmallWriteIsAnsweredWhileManyLargeOnesWaitForTheWriter) {
+    Listen();
+    // Each of another player, so that their turns do not keep them in line.
+    const std::string large(Admission::LargestSmall + 1, 'x');
+    std::vector<std::unique_ptr<RawConnection>> writes;
+    for (int write = 0; write < 12; ++write) {
+        writes.push_back(std::make_unique<RawConnection>(port));
+        writes.back()->Send(
+            Post("/write/held", large, fmt::format("Authorization: Bearer account-{}\r\n", write)));
+    }
+    for (int wait = 0; wait < 100 && heldWrites.load() < 12; ++wait)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(heldWrites.load(), static_cast<int>(HttpListener::LargeWritersAtOnce));
+
+    const auto start = std::chrono::steady_clock::now();
+    const RawAnswer small =
+        Exchange(Post("/write/small", "{}", "Authorization: Bearer account-small\r\n"), false, 10);
+    EXPECT_EQ(small.status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+    AllowAnswer();
+    for (const auto& write : writes) EXPECT_EQ(RawAnswer(write->Receive(20)).status, 200);
+    EXPECT_EQ(heldWrites.load(), 12);
+}
+
 TEST_F(HttpConnectionTest, ABoundListenerRefusesConnectionsUntilItServes) {
     auto bound = std::move(*HttpListener::Bind());
     const int boundPort = Text::ParseInt(Text::Split(bound->BaseUrl(), ':').back()).value();
@@ -1174,7 +1243,7 @@ TEST(ServerProgramTest, APlayerSavesWhileAnotherAddressHoldsLargeSavesOfAllTheAc
     // The address held no more than it may, and the rest of its saves were refused as its own.
     auto statuses = Release(flood);
     const auto held = static_cast<std::size_t>(statuses[400]);
-    EXPECT_EQ(held, limits.heldBytesPerAddress / Save);
+    EXPECT_EQ(held, Admission(limits).AddressShare(1) / Save);
     EXPECT_EQ(static_cast<std::size_t>(statuses[429]), texts.size() - held);
     EXPECT_EQ(statuses.size(), 2);
     StopServer(server);
@@ -1204,10 +1273,11 @@ TEST(ServerProgramTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWouldFil
     };
     for (const auto& [form, uploads, size, isForged] : cases) {
         ASSERT_GE(uploads * size, BudgetMegabytes << 20U) << form;
-        // Each stops short of its end, so that those taken are held.
+        // Each stops short of its end, so that those taken are held; from another address than
+        // the player's, which may hold no more than half the budget.
         std::vector<std::unique_ptr<RawConnection>> flood;
         for (int upload = 0; upload < uploads; ++upload) {
-            flood.push_back(std::make_unique<RawConnection>(port));
+            flood.push_back(std::make_unique<RawConnection>(port, OtherAddress));
             const std::string forged =
                 isForged ? fmt::format("Authorization: Bearer FORGED{:04}\r\n", upload) : "";
             flood.back()->Send(fmt::format(

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/net/BackendJsonRequests.h"
 #include "server/backend/Database.h"
 #include "server/backend/Operations.h"
@@ -9,6 +11,9 @@ namespace {
 using PlayerData::Scope;
 
 constexpr int MostKeys = 100;
+/// What one player's keys may hold together: the largest save that a game sends, with its routes,
+/// and room beside it for the records that it keeps apart.
+constexpr std::size_t MostStoredBytes = 24U << 20U;
 constexpr std::size_t LargestEvent = 16U << 10U;
 /// Of all players together; older ones are dropped.
 constexpr int EventsKept = 50'000;
@@ -42,8 +47,31 @@ Outcome<api::UserDataResult> GetReadOnlyData(Call& call,
     return ReadData(call, Scope::ReadOnly, request.keys);
 }
 
+/// Whether the data folder's disk keeps its floor of free space once `more` bytes are written.
+bool LeavesFloorOfDisk(const Call& call, std::size_t more) {
+    std::error_code failure;
+    const auto space = std::filesystem::space(call.options.dataFolder, failure);
+    // A disk that cannot be asked is left to say itself when it is full.
+    return failure || space.available >= call.options.freeDiskFloor + more;
+}
+
 Outcome<api::UpdateUserDataResult> UpdateUserData(Call& call,
                                                   const api::UpdateUserDataRequest& request) {
+    // Before anything is written, what the player's keys will hold: one that grows past the bound
+    // or past what the disk may give is refused, and one that holds more already may shrink.
+    auto sizes = PlayerData::Sizes(call, Scope::ReadWrite);
+    std::size_t before = 0;
+    for (const auto& [key, bytes] : sizes) before += bytes;
+    for (const auto& [key, value] : request.data) sizes[key] = value.size();
+    for (const std::string& key : request.keysToRemove) sizes.erase(key);
+    std::size_t after = 0;
+    for (const auto& [key, bytes] : sizes) after += bytes;
+    if (after > before && after > MostStoredBytes)
+        return Invalid(fmt::format("A player stores at most {} MB", MostStoredBytes >> 20U));
+    if (after > before && !LeavesFloorOfDisk(call, after - before))
+        return BackendError{BackendErrorCode::Unknown,
+                            "The server's disk is nearly full; nothing has changed"};
+
     for (const auto& [key, value] : request.data) {
         if (!IsName(key)) return Invalid("A key is empty or too long");
         PlayerData::Set(call, Scope::ReadWrite, key, value);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <thread>
 
 #include "platform/base/Digest.h"
@@ -203,6 +204,67 @@ TEST_F(BackendLimitsTest, AWriteOnAFullDiskIsAnsweredWithTheBackendsErrorAndChan
     // With room again, the same write is taken.
     ann.Ask(large);
     EXPECT_EQ(server.Admin().UserData(ann.playerId, "a")->size(), 4U << 20U);
+}
+
+TEST_F(BackendLimitsTest, APlayerStoresNoMoreThanItsBoundAndMayAlwaysStoreLess) {
+    constexpr std::size_t MB = 1U << 20U;
+    const auto text = [](std::size_t size) { return std::string(size, 'x'); };
+    const struct {
+        const char* form;
+        api::UpdateUserDataRequest update;
+        bool isTaken;
+    } cases[] = {
+        {"the largest save", {.data = {{"savegame", text(15 * MB)}}}, true},
+        {"its routes beside it", {.data = {{"playerUnitPaths", text(9 * MB)}}}, true},
+        {"one more key past the bound", {.data = {{"k", text(1)}}}, false},
+        {"a larger save past the bound", {.data = {{"savegame", text(15 * MB + 1)}}}, false},
+        {"a smaller save in its place", {.data = {{"savegame", text(14 * MB)}}}, true},
+        {"as much again as the bound leaves", {.data = {{"k", text(MB)}}}, true},
+        {"a key removed", {.keysToRemove = {"playerUnitPaths"}}, true},
+        {"another key in its place", {.data = {{"other", text(8 * MB)}}}, true},
+    };
+    for (const auto& [form, update, isTaken] : cases) {
+        const int version = ann.Ask(api::GetUserDataRequest{{"none"}}).dataVersion;
+        const BackendError error = ann.ErrorOf(update);
+        if (isTaken) {
+            EXPECT_EQ(error.code, BackendErrorCode::Success) << form << ": " << error.Report();
+            continue;
+        }
+        EXPECT_EQ(error.code, BackendErrorCode::InvalidRequest) << form;
+        EXPECT_EQ(error.message, "A player stores at most 24 MB") << form;
+        EXPECT_EQ(ann.Ask(api::GetUserDataRequest{{"none"}}).dataVersion, version) << form;
+    }
+    EXPECT_FALSE(server.Admin().UserData(ann.playerId, "playerUnitPaths"));
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "savegame")->size(), 14 * MB);
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "k")->size(), MB);
+    // The bound is the player's own: another stores as much.
+    TestCaller bea{server, "beas-phone"};
+    bea.LogIn();
+    EXPECT_EQ(bea.ErrorOf(cases[0].update).code, BackendErrorCode::Success);
+}
+
+TEST_F(BackendLimitsTest, ASaveThatWouldLeaveTheDiskBelowItsFloorIsRefusedAndPlayGoesOn) {
+    ann.Ask(api::UpdateUserDataRequest{.data = {{"savegame", std::string(1000, 'x')}}});
+    // More than any disk has free.
+    server.options.freeDiskFloor = std::numeric_limits<std::uintmax_t>::max() / 2;
+    server.Restart();
+    const int version = ann.Ask(api::GetUserDataRequest{{"none"}}).dataVersion;
+
+    const auto grown =
+        Post("UpdateUserData", R"({"Data": {"savegame": ")" + std::string(1001, 'y') + R"("}})");
+    EXPECT_EQ(grown.status, 500);
+    const BackendError error = ErrorIn(grown);
+    EXPECT_EQ(error.code, BackendErrorCode::Unknown);
+    EXPECT_EQ(error.message, "The server's disk is nearly full; nothing has changed");
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "savegame"), std::string(1000, 'x'));
+    EXPECT_EQ(ann.Ask(api::GetUserDataRequest{{"none"}}).dataVersion, version);
+
+    // What holds no more is taken, and so is what only changes a balance or a statistic.
+    ann.Ask(api::UpdateUserDataRequest{.data = {{"savegame", std::string(1000, 'z')}}});
+    EXPECT_EQ(server.Admin().UserData(ann.playerId, "savegame"), std::string(1000, 'z'));
+    ann.Ask(api::UpdatePlayerStatisticsRequest{{{"CoinsDaily", 3}}});
+    ann.Ask(api::UpdateUserDataRequest{.keysToRemove = {"savegame"}});
+    EXPECT_FALSE(server.Admin().UserData(ann.playerId, "savegame"));
 }
 
 TEST_F(BackendLimitsTest, ACallThatOnlyReadsIsAnsweredWhileAnotherWriterHoldsTheLock) {
