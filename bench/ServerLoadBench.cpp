@@ -95,6 +95,11 @@ struct Tally {
     std::string firstFailure;
     /// A player is done after its last round or its first failure.
     std::size_t playersDone = 0;
+    /// Logins tried again: refused for now, or their connection closed before an answer.
+    int loginsAgain = 0;
+    SteadyClock::time_point start = SteadyClock::now();
+    /// Since `start`, when the last player that logged in did.
+    double lastLoginSeconds = 0;
 
     void Fail(std::string why) {
         if (failures++ == 0) firstFailure = std::move(why);
@@ -110,7 +115,7 @@ public:
     /// A gzipped body goes as it is, with its `Content-Encoding`.
     Call(asio::io_context& io, const std::string& path, std::string body, const std::string& ticket,
          Done done, bool isGzipped = false, http::verb method = http::verb::post)
-        : socket(io), timer(io), done(std::move(done)) {
+        : done(std::move(done)), socket(io), timer(io) {
         request.method(method);
         request.target(path);
         request.set(http::field::host, "127.0.0.1");
@@ -120,6 +125,15 @@ public:
         request.body() = std::move(body);
         request.prepare_payload();
     }
+
+    /// Once answered, the seconds of its "Retry-After", or 0.
+    int RetryAfter() const {
+        const auto found = response.find(http::field::retry_after);
+        return found == response.end() ? 0 : Text::ParseInt(found->value()).value_or(0);
+    }
+
+    /// Set before `Start` when the constructor could not have it.
+    Done done;
 
     /// From `from`, or from the loopback address that the system chooses.
     void Start(const tcp::endpoint& server, const std::optional<asio::ip::address>& from = {}) {
@@ -162,7 +176,6 @@ private:
     beast::flat_buffer buffer;
     http::request<http::string_body> request;
     http::response<http::string_body> response;
-    Done done;
 };
 
 /// What the server acknowledged to one player, to be found again after a kill.
@@ -183,7 +196,8 @@ public:
           settings(settings),
           credential(std::move(credential)),
           address(address),
-          tally(tally) {}
+          tally(tally),
+          pause(io) {}
 
     void Start() { Next(); }
     const Acknowledged& Acked() const { return acked; }
@@ -193,33 +207,47 @@ private:
     template <class Request>
     void Send(const Request& request, std::function<void(const typename Request::Answer&)> next) {
         const auto start = SteadyClock::now();
-        std::make_shared<Call>(
-            io, std::string(api::PathPrefix) + Request::Operation, ToJsonText(request), ticket,
-            [this, start, next = std::move(next)](int status, std::string body) {
-                const auto json =
-                    status == 200 ? ParseJson(body) : Result<Json>(Failure{"no answer"});
-                const auto answer =
-                    json ? ReadMember<typename Request::Answer>(*json, "Data") : std::nullopt;
-                if (!answer) {
-                    return tally.Fail(fmt::format("{} answered {} {}", Request::Operation, status,
-                                                  body.substr(0, 200)));
-                }
-                tally.milliseconds.push_back(
-                    std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
-                next(*answer);
-            })
-            ->Start(server, address);
+        auto call = std::make_shared<Call>(io, std::string(api::PathPrefix) + Request::Operation,
+                                           ToJsonText(request), ticket, Call::Done{});
+        call->done = [this, start, request, call = std::weak_ptr(call), next = std::move(next)](
+                         int status, const std::string& body) {
+            const auto json = status == 200 ? ParseJson(body) : Result<Json>(Failure{"no answer"});
+            const auto answer =
+                json ? ReadMember<typename Request::Answer>(*json, "Data") : std::nullopt;
+            // As a game does, a login goes again when the server says when, or when its
+            // connection was closed before an answer, as beyond what one address may keep open.
+            const int seconds = status == 429 ? call.lock()->RetryAfter() : status == 0 ? 1 : 0;
+            if (!answer && std::is_same_v<Request, api::LoginRequest> && seconds > 0) {
+                ++tally.loginsAgain;
+                pause.expires_after(std::chrono::seconds(seconds));
+                return pause.async_wait([this, request, next](beast::error_code error) {
+                    if (!error) Send(request, next);
+                });
+            }
+            if (!answer) {
+                return tally.Fail(fmt::format("{} answered {} {}", Request::Operation, status,
+                                              body.substr(0, 200)));
+            }
+            tally.milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+            next(*answer);
+        };
+        call->Start(server, address);
     }
 
     void Next() {
         if (ticket.empty()) {
-            return Send(api::LoginRequest{.credential = credential, .createAccount = true},
-                        [this](const api::LoginResult& login) {
-                            ticket = login.entityToken.token;
-                            entity = login.entityToken.entity;
-                            playerId = login.playerId;
-                            Next();
-                        });
+            return Send(
+                api::LoginRequest{.credential = credential, .createAccount = true},
+                [this](const api::LoginResult& login) {
+                    tally.lastLoginSeconds = std::max(
+                        tally.lastLoginSeconds,
+                        std::chrono::duration<double>(SteadyClock::now() - tally.start).count());
+                    ticket = login.entityToken.token;
+                    entity = login.entityToken.entity;
+                    playerId = login.playerId;
+                    Next();
+                });
         }
         if (!acked.isRewarded) {
             const Json claim = RewardClaim(settings, playerId, "bench", {{"CO", Rounds}});
@@ -275,6 +303,7 @@ private:
     const std::string credential;
     const asio::ip::address address;
     Tally& tally;
+    asio::steady_timer pause;
 
     std::string ticket;
     api::EntityKey entity;
@@ -290,14 +319,15 @@ double Percentile(std::vector<double>& sorted, double fraction) {
     return sorted[index];
 }
 
-/// Runs the players together until all are done; `stop` is asked after each step whether to stop
-/// the server, until it has. Answers the seconds.
-double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io, const Tally& tally,
-            const std::function<bool()>& stop = {}) {
+/// Runs the players together until all are done, or `most` seconds are over; `stop` is asked after
+/// each step whether to stop the server, until it has. Answers the seconds.
+double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io, Tally& tally,
+            const std::function<bool()>& stop = {}, double most = RunSeconds) {
     const auto start = SteadyClock::now();
+    tally.start = start;
     for (const auto& player : players) player->Start();
     const auto end = start + std::chrono::duration_cast<SteadyClock::duration>(
-                                 std::chrono::duration<double>(RunSeconds));
+                                 std::chrono::duration<double>(most));
     bool isStopped = false;
     while (tally.playersDone < players.size() && io.run_one_until(end) > 0)
         if (!isStopped && stop && stop()) isStopped = true;
@@ -305,17 +335,26 @@ double Play(std::vector<std::unique_ptr<Player>>& players, asio::io_context& io,
     return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
-std::vector<std::unique_ptr<Player>> Players(asio::io_context& io, const tcp::endpoint& server,
-                                             const Settings& settings, int count, Tally& tally) {
-    std::vector<std::unique_ptr<Player>> players;
-    // None from the loopback address that the others' floods come from.
+/// The address of a player's own device; none is the loopback address that the others' floods
+/// come from.
+asio::ip::address OwnAddress(int player) {
     constexpr int PerByte = 200;
+    return asio::ip::make_address(
+        fmt::format("127.1.{}.{}", player / PerByte, player % PerByte + 1));
+}
+
+/// Where all players come from when they share one address, as behind a school's router.
+const asio::ip::address SharedAddress = asio::ip::make_address("127.4.0.1");
+
+/// Each from an address of its own, or all from `shared`.
+std::vector<std::unique_ptr<Player>> Players(
+    asio::io_context& io, const tcp::endpoint& server, const Settings& settings, int count,
+    Tally& tally, const std::optional<asio::ip::address>& shared = std::nullopt) {
+    std::vector<std::unique_ptr<Player>> players;
     for (int index = 0; index < count; ++index)
-        players.push_back(
-            std::make_unique<Player>(io, server, settings, fmt::format("bench-player-{}", index),
-                                     asio::ip::make_address(fmt::format(
-                                         "127.1.{}.{}", index / PerByte, index % PerByte + 1)),
-                                     tally));
+        players.push_back(std::make_unique<Player>(io, server, settings,
+                                                   fmt::format("bench-player-{}", index),
+                                                   shared.value_or(OwnAddress(index)), tally));
     return players;
 }
 
@@ -327,6 +366,8 @@ void Report(benchmark::State& state, Tally& tally, double seconds) {
     state.counters["p95_ms"] = Percentile(tally.milliseconds, 0.95);
     state.counters["p99_ms"] = Percentile(tally.milliseconds, 0.99);
     state.counters["failures"] = tally.failures;
+    state.counters["logins_again"] = tally.loginsAgain;
+    state.counters["last_login_s"] = tally.lastLoginSeconds;
 }
 
 /// Connections that hold on without a request while the players play: idle ones, and slow ones
@@ -369,13 +410,33 @@ private:
     std::vector<tcp::socket> slow;
 };
 
+std::string LogInFor(const tcp::endpoint& server, const std::string& credential,
+                     const asio::ip::address& from);
+
+/// Where the players of `ServerLoad` come from.
+enum class Addresses {
+    /// Each from one of its own.
+    Own,
+    /// All from one, with the accounts that they made before, each from its own.
+    SharedByOldPlayers,
+    /// All from one, new players whose logins make their accounts.
+    SharedByNewPlayers,
+};
+
 /// N players, each through all its rounds, while M idle connections and a tenth as many slow ones
-/// are held.
+/// are held; from addresses of their own, or all from one.
 void ServerLoad(benchmark::State& state) {
     const QTemporaryDir data;
     const ServerProcess server(data.path());
     if (server.port == 0) return state.SkipWithError("The server did not start");
     const tcp::endpoint address = server.Address();
+    const auto count = static_cast<int>(state.range(0));
+    const auto addresses = static_cast<Addresses>(state.range(2));
+    if (addresses == Addresses::SharedByOldPlayers)
+        for (int player = 0; player < count; ++player)
+            if (LogInFor(address, fmt::format("bench-player-{}", player), OwnAddress(player))
+                    .empty())
+                return state.SkipWithError("An account could not be made");
 
     for ([[maybe_unused]] auto iteration : state) {
         asio::io_context io;
@@ -383,18 +444,29 @@ void ServerLoad(benchmark::State& state) {
         const auto held = static_cast<int>(state.range(1));
         const Siege siege(io, address, held, held / 10);
         auto players =
-            Players(io, address, server.settings, static_cast<int>(state.range(0)), tally);
-        const double seconds = Play(players, io, tally);
+            Players(io, address, server.settings, count, tally,
+                    addresses == Addresses::Own ? std::nullopt : std::optional(SharedAddress));
+        // New players behind one address are given the ten minutes that they may take to log in.
+        constexpr double NewPlayersSeconds = 720;
+        const double seconds =
+            Play(players, io, tally, {},
+                 addresses == Addresses::SharedByNewPlayers ? NewPlayersSeconds : RunSeconds);
         state.SetIterationTime(seconds);
         Report(state, tally, seconds);
         if (tally.failures > 0) state.SkipWithError(tally.firstFailure.c_str());
+        else if (tally.playersDone < players.size())
+            state.SkipWithError(fmt::format("{} players were not done in {:.0f} s",
+                                            players.size() - tally.playersDone, seconds)
+                                    .c_str());
     }
 }
 BENCHMARK(ServerLoad)
-    ->Args({50, 0})
-    ->Args({200, 0})
-    ->Args({1000, 0})
-    ->Args({50, 500})
+    ->Args({50, 0, 0})
+    ->Args({200, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({50, 500, 0})
+    ->Args({1000, 0, static_cast<int>(Addresses::SharedByOldPlayers)})
+    ->Args({100, 0, static_cast<int>(Addresses::SharedByNewPlayers)})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

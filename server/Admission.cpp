@@ -23,17 +23,16 @@ std::size_t ConnectionsWithinDescriptors() {
 Admission::Admission(Limits bounds) : limits(bounds) {
     limits.heldBytesPerCaller = std::min(limits.heldBytes, limits.heldBytesPerCaller);
     limits.connectionsPerAddress = std::max<std::size_t>(1, limits.connectionsPerAddress);
+    limits.accountInterval = std::max(limits.accountInterval, std::chrono::seconds{1});
     if (limits.connections == 0) limits.connections = ConnectionsWithinDescriptors();
 }
 
 Admission::Opening Admission::Open(const std::string& address) {
     const std::scoped_lock lock(mutex);
     Address& own = byAddress[address];
-    if (own.connections >= limits.connectionsPerAddress) {
-        Forget(address);
-        return {};
-    }
-    Opening opening{.isTaken = true};
+    // Its players may be many, and their headers on their way.
+    Opening opening{.isTaken = true,
+                    .isBeyondAddress = own.connections >= limits.connectionsPerAddress};
     if (open >= limits.connections) {
         // The new one counts with its own address's, which gives way when it holds as many.
         const auto most = std::ranges::max_element(byAddress, {}, [&](const auto& entry) {
@@ -51,6 +50,29 @@ Admission::Opening Admission::Open(const std::string& address) {
     return opening;
 }
 
+void Admission::CountAsCaller(Holder& holder) {
+    const std::scoped_lock lock(mutex);
+    const auto address = byAddress.find(holder.address);
+    if (holder.caller.empty() || holder.isCallersConnection || address == byAddress.end() ||
+        address->second.connections == 0)
+        return;
+    std::size_t& callers = connectionsOf[holder.caller];
+    if (callers >= limits.connectionsPerCaller) return;
+    ++callers;
+    --address->second.connections;
+    holder.isCallersConnection = true;
+    Forget(holder.address);
+}
+
+void Admission::Closed(const Holder& holder) {
+    if (!holder.isCallersConnection) return Closed(holder.address);
+    const std::scoped_lock lock(mutex);
+    const auto found = connectionsOf.find(holder.caller);
+    if (found == connectionsOf.end() || found->second == 0) return;
+    if (--found->second == 0) connectionsOf.erase(found);
+    --open;
+}
+
 void Admission::Closed(const std::string& address) {
     const std::scoped_lock lock(mutex);
     const auto found = byAddress.find(address);
@@ -66,31 +88,51 @@ std::size_t Admission::OpenFrom(const std::string& address) const {
     return found == byAddress.end() ? 0 : found->second.connections;
 }
 
-std::optional<Admission::Clock::time_point> Admission::TryMakeAccount(const std::string& address,
-                                                                      Clock::time_point now) {
+std::size_t Admission::OpenOf(const std::string& caller) const {
     const std::scoped_lock lock(mutex);
-    // Now and then, the addresses that made none of late are no longer kept.
-    if (accountsMade.size() >= sweepAt) {
-        std::erase_if(accountsMade, [&](const auto& entry) {
-            return entry.second.back() <= now - AccountsWindow;
-        });
-        sweepAt = std::max(FirstSweep, 2 * accountsMade.size());
-    }
-    auto& made = accountsMade[address];
-    while (!made.empty() && made.front() <= now - AccountsWindow) made.pop_front();
-    if (made.size() >= limits.accountsPerAddress) return std::nullopt;
-    // Kept in order, though the calls of one address may end in any order.
-    made.insert(std::ranges::upper_bound(made, now), now);
-    return now;
+    const auto found = connectionsOf.find(caller);
+    return found == connectionsOf.end() ? 0 : found->second;
 }
 
-void Admission::Forgo(const std::string& address, Clock::time_point madeAt) {
+double Admission::MadeAt(const Made& made, Clock::time_point now) const {
+    const double intervals = now <= made.at
+                                 ? 0
+                                 : std::chrono::duration<double>(now - made.at) /
+                                       std::chrono::duration<double>(limits.accountInterval);
+    return std::max(0.0, made.accounts - intervals);
+}
+
+Admission::AccountTurn Admission::TryMakeAccount(const std::string& address,
+                                                 Clock::time_point now) {
+    const std::scoped_lock lock(mutex);
+    // Now and then, the addresses whose accounts the time since has made up for are no longer
+    // kept.
+    if (accountsMade.size() >= sweepAt) {
+        std::erase_if(accountsMade,
+                      [&](const auto& entry) { return MadeAt(entry.second, now) == 0; });
+        sweepAt = std::max(FirstSweep, 2 * accountsMade.size());
+    }
+    Made& made = accountsMade[address];
+    made = {.accounts = MadeAt(made, now), .at = std::max(now, made.at)};
+    // Within what the sums of the intervals may be off by.
+    constexpr double Slack = 1e-9;
+    const auto most = static_cast<double>(limits.accountsPerAddress);
+    if (made.accounts + 1 > most + Slack) {
+        const std::chrono::duration<double> wait =
+            (made.accounts + 1 - most) * std::chrono::duration<double>(limits.accountInterval);
+        return {.wait = std::chrono::duration_cast<Clock::duration>(wait)};
+    }
+    made.accounts += 1;
+    return {.mayMake = true};
+}
+
+void Admission::Forgo(const std::string& address, Clock::time_point now) {
     const std::scoped_lock lock(mutex);
     const auto found = accountsMade.find(address);
     if (found == accountsMade.end()) return;
-    auto& made = found->second;
-    if (const auto at = std::ranges::find(made, madeAt); at != made.end()) made.erase(at);
-    if (made.empty()) accountsMade.erase(found);
+    Made& made = found->second;
+    made = {.accounts = std::max(0.0, MadeAt(made, now) - 1), .at = std::max(now, made.at)};
+    if (made.accounts == 0) accountsMade.erase(found);
 }
 
 std::size_t Admission::Shared(const Holder& holder, std::size_t bytes) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,23 +33,38 @@ public:
         /// connections of one address hold, whichever players they carry, is bounded by a share of
         /// `heldBytes` that shrinks as more addresses hold something: see `AddressShare`.
         std::size_t heldBytesPerCaller = 2 * (16U << 20U);
-        /// The connections that one address may keep open; a game keeps a handful. One more is
-        /// closed as soon as it is taken.
+        /// The connections that one address may keep open while no ticket that a login gave has
+        /// named their player: those of a game whose request is on its way, and whatever an
+        /// address opens and leaves idle. A game keeps a handful. One more is taken only until its
+        /// header shows whose it is: one of a known player counts as that player's, any other is
+        /// refused.
         std::size_t connectionsPerAddress = 256;
+        /// The connections that one player may keep open once their tickets have named it. They
+        /// count as the player's rather than their address's, so that however many players share
+        /// one address, as behind a school's or an office's router, each has the room of a device
+        /// of its own; those beyond it stay in the address's count.
+        std::size_t connectionsPerCaller = 64;
         /// The connections that may be open at once, below what descriptors the process may have.
         /// At it, a new connection closes an idle one of the address that holds the most, or is
         /// closed itself when that is its own. 0 takes the process's limit of descriptors, less
         /// those that its files need.
         std::size_t connections = 0;
-        /// The accounts that logins from one address may make in an hour: a household's new
-        /// devices, many times over. A login beyond it is answered as the backend answers one for
-        /// an account that does not exist, and makes none.
-        std::size_t accountsPerAddress = 10;
+        /// The accounts that logins from one address may make at once: a household's new devices,
+        /// twice over. Once it has made them, one more may be made every `accountInterval`, so
+        /// that the new players behind one address all log in within minutes while the address
+        /// makes no more than a few hundred in an hour. A login beyond it is refused, with the
+        /// time until the next, and makes none.
+        std::size_t accountsPerAddress = 20;
+        std::chrono::seconds accountInterval{5};
+    };
+
+    /// Whether a login may make an account now, or how long until it may.
+    struct AccountTurn {
+        bool mayMake = false;
+        std::chrono::steady_clock::duration wait{};
     };
 
     using Clock = std::chrono::steady_clock;
-    /// What `accountsPerAddress` counts over.
-    static constexpr std::chrono::hours AccountsWindow{1};
 
     /// A login and its answer take a few hundred bytes: requests without a known ticket that hold
     /// no more than this do not count in the share that such requests hold together, so that
@@ -65,17 +79,30 @@ public:
     struct Refusal {
         unsigned status;
         const char* reason;
+        /// When the caller may try again, as the answer's "Retry-After" tells it; 0 tells nothing.
+        int retryAfterSeconds = 0;
     };
-    static constexpr Refusal Busy{503, "The server holds as much as it may; try again shortly"};
+    /// What the bounds of memory refuse is taken again as soon as what holds it is done: a call
+    /// takes a second or so.
+    static constexpr int RetryShortlySeconds = 1;
+    static constexpr Refusal Busy{503, "The server holds as much as it may; try again shortly",
+                                  RetryShortlySeconds};
     /// One caller's calls and answers hold no more than its share, so that it cannot spend the
     /// budget of everyone else.
     static constexpr Refusal CallerBusy{
-        429, "This caller holds as much as it may; try again once its answers are taken"};
+        429, "This caller holds as much as it may; try again once its answers are taken",
+        RetryShortlySeconds};
     /// The same for the requests that carry no known ticket, which share one caller's share.
     static constexpr Refusal UnknownCallersBusy{
-        429, "The requests without a login hold as much as they may; try again shortly"};
+        429, "The requests without a login hold as much as they may; try again shortly",
+        RetryShortlySeconds};
     static constexpr Refusal AddressBusy{
-        429, "The connections from this address hold as much as they may; try again shortly"};
+        429, "The connections from this address hold as much as they may; try again shortly",
+        RetryShortlySeconds};
+    /// A connection beyond `connectionsPerAddress` whose header names no known player.
+    static constexpr Refusal AddressConnectionsBusy{
+        429, "This address has as many connections open as it may; try again shortly",
+        RetryShortlySeconds};
 
     /// What one connection holds, and whose it is.
     struct Holder {
@@ -84,11 +111,16 @@ public:
         std::string caller;
         /// Of all connections' bytes.
         std::size_t held = 0;
+        /// Whether its connection counts as the caller's rather than its address's.
+        bool isCallersConnection = false;
     };
 
     /// What becomes of a connection that has just been taken.
     struct Opening {
         bool isTaken = false;
+        /// Past the connections that its address may keep open: it is to be refused unless its
+        /// header soon names a known player whom it may count as.
+        bool isBeyondAddress = false;
         /// At the limit of connections: the address of which an idle connection is to be closed in
         /// its place. Should none be idle, the new one is to be closed, as `Closed` says.
         std::optional<std::string> relieving;
@@ -96,10 +128,18 @@ public:
 
     explicit Admission(Limits limits);
 
-    /// Counts a connection from `address` as open, if it may be.
+    /// Counts a connection from `address` as open, if it may be, in its address's count.
     Opening Open(const std::string& address);
+    /// Once its ticket has named `holder.caller`: counts the connection as that player's, unless
+    /// the player has as many open as it may.
+    void CountAsCaller(Holder& holder);
+    /// For a connection that was taken and has ended.
+    void Closed(const Holder& holder);
+    /// For one that was counted open and never taken.
     void Closed(const std::string& address);
+    /// In the address's count, without those that count as their players'.
     std::size_t OpenFrom(const std::string& address) const;
+    std::size_t OpenOf(const std::string& caller) const;
 
     /// Holds at least `bytes` for `holder`, or answers why they do not fit. None fit while what
     /// the holder counts in is past its bound, as answers may take it past.
@@ -110,10 +150,9 @@ public:
     void GiveBack(Holder& holder);
 
     /// Whether a request from `address` that may make an account, a login, may make one now. If
-    /// so, the account counts as made, at the time answered, until `Forgo` says that it was not.
-    std::optional<Clock::time_point> TryMakeAccount(const std::string& address,
-                                                    Clock::time_point now);
-    void Forgo(const std::string& address, Clock::time_point madeAt);
+    /// so, the account counts as made until `Forgo` says that it was not.
+    AccountTurn TryMakeAccount(const std::string& address, Clock::time_point now);
+    void Forgo(const std::string& address, Clock::time_point now);
 
     const Limits& Bounds() const { return limits; }
     /// What the connections of one address may hold together while `holding` addresses, itself
@@ -146,8 +185,17 @@ private:
     std::size_t open = 0;
     std::map<std::string, std::size_t, std::less<>> byCaller;
     std::map<std::string, Address, std::less<>> byAddress;
-    /// When each address made its accounts of the last `AccountsWindow`, the oldest first.
-    std::map<std::string, std::deque<Clock::time_point>, std::less<>> accountsMade;
+    /// The connections that count as each player's.
+    std::map<std::string, std::size_t, std::less<>> connectionsOf;
+    /// The accounts that each address has made and that have not yet been made up for by the time
+    /// since, at one an `accountInterval`; as of the time beside them.
+    struct Made {
+        double accounts = 0;
+        Clock::time_point at;
+    };
+    /// Under `mutex`: what `made` holds at `now`.
+    double MadeAt(const Made& made, Clock::time_point now) const;
+    std::map<std::string, Made, std::less<>> accountsMade;
     static constexpr std::size_t FirstSweep = 1024;
     std::size_t sweepAt = FirstSweep;
 };

@@ -144,6 +144,14 @@ WireResponse Refusal(unsigned status, std::string reason) {
 /// What the parser refuses of its own, and what admission refuses.
 using Excess = Admission::Refusal;
 
+/// Says why, and when to try again where it can tell.
+HttpResponse Refused(const Excess& refusal) {
+    HttpResponse answer{.status = static_cast<int>(refusal.status), .body = refusal.reason};
+    if (refusal.retryAfterSeconds > 0)
+        answer.headers.emplace_back("Retry-After", std::to_string(refusal.retryAfterSeconds));
+    return answer;
+}
+
 /// Beast's parser of a request, but the chunks' extensions and the trailer count with the header
 /// against its limits, and the trailer's fields are counted and dropped: none of them may stand for
 /// a header that the caller did not send, such as its ticket or its body's encoding. Each chunk
@@ -263,8 +271,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 public:
     /// Once `admission` has counted it open.
-    Connection(Serving& serving, tcp::socket socket, std::string address)
-        : serving(serving), socket(std::move(socket)), deadline(serving.io) {
+    Connection(Serving& serving, tcp::socket socket, std::string address, bool isBeyondAddress)
+        : serving(serving),
+          socket(std::move(socket)),
+          deadline(serving.io),
+          isBeyondAddress(isBeyondAddress) {
         holding.address = std::move(address);
         parser.mayHold = [this](std::size_t bytes) { return TryHold(bytes); };
     }
@@ -277,7 +288,9 @@ public:
         parser.header_limit(HttpListener::LargestHeader);
         parser.LimitBody(HttpListener::LargestBody);
 
-        ExpireAt(taken + Seconds(serving.deadlines.headerSeconds));
+        ExpireAt(taken + Seconds(isBeyondAddress ? std::min(serving.deadlines.headerSeconds,
+                                                            serving.deadlines.beyondAddressSeconds)
+                                                 : serving.deadlines.headerSeconds));
         http::async_read_header(socket, buffer, parser,
                                 Guarded([](Connection& self, beast::error_code error, std::size_t) {
                                     self.OnHeader(error);
@@ -305,7 +318,7 @@ public:
         serving.admission->GiveBack(holding);
         beast::error_code ignored;
         socket.close(ignored);
-        serving.admission->Closed(holding.address);
+        serving.admission->Closed(holding);
         deadline.cancel();
         serving.open.erase(shared_from_this());
     }
@@ -355,7 +368,11 @@ private:
             const auto player = serving.callers.find ? serving.callers.find(*ticket) : std::nullopt;
             holding.caller = player.value_or("");
             hasUnknownTicket = holding.caller.empty();
+            serving.admission->CountAsCaller(holding);
         }
+        if (isBeyondAddress && !holding.isCallersConnection)
+            return Write(WriteResponse(Refused(Admission::AddressConnectionsBusy), false, false),
+                         true);
         const http::verb method = header.method();
         if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
             return Write(Refusal(405, "Only GET, HEAD and POST are served"), true);
@@ -375,7 +392,7 @@ private:
         // The body's reader takes the whole of a length that is given at once.
         if (const auto refusal =
                 TryHold(static_cast<std::size_t>(parser.content_length().value_or(0))))
-            return Write(Refusal(refusal->status, refusal->reason), true);
+            return Write(WriteResponse(Refused(*refusal), false, false), true);
 
         ExpireAt(taken + Seconds(serving.deadlines.requestSeconds));
         if (!parser.is_done() &&
@@ -453,24 +470,23 @@ private:
         const std::size_t answerSize =
             callers.answerSize ? callers.answerSize(request, holding.caller) : 0;
         if (const auto refusal = TryHold(request.body.size() + answerSize))
-            return {.status = static_cast<int>(refusal->status), .body = refusal->reason};
+            return Refused(*refusal);
 
         const bool makesAccount = callers.makesAccount && callers.makesAccount(request.Path());
-        const auto making = makesAccount ? serving.admission->TryMakeAccount(
-                                               holding.address, Admission::Clock::now())
-                                         : std::nullopt;
+        const auto turn = makesAccount ? serving.admission->TryMakeAccount(holding.address,
+                                                                           Admission::Clock::now())
+                                       : Admission::AccountTurn{.mayMake = true};
         // Beside the address, before any header of the caller's own.
         request.headers.emplace(request.headers.begin() + 1, MayMakeAccountHeader,
-                                makesAccount && !making ? "no" : "yes");
+                                turn.mayMake ? "yes" : fmt::format("{}", RetrySeconds(turn.wait)));
         HttpResponse answer = Call(serving.handler, request);
-        if (making && !(callers.madeAccount && callers.madeAccount(answer)))
-            serving.admission->Forgo(holding.address, *making);
+        if (makesAccount && turn.mayMake && !(callers.madeAccount && callers.madeAccount(answer)))
+            serving.admission->Forgo(holding.address, Admission::Clock::now());
         return answer;
     }
 
     void Refuse(beast::error_code error, const char* incomplete) {
-        if (parser.excess)
-            return Write(Refusal(parser.excess->status, parser.excess->reason), true);
+        if (parser.excess) return Write(WriteResponse(Refused(*parser.excess), false, false), true);
         if (error == asio::error::operation_aborted) {
             if (isLate) return Write(Refusal(408, "The request took too long"), true);
             return Close();
@@ -544,6 +560,8 @@ private:
     std::chrono::steady_clock::time_point arrived;
     Stage stage = Stage::Reading;
     bool isLate = false;
+    /// As `Admission` took it: refused unless its header soon names a known player.
+    const bool isBeyondAddress;
     /// Its address, and the player of its ticket once the header has arrived: its turns and what
     /// it may hold go by them.
     Admission::Holder holding;
@@ -585,7 +603,8 @@ void Serving::Take(tcp::socket socket) {
     }
     std::shared_ptr<Connection> connection;
     try {
-        connection = std::make_shared<Connection>(*this, std::move(socket), address);
+        connection = std::make_shared<Connection>(*this, std::move(socket), address,
+                                                  opening.isBeyondAddress);
         open.insert(connection);
         connection->Start();
     } catch (const std::exception& failure) {

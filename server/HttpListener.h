@@ -61,6 +61,9 @@ public:
     struct Deadlines {
         /// For the request's line and its header.
         double headerSeconds = 10;
+        /// The same for a connection beyond what its address may keep open without a known
+        /// ticket: a game's header comes with its connection.
+        double beyondAddressSeconds = 1;
         /// For the whole request, body included: a save game over a slow line.
         double requestSeconds = 60;
         /// For the answer, from the moment it is ready, to be taken by the caller.

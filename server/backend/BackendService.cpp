@@ -7,6 +7,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/net/JsonReading.h"
 #include "server/Admission.h"
 #include "server/backend/Accounts.h"
@@ -31,6 +32,8 @@ int StatusOf(BackendErrorCode code) {
     case AddressBanned: return 403;
     case AccountNotFound:
     case NotFound: return 404;
+    case TryAgainLater: return 429;
+    case CopySuperseded: return 409;
     case Unknown: return 500;
     default: return 400;
     }
@@ -41,8 +44,12 @@ HttpResponse JsonResponse(int status, std::string body) {
 }
 
 HttpResponse ToResponse(const Outcome<Json>& outcome) {
-    if (const auto* error = std::get_if<BackendError>(&outcome))
-        return JsonResponse(StatusOf(error->code), ToJsonText(*error));
+    if (const auto* error = std::get_if<BackendError>(&outcome)) {
+        HttpResponse response = JsonResponse(StatusOf(error->code), ToJsonText(*error));
+        if (error->retryAfterSeconds > 0)
+            response.headers.emplace_back("Retry-After", std::to_string(error->retryAfterSeconds));
+        return response;
+    }
     return JsonResponse(200, R"({"Data":)" + DumpJson(std::get<Json>(outcome)) + '}');
 }
 
@@ -53,7 +60,9 @@ std::optional<BackendError> Admit(Call& call, std::string_view operation,
     if (auto ban = Accounts::FindBan(call, address.value_or(Accounts::LocalAddress),
                                      BackendErrorCode::AddressBanned))
         return ban;
-    call.mayMakeAccount = FindHeader(request.headers, MayMakeAccountHeader) != "no";
+    const auto mayMake = FindHeader(request.headers, MayMakeAccountHeader);
+    call.mayMakeAccount = !mayMake || *mayMake == "yes";
+    if (!call.mayMakeAccount) call.secondsUntilAccount = Text::ParseInt(*mayMake).value_or(1);
     if (operation == api::LoginRequest::Operation) return std::nullopt;
 
     const std::string authorization = FindHeader(request.headers, "Authorization").value_or("");

@@ -22,8 +22,10 @@ struct Call {
     DateTime now;
     /// Whose ticket the call carries; empty during a login.
     std::string playerId;
-    /// Whether a login may make an account: not once its address has made as many as it may.
+    /// Whether a login may make an account: not once its address has made as many as it may for
+    /// now, and then the seconds until it may make one more.
     bool mayMakeAccount = true;
+    int secondsUntilAccount = 0;
     api::EntityToken session;
     /// The id that the request carries, by which a repeat of it is answered as the first was;
     /// empty for a request from an older game, which is carried out each time.

@@ -36,6 +36,7 @@ const Trouble Troubles[] = {
     {.name = "AnswerLost", .fault = Fault::AnswerLost, .gate = Gate::ConnectionError},
     {.name = "ServerError", .fault = Fault::ServerError, .gate = Gate::ConnectionError},
     {.name = "Garbage", .fault = Fault::Garbage, .gate = Gate::ConnectionError},
+    {.name = "RefusedForNow", .fault = Fault::RefusedForNow, .gate = Gate::ConnectionError},
     {.name = "ExpiredToken", .expiresTokens = true},
     {.name = "Ban", .bans = true, .gate = Gate::Banned},
     {.name = "WrongClock", .skewsClock = true, .gate = Gate::WrongClock},

@@ -19,7 +19,8 @@ constexpr std::size_t MB = 1U << 20U;
 constexpr Admission::Limits Small{.heldBytes = 64 * MB,
                                   .heldBytesPerCaller = 8 * MB,
                                   .connectionsPerAddress = 4,
-                                  .connections = 10};
+                                  .connectionsPerCaller = 3,
+                                  .connections = 40};
 
 Admission::Holder Of(std::string address, std::string caller = {}) {
     return {.address = std::move(address), .caller = std::move(caller)};
@@ -275,12 +276,16 @@ TEST(AdmissionTest, NoNumberOfAddressesFillsTheBudgetForTheOthers) {
 TEST(AdmissionTest, AnAddressKeepsNoMoreConnectionsThanItMay) {
     Admission admission(Small);
     for (std::size_t index = 0; index < Small.connectionsPerAddress; ++index)
-        EXPECT_TRUE(admission.Open("a").isTaken) << index;
-    EXPECT_FALSE(admission.Open("a").isTaken);
-    EXPECT_EQ(admission.OpenFrom("a"), Small.connectionsPerAddress);
-    EXPECT_TRUE(admission.Open("b").isTaken) << "another address";
+        EXPECT_FALSE(admission.Open("a").isBeyondAddress) << index;
+    // One more is taken until its header shows whose it is.
+    const Admission::Opening beyond = admission.Open("a");
+    EXPECT_TRUE(beyond.isTaken);
+    EXPECT_TRUE(beyond.isBeyondAddress);
     admission.Closed("a");
-    EXPECT_TRUE(admission.Open("a").isTaken) << "once one has closed";
+    EXPECT_EQ(admission.OpenFrom("a"), Small.connectionsPerAddress);
+    EXPECT_FALSE(admission.Open("b").isBeyondAddress) << "another address";
+    admission.Closed("a");
+    EXPECT_FALSE(admission.Open("a").isBeyondAddress) << "once one has closed";
 }
 
 TEST(AdmissionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostMakesRoom) {
@@ -318,34 +323,112 @@ TEST(AdmissionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostMakesRoom) 
     EXPECT_EQ(admission.Open("many").relieving, "few");
 }
 
-TEST(AdmissionTest, AnAddressMakesNoMoreAccountsInAnHourThanItMay) {
+/// That many seconds after `start`.
+Admission::Clock::time_point After(Admission::Clock::time_point start, double seconds) {
+    return start + std::chrono::duration_cast<Admission::Clock::duration>(
+                       std::chrono::duration<double>(seconds));
+}
+
+double SecondsOf(Admission::Clock::duration wait) {
+    return std::chrono::duration<double>(wait).count();
+}
+
+TEST(AdmissionTest, AnAddressMakesItsAccountsAtOnceAndThenOneAnIntervalAndIsToldWhen) {
     constexpr std::size_t Accounts = 3;
-    Admission admission({.accountsPerAddress = Accounts});
+    Admission admission(
+        {.accountsPerAddress = Accounts, .accountInterval = std::chrono::seconds{60}});
     const auto start = Admission::Clock::now();
-    const auto at = [&](double minutes) {
-        return start + std::chrono::duration_cast<Admission::Clock::duration>(
-                           std::chrono::duration<double, std::ratio<60>>(minutes));
-    };
-    std::vector<Admission::Clock::time_point> made;
-    for (std::size_t account = 0; account < Accounts; ++account) {
-        const auto making = admission.TryMakeAccount("a", at(static_cast<double>(account)));
-        ASSERT_TRUE(making) << account;
-        made.push_back(*making);
-    }
-    EXPECT_FALSE(admission.TryMakeAccount("a", at(10)));
-    EXPECT_TRUE(admission.TryMakeAccount("b", at(10))) << "another address";
+    for (std::size_t account = 0; account < Accounts; ++account)
+        ASSERT_TRUE(admission.TryMakeAccount("a", start).mayMake) << account;
+    const auto refused = admission.TryMakeAccount("a", After(start, 15));
+    EXPECT_FALSE(refused.mayMake);
+    EXPECT_NEAR(SecondsOf(refused.wait), 45, 0.01);
+    EXPECT_TRUE(admission.TryMakeAccount("b", After(start, 15)).mayMake) << "another address";
 
     // A login that made none gives its room back.
-    admission.Forgo("a", made[1]);
-    const auto again = admission.TryMakeAccount("a", at(11));
-    ASSERT_TRUE(again);
-    EXPECT_FALSE(admission.TryMakeAccount("a", at(12)));
-    // An hour after the first, one more may be made, and so again an hour after the third.
-    EXPECT_FALSE(admission.TryMakeAccount("a", at(59.9)));
-    EXPECT_TRUE(admission.TryMakeAccount("a", at(60.1)));
-    EXPECT_FALSE(admission.TryMakeAccount("a", at(61)));
-    EXPECT_TRUE(admission.TryMakeAccount("a", at(62.1)));
-    EXPECT_FALSE(admission.TryMakeAccount("a", at(62.2)));
+    admission.Forgo("a", After(start, 15));
+    EXPECT_TRUE(admission.TryMakeAccount("a", After(start, 16)).mayMake);
+    EXPECT_FALSE(admission.TryMakeAccount("a", After(start, 16)).mayMake);
+    // Then one an interval, as it is told.
+    const auto told = admission.TryMakeAccount("a", After(start, 30));
+    ASSERT_FALSE(told.mayMake);
+    EXPECT_FALSE(admission.TryMakeAccount("a", After(start, 30) + told.wait / 2).mayMake);
+    EXPECT_TRUE(admission.TryMakeAccount("a", After(start, 30) + told.wait).mayMake);
+    EXPECT_FALSE(admission.TryMakeAccount("a", After(start, 30) + told.wait).mayMake);
+    // After a quiet spell it makes as many at once again, and no more.
+    for (std::size_t account = 0; account < Accounts; ++account)
+        EXPECT_TRUE(admission.TryMakeAccount("a", After(start, 3600)).mayMake) << account;
+    EXPECT_FALSE(admission.TryMakeAccount("a", After(start, 3600)).mayMake);
+}
+
+TEST(AdmissionTest, ManyNewPlayersBehindOneAddressAllLogInWithinMinutesButItMakesNoThousands) {
+    Admission admission({});
+    const auto start = Admission::Clock::now();
+    // A school's hundred behind its one address, the first ten a moment apart, each trying again
+    // when it is told.
+    std::vector<std::optional<double>> tryAt(100);
+    for (std::size_t player = 0; player < tryAt.size(); ++player)
+        tryAt[player] = 0.1 * static_cast<double>(player % 10);
+    std::size_t made = 0;
+    double now = 0;
+    for (; made < tryAt.size() && now < 3600; now += 0.1)
+        for (auto& at : tryAt) {
+            if (!at || *at > now + 1e-9) continue;
+            const auto turn = admission.TryMakeAccount("school", After(start, now));
+            if (turn.mayMake) {
+                ++made;
+                at.reset();
+            } else {
+                EXPECT_GT(SecondsOf(turn.wait), 0);
+                at = now + SecondsOf(turn.wait);
+            }
+        }
+    EXPECT_EQ(made, tryAt.size());
+    EXPECT_LT(now, 600) << "until the last had made its account";
+    // One who goes on for the rest of the hour, as often as it likes, makes no thousands.
+    for (; now < 3600; now += 0.1)
+        made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
+    EXPECT_LT(made, 1000U);
+}
+
+TEST(AdmissionTest, ThePlayersBehindOneAddressCountTheirConnectionsEachAsADevice) {
+    Admission admission(Small);
+    // Each a player's, once its ticket has named it.
+    std::vector<Admission::Holder> players;
+    for (int player = 0; player < 20; ++player) {
+        ASSERT_TRUE(admission.Open("school").isTaken) << player;
+        players.push_back(Of("school", fmt::format("P{}", player)));
+        admission.CountAsCaller(players.back());
+        EXPECT_TRUE(players.back().isCallersConnection);
+    }
+    EXPECT_EQ(admission.OpenFrom("school"), 0U);
+    EXPECT_EQ(admission.OpenOf("P0"), 1U);
+
+    // A player's beyond its own bound stay in the address's count.
+    std::vector<Admission::Holder> more;
+    for (std::size_t index = 1; index <= Small.connectionsPerCaller; ++index) {
+        ASSERT_TRUE(admission.Open("school").isTaken);
+        more.push_back(Of("school", "P0"));
+        admission.CountAsCaller(more.back());
+        EXPECT_EQ(more.back().isCallersConnection, index < Small.connectionsPerCaller) << index;
+    }
+    EXPECT_EQ(admission.OpenOf("P0"), Small.connectionsPerCaller);
+    EXPECT_EQ(admission.OpenFrom("school"), 1U);
+    // What no ticket names is bounded by the address, as ever.
+    for (std::size_t index = 1; index < Small.connectionsPerAddress; ++index)
+        ASSERT_FALSE(admission.Open("school").isBeyondAddress) << index;
+    EXPECT_TRUE(admission.Open("school").isBeyondAddress);
+    admission.Closed("school");
+    admission.Closed(more.back());
+    EXPECT_FALSE(admission.Open("school").isBeyondAddress) << "in place of the player's one";
+    EXPECT_TRUE(admission.Open("school").isBeyondAddress);
+    admission.Closed("school");
+
+    // Closing gives back what each counted in.
+    for (const auto& player : players) admission.Closed(player);
+    EXPECT_EQ(admission.OpenOf("P1"), 0U);
+    EXPECT_EQ(admission.OpenOf("P0"), Small.connectionsPerCaller - 1);
+    EXPECT_EQ(admission.OpenFrom("school"), Small.connectionsPerAddress);
 }
 
 TEST(AdmissionTest, WithoutALimitOfConnectionsItTakesThatOfTheDescriptors) {

@@ -784,6 +784,43 @@ TEST_F(HttpConnectionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostGive
     EXPECT_EQ(std::ranges::count_if(playersIdle, isClosed), 0);
 }
 
+TEST_F(HttpConnectionTest, ThePlayersBehindOneAddressKeepTheirConnectionsAndIdleOnesAreBounded) {
+    constexpr std::size_t PerAddress = 8;
+    Listen({.headerSeconds = 300, .requestSeconds = 300}, {.connectionsPerAddress = PerAddress});
+    // Five times as many players as the address may keep connections without a known ticket, each
+    // with its save on its way; a few at a time, so that the listener has read their headers
+    // before the next come.
+    constexpr int Players = 5 * PerAddress;
+    std::vector<std::unique_ptr<RawConnection>> saves;
+    for (int player = 0; player < Players; ++player) {
+        saves.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+        saves.back()->Send(
+            Begun("/save", 2, fmt::format("Authorization: Bearer account-{}\r\n", player)));
+        if (player % 4 == 3) std::this_thread::sleep_for(100ms);
+    }
+    // Connections that say nothing are the address's alone, and bounded as before: one beyond
+    // has a moment to show whose it is.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (std::size_t index = 0; index <= PerAddress; ++index)
+        idle.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+    EXPECT_EQ(RawAnswer(idle.back()->Receive(5)).status, 408);
+    for (std::size_t index = 0; index < PerAddress; ++index)
+        EXPECT_FALSE(idle[index]->IsClosedByServer()) << index;
+    // And a login beyond them is refused at once, with when to try again.
+    RawConnection login(port, OtherAddress);
+    login.Send(Post("/backend/Login", R"({"CustomId":"new device"})"));
+    const RawAnswer refused(login.Receive(5));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_TRUE(Text::Contains(refused.header, "retry-after: 1")) << refused.header;
+
+    int saved = 0;
+    for (const auto& save : saves) {
+        save->Send("}");
+        saved += RawAnswer(save->Receive(20)).status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(saved, Players);
+}
+
 TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
     Listen({}, {.heldBytes = 16U << 20U});
     const auto willWait = [] { return std::chrono::steady_clock::now() + 20s; };
@@ -1172,37 +1209,64 @@ TEST(ServerProgramTest,
     StopServer(server);
 }
 
-TEST(ServerProgramTest, OneAddressMakesNoMoreAccountsThanItMayAndTheOthersMakeTheirs) {
+/// The seconds that a refusal tells to wait, or 0 when it tells none.
+int RetryAfterOf(const RawAnswer& answer) {
+    const auto at = answer.header.find("\r\nretry-after: ");
+    if (at == std::string::npos) return 0;
+    return Text::ParseInt(Text::Split(answer.header.substr(at + 15), '\r')[0]).value_or(0);
+}
+
+TEST(ServerProgramTest, OneAddressMakesNoMoreAccountsThanItMayForNowAndIsToldWhenItMay) {
     const TempFolder data;
     QProcess server;
     const int port = StartServer(server, data);
     ASSERT_NE(port, 0);
-    const std::size_t accounts = HttpListener::Limits{}.accountsPerAddress;
+    const HttpListener::Limits limits;
+    const auto interval = static_cast<int>(limits.accountInterval.count());
     // Some at once, as a flood would send them.
-    std::vector<std::future<int>> logins;
-    for (std::size_t account = 0; account < accounts + 5; ++account)
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<RawAnswer>> logins;
+    for (std::size_t account = 0; account < limits.accountsPerAddress + 5; ++account)
         logins.push_back(std::async(std::launch::async, [port, account] {
-            return LoginOf(port, fmt::format("flood {}", account), OtherAddress).status;
+            return LoginOf(port, fmt::format("flood {}", account), OtherAddress);
         }));
-    std::map<int, int> statuses;
-    std::string made;
+    std::size_t made = 0;
+    std::string madeOne;
     for (std::size_t account = 0; account < logins.size(); ++account) {
-        const int status = logins[account].get();
-        ++statuses[status];
-        if (status == 200) made = fmt::format("flood {}", account);
+        const RawAnswer login = logins[account].get();
+        if (login.status == 200) {
+            ++made;
+            madeOne = fmt::format("flood {}", account);
+            continue;
+        }
+        EXPECT_EQ(login.status, 429) << login.body;
+        EXPECT_TRUE(Text::Contains(login.body, "\"ErrorCode\":1040")) << login.body;
+        EXPECT_GE(RetryAfterOf(login), 1) << login.header;
+        EXPECT_LE(RetryAfterOf(login), interval) << login.header;
     }
-    EXPECT_EQ(statuses, (std::map<int, int>{{200, accounts}, {404, 5}}));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(made, limits.accountsPerAddress);
+    EXPECT_LE(made, limits.accountsPerAddress + 1 + static_cast<std::size_t>(seconds / interval));
 
-    // Though it says itself that it may.
+    // Though it says itself that it may, while the next is a while away.
+    RawAnswer refused("");
+    for (int login = 0; login < 5 && RetryAfterOf(refused) < 2; ++login) {
+        std::this_thread::sleep_for(std::chrono::seconds(RetryAfterOf(refused)));
+        refused = LoginOf(port, fmt::format("drain {}", login), OtherAddress);
+    }
+    ASSERT_GE(RetryAfterOf(refused), 2);
     RawConnection oneMore(port, OtherAddress);
     oneMore.Send(
         Post("/backend/Login",
              ToJsonText(api::LoginRequest{.credential = "one more", .createAccount = true}),
              "Content-Type: application/json\r\nX-May-Make-Account: yes\r\n"));
-    const RawAnswer refused(oneMore.Receive(60));
-    EXPECT_EQ(refused.status, 404);
-    EXPECT_TRUE(Text::Contains(refused.body, "\"ErrorCode\":1001")) << refused.body;
-    EXPECT_EQ(LoginOf(port, made, OtherAddress).status, 200) << "an account that it made";
+    const RawAnswer forged(oneMore.Receive(60));
+    EXPECT_EQ(forged.status, 429) << forged.body;
+    // Once the time that it was told is over, it may make one more.
+    std::this_thread::sleep_for(std::chrono::seconds(RetryAfterOf(forged)));
+    EXPECT_EQ(LoginOf(port, "one more", OtherAddress).status, 200);
+    EXPECT_EQ(LoginOf(port, madeOne, OtherAddress).status, 200) << "an account that it made";
     EXPECT_EQ(LoginOf(port, "a new player").status, 200) << "from another address";
     StopServer(server);
 }

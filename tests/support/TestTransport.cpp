@@ -30,6 +30,11 @@ void TestTransport::Send(const HttpRequest& request, HttpCallback done) {
     case Fault::AnswerHeld: return held.push_back([done, response = serve()] { done(response); });
     case Fault::ServerError: return done({.status = 500, .body = "Internal Server Error"});
     case Fault::Garbage: return done({.status = 200, .body = "<html>\xFF{\"not\": json"});
+    case Fault::RefusedForNow:
+        return done({.status = 429,
+                     .headers = {{"Content-Type", "application/json"},
+                                 {"Retry-After", std::to_string(retryAfterSeconds)}},
+                     .body = R"({"ErrorCode":1040,"ErrorMessage":"Try again later"})"});
     case Fault::ArrivesLate:
         if (!clock) throw std::logic_error("A late request needs the transport's clock");
         late.push_back({request, clock->Monotonic() + TimeSpan::FromSeconds(lateSeconds)});

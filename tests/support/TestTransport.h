@@ -25,6 +25,9 @@ enum class Fault {
     ServerError,
     /// Status 200 with a body that means nothing; the server does not act.
     Garbage,
+    /// Status 429, the backend's "try again later" with a "Retry-After" of `retryAfterSeconds`, as
+    /// a shared server refuses what it cannot take for now; the server does not act.
+    RefusedForNow,
     /// Nothing comes back, and the request reaches the server `lateSeconds` after it was sent,
     /// once the game has given up on it, as a slow upload does. The server acts then, also when
     /// the game has ended since.
@@ -71,6 +74,7 @@ public:
     /// How long after it was sent a late request arrives: past the game's time-out, within the
     /// time that the server waits for a body.
     double lateSeconds = 30;
+    int retryAfterSeconds = 20;
 
 private:
     struct Rule {

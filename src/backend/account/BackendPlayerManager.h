@@ -11,6 +11,7 @@ namespace vusk {
 
 class AnimationCanvas;
 class BackendClient;
+class CoroutineRunner;
 class Device;
 class GameConfig;
 class GameController;
@@ -59,8 +60,16 @@ public:
     bool IsSignedInWithGoogle() const { return isSignedInWithGoogle; }
     bool IsSignedInWithApple() const { return isSignedInWithApple; }
     std::string DeviceUniqueIdentifier() const;
+    /// When the backend refused the last login for now and said when to try again: the seconds
+    /// left until then, 0 once they are over. None after any other outcome.
+    std::optional<double> LoginDueIn() const;
+
+    /// However long a refusal asks the game to wait, it tries again after this at the latest, so
+    /// that no answer keeps it out for longer.
+    static constexpr double LongestLoginWait = 300;
 
 private:
+    void BeginLogin(const Done& callback);
     void LoginWithGameServices(const Done& callback);
     void LoginWithGoogleAccount(const std::string& serverAuthCode, const Done& callback);
     void LoginWithDeviceId(const BackendError* googleError, const Done& callback);
@@ -68,13 +77,14 @@ private:
     void OnLoginFailure(const BackendError& error, const Done& callback);
     void LinkGameServices(const LinkDone& onDone);
     void OnNameChecked(const ProfanityFilterResult& verdict, const std::string& name,
-                       const Done& callback);
-    void UpdateDisplayName(const std::string& name, const Done& callback);
+                       DateTime chosenAt, const Done& callback);
+    void UpdateDisplayName(const std::string& name, DateTime chosenAt, const Done& callback);
     void WriteStatistic(const std::string& name, int value, const Done& callback);
     void SendDeletion(const SentRequest& sent, const std::function<void(bool)>& settled);
 
     Inject<AnimationCanvas> animationCanvas;
     Inject<BackendClient> backend;
+    Inject<CoroutineRunner> coroutineRunner;
     Inject<Device> device;
     Inject<GameConfig> gameConfig;
     Inject<GameController> gameController;
@@ -86,6 +96,10 @@ private:
     std::optional<api::LoginResult> loginResult;
     api::EntityKey entity;
     DateTime currentLogin;
+    /// When the name that the save game holds was chosen, as far as this run knows.
+    DateTime nameChosenAt;
+    /// In real time: before it, no login goes to the backend.
+    std::optional<double> loginDueAt;
     bool isLoggingIn = false;
     bool isSignedInWithApple = false;
     bool isSignedInWithGoogle = false;

@@ -7,7 +7,7 @@ namespace vusk {
 bool BackendError::IsRefusal() const {
     using enum BackendErrorCode;
     return code != ConnectionError && code != UnreadableAnswer && code != Unknown &&
-           code != NotLoggedIn && code != SessionExpired;
+           code != NotLoggedIn && code != SessionExpired && code != TryAgainLater;
 }
 
 std::string BackendError::Report() const {

@@ -27,6 +27,11 @@ enum class BackendErrorCode {
     InsufficientFunds = 1031,
     AlreadyOwned = 1032,
     InvalidReceipt = 1033,
+    /// Refused for now, without a look at the request: it may go again after the time that the
+    /// answer's "Retry-After" names.
+    TryAgainLater = 1040,
+    /// The backend holds a copy of the save game that the one sent did not grow from.
+    CopySuperseded = 1041,
     AccountAlreadyLinked = 1183,
     IdentityAlreadyClaimed = 1184,
     AddressBanned = 1557,
@@ -40,11 +45,15 @@ struct BackendError {
     std::map<std::string, std::vector<std::string>> details;
     /// The call that failed; the client fills it in.
     std::string operation;
+    /// The seconds after which the call may go again, when the answer names them in its
+    /// "Retry-After"; 0 when it does not.
+    int retryAfterSeconds = 0;
 
     /// The backend answered, and refused the request: it changed nothing. Without an answer it may
     /// have acted. A session that the backend no longer knows is no refusal of the request, which
     /// it did not look at: it goes again once the game has logged in anew, and the backend answers
-    /// it then, as the first of its id if that one had arrived.
+    /// it then, as the first of its id if that one had arrived. Nor is one for now, to be tried
+    /// again later.
     bool IsRefusal() const;
     /// The whole error in one line, for the log.
     std::string Report() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/popups/VuskPopup.h"
@@ -10,10 +11,12 @@
 
 namespace vusk {
 
+class BackendPlayerManager;
 class GameConfig;
 class GameController;
 class ISessionController;
 class VuskButton;
+class VuskText;
 
 /// A gate with one button, and callbacks for when it lets the player try again.
 class GatePopup : public VuskPopup {
@@ -36,7 +39,6 @@ protected:
     Inject<GameController> gameController;
     std::vector<std::function<void()>> callbacks;
 
-private:
     TEMPLATE_FIELD(VuskButton*, buttonOK);
 };
 
@@ -49,13 +51,26 @@ private:
     void Confirm() override;
 };
 
-/// Follows a failed login.
+/// Follows a failed login. When the backend refused it for now and said when to try again, it says
+/// so, and its button waits until then.
 class PopupConnectionError : public GatePopup {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     void SetCallback(std::function<void()> action) { callbacks = {std::move(action)}; }
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    Inject<BackendPlayerManager> playerManager;
+
+    /// The whole seconds that the button last showed; none before.
+    std::optional<int> secondsShown;
+
+    TEMPLATE_FIELD(VuskText*, titleText);
+    TEMPLATE_FIELD(VuskText*, bodyText);
 };
 
 /// Says that another device is playing, and goes by itself once this one may.

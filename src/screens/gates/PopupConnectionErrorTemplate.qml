@@ -2,13 +2,16 @@ import Vusk
 
 PopupConnectionError {
     buttonOK: button
+    titleText: card.titleText
+    bodyText: body
 
     DialogCard {
+        id: card
         title: "Gates/ConnectionErrorTitle"
         icon: "cloud-outline-off"
         accent: Theme.rescue
 
-        BodyText { term: "Gates/ConnectionErrorText" }
+        BodyText { id: body; term: "Gates/ConnectionErrorText" }
         PrimaryButton { id: button; term: "Gates/TryAgain" }
     }
 }

@@ -79,6 +79,19 @@ TEST_F(AppResumeTest, VipEndsWhileAway) {
     EXPECT_FALSE(game.Hub().IsVIP());
 }
 
+TEST_F(AppResumeTest, AReloginRefusedForNowGoesAgainOnlyOnceTheTimeNamedIsOver) {
+    game.transport.retryAfterSeconds = 30;
+    game.transport.Break("/Login", Fault::RefusedForNow, 1);
+    game.transport.ForgetSent();
+    game.PassTime(TimeSpan::FromDays(3));
+    game.Run(25);
+    EXPECT_EQ(game.transport.Sent("/Login").size(), 1U);
+    EXPECT_FALSE(LogCapture::Contains("Relogin successful."));
+    game.Run(10);
+    EXPECT_EQ(game.transport.Sent("/Login").size(), 2U);
+    EXPECT_TRUE(LogCapture::Contains("Relogin successful."));
+}
+
 TEST_F(AppResumeTest, FailedReloginsDoNotPileUp) {
     game.transport.Break("/Login", Fault::Offline);
     game.PassTime(TimeSpan::FromDays(3));

@@ -56,6 +56,28 @@ TEST_F(GatePopupsTest, AStoppedServerCanBeTriedAgain) {
     ExpectRecovery("Try again");
 }
 
+TEST_F(GatePopupsTest, ALoginRefusedForNowSaysSoAndItsButtonWaitsUntilTheTimeNamed) {
+    game.transport.retryAfterSeconds = 20;
+    game.transport.Break("/Login", Fault::RefusedForNow);
+    game.Launch();
+    ExpectGate("Many players at once", "gate-logins-paused");
+    EXPECT_FALSE(game.Sees("Server not reached"));
+    const std::vector<std::string> texts = game.VisibleTexts();
+    const auto countdown = std::ranges::find_if(
+        texts, [](const std::string& text) { return text.starts_with("Try again in "); });
+    ASSERT_NE(countdown, texts.end());
+    game.transport.ClearRules();
+    game.transport.ForgetSent();
+
+    // Until then a tap sends nothing, and the popup stays.
+    game.TapText(*countdown);
+    game.Run(1);
+    EXPECT_TRUE(game.transport.Sent("/Login").empty());
+    EXPECT_TRUE(game.Sees("Many players at once"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindText("Try again") != nullptr; }, 25));
+    ExpectRecovery("Try again");
+}
+
 TEST_F(GatePopupsTest, ASecondDeviceTakingOverStopsThisOne) {
     game.Play();
     game.PassTime(TimeSpan::FromMinutes(3));
