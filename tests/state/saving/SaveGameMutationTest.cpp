@@ -67,7 +67,9 @@ TEST_P(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
         ReturningPlayer player;
         // Both copies are this player's: a device copy that another player loaded last gives way.
         std::string good = FullSaveDocument();
-        good.replace(good.find(R"("playerId":"A1B2")"), 17, R"("playerId":")" + player.id + '"');
+        const std::string_view loadedBy = R"("loginMethod":2,"playerId":"A1B2")";
+        good.replace(good.find(loadedBy), loadedBy.size(),
+                     R"("loginMethod":2,"playerId":")" + player.id + '"');
         const std::string damaged = mutator.Any(isSave ? good : std::string(RouteTable));
         SCOPED_TRACE(fmt::format("seed {}, case {}: {} with {}", seed, index, GetParam().name,
                                  mutator.Last()));
