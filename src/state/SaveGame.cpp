@@ -169,6 +169,14 @@ void SaveGame::AddPendingReward(std::shared_ptr<BackendReward> reward) {
     pendingRewards.push_back(std::move(reward));
 }
 
+bool SaveGame::IsPlayedBy(std::string_view loggedInPlayerId) const {
+    return playerId.empty() || playerId == loggedInPlayerId;
+}
+
+const std::string& SaveGame::PlayerOf(const SentRequest& sent) const {
+    return sent.playerId.empty() ? playerId : sent.playerId;
+}
+
 void SaveGame::UpdateLeagueInstanceId(HighscoreUpdateDuration leagueInterval,
                                       const std::string& newLeagueInstanceId) {
     leagueInstanceIds[leagueInterval] = newLeagueInstanceId;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/account/BackendLoginMethod.h"
@@ -99,6 +100,13 @@ public:
     /// Refuses a second reward of the same type and item id, except for sales, of which an older
     /// game gave all the same id.
     void AddPendingReward(std::shared_ptr<BackendReward> reward);
+
+    /// Whether the logged-in player may play this copy and send what it keeps: it was loaded for
+    /// them, or by a game from before copies named their player.
+    bool IsPlayedBy(std::string_view loggedInPlayerId) const;
+    /// The player for whom a kept request was made: the copy's, for one from before requests named
+    /// theirs.
+    const std::string& PlayerOf(const SentRequest& sent) const;
 
     void UpdateLeagueInstanceId(HighscoreUpdateDuration leagueInterval,
                                 const std::string& newLeagueInstanceId);

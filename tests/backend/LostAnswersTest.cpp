@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "backend/account/BackendPlayerManager.h"
 #include "backend/account/IPlayerManager.h"
 #include "backend/rewards/IRewardsController.h"
 #include "backend/store/IShop.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
+#include "platform/device/sign_in/SimulatedGameServices.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/JsonMapping.h"
 #include "progression/leagues/LeagueEndController.h"
@@ -14,6 +16,7 @@
 #include "state/economy/Costs.h"
 #include "state/saving/ISaveGameManager.h"
 #include "tests/progression/mastery/MasteryGame.h"
+#include "tests/support/TestCaller.h"
 
 // Each request that changes what the backend holds, against each way of losing its answer: the
 // backend holds what it began with, plus what was earned, less what was spent, each once; the
@@ -336,6 +339,223 @@ std::vector<LateCase> LateCases() {
 
 INSTANTIATE_TEST_SUITE_P(, LateRequestTest, testing::ValuesIn(LateCases()),
                          testing::PrintToStringParamName());
+
+/// How this device comes to log in as another player while its copy, and what the copy keeps, are
+/// the first player's.
+enum class Route {
+    /// The phone signs in to game services with an account that another phone linked, and the
+    /// ticket runs out while the game runs.
+    GameServicesWhilePlaying,
+    /// The same between two starts.
+    GameServicesBeforeTheNextStart,
+    /// The backend answers the device's login with another player.
+    LoginAnsweredWithAnother,
+    /// The backend deleted the account 30 days after it was asked to, and the next login makes a
+    /// new one.
+    AccountDeletedAndMadeAnew,
+};
+
+/// Each kind that the line keeps, besides those that change a balance.
+const Row DeletionRow{"Deletion", "AccountAwaitingDeletionDays", [](LostAnswersGame& game) {
+                          game.Get<BackendPlayerManager>().RequestAccountDeletion({});
+                          return Amounts{};
+                      }};
+
+struct OwnCase {
+    Row row;
+    Route route;
+};
+
+void PrintTo(const OwnCase& own, std::ostream* out) {
+    constexpr const char* routes[] = {"GameServicesWhilePlaying", "GameServicesBeforeTheNextStart",
+                                      "LoginAnsweredWithAnother", "AccountDeletedAndMadeAnew"};
+    *out << own.row.name << routes[static_cast<int>(own.route)];
+}
+
+Amounts BalancesOf(TestServer& server, const std::string& playerId) {
+    Amounts balances;
+    for (const auto& [code, amount] : server.Admin().Inventory(playerId).virtualCurrency)
+        balances[code] = amount;
+    return balances;
+}
+
+/// Only a copy of the first player holds it.
+constexpr const char* MarkOfTheFirst = "Progress of the first player";
+
+class OtherAccountTest : public testing::TestWithParam<OwnCase> {
+protected:
+    void SetUp() override {
+        // The other player's phone, linked to game services.
+        TestCaller phone(*game.server, "phone of the other player");
+        phone.Ask(api::LinkIdentityRequest{api::IdentityProvider::GameServices, "sam"});
+        other = phone.playerId;
+        newAccount = BalancesOf(*game.server, other);
+        // As much as the first player holds, so that the backend would carry out their requests.
+        for (const auto& [code, amount] : Amounts{{"CO", 1000}, {"EM", 200}, {"CP", 100}})
+            game.server->Admin().GrantCurrency(other, code, static_cast<int>(amount));
+        otherStart = BalancesOf(*game.server, other);
+        // They have played on their phone, which loaded their copy, so the backend does not ask
+        // for it to be loaded.
+        game.server->Admin().SetStatistic(other, "forceLoadOnlineSave", 0);
+    }
+
+    /// Logs in as another player: the route's way there, or back when `isBack`.
+    void TakeRoute(Route route, bool isBack) {
+        switch (route) {
+        case Route::GameServicesWhilePlaying:
+        case Route::LoginAnsweredWithAnother: {
+            if (route == Route::LoginAnsweredWithAnother)
+                game.device.identifier = isBack ? ownDevice : "phone of the other player";
+            else SimulatedGameServices::SignInDevice(game.files, isBack ? "" : "sam");
+            // For a while the copy of the player logged in cannot be read, and meanwhile the game
+            // goes to the background.
+            game.transport.ClearRules();
+            game.transport.Break("GetUserData", Fault::ServerError);
+            game.server->Admin().ExpireTokens();
+            const std::string to = isBack ? first : other;
+            // The session's heartbeat, if nothing before it, meets the ended ticket.
+            ASSERT_TRUE(
+                game.RunUntil([&] { return game.Get<BackendClient>().PlayerId() == to; }, 180));
+            game.Run(30);
+            std::optional<bool> saved;
+            game.Hub().Save([&saved](bool success) { saved = success; }, SaveTarget::All);
+            EXPECT_EQ(saved, true);
+            game.Run(2);
+            game.transport.ClearRules();
+            ASSERT_TRUE(game.RunUntil([&] { return game.Saved().playerId == to; }, 60));
+            break;
+        }
+        case Route::GameServicesBeforeTheNextStart:
+            game.transport.DropHeld();
+            game.Kill();
+            game.transport.ClearRules();
+            SimulatedGameServices::SignInDevice(game.files, isBack ? "" : "sam");
+            game.Launch();
+            ASSERT_TRUE(game.RunUntil([&] { return game.Hub().GetSaveGame() != nullptr; }, 60));
+            break;
+        case Route::AccountDeletedAndMadeAnew:
+            game.server->Admin().SetStatistic(first, "AccountAwaitingDeletionDays", 1);
+            game.transport.DropHeld();
+            game.Kill();
+            game.transport.ClearRules();
+            game.PassTime(TimeSpan::FromDays(31));
+            game.Launch();
+            ASSERT_TRUE(game.RunUntil([&] { return game.Hub().GetSaveGame() != nullptr; }, 60));
+            other = game.PlayerId();
+            ASSERT_NE(other, first);
+            otherStart = newAccount;
+            break;
+        }
+        game.Run(60);
+    }
+
+    LostAnswersGame game;
+    std::string first;
+    std::string ownDevice = game.device.identifier;
+    std::string other;
+    Amounts newAccount;
+    Amounts otherStart;
+};
+
+// A request kept after its answer was lost, and then the device logs in as another player: nothing
+// of the first player's is carried out on the other's account, nor replaces the other's copy, and
+// what goes on the first player's account once they are back goes once.
+TEST_P(OtherAccountTest, WhatAPlayerKeepsIsCarriedOutOnTheirAccountOrOnNone) {
+    const auto& [row, route] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    first = game.PlayerId();
+    game.Saved().playerName = MarkOfTheFirst;
+    game.Hub().Save({}, SaveTarget::All);
+    game.Run(2);
+    const Amounts start = game.BackendBalances();
+
+    // Every later try gets no answer, until the device has logged in as the other player.
+    game.transport.Break(row.pattern, Fault::Offline);
+    game.transport.Break(row.pattern, Fault::AnswerLost, 1);
+    const Amounts change = row.act(game);
+    game.Run(1);
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Step();
+    ASSERT_NO_FATAL_FAILURE(TakeRoute(route, false));
+    game.Hub().Save({}, SaveTarget::All);
+    game.Run(2);
+
+    EXPECT_EQ(game.Saved().playerId, other) << "the other player plays their own copy";
+    EXPECT_EQ(BalancesOf(*game.server, other), otherStart);
+    EXPECT_THAT(game.server->Admin().UserData(other, "savegame").value_or(""),
+                testing::Not(testing::HasSubstr(MarkOfTheFirst)));
+    EXPECT_EQ(game.server->Admin().Statistic(other, "AccountAwaitingDeletionDays").value_or(0), 0);
+    // The first player's swaps and claims, waiting here for them, hold up no rotation of the other.
+    EXPECT_FALSE(game.Get<IMasteryService>().IsRotationChangeWaiting());
+
+    if (route == Route::AccountDeletedAndMadeAnew) {
+        // Whatever the first player kept waits for them, and so is not kept again for another.
+        for (const SentRequest& sent : game.Saved().sentRequests)
+            EXPECT_EQ(sent.playerId, first) << sent.kind;
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(TakeRoute(route, true));
+    EXPECT_EQ(game.Saved().playerName, MarkOfTheFirst);
+    Amounts expected = start;
+    for (const auto& [code, amount] : change) expected[code] += amount;
+    EXPECT_EQ(game.BackendBalances(), expected);
+    EXPECT_EQ(BalancesOf(*game.server, other), otherStart);
+    if (row.pattern == DeletionRow.pattern)
+        EXPECT_EQ(game.server->Admin().Statistic(first, "AccountAwaitingDeletionDays"), 1);
+    EXPECT_TRUE(game.Saved().sentRequests.empty());
+}
+
+std::vector<OwnCase> OwnCases() {
+    std::vector<OwnCase> cases;
+    std::vector<Row> rows(std::begin(Rows), std::end(Rows));
+    rows.push_back(DeletionRow);
+    for (const Row& row : rows)
+        for (const Route route :
+             {Route::GameServicesWhilePlaying, Route::GameServicesBeforeTheNextStart,
+              Route::LoginAnsweredWithAnother, Route::AccountDeletedAndMadeAnew})
+            cases.push_back({row, route});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, OtherAccountTest, testing::ValuesIn(OwnCases()),
+                         testing::PrintToStringParamName());
+
+// A receipt that never reached the backend, of an account that the backend deleted since: the
+// account that the next login makes is not granted the pack, also when the app store hands the
+// open purchase over again at each start.
+TEST(OtherAccountReceiptTest, AReceiptOfADeletedAccountIsGrantedToNoOther) {
+    LostAnswersGame game;
+    Amounts newAccount;
+    {
+        TestCaller phone(*game.server, "a new phone");
+        newAccount = BalancesOf(*game.server, phone.playerId);
+    }
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const std::string first = game.PlayerId();
+    const Item pack = game.FirstOf(ShopItemType::EmeraldPack);
+    ASSERT_TRUE(pack.price.has_value());
+    game.transport.Break("RedeemReceipt", Fault::Offline);
+    game.Get<IShop>().PurchaseIAP(pack.id, {});
+    game.Step(2);
+    game.TapText("Pay");
+    game.Run(10);
+    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
+    game.server->Admin().SetStatistic(first, "AccountAwaitingDeletionDays", 1);
+    game.Kill();
+    game.transport.ClearRules();
+    game.PassTime(TimeSpan::FromDays(31));
+
+    for (int start = 0; start < 2; ++start) {
+        game.Launch();
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }, 60));
+        game.Run(30);
+        game.Hub().Save({}, SaveTarget::LocalOnly);
+        game.Kill();
+    }
+    const std::string made = game.PlayerId();
+    ASSERT_NE(made, first);
+    EXPECT_EQ(BalancesOf(*game.server, made), newAccount);
+}
 
 const Row& RowNamed(std::string_view name) {
     return *std::ranges::find(Rows, name, &Row::name);

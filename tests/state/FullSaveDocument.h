@@ -79,7 +79,7 @@ inline std::string FullSaveDocument() {
 "pendingSubtractCurrencies":{"CP":7,"EMeralds":2},"sentSubtractCurrencies":{"EMeralds":{"amount":5,
 "requestId":"","balanceBefore":40,"isRefused":false},"CP":{"amount":3,"requestId":"spend 1",
 "balanceBefore":null,"isRefused":true}},
-"sentRequests":[{"requestId":"request 1","kind":"PurchaseItem","parameters":{"ItemId":"coins001"}}],
+"sentRequests":[{"requestId":"request 1","kind":"PurchaseItem","parameters":{"ItemId":"coins001"},"playerId":"A1B2"}],
 "dailyScore":1099511627845,"dailyRank":70,
 "dailyTier":4,"lastLoginRewardUtc":"2026-03-17T10:20:30.25Z","nextLoginDayBase0":73,
 "loginBonusStartTime":"2026-03-19T10:20:30.25Z","unlockHints":[{"menu":3,"category":"",

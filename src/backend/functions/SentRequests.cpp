@@ -41,8 +41,10 @@ std::string SentRequests::Add(const std::string& kind, Json parameters, Waiter w
         Log::Error("No save game keeps the {} request", kind);
         return requestId;
     }
-    saveGame->sentRequests.push_back(
-        {.requestId = requestId, .kind = kind, .parameters = std::move(parameters)});
+    saveGame->sentRequests.push_back({.requestId = requestId,
+                                      .kind = kind,
+                                      .parameters = std::move(parameters),
+                                      .playerId = saveGame->playerId});
     unsaved.insert(requestId);
     unsent.insert(requestId);
     if (waiter) waiters[requestId] = std::move(waiter);
@@ -63,8 +65,9 @@ SentRequests::Waiter SentRequests::TakeWaiter(const std::string& requestId) {
 
 bool SentRequests::IsWaiting(std::initializer_list<std::string_view> kinds) const {
     if (!saveGame) return false;
-    return std::ranges::any_of(saveGame->sentRequests, [&kinds](const SentRequest& sent) {
-        return std::ranges::count(kinds, std::string_view(sent.kind)) > 0;
+    return std::ranges::any_of(saveGame->sentRequests, [this, &kinds](const SentRequest& sent) {
+        return saveGame->PlayerOf(sent) == saveGame->playerId &&
+               std::ranges::count(kinds, std::string_view(sent.kind)) > 0;
     });
 }
 
@@ -76,13 +79,22 @@ void SentRequests::Tick() {
 
 void SentRequests::SendNext() {
     if (!saveGame || isSending || saveGame->sentRequests.empty() || !backend->IsLoggedIn()) return;
+    // Its answer belongs in the copy of the player who logged in, which is loaded after the login.
+    if (!saveGame->IsPlayedBy(backend->PlayerId())) return;
     if (virtualCurrencies->IsAnySpendUnchecked()) {
         // The balance that tells whether it was taken must hold none of these changes, or a spend
         // that the backend took would look untaken and go again.
         timeLastTry = Time::Real();
         return;
     }
-    const SentRequest sent = saveGame->sentRequests.front();
+    const auto next = std::ranges::find_if(
+        saveGame->sentRequests, [this](const SentRequest& sent) { return IsForThisLogin(sent); });
+    if (next == saveGame->sentRequests.end()) {
+        // Those of another player wait until that player logs in here again.
+        timeLastTry = Time::Real();
+        return;
+    }
+    const SentRequest sent = *next;
     const auto sender = senders.find(sent.kind);
     if (sender == senders.end()) {
         // Its service has not been made yet, as the shop's until the store is first asked for.
@@ -107,6 +119,12 @@ void SentRequests::SendNext() {
     sender->second(sent, isRepeat, Guard(this, [this, requestId = sent.requestId](bool isAnswered) {
                        OnSettled(requestId, isAnswered);
                    }));
+}
+
+bool SentRequests::IsForThisLogin(const SentRequest& sent) const {
+    // One of a copy that names no player goes on the login's account, as an older game sent it.
+    const std::string& player = saveGame->PlayerOf(sent);
+    return player.empty() || player == backend->PlayerId();
 }
 
 void SentRequests::OnSettled(const std::string& requestId, bool isAnswered) {

@@ -34,6 +34,8 @@ struct SentRequest;
 ///   a repeat as it answered the first, so what the device then shows is what the backend did.
 /// - One made while the game cannot save waits until it can; a game that ends first has sent none.
 /// - None goes while a spend that an older game sent without an id has yet to be looked into.
+/// - Each is carried out on the account of the player for whom it was made, or on none: one of
+///   another player than the one logged in waits, kept, until that player logs in here again.
 class SentRequests : public Owner {
 public:
     /// Sends a kept request with its id. `isRepeat` when it may have gone before, so that its
@@ -54,12 +56,14 @@ public:
     std::string Add(const std::string& kind, Json parameters, Waiter waiter = {});
     /// Empty unless somebody in this run waits for the request; it is told once, so this takes it.
     Waiter TakeWaiter(const std::string& requestId);
-    /// Whether a request of one of the kinds has not been answered yet.
+    /// Whether a request of one of the kinds, made for the player of the save game, has not been
+    /// answered yet.
     bool IsWaiting(std::initializer_list<std::string_view> kinds) const;
 
 private:
-    /// Sends the first request once the device's file holds it.
+    /// Sends the first request of the player who is logged in once the device's file holds it.
     void SendNext();
+    bool IsForThisLogin(const SentRequest& sent) const;
     void OnSettled(const std::string& requestId, bool isAnswered);
 
     Inject<BackendClient> backend;

@@ -185,8 +185,10 @@ void BackendRewardsController::SaveAndExecute(BackendReward reward) {
 
 void BackendRewardsController::ExecuteRewardFunction(const std::shared_ptr<BackendReward>& reward) {
     if (isCallInFlight) return Log::Error("Another reward is currently being verified.");
-    // Without a login the digests would be wrong, and a refused reward is gone for good.
-    if (!playerManager->IsLoggedIn()) return;
+    // Without a login the digests would be wrong, and a refused reward is gone for good. Another
+    // player's login would be paid what this copy's player earned; the copy gives way to theirs.
+    if (!playerManager->IsLoggedIn() || !saveGame->IsPlayedBy(playerManager->PlayerMasterId()))
+        return;
     // It waits, saved, while a spend that an older game sent without an id waits for the
     // backend's balance to tell whether it was taken; the retry sends it after.
     for (const auto& [currency, amount] : reward->currencyReward)

@@ -145,6 +145,9 @@ void BackendVirtualCurrencies::Enqueue(CurrencyType currency, std::int64_t amoun
 
 void BackendVirtualCurrencies::Tick() {
     if (!saveGame || isRequestInProgress) return;
+    // What this copy's player spent is not taken from another player who logged in since: the
+    // copy gives way to theirs.
+    if (!saveGame->IsPlayedBy(backend->PlayerId())) return;
     // A spend that an older game sent without an id is looked into as soon as the backend can be
     // asked, before the player can buy anything that changes the balance which tells about it.
     if (isOldSpendToCheck && backend->IsLoggedIn()) {

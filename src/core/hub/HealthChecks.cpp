@@ -174,6 +174,13 @@ Routine HealthChecks::Relogin(std::function<void()> onLoggedIn) {
     isReloggingIn = false;
     Log::Info("Relogin successful.");
     Log::Info("Relogin took {}s", static_cast<float>(Time::Game() - startTime));
+    // Another player's login, as after game services were signed in with an account that another
+    // phone linked, plays that player's copy: neither the one in play nor what it keeps is theirs.
+    if (const auto saveGame = hub->GetSaveGame();
+        saveGame && !saveGame->IsPlayedBy(playerManager->PlayerMasterId())) {
+        Log::Warning("Logged in as another player. Reloading the save game.");
+        hub->LoadSaveGame();
+    }
     onLoggedIn();
 }
 

@@ -89,6 +89,7 @@ bool BackendClient::IsTicketCurrent() const {
 
 void BackendClient::Observe(const api::LoginResult& login) {
     session = login.entityToken;
+    playerId = login.playerId;
     hasSessionExpired = false;
     ticketEnds.reset();
     if (session.expiration)

@@ -63,6 +63,9 @@ public:
     bool IsTicketCurrent() const;
     /// The logged-in player; empty before the first login.
     const api::EntityKey& Entity() const { return session.entity; }
+    /// The backend's id of the player on whose account requests go: the last login's, whether or
+    /// not its ticket still holds; empty before the first login.
+    const std::string& PlayerId() const { return playerId; }
     /// How many requests have been sent in this run. While a callback runs, `AnsweredRequest` is
     /// the number of the request that it answers, so that an answer to an older request can be
     /// told from one to a newer; 0 outside callbacks.
@@ -88,6 +91,7 @@ private:
 
     std::string titleId;
     api::EntityToken session;
+    std::string playerId;
     bool hasSessionExpired = false;
     /// On the device's monotonic clock; none for a ticket without an expiration.
     std::optional<TimeSpan> ticketEnds;

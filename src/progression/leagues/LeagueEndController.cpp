@@ -175,10 +175,12 @@ void LeagueEndController::Grant(const std::string& instanceId, HighscoreUpdateDu
 }
 
 bool LeagueEndController::IsGrantOnItsWay(const std::string& instanceId) const {
-    return std::ranges::any_of(saveGame->sentRequests, [&instanceId](const SentRequest& sent) {
-        return sent.kind == GrantKind &&
-               ReadMember<std::string>(sent.parameters, "instanceId") == instanceId;
-    });
+    // Another player's, kept here until they log in again, may be of the same league.
+    return std::ranges::any_of(
+        saveGame->sentRequests, [this, &instanceId](const SentRequest& sent) {
+            return sent.kind == GrantKind && saveGame->PlayerOf(sent) == saveGame->playerId &&
+                   ReadMember<std::string>(sent.parameters, "instanceId") == instanceId;
+        });
 }
 
 void LeagueEndController::SendRewardGrant(const SentRequest& sent,

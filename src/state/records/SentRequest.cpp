@@ -8,6 +8,7 @@ void SentRequest::MapJson(JsonFields& field) {
     field("requestId", requestId);
     field("kind", kind);
     field("parameters", parameters);
+    field("playerId", playerId);
 }
 
 }  // namespace vusk

@@ -18,6 +18,10 @@ struct SentRequest {
     std::string kind;
     /// What it sends besides its id.
     Json parameters;
+    /// The backend's id of the player for whom it was made, and on whose account alone it may be
+    /// carried out. Empty in a file from before requests named their player: such a request is
+    /// the player's whose copy holds it.
+    std::string playerId;
 
     void MapJson(JsonFields& field);
 };

@@ -1,5 +1,7 @@
 #include "state/saving/CachedSaveGameManager.h"
 
+#include <algorithm>
+
 #include "backend/account/BackendPlayerManager.h"
 #include "foundation/util/UUIDGenerator.h"
 #include "platform/base/Log.h"
@@ -16,6 +18,21 @@ using CopyState = PlayFabSaveGameManager::CopyState;
 
 /// The counter of a save game that was written when it was made and never since.
 constexpr int BlankVersion = 1;
+
+/// The requests that another player's copy keeps wait in the copy that is played, each with the
+/// player for whom it was made, until that player logs in here again; a purchase of the app store
+/// that one of them holds is not kept again for the player who plays. What that copy spent and
+/// earned goes with its own progress, which stays that player's.
+void CarryKeptRequests(const SaveGame& from, SaveGame& to) {
+    for (const SentRequest& sent : from.sentRequests) {
+        if (std::ranges::find(to.sentRequests, sent.requestId, &SentRequest::requestId) !=
+            to.sentRequests.end())
+            continue;
+        SentRequest carried = sent;
+        carried.playerId = from.PlayerOf(sent);
+        to.sentRequests.push_back(std::move(carried));
+    }
+}
 
 api::SaveCopyMark MarkOf(const SaveGame& copy) {
     return {copy.saveLine, copy.version};
@@ -36,7 +53,14 @@ BackendLoginMethod LoginMethodOf(const BackendPlayerManager& player) {
 void CachedSaveGameManager::Load(Callback callback) {
     if (!callback) callback = [](bool) {};
     const Copy previous{deviceManager->GetSaveGame(), deviceManager->GetPaths()};
-    const Copy device = LoadDeviceCopy();
+    Copy device = LoadDeviceCopy();
+    othersCopy.reset();
+    if (device.saveGame && IsAnotherPlayers(*device.saveGame)) {
+        // As after game services were signed in with an account that another phone linked: this
+        // player's progress is the backend's, and the device's copy would replace it.
+        Log::Warning("The local save game is another player's. Using the online save game.");
+        othersCopy = std::exchange(device, {}).saveGame;
+    }
 
     isLoadingPlayfabSavegame = true;
     backendManager->Load(Guard(this, [this, previous, device, callback](bool success) {
@@ -116,6 +140,11 @@ bool CachedSaveGameManager::IsThisPlayers(const SaveGame& copy) const {
            copy.playerId == playerManager->PlayerMasterId();
 }
 
+bool CachedSaveGameManager::IsAnotherPlayers(const SaveGame& copy) const {
+    return !copy.playerId.empty() && playerManager->IsLoggedIn() &&
+           copy.playerId != playerManager->PlayerMasterId();
+}
+
 bool CachedSaveGameManager::CanPlayWithoutBackend(const Copy& device) const {
     const bool hasProgress = device.saveGame && device.saveGame->version > BlankVersion;
     return hasProgress || backendManager->GetCopyState() == CopyState::Unreadable;
@@ -153,6 +182,8 @@ void CachedSaveGameManager::MakeCurrent(const Copy& copy) {
 
 void CachedSaveGameManager::Finish(const Copy& chosen, const Callback& callback) {
     MakeCurrent(chosen);
+    if (const auto others = std::exchange(othersCopy, nullptr); others && others != chosen.saveGame)
+        CarryKeptRequests(*others, *chosen.saveGame);
     chosen.saveGame->loginMethod = LoginMethodOf(*playerManager);
     if (playerManager->IsLoggedIn()) chosen.saveGame->playerId = playerManager->PlayerMasterId();
     Log::Info("loginMethod: {}", chosen.saveGame->loginMethod);

@@ -39,6 +39,7 @@ private:
     void Reconcile(const Copy& device, const Callback& callback);
     bool IsBackendPreferred(const Copy& device, const Copy& online) const;
     bool IsThisPlayers(const SaveGame& copy) const;
+    bool IsAnotherPlayers(const SaveGame& copy) const;
     bool CanPlayWithoutBackend(const Copy& device) const;
     void FallBack(Copy device, const Callback& callback);
     void BeginLine(SaveGame& copy, const api::SaveCopyMark& origin) const;
@@ -51,6 +52,8 @@ private:
     Inject<PlayFabInventoryManager> inventoryManager;
 
     bool isLoadingPlayfabSavegame = false;
+    /// The device's copy of the load that runs, when another player loaded it last.
+    std::shared_ptr<SaveGame> othersCopy;
 };
 
 }  // namespace vusk

@@ -166,6 +166,12 @@ void PlayFabSaveGameManager::Save(Callback callback, SaveTarget saveTarget) {
             "properly initialized.");
         return Answer(callback, false);
     }
+    if (!saveGame->IsPlayedBy(backend->PlayerId())) {
+        // It would replace the copy of the player who logged in since, who plays theirs once the
+        // save game is loaded again.
+        Log::Warning("Unable to save game, it is another player's than the one logged in");
+        return Answer(callback, false);
+    }
 
     saveGame->lastModifiedUtc = VuskDateTime::UtcNow();
     api::UpdateUserDataRequest request;

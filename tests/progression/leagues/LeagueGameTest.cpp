@@ -352,6 +352,26 @@ const GrantTrouble GrantTroubles[] = {
 INSTANTIATE_TEST_SUITE_P(, LostGrantTest, testing::ValuesIn(GrantTroubles),
                          testing::PrintToStringParamName());
 
+// Another player who played on this device kept a grant of the same league, which waits here for
+// them: this player's grant is kept and paid all the same.
+TEST_F(LeagueGameTest, AGrantThatAnotherPlayerKeepsHereLeavesThisPlayersToBePaid) {
+    std::string league;
+    Costs reward;
+    ASSERT_NO_FATAL_FAILURE(EndALeagueWithAReward(league, reward));
+    const int coins = server->Admin().Balance(PlayerId(), "CO");
+    Saved().sentRequests.push_back({.requestId = "a grant of another player",
+                                    .kind = "GrantLeagueRewards",
+                                    .parameters = {{"instanceId", league}, {"category", Daily}},
+                                    .playerId = "another player"});
+
+    TapTerm("Common/Collect");
+    Run(LeagueEndController::checkIntervalSeconds + 15);
+
+    EXPECT_EQ(server->Admin().Balance(PlayerId(), "CO"), coins + reward.Coins());
+    ASSERT_EQ(Saved().sentRequests.size(), 1U);
+    EXPECT_EQ(Saved().sentRequests[0].playerId, "another player");
+}
+
 // An older game kept the leagues whose rewards it collected apart, and ended before the grant went:
 // the grant goes once, and the league's end is not offered again.
 TEST_F(LeagueGameTest, ALeagueThatAnOlderFileCollectedIsPaidOnceWithoutASecondOffer) {

@@ -64,12 +64,16 @@ TEST_P(SaveGameMutationTest, ADamagedCopyNeverCostsThePlayerTheGoodOne) {
                                   static_cast<std::uint64_t>(index));
         const Copy copy = GetParam().copy;
         const bool isSave = copy == Copy::DeviceSave || copy == Copy::BackendSave;
-        const std::string good = FullSaveDocument();
+        ReturningPlayer player;
+        // Both copies are this player's: a device copy that another player loaded last gives way.
+        std::string good = FullSaveDocument();
+        const std::string_view loadedBy = R"("loginMethod":2,"playerId":"A1B2")";
+        good.replace(good.find(loadedBy), loadedBy.size(),
+                     R"("loginMethod":2,"playerId":")" + player.id + '"');
         const std::string damaged = mutator.Any(isSave ? good : std::string(RouteTable));
         SCOPED_TRACE(fmt::format("seed {}, case {}: {} with {}", seed, index, GetParam().name,
                                  mutator.Last()));
 
-        ReturningPlayer player;
         const auto text = [&](Copy place, std::string_view intact) {
             return place == copy ? damaged : std::string(intact);
         };
