@@ -144,19 +144,29 @@ std::size_t Admission::AddressShare(std::size_t holding) const {
                     limits.heldBytes / (std::max<std::size_t>(holding, 1) + 1));
 }
 
+Admission::Kept Admission::KeptShare(std::size_t holding) const {
+    const std::size_t keptBytes = limits.heldBytes / KeptForSmallDivisor;
+    const std::size_t parts = std::max<std::size_t>(holding, 1) + 1;
+    return {.perAddress = keptBytes / parts, .all = keptBytes - keptBytes / parts};
+}
+
 std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t bytes) {
     const std::size_t more = bytes <= holder.held ? 0 : bytes - holder.held;
     const std::size_t total = holder.held + more;
     const std::scoped_lock lock(mutex);
     if (held + more > limits.heldBytes) return Busy;
-    // What larger requests hold leaves small ones the part that is kept for them.
-    const std::size_t largeMore = Large(total) - Large(holder.held);
-    if (largeMore > 0 &&
-        heldLarge + largeMore > limits.heldBytes - limits.heldBytes / KeptForSmallDivisor)
-        return Busy;
     const auto address = byAddress.find(holder.address);
-    const std::size_t addressHeld = address == byAddress.end() ? 0 : address->second.held;
-    if (addressHeld + more > AddressShare(holdingAddresses + (addressHeld == 0 ? 1 : 0)))
+    const Address own = address == byAddress.end() ? Address{} : address->second;
+    // What does not fit beside the others goes into the part kept for small requests, which
+    // larger ones may not take.
+    const std::size_t keptAfter = KeptOf(holder, total);
+    if (keptAfter > holder.kept) {
+        if (total > LargestSmall) return Busy;
+        const Kept share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0));
+        if (kept - holder.kept + keptAfter > share.all) return Busy;
+        if (own.kept - holder.kept + keptAfter > share.perAddress) return AddressBusy;
+    }
+    if (own.held + more > AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0)))
         return AddressBusy;
     // A known caller's share bounds even a request without a body, while its answers are untaken.
     if (!holder.caller.empty() || Shared(holder, total) > 0) {
@@ -180,23 +190,32 @@ void Admission::GiveBack(Holder& holder) {
     Change(holder, 0);
 }
 
-std::size_t Admission::Large(std::size_t bytes) {
-    return bytes > LargestSmall ? bytes : 0;
+std::size_t Admission::KeptOf(const Holder& holder, std::size_t bytes) const {
+    const std::size_t rest = limits.heldBytes - limits.heldBytes / KeptForSmallDivisor;
+    const std::size_t othersInRest = (held - kept) - (holder.held - holder.kept);
+    const std::size_t fits = othersInRest >= rest ? 0 : rest - othersInRest;
+    return bytes <= fits ? 0 : bytes - fits;
 }
 
 /// Under `mutex`: lets the holder hold `bytes` in place of what it held.
 void Admission::Change(Holder& holder, std::size_t bytes) {
     const std::size_t before = holder.held;
+    const std::size_t keptBefore = holder.kept;
+    const std::size_t keptAfter = KeptOf(holder, bytes);
     held = held - before + bytes;
-    heldLarge = heldLarge - Large(before) + Large(bytes);
+    kept = kept - keptBefore + keptAfter;
     Address& address = byAddress[holder.address];
     if (address.held == 0 && bytes > before) ++holdingAddresses;
     address.held = address.held - before + bytes;
     if (address.held == 0 && before > bytes) --holdingAddresses;
+    if (address.kept == 0 && keptAfter > keptBefore) ++keepingAddresses;
+    address.kept = address.kept - keptBefore + keptAfter;
+    if (address.kept == 0 && keptBefore > keptAfter) --keepingAddresses;
     std::size_t& share = byCaller[holder.caller];
     share = share - Shared(holder, before) + Shared(holder, bytes);
     if (share == 0) byCaller.erase(holder.caller);
     holder.held = bytes;
+    holder.kept = keptAfter;
     Forget(holder.address);
 }
 

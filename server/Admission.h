@@ -23,7 +23,9 @@ public:
         /// asked for before its call is never refused, so those being made when it is reached pass
         /// it by their own size. An eighth of it is kept for small requests: those that hold no
         /// more than `LargestSmall` with their answers (a login, a read, a game's save of a few
-        /// days) may take the whole of it, larger ones all but that eighth.
+        /// days) may take the whole of it, larger ones all but that eighth. Of the eighth, the
+        /// addresses share what they take as they share the budget, and always leave room for one
+        /// more: see `KeptShare`.
         std::size_t heldBytes = 256U << 20U;
         /// What one caller's bodies and answers may hold of it, so that one caller cannot leave
         /// everyone else refused: room for its largest save and the answer that reads it back. A
@@ -111,6 +113,9 @@ public:
         std::string caller;
         /// Of all connections' bytes.
         std::size_t held = 0;
+        /// Of `held`, what is in the part of the budget kept for small requests: what did not fit
+        /// beside the others when it was taken.
+        std::size_t kept = 0;
         /// Whether its connection counts as the caller's rather than its address's.
         bool isCallersConnection = false;
     };
@@ -161,27 +166,40 @@ public:
     /// it; but never less than one caller's share, so that a player's largest save fits. Beyond
     /// it, 429.
     std::size_t AddressShare(std::size_t holding) const;
+    /// What of the part kept for small requests the connections of one address may hold, and all
+    /// addresses together, while `holding` addresses, itself among them, hold some of it: an equal
+    /// part with room left for one more address, so that no number of addresses fills it, however
+    /// many connections each keeps. A small request that would take more is refused with 429.
+    struct Kept {
+        std::size_t perAddress;
+        std::size_t all;
+    };
+    Kept KeptShare(std::size_t holding) const;
 
 private:
     struct Address {
         std::size_t connections = 0;
         std::size_t held = 0;
+        /// Of `held`, what is in the part kept for small requests.
+        std::size_t kept = 0;
     };
 
     /// What of `bytes` counts in the share of the holder's caller.
     static std::size_t Shared(const Holder& holder, std::size_t bytes);
-    /// What of `bytes`, held by one holder, counts as a large request's.
-    static std::size_t Large(std::size_t bytes);
+    /// What of `bytes`, held by `holder` in place of what it holds, goes into the part kept for
+    /// small requests: what does not fit beside the others in the rest.
+    std::size_t KeptOf(const Holder& holder, std::size_t bytes) const;
     void Change(Holder& holder, std::size_t bytes);
     void Forget(const std::string& address);
 
     Limits limits;
     mutable std::mutex mutex;
     std::size_t held = 0;
-    /// Of `held`, what is held by holders that hold more than `LargestSmall`.
-    std::size_t heldLarge = 0;
-    /// The addresses of `byAddress` that hold something.
+    /// Of `held`, what is in the part kept for small requests.
+    std::size_t kept = 0;
+    /// The addresses of `byAddress` that hold something, and those that hold some of that part.
     std::size_t holdingAddresses = 0;
+    std::size_t keepingAddresses = 0;
     std::size_t open = 0;
     std::map<std::string, std::size_t, std::less<>> byCaller;
     std::map<std::string, Address, std::less<>> byAddress;

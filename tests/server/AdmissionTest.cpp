@@ -273,6 +273,44 @@ TEST(AdmissionTest, NoNumberOfAddressesFillsTheBudgetForTheOthers) {
     }
 }
 
+/// Addresses that each keep as many connections as they may, each holding a small body that
+/// trickles in, one address after another or all at once: what is kept for small requests is
+/// never filled, and a player of another address logs in, reads and saves.
+TEST(AdmissionTest, NoNumberOfAddressesFillsThePartKeptForSmallRequests) {
+    const Admission::Limits limits;
+    for (const bool isOneAfterAnother : {true, false})
+        for (const int addresses : {16, 24, 48}) {
+            SCOPED_TRACE(fmt::format("{} addresses{}", addresses,
+                                     isOneAfterAnother ? ", one after another" : ""));
+            Admission admission(limits);
+            std::vector<Admission::Holder> held;
+            const auto hold = [&](int address) {
+                Admission::Holder holder = Of(fmt::format("10.4.0.{}", address));
+                if (!admission.TryHold(holder, Admission::LargestSmall)) held.push_back(holder);
+            };
+            const auto connections = static_cast<int>(limits.connectionsPerAddress);
+            if (isOneAfterAnother) {
+                for (int address = 0; address < addresses; ++address)
+                    for (int connection = 0; connection < connections; ++connection)
+                        hold(address);
+            } else {
+                for (int connection = 0; connection < connections; ++connection)
+                    for (int address = 0; address < addresses; ++address) hold(address);
+            }
+            // They would hold all of it.
+            ASSERT_GE(static_cast<std::size_t>(addresses * connections) * Admission::LargestSmall,
+                      limits.heldBytes);
+            for (const auto& [form, caller, bytes] :
+                 {std::tuple{"a login", "", std::size_t{400}},
+                  std::tuple{"a read", "P", std::size_t{2}},
+                  std::tuple{"a small save", "P", std::size_t{4U << 10U}}}) {
+                Admission::Holder holder = Of("10.5.0.1", caller);
+                EXPECT_EQ(StatusOf(admission.TryHold(holder, bytes)), 200) << form;
+                admission.GiveBack(holder);
+            }
+        }
+}
+
 TEST(AdmissionTest, AnAddressKeepsNoMoreConnectionsThanItMay) {
     Admission admission(Small);
     for (std::size_t index = 0; index < Small.connectionsPerAddress; ++index)
