@@ -37,7 +37,7 @@ Admission::Opening Admission::Open(const std::string& address) {
         // The new one counts with its own address's, which gives way when it holds as many.
         const auto most = std::ranges::max_element(byAddress, {}, [&](const auto& entry) {
             const bool isOwn = entry.first == address;
-            return std::pair(entry.second.connections + (isOwn ? 1 : 0), isOwn);
+            return std::pair(entry.second.all + (isOwn ? 1 : 0), isOwn);
         });
         if (most->first == address) {
             Forget(address);
@@ -46,6 +46,7 @@ Admission::Opening Admission::Open(const std::string& address) {
         opening.relieving = most->first;
     }
     ++own.connections;
+    ++own.all;
     ++open;
     return opening;
 }
@@ -71,6 +72,10 @@ void Admission::Closed(const Holder& holder) {
     if (found == connectionsOf.end() || found->second == 0) return;
     if (--found->second == 0) connectionsOf.erase(found);
     --open;
+    const auto address = byAddress.find(holder.address);
+    if (address == byAddress.end() || address->second.all == 0) return;
+    --address->second.all;
+    Forget(holder.address);
 }
 
 void Admission::Closed(const std::string& address) {
@@ -78,6 +83,7 @@ void Admission::Closed(const std::string& address) {
     const auto found = byAddress.find(address);
     if (found == byAddress.end() || found->second.connections == 0) return;
     --found->second.connections;
+    --found->second.all;
     --open;
     Forget(address);
 }
@@ -222,7 +228,7 @@ void Admission::Change(Holder& holder, std::size_t bytes) {
 /// Under `mutex`: an address that holds nothing is no longer kept.
 void Admission::Forget(const std::string& address) {
     const auto found = byAddress.find(address);
-    if (found != byAddress.end() && found->second.connections == 0 && found->second.held == 0)
+    if (found != byAddress.end() && found->second.all == 0 && found->second.held == 0)
         byAddress.erase(found);
 }
 

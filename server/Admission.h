@@ -47,8 +47,8 @@ public:
         /// of its own; those beyond it stay in the address's count.
         std::size_t connectionsPerCaller = 64;
         /// The connections that may be open at once, below what descriptors the process may have.
-        /// At it, a new connection closes an idle one of the address that holds the most, or is
-        /// closed itself when that is its own. 0 takes the process's limit of descriptors, less
+        /// At it, a new connection closes an idle one of the address that holds the most, its
+        /// players' connections among them, or is closed itself when that is its own. 0 takes the process's limit of descriptors, less
         /// those that its files need.
         std::size_t connections = 0;
         /// The accounts that logins from one address may make at once: a household's new devices,
@@ -179,6 +179,9 @@ public:
 private:
     struct Address {
         std::size_t connections = 0;
+        /// Its connections with those that count as its players', by which it is ranked at the
+        /// limit of connections.
+        std::size_t all = 0;
         std::size_t held = 0;
         /// Of `held`, what is in the part kept for small requests.
         std::size_t kept = 0;

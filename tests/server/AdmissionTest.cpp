@@ -361,6 +361,34 @@ TEST(AdmissionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostMakesRoom) 
     EXPECT_EQ(admission.Open("many").relieving, "few");
 }
 
+TEST(AdmissionTest, AtTheLimitOfConnectionsAnAddressCountsWithItsPlayersConnections) {
+    Admission admission({.connectionsPerAddress = 100, .connectionsPerCaller = 4, .connections = 10});
+    // Of many accounts, each connection named by a ticket of its own.
+    std::vector<Admission::Holder> accounts;
+    for (int index = 0; index < 7; ++index) {
+        ASSERT_TRUE(admission.Open("accounts").isTaken);
+        accounts.push_back(Of("accounts", fmt::format("P{}", index)));
+        admission.CountAsCaller(accounts.back());
+        ASSERT_TRUE(accounts.back().isCallersConnection);
+    }
+    for (int index = 0; index < 3; ++index) ASSERT_TRUE(admission.Open("few").isTaken);
+    ASSERT_EQ(admission.OpenFrom("accounts"), 0U);
+
+    const Admission::Opening honest = admission.Open("few");
+    EXPECT_TRUE(honest.isTaken);
+    EXPECT_EQ(honest.relieving, "accounts");
+    admission.Closed(accounts.back());
+    EXPECT_FALSE(admission.Open("accounts").isTaken) << "its own is closed in its place";
+
+    // Once its players' connections have closed, it no longer counts them.
+    for (int index = 0; index < 4; ++index) admission.Closed(accounts[index]);
+    for (int index = 0; index < 4; ++index) ASSERT_TRUE(admission.Open("new").isTaken);
+    const Admission::Opening fewer = admission.Open("accounts");
+    EXPECT_TRUE(fewer.isTaken);
+    EXPECT_TRUE(fewer.relieving.has_value());
+    EXPECT_NE(fewer.relieving, "accounts");
+}
+
 /// That many seconds after `start`.
 Admission::Clock::time_point After(Admission::Clock::time_point start, double seconds) {
     return start + std::chrono::duration_cast<Admission::Clock::duration>(
