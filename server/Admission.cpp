@@ -24,6 +24,7 @@ Admission::Admission(Limits bounds) : limits(bounds) {
     limits.heldBytesPerCaller = std::min(limits.heldBytes, limits.heldBytesPerCaller);
     limits.connectionsPerAddress = std::max<std::size_t>(1, limits.connectionsPerAddress);
     limits.accountInterval = std::max(limits.accountInterval, std::chrono::seconds{1});
+    limits.accountsPerAddressInADay = std::max<std::size_t>(1, limits.accountsPerAddressInADay);
     if (limits.connections == 0) limits.connections = ConnectionsWithinDescriptors();
 }
 
@@ -100,12 +101,13 @@ std::size_t Admission::OpenOf(const std::string& caller) const {
     return found == connectionsOf.end() ? 0 : found->second;
 }
 
-double Admission::MadeAt(const Made& made, Clock::time_point now) const {
-    const double intervals = now <= made.at
-                                 ? 0
-                                 : std::chrono::duration<double>(now - made.at) /
-                                       std::chrono::duration<double>(limits.accountInterval);
-    return std::max(0.0, made.accounts - intervals);
+Admission::Made Admission::MadeAt(const Made& made, Clock::time_point now) const {
+    const std::chrono::duration<double> since = now <= made.at ? Clock::duration{} : now - made.at;
+    const std::chrono::duration<double> dayInterval =
+        std::chrono::hours{24} / static_cast<double>(limits.accountsPerAddressInADay);
+    return {.accounts = std::max(0.0, made.accounts - since / limits.accountInterval),
+            .inADay = std::max(0.0, made.inADay - since / dayInterval),
+            .at = std::max(now, made.at)};
 }
 
 Admission::AccountTurn Admission::TryMakeAccount(const std::string& address,
@@ -114,21 +116,28 @@ Admission::AccountTurn Admission::TryMakeAccount(const std::string& address,
     // Now and then, the addresses whose accounts the time since has made up for are no longer
     // kept.
     if (accountsMade.size() >= sweepAt) {
-        std::erase_if(accountsMade,
-                      [&](const auto& entry) { return MadeAt(entry.second, now) == 0; });
+        std::erase_if(accountsMade, [&](const auto& entry) {
+            const Made made = MadeAt(entry.second, now);
+            return made.accounts == 0 && made.inADay == 0;
+        });
         sweepAt = std::max(FirstSweep, 2 * accountsMade.size());
     }
     Made& made = accountsMade[address];
-    made = {.accounts = MadeAt(made, now), .at = std::max(now, made.at)};
+    made = MadeAt(made, now);
     // Within what the sums of the intervals may be off by.
     constexpr double Slack = 1e-9;
     const auto most = static_cast<double>(limits.accountsPerAddress);
-    if (made.accounts + 1 > most + Slack) {
+    const auto mostInADay = static_cast<double>(limits.accountsPerAddressInADay);
+    if (made.accounts + 1 > most + Slack || made.inADay + 1 > mostInADay + Slack) {
         const std::chrono::duration<double> wait =
-            (made.accounts + 1 - most) * std::chrono::duration<double>(limits.accountInterval);
+            std::max(std::max(0.0, made.accounts + 1 - most) *
+                         std::chrono::duration<double>(limits.accountInterval),
+                     std::max(0.0, made.inADay + 1 - mostInADay) *
+                         std::chrono::duration<double>(std::chrono::hours{24} / mostInADay));
         return {.wait = std::chrono::duration_cast<Clock::duration>(wait)};
     }
     made.accounts += 1;
+    made.inADay += 1;
     return {.mayMake = true};
 }
 
@@ -137,8 +146,10 @@ void Admission::Forgo(const std::string& address, Clock::time_point now) {
     const auto found = accountsMade.find(address);
     if (found == accountsMade.end()) return;
     Made& made = found->second;
-    made = {.accounts = std::max(0.0, MadeAt(made, now) - 1), .at = std::max(now, made.at)};
-    if (made.accounts == 0) accountsMade.erase(found);
+    made = MadeAt(made, now);
+    made.accounts = std::max(0.0, made.accounts - 1);
+    made.inADay = std::max(0.0, made.inADay - 1);
+    if (made.accounts == 0 && made.inADay == 0) accountsMade.erase(found);
 }
 
 std::size_t Admission::Shared(const Holder& holder, std::size_t bytes) {

@@ -48,8 +48,8 @@ public:
         std::size_t connectionsPerCaller = 64;
         /// The connections that may be open at once, below what descriptors the process may have.
         /// At it, a new connection closes an idle one of the address that holds the most, its
-        /// players' connections among them, or is closed itself when that is its own. 0 takes the process's limit of descriptors, less
-        /// those that its files need.
+        /// players' connections among them, or is closed itself when that is its own. 0 takes the
+        /// process's limit of descriptors, less those that its files need.
         std::size_t connections = 0;
         /// The accounts that logins from one address may make at once: a household's new devices,
         /// twice over. Once it has made them, one more may be made every `accountInterval`, so
@@ -58,6 +58,10 @@ public:
         /// time until the next, and makes none.
         std::size_t accountsPerAddress = 20;
         std::chrono::seconds accountInterval{5};
+        /// And beside it, slower: what one address may make in a day, once it has made as many
+        /// more in a row, so that it makes no thousands however long it goes on. A day's refills
+        /// at one every `accountInterval` would be thousands.
+        std::size_t accountsPerAddressInADay = 300;
     };
 
     /// Whether a login may make an account now, or how long until it may.
@@ -212,10 +216,12 @@ private:
     /// since, at one an `accountInterval`; as of the time beside them.
     struct Made {
         double accounts = 0;
+        /// The same at one a day's `accountsPerAddressInADay`-th part.
+        double inADay = 0;
         Clock::time_point at;
     };
     /// Under `mutex`: what `made` holds at `now`.
-    double MadeAt(const Made& made, Clock::time_point now) const;
+    Made MadeAt(const Made& made, Clock::time_point now) const;
     std::map<std::string, Made, std::less<>> accountsMade;
     static constexpr std::size_t FirstSweep = 1024;
     std::size_t sweepAt = FirstSweep;

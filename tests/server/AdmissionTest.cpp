@@ -291,8 +291,7 @@ TEST(AdmissionTest, NoNumberOfAddressesFillsThePartKeptForSmallRequests) {
             const auto connections = static_cast<int>(limits.connectionsPerAddress);
             if (isOneAfterAnother) {
                 for (int address = 0; address < addresses; ++address)
-                    for (int connection = 0; connection < connections; ++connection)
-                        hold(address);
+                    for (int connection = 0; connection < connections; ++connection) hold(address);
             } else {
                 for (int connection = 0; connection < connections; ++connection)
                     for (int address = 0; address < addresses; ++address) hold(address);
@@ -362,7 +361,8 @@ TEST(AdmissionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostMakesRoom) 
 }
 
 TEST(AdmissionTest, AtTheLimitOfConnectionsAnAddressCountsWithItsPlayersConnections) {
-    Admission admission({.connectionsPerAddress = 100, .connectionsPerCaller = 4, .connections = 10});
+    Admission admission(
+        {.connectionsPerAddress = 100, .connectionsPerCaller = 4, .connections = 10});
     // Of many accounts, each connection named by a ticket of its own.
     std::vector<Admission::Holder> accounts;
     for (int index = 0; index < 7; ++index) {
@@ -451,10 +451,24 @@ TEST(AdmissionTest, ManyNewPlayersBehindOneAddressAllLogInWithinMinutesButItMake
         }
     EXPECT_EQ(made, tryAt.size());
     EXPECT_LT(now, 600) << "until the last had made its account";
-    // One who goes on for the rest of the hour, as often as it likes, makes no thousands.
+    // One who goes on for the rest of the hour, as often as it likes, makes no thousands, nor in a
+    // day, nor in the days after.
     for (; now < 3600; now += 0.1)
         made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
     EXPECT_LT(made, 1000U);
+    const auto inADay = admission.Bounds().accountsPerAddressInADay;
+    for (; now < 24 * 3600; now += 1)
+        made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
+    EXPECT_LE(made, 2 * inADay + 1) << "in its first day";
+    const std::size_t firstDay = made;
+    for (; now < 3 * 24 * 3600; now += 1)
+        made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
+    EXPECT_LE(made - firstDay, 2 * inADay + 1) << "in the two days after";
+    // Told when it may make one more, and it may then.
+    (void)admission.TryMakeAccount("school", After(start, now));
+    const auto told = admission.TryMakeAccount("school", After(start, now));
+    ASSERT_FALSE(told.mayMake);
+    EXPECT_TRUE(admission.TryMakeAccount("school", After(start, now) + told.wait).mayMake);
 }
 
 TEST(AdmissionTest, ThePlayersBehindOneAddressCountTheirConnectionsEachAsADevice) {

@@ -890,8 +890,9 @@ TEST_F(HttpConnectionTest, ASmallWriteIsAnsweredWhileManyLargeOnesWaitForTheWrit
         std::vector<std::unique_ptr<RawConnection>> writes;
         for (int write = 0; write < 12; ++write) {
             writes.push_back(std::make_unique<RawConnection>(port));
-            const std::string header = fmt::format("Authorization: Bearer account-{}\r\n{}", write,
-                                                   isCompressed ? "Content-Encoding: gzip\r\n" : "");
+            const std::string header =
+                fmt::format("Authorization: Bearer account-{}\r\n{}", write,
+                            isCompressed ? "Content-Encoding: gzip\r\n" : "");
             writes.back()->Send(
                 Post("/write/held", isCompressed ? Gzip::Deflate(large) : large, header));
         }
