@@ -33,6 +33,7 @@ int StatusOf(BackendErrorCode code) {
     case AccountNotFound:
     case NotFound: return 404;
     case TryAgainLater: return 429;
+    case CopySuperseded: return 409;
     case Unknown: return 500;
     default: return 400;
     }

@@ -125,8 +125,15 @@ public:
     void MapJson(JsonFields& field);
 
     // Versions and settings.
-    /// Counts the saves on the device; it decides between the device's copy and the backend's.
+    /// Counts the saves on the device; along one line of saves it decides between the device's
+    /// copy and the backend's.
     int version = 0;
+    /// The line of saves that this copy belongs to, begun whenever a device takes up the backend's
+    /// copy, and that copy's line and version, from which it began. Empty in a copy of an older
+    /// game, and in a new one until its first load.
+    std::string saveLine;
+    std::string grownFromLine;
+    int grownFromVersion = 0;
     int dataVersion = VersionAreaBasedCosts;
     bool isMusicEnabled = true;
     bool isSFXEnabled = true;

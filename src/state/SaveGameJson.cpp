@@ -157,6 +157,9 @@ void SaveGame::MapJson(JsonFields& field) {
     field("dailyLogin2DTO", dailyLogin2DTO);
     field("rankingInstanceIds", rankingInstanceIds);
     field("guidAutoCollectOp", guidAutoCollectOp);
+    field("saveLine", saveLine);
+    field("grownFromLine", grownFromLine);
+    field("grownFromVersion", grownFromVersion);
 }
 
 }  // namespace vusk

@@ -31,7 +31,7 @@ int* HotspotTutorialController::SavedStepIndex() const {
     return &saveGame->hotspotTutorialStepIndex;
 }
 
-void HotspotTutorialController::TryStartTutorial() {
+void HotspotTutorialController::TryStartTutorial(const PlayerUnit* tappedUnit) {
     if (!saveGame || IsFinished()) return;
     if (saveGame->isTutorial2Finished)
         return Log::Error(
@@ -40,6 +40,8 @@ void HotspotTutorialController::TryStartTutorial() {
     const auto unit = FindIdleUnit();
     if (!gameController->IsMainTutorialFinished() || !unit) return;
     idleUnit = unit;
+    if (!IsTutorialRunning())
+        isTappedUnitBusy = tappedUnit != unit.get() && VuskExtensions::IsAtOpOrOnTheWay(tappedUnit);
     TryStartTutorialDelayed();
 }
 
@@ -96,6 +98,8 @@ void HotspotTutorialController::React(HotspotTutorialTask task) {
         return Focus(FirstHotspot());
     case _2_OpenFirestationCommands:
         GetMainView().CancelPatrolRoute();
+        if (isTappedUnitBusy)
+            OverrideLoca("FTUE/HotspotTutorial_2_OpenFirestationCommandsBusyUnit");
         if (SceneBuilding* station = IdleUnitFirestation())
             station->AddSnapTarget(SnapTargetId::HotspotUnitBuilding);
         return Focus(IdleUnitFirestation());

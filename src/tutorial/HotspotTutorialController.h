@@ -16,14 +16,15 @@ NAMED_ENUM(HotspotTutorialTask, _1_SpawnHotspot = 0, _1_ClickHotspotInMap = 1,
            _2_FinalizePatrol = 104, _2_AfterFinalizePatrol = 105);
 
 /// Shows a hotspot and has the player send a fire engine there on patrol. It starts at the first
-/// tap on a patrol button.
+/// tap on a patrol button, of whichever vehicle.
 class HotspotTutorialController final
     : public AbstractTutorialController<HotspotTutorialController, HotspotTutorialTask> {
 public:
     HotspotTutorialController();
 
     std::string TutorialName() const override { return "HotspotTutorial"; }
-    void TryStartTutorial();
+    /// `tappedUnit` is the vehicle whose patrol button was tapped.
+    void TryStartTutorial(const PlayerUnit* tappedUnit);
     void AbortPlacement() override;
 
 private:
@@ -44,6 +45,8 @@ private:
     Inject<TutorialOperationsController> tutorialOperationsController;
 
     std::shared_ptr<PlayerUnit> idleUnit;
+    /// The vehicle whose patrol button started it is on a call, so the guide takes another.
+    bool isTappedUnitBusy = false;
     Handle<CameraFollowUnit> camFollowUnitToPatrol;
     RoutineHandle hotspotSpawning;
 };

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "backend/account/IPlayerManager.h"
 #include "backend/rewards/IRewardsController.h"
 #include "backend/store/IShop.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/tables/MasteryMilestonesData.h"
 #include "platform/net/BackendClient.h"
 #include "platform/net/JsonMapping.h"
+#include "progression/leagues/LeagueEndController.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/mastery/IMasteryService.h"
 #include "server/backend/BackendAdmin.h"
@@ -333,6 +335,87 @@ std::vector<LateCase> LateCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LateRequestTest, testing::ValuesIn(LateCases()),
+                         testing::PrintToStringParamName());
+
+const Row& RowNamed(std::string_view name) {
+    return *std::ranges::find(Rows, name, &Row::name);
+}
+
+/// The requests of the kept line that change nothing on the backend, or nothing that it tells.
+const Row OtherKeptRows[] = {
+    {"LeagueGrant", "GrantPendingRewardFunction",
+     [](LostAnswersGame& game) {
+         game.Get<LeagueEndController>().CollectRewards("a-league-that-ended",
+                                                        HighscoreUpdateDuration::Daily);
+         return Amounts{};
+     }},
+    {"Rotation", "CreateChallengeRotationFunction",
+     [](LostAnswersGame& game) {
+         game.Saved().dailyChallengeResetTimeUtc = {};
+         return Amounts{};
+     }},
+    {"Reload", "CreateChallengeRotationFunction",
+     [](LostAnswersGame& game) {
+         game.Get<IMasteryService>().ReloadRotation(MasteryCategory::Daily, {});
+         return Amounts{};
+     }},
+    {"Deletion", "UpdatePlayerStatistics",
+     [](LostAnswersGame& game) {
+         game.Get<IPlayerManager>().RequestAccountDeletion({});
+         return Amounts{};
+     }},
+};
+
+std::vector<Row> KeptRows() {
+    std::vector<Row> rows;
+    for (const char* name : {"Purchase", "Receipt", "Swap", "ChallengeClaim", "Vault", "Milestone"})
+        rows.push_back(RowNamed(name));
+    rows.insert(rows.end(), std::begin(OtherKeptRows), std::end(OtherKeptRows));
+    return rows;
+}
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedRequestTest : public testing::TestWithParam<Row> {
+protected:
+    LostAnswersGame game;
+};
+
+// A refusal is an answer: the backend changed nothing, the request does not go again, and the
+// purchase made after it, which waits for it in the line, is carried out.
+TEST_P(RefusedRequestTest, IsNotSentAgainAndThePurchaseBehindItGoes) {
+    const Row& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Amounts start = game.BackendBalances();
+    game.transport.ForgetSent();
+
+    // The backend refuses it for as long as it is asked, but for the purchase behind it.
+    const bool isPurchase = std::string_view(row.name) == "Purchase";
+    game.transport.Answer(
+        row.pattern,
+        [](const HttpRequest&) {
+            return HttpResponse{
+                .status = 400,
+                .body = R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})"};
+        },
+        isPurchase ? 1 : TestTransport::Always);
+    row.act(game);
+    game.Step();
+    const Amounts purchase = RowNamed("Purchase").act(game);
+    game.Run(30);
+
+    EXPECT_EQ(game.transport.Sent(row.pattern).size(), isPurchase ? 2U : 1U);
+    EXPECT_EQ(game.transport.Sent("PurchaseItem").size(), isPurchase ? 2U : 1U);
+    // A refused rotation leaves the challenges drawn on the device for two minutes; the next one
+    // brings the backend's.
+    game.transport.ClearRules();
+    game.Run(120);
+    ExpectCarriedOutOnceAndShown(game, start, purchase);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedRequestTest, testing::ValuesIn(KeptRows()),
                          testing::PrintToStringParamName());
 
 // The buyer hears of a purchase whose answer was lost once the backend has answered its repeat,

@@ -53,8 +53,10 @@ TEST(LongPlayTest, TheSameSeedGivesTheSameSaveGame) {
         TestWorld game;
         game.seed = seed;
         TestPlayer(game).Play(TimeSpan::FromMinutes(30));
-        // The server names its players at random.
+        // The server names its players at random, and a device its lines of saves after itself.
         game.Saved().playerId.clear();
+        game.Saved().saveLine.clear();
+        game.Saved().grownFromLine.clear();
         return ToJsonText(game.Saved());
     };
     const std::string first = play(7);

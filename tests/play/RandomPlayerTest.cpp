@@ -95,8 +95,10 @@ TEST(RandomPlayerTest, TheSameSeedPlaysTheSameRun) {
         if (testing::Test::HasFatalFailure()) return std::string();
         RandomPlayer player(game, seed);
         player.Play(300);
-        // The server names its players at random.
+        // The server names its players at random, and a device its lines of saves after itself.
         game.Saved().playerId.clear();
+        game.Saved().saveLine.clear();
+        game.Saved().grownFromLine.clear();
         std::string result = fmt::format("{} {}", player.Digest(), ToJsonText(game.Saved()));
         game.Kill();
         return result;

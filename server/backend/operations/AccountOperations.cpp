@@ -2,6 +2,7 @@
 #include "server/backend/Database.h"
 #include "server/backend/NameFilter.h"
 #include "server/backend/Operations.h"
+#include "server/backend/PlayerData.h"
 
 namespace vusk::server {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 using api::IdentityProvider;
 
 constexpr std::size_t LongestCredential = 4096;
+/// When the player chose the name that the backend holds.
+constexpr const char* NameChosenAtKey = "displayNameChosenAt";
 
 std::optional<BackendError> CheckCredential(IdentityProvider provider,
                                             std::string_view credential) {
@@ -96,7 +99,19 @@ Outcome<api::PlayerProfile> UpdateDisplayName(Call& call,
         return Invalid(fmt::format("A name has {} to {} characters and no control characters",
                                    NameFilter::Shortest, NameFilter::Longest));
     if (NameFilter::FindObjection(call.content, name)) return Invalid("That name is not allowed");
+    // A name that arrives after one chosen later is answered with the later one, and not taken.
+    const auto held = PlayerData::Get(call, PlayerData::Scope::Hidden, NameChosenAtKey);
+    const auto heldChosenAt = held ? DateTime::Parse(*held) : std::nullopt;
+    if (request.chosenAt && heldChosenAt && *request.chosenAt < *heldChosenAt)
+        return Accounts::FindProfile(call, call.playerId).value();
+
     call.database.Run("UPDATE players SET display_name = ? WHERE id = ?", name, call.playerId);
+    if (request.chosenAt)
+        PlayerData::Set(call, PlayerData::Scope::Hidden, NameChosenAtKey,
+                        request.chosenAt->ToString());
+    else
+        call.database.Run("DELETE FROM player_data WHERE player = ? AND scope = ? AND key = ?",
+                          call.playerId, PlayerData::Scope::Hidden, NameChosenAtKey);
     return api::PlayerProfile{call.playerId, name};
 }
 

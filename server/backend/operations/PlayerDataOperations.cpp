@@ -14,6 +14,9 @@ constexpr int MostKeys = 100;
 /// What one player's keys may hold together: the largest save that a game sends, with its routes,
 /// and room beside it for the records that it keeps apart.
 constexpr std::size_t MostStoredBytes = 24U << 20U;
+/// The key of the save game's copy, and where the backend notes which copy it is.
+constexpr const char* SaveGameKey = "savegame";
+constexpr const char* SaveCopyKey = "savegameCopy";
 constexpr std::size_t LargestEvent = 16U << 10U;
 /// Of all players together; older ones are dropped.
 constexpr int EventsKept = 50'000;
@@ -35,7 +38,27 @@ api::UserDataResult ReadData(Call& call, Scope scope, const std::vector<std::str
         result.data[key] = {PlayerData::Get(call, scope, key).value(),
                             ReadTime(rows.getColumn(1)).value()};
     }
+    if (scope == Scope::ReadWrite && result.data.contains(SaveGameKey) &&
+        PlayerData::Get(call, Scope::Hidden, SaveCopyKey))
+        result.saveCopy = PlayerData::Load<api::SaveCopyMark>(call, Scope::Hidden, SaveCopyKey);
     return result;
+}
+
+bool MayReplaceHeldCopy(Call& call, const api::UpdateUserDataRequest& request) {
+    if (!request.saveCopy || !request.data.contains(SaveGameKey)) return true;
+    if (!PlayerData::Get(call, Scope::ReadWrite, SaveGameKey)) return true;
+    const auto held = PlayerData::Load<api::SaveCopyMark>(call, Scope::Hidden, SaveCopyKey);
+    return api::MayReplace(held, *request.saveCopy,
+                           request.grownFrom.value_or(api::SaveCopyMark{}));
+}
+
+void NoteSaveCopy(Call& call, const api::UpdateUserDataRequest& request) {
+    const bool removesCopy = std::ranges::count(request.keysToRemove, SaveGameKey) > 0;
+    if (request.data.contains(SaveGameKey) && request.saveCopy)
+        PlayerData::Save(call, Scope::Hidden, SaveCopyKey, *request.saveCopy);
+    else if (request.data.contains(SaveGameKey) || removesCopy)
+        call.database.Run("DELETE FROM player_data WHERE player = ? AND scope = ? AND key = ?",
+                          call.playerId, Scope::Hidden, SaveCopyKey);
 }
 
 Outcome<api::UserDataResult> GetUserData(Call& call, const api::GetUserDataRequest& request) {
@@ -57,6 +80,10 @@ bool LeavesFloorOfDisk(const Call& call, std::size_t more) {
 
 Outcome<api::UpdateUserDataResult> UpdateUserData(Call& call,
                                                   const api::UpdateUserDataRequest& request) {
+    if (!MayReplaceHeldCopy(call, request))
+        return BackendError{BackendErrorCode::CopySuperseded,
+                            "The backend holds a later copy of the save game than the one that "
+                            "this copy grew from"};
     // Before anything is written, what the player's keys will hold: one that grows past the bound
     // or past what the disk may give is refused, and one that holds more already may shrink.
     auto sizes = PlayerData::Sizes(call, Scope::ReadWrite);
@@ -82,6 +109,8 @@ Outcome<api::UpdateUserDataResult> UpdateUserData(Call& call,
     if (call.database.Number("SELECT count(*) FROM player_data WHERE player = ? AND scope = ?",
                              call.playerId, Scope::ReadWrite) > MostKeys)
         return Invalid(fmt::format("A player has at most {} keys", MostKeys));
+
+    NoteSaveCopy(call, request);
 
     call.database.Run("UPDATE players SET data_version = data_version + 1 WHERE id = ?",
                       call.playerId);

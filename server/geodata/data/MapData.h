@@ -41,6 +41,8 @@ enum class AreaKind : uint8_t {
     Sand,
     Paved,
     Water,
+    /// Land built out into the water, such as a quay on piles, which lies over it.
+    Pier,
 };
 
 /// A road, path, railway or watercourse.

@@ -76,6 +76,7 @@ constexpr Rule<AreaKind> AreaRules[] = {
     {"natural", "beach", AreaKind::Sand},
     {"natural", "sand", AreaKind::Sand},
     {"landuse", "quarry", AreaKind::Sand},
+    {"man_made", "pier", AreaKind::Pier},
     {"amenity", "parking", AreaKind::Paved},
     {"place", "square", AreaKind::Paved},
     {"aeroway", "apron", AreaKind::Paved},

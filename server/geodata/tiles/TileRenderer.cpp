@@ -19,8 +19,9 @@ std::vector<const Item*> Within(const std::vector<Item>& items, const SpatialInd
     return found;
 }
 
-/// Land use lies under what grows or is laid out on it, and water over both.
+/// Land use lies under what grows or is laid out on it, water over both, and piers over the water.
 int LayerOf(const MapArea& area) {
+    if (area.kind == AreaKind::Pier) return 3;
     if (area.kind == AreaKind::Water) return 2;
     return area.kind <= AreaKind::Farmland ? 0 : 1;
 }

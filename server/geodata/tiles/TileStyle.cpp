@@ -133,7 +133,8 @@ QRgb TileStyle::AreaColour(AreaKind kind) const {
     case AreaKind::Forest: return forest;
     case AreaKind::Pitch: return pitch;
     case AreaKind::Sand: return sand;
-    case AreaKind::Paved: return paved;
+    case AreaKind::Paved:
+    case AreaKind::Pier: return paved;
     case AreaKind::Water: return water;
     }
     return land;

@@ -8,6 +8,7 @@
 #include "backend/functions/SentRequests.h"
 #include "core/hub/GameController.h"
 #include "core/startup/CoroutineRunner.h"
+#include "core/time/VuskDateTime.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/util/CommonExtensions.h"
 #include "platform/base/Log.h"
@@ -47,10 +48,10 @@ void BackendPlayerManager::Initialize() {
 }
 
 bool BackendPlayerManager::IsTokenValid() const {
-    // A token that the backend has refused is over too, or nothing would ever log in again.
-    if (!loginResult || backend->HasSessionExpired()) return false;
-    const auto& expiration = loginResult->entityToken.expiration;
-    return expiration && Time::DeviceUtc() < *expiration;
+    // Its end is the backend's time, which a phone whose clock is wrong cannot judge: judged by
+    // that clock, a game a day ahead would log in anew at every frame and never play. A token that
+    // the backend has refused is over too, or nothing would ever log in again.
+    return loginResult && loginResult->entityToken.expiration && backend->IsTicketCurrent();
 }
 
 std::string BackendPlayerManager::PlayerTitleId() const {
@@ -244,10 +245,13 @@ void BackendPlayerManager::SetPlayerName(const std::string& name, Done callback)
         Log::Error("Not logged in. Cannot set playername.");
         return InvokeSafe(callback, false);
     }
+    // Names are told apart by when they were chosen, not by when they arrive: the answers of two
+    // may come in either order, and a request that was given up may still arrive.
+    const DateTime chosenAt = VuskDateTime::UtcNow();
     AzureFunctionsHelper::ExecuteFunction<ProfanityFilterResult>(
         this, "VerifyPlayerNameFunction", {{"text", name}},
-        [this, name, callback](const ProfanityFilterResult& verdict) {
-            OnNameChecked(verdict, name, callback);
+        [this, name, chosenAt, callback](const ProfanityFilterResult& verdict) {
+            OnNameChecked(verdict, name, chosenAt, callback);
         },
         [callback] {
             Log::Error("Profanity filter API check failed.");
@@ -256,23 +260,29 @@ void BackendPlayerManager::SetPlayerName(const std::string& name, Done callback)
 }
 
 void BackendPlayerManager::OnNameChecked(const ProfanityFilterResult& verdict,
-                                         const std::string& name, const Done& callback) {
-    if (verdict.success) return UpdateDisplayName(name, callback);
+                                         const std::string& name, DateTime chosenAt,
+                                         const Done& callback) {
+    if (verdict.success) return UpdateDisplayName(name, chosenAt, callback);
 
     Log::Error("Name update failed to pass the profanity filter! Reason: {}", verdict.filterType);
     if (verdict.filterType != ProfanityFilterType::None)
-        return UpdateDisplayName(RandomNames::GetRandomUserName(), callback);
+        return UpdateDisplayName(RandomNames::GetRandomUserName(), chosenAt, callback);
     animationCanvas->TextAPIErrorTryAgainLater();
     InvokeSafe(callback, false);
 }
 
-void BackendPlayerManager::UpdateDisplayName(const std::string& name, const Done& callback) {
+void BackendPlayerManager::UpdateDisplayName(const std::string& name, DateTime chosenAt,
+                                             const Done& callback) {
     backend->Send(
-        this, api::UpdateDisplayNameRequest{name},
-        [this, callback](const api::PlayerProfile& profile) {
+        this, api::UpdateDisplayNameRequest{.displayName = name, .chosenAt = chosenAt},
+        [this, chosenAt, callback](const api::PlayerProfile& profile) {
             Log::Info("Player name is {}", profile.displayName);
-            if (const auto saveGame = saveGameManager->GetSaveGame())
+            // The answer to a name chosen later has come first, and holds the newer name.
+            const auto saveGame = saveGameManager->GetSaveGame();
+            if (saveGame && chosenAt >= nameChosenAt) {
+                nameChosenAt = chosenAt;
                 saveGame->playerName = profile.displayName;
+            }
             InvokeSafe(callback, true);
         },
         [this, callback](const BackendError& error) {

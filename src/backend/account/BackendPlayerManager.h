@@ -77,8 +77,8 @@ private:
     void OnLoginFailure(const BackendError& error, const Done& callback);
     void LinkGameServices(const LinkDone& onDone);
     void OnNameChecked(const ProfanityFilterResult& verdict, const std::string& name,
-                       const Done& callback);
-    void UpdateDisplayName(const std::string& name, const Done& callback);
+                       DateTime chosenAt, const Done& callback);
+    void UpdateDisplayName(const std::string& name, DateTime chosenAt, const Done& callback);
     void WriteStatistic(const std::string& name, int value, const Done& callback);
     void SendDeletion(const SentRequest& sent, const std::function<void(bool)>& settled);
 
@@ -96,6 +96,8 @@ private:
     std::optional<api::LoginResult> loginResult;
     api::EntityKey entity;
     DateTime currentLogin;
+    /// When the name that the save game holds was chosen, as far as this run knows.
+    DateTime nameChosenAt;
     /// In real time: before it, no login goes to the backend.
     std::optional<double> loginDueAt;
     bool isLoggingIn = false;

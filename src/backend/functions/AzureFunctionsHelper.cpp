@@ -22,7 +22,7 @@ Result<> Receive(const api::ExecuteFunctionResult& answer, const Delivery& deliv
 }  // namespace
 
 void Execute(const Owner* owner, const std::string& functionName, Json parameters, Delivery deliver,
-             std::function<void()> onFailure, std::string requestId) {
+             Failed onFailure, std::string requestId) {
     const Inject<BackendClient> backend;
     backend->Send(
         owner,
@@ -37,11 +37,11 @@ void Execute(const Owner* owner, const std::string& functionName, Json parameter
             if (received) return;
             Log::Error("The {} function failed: {}. {}", functionName, received.Error(),
                        answer.executionError);
-            if (onFailure) onFailure();
+            if (onFailure) onFailure(false);
         },
         [functionName, onFailure](const BackendError& error) {
             Log::Error("Unable to retrieve data from {}: {}", functionName, error.Report());
-            if (onFailure) onFailure();
+            if (onFailure) onFailure(error.IsRefusal());
         });
 }
 

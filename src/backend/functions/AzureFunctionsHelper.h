@@ -11,13 +11,17 @@
 /// here: its record says so. Nothing is queued or retried.
 namespace vusk::AzureFunctionsHelper {
 
+/// Told, when a call brought no result, whether the backend refused the call itself, which then
+/// changed nothing. Otherwise no answer came, or none that reads, and the backend may have acted.
+using Failed = std::function<void(bool isRefused)>;
+
 namespace detail {
 /// Decodes the result and hands it on, or says why it cannot be decoded.
 using Delivery = std::function<Result<>(const Json& result, const std::string& text)>;
 
 /// `requestId` is empty for a call that may be carried out each time it is made.
 void Execute(const Owner* owner, const std::string& functionName, Json parameters, Delivery deliver,
-             std::function<void()> onFailure, std::string requestId = {});
+             Failed onFailure, std::string requestId = {});
 }  // namespace detail
 
 /// Also hands over the result as JSON text, for decoding a second record from it. With a request
@@ -32,8 +36,10 @@ void ExecuteFunction(const Owner* owner, const std::string& functionName, Json p
         if (read && onSuccess) onSuccess(record, text);
         return read;
     };
+    Failed failed;
+    if (onFailure) failed = [onFailure = std::move(onFailure)](bool) { onFailure(); };
     detail::Execute(owner, functionName, std::move(parameters), std::move(deliver),
-                    std::move(onFailure), std::move(requestId));
+                    std::move(failed), std::move(requestId));
 }
 
 template <class T>
@@ -49,11 +55,12 @@ void ExecuteFunction(const Owner* owner, const std::string& functionName, Json p
 }
 
 /// A call that changes what the player holds, with the id that it keeps for every time it is
-/// made: the backend carries it out once and answers a repeat as it answered the first.
+/// made: the backend carries it out once and answers a repeat as it answered the first. Without
+/// an id, it is carried out each time.
 template <class T>
 void ExecuteFunctionOnce(const Owner* owner, const std::string& functionName, Json parameters,
                          std::string requestId, std::function<void(const T&)> onSuccess,
-                         std::function<void()> onFailure) {
+                         Failed onFailure) {
     auto deliver = [onSuccess = std::move(onSuccess)](const Json& result, const std::string&) {
         T record{};
         auto read = FromJson(result, record);

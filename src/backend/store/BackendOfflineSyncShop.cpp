@@ -65,8 +65,15 @@ void BackendOfflineSyncShop::Initialize() {
         [this](const SentRequest& sent, bool, auto settled) { SendReceipt(sent, settled); });
     purchasedIAPs = CacheToDisk::Load<std::vector<std::string>>(PurchasedProductsFile)
                         .value_or(std::vector<std::string>{});
-    if (!playerManager->IsLoggedIn())
-        return Log::Warning("Not logged in (offline?), unable to retrieve the store items");
+    gameController->OnAfterCheckLoginToken.Unsubscribe(this);
+    if (!playerManager->IsLoggedIn()) {
+        Log::Warning("Not logged in (offline?), unable to retrieve the store items");
+        // A receipt at the head of the line waits for the store, and holds the line: the store is
+        // readied once the login holds.
+        return gameController->OnAfterCheckLoginToken.Subscribe(this, [this] {
+            if (playerManager->IsLoggedIn()) Initialize();
+        });
+    }
 
     backend->Send(
         this, api::GetCatalogItemsRequest{StoreConstants::DefaultCatalog},

@@ -15,6 +15,7 @@
 #include "progression/achievements/AchievementController.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "screens/gates/GatePopups.h"
+#include "state/saving/PlayFabSaveGameManager.h"
 #include "ui/popups/PopupHelper.h"
 #include "world/operations/OperationsController.h"
 
@@ -41,6 +42,10 @@ void AppResumeEvaluation::OnSaveGameLoaded() {
         Log::Warning("OnDeviceHasChanged");
         hasDeviceChanged = true;
     });
+    // Its copy is played no further than the next return to the game, which takes up the
+    // backend's.
+    backendSaves->OnCopySuperseded.Unsubscribe(this);
+    backendSaves->OnCopySuperseded.Subscribe(this, [this] { hasDeviceChanged = true; });
 }
 
 void AppResumeEvaluation::Tick() {

@@ -19,6 +19,7 @@ class ISessionController;
 class ITitleData;
 class LoginBonus2Tools;
 class OperationsController;
+class PlayFabSaveGameManager;
 class PopupHelper;
 class TimeCheatDetection;
 
@@ -29,7 +30,8 @@ class AppResumeEvaluation : public Owner {
 public:
     void Initialize();
     void OnSaveGameLoaded();
-    /// Loads the save game again once an evaluation has found that another device played it.
+    /// Loads the save game again once an evaluation has found that another device played it, or
+    /// after the backend has refused a save as it holds a later copy of another device.
     void Tick();
 
     /// `timeLastFocus` is the zero date when unknown. A refused evaluation never calls back.
@@ -50,6 +52,7 @@ private:
     Inject<ITitleData> titleData;
     Inject<LoginBonus2Tools> loginBonus2Tools;
     Inject<OperationsController> operationsController;
+    Inject<PlayFabSaveGameManager> backendSaves;
     Inject<PopupHelper> popupHelper;
     Inject<TimeCheatDetection> timeCheatDetection;
 

@@ -1,7 +1,5 @@
 #include "core/time/TimeCheatDetection.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QUrl>
 #include <cmath>
 
@@ -12,6 +10,7 @@
 #include "platform/base/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/net/BackendClient.h"
+#include "platform/net/Http.h"
 #include "platform/net/HttpClient.h"
 
 namespace vusk {
@@ -27,7 +26,7 @@ Result<DateTime> ReadServerTime(const HttpResponse& response) {
     const std::string header = FindHeader(response.headers, "Date").value_or("");
     if (header.empty()) return Failure{"Couldn't find 'Date' response header value!"};
 
-    auto date = TimeCheatDetection::ParseDateHeader(header);
+    auto date = ReadDateHeader(header);
     if (date) return date;
     Log::Error("Error while parsing date: {}", date.Error());
     return Failure{"Couldn't parse 'Date' response header value\n " + header};
@@ -77,20 +76,6 @@ std::optional<std::string> TimeCheatDetection::Uri() const {
     if (url.isValid() && !url.isRelative()) return url.toEncoded().toStdString();
     Log::Error("Could not create URI from URL: {}", RequestUrl());
     return std::nullopt;
-}
-
-Result<DateTime> TimeCheatDetection::ParseDateHeader(std::string_view header) {
-    constexpr std::string_view Layout = "Www, 00 Mmm 0000 00:00:00";
-    if (header.size() < Layout.size()) return Failure{"the value is too short"};
-    for (std::size_t i = 0; i < Layout.size(); ++i)
-        if (Layout[i] == '0' && (header[i] < '0' || header[i] > '9'))
-            return Failure{fmt::format("a digit is expected at position {}", i)};
-
-    const QDate date = QLocale::c().toDate(ToQt(header.substr(5, 11)), "dd MMM yyyy");
-    const QTime time = QLocale::c().toTime(ToQt(header.substr(17, 8)), "HH:mm:ss");
-    if (!date.isValid() || !time.isValid()) return Failure{"there is no such date or time"};
-    return DateTime::Utc(date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                         time.second());
 }
 
 Routine TimeCheatDetection::GetOnlineTime(RequestMethod method, std::string uri,

@@ -52,9 +52,6 @@ public:
     /// None, and logged, when the address is not an absolute one.
     std::optional<std::string> Uri() const;
 
-    /// Reads "Sun, 06 Nov 1994 08:49:37 GMT", but for its weekday and zone.
-    static Result<DateTime> ParseDateHeader(std::string_view header);
-
     int wrongTimeThreshold = 10;  // Minutes.
     int timeoutSeconds = 10;
 

@@ -1,6 +1,7 @@
 #include "map/weather/MainViewWeatherDisplay.h"
 
 #include "core/hub/GameController.h"
+#include "foundation/util/CommonExtensions.h"
 #include "map/areas/PlayAreasController.h"
 #include "map/weather/WeatherManager.h"
 #include "map/weather/WeatherSpriteKeys.h"
@@ -12,6 +13,8 @@
 #include "tutorial/Tutorial3Controller.h"
 #include "ui/kit/VuskImage.h"
 #include "ui/kit/VuskText.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk {
 namespace {
@@ -26,8 +29,15 @@ void MainViewWeatherDisplay::Start() {
     playAreasController->OnAreaNameChanged.Subscribe(this, &Self::OnAreaNameChanged);
     weatherManager->OnWeatherDataChanged.Subscribe(this, &Self::UpdateSelectedArea);
     weatherManager->OnServiceStateChanged.Subscribe(this, &Self::OnServiceStateChanged);
-    // An area without a name of its own is called by a word of the language.
+    // An area without a name of its own is called by a word of the language, or after the town of
+    // its first building, which may come or go while the area stays selected. A placed building
+    // learns its town only after it has spawned.
     Localization::OnLanguageChanged().Subscribe(this, &Self::ShowLastValidAreaName);
+    const auto renameSoon = [this] {
+        CommonExtensions::InvokeDelayedByFrames(*this, [this] { ShowLastValidAreaName(); });
+    };
+    spawnController->OnBuildingSpawned.Subscribe(this, renameSoon);
+    buildingTools->OnAfterBuildingRemoved.Subscribe(this, renameSoon);
     gameController->RegisterSaveGameAndAllScenesLoaded(this, [this] { InitializeUI(); });
     UpdateSelectedArea();
     ShowLastValidAreaName();

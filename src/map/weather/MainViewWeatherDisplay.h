@@ -8,8 +8,10 @@
 
 namespace vusk {
 
+class BuildingTools;
 class GameController;
 class PlayAreasController;
+class SpawnController;
 class VuskImage;
 class VuskText;
 class WeatherManager;
@@ -37,8 +39,10 @@ private:
     void ShowLastValidAreaName();
     void ShowAreaName(const std::string& areaName);
 
+    Inject<BuildingTools> buildingTools;
     Inject<GameController> gameController;
     Inject<PlayAreasController> playAreasController;
+    Inject<SpawnController> spawnController;
     Inject<WeatherManager> weatherManager;
 
     TEMPLATE_FIELD(QQuickItem*, weatherCanvasGroup);

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/base/Clock.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/JsonMapping.h"
 
 namespace vusk {
 namespace {
+
+/// Read at once, not as the frame began: a ticket runs out between frames too.
+TimeSpan Monotonic() {
+    return Engine::Current().DeviceClock().Monotonic();
+}
 
 /// Whoever refused it, the backend or a server in front of it, may say when to try again.
 BackendError ReadRefusal(const HttpResponse& response) {
@@ -61,6 +69,9 @@ void BackendClient::Post(const Owner* owner, const char* operation, const Mappin
             const std::uint64_t outer = std::exchange(answeredRequest, number);
             auto error = ReadAnswer(response, reply.readAnswer);
             if (!error) {
+                answerTime.reset();
+                if (const auto date = FindHeader(response.headers, "Date"))
+                    if (const auto read = ReadDateHeader(*date)) answerTime = *read;
                 reply.onResult();
             } else {
                 if (error->code == BackendErrorCode::SessionExpired && ticket == session.token)
@@ -72,9 +83,16 @@ void BackendClient::Post(const Owner* owner, const char* operation, const Mappin
         }));
 }
 
+bool BackendClient::IsTicketCurrent() const {
+    return IsLoggedIn() && !hasSessionExpired && ticketEnds && Monotonic() < *ticketEnds;
+}
+
 void BackendClient::Observe(const api::LoginResult& login) {
     session = login.entityToken;
     hasSessionExpired = false;
+    ticketEnds.reset();
+    if (session.expiration)
+        ticketEnds = Monotonic() + (*session.expiration - answerTime.value_or(Time::DeviceUtc()));
 }
 
 }  // namespace vusk

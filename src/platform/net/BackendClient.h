@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/base/DateTime.h"
 #include "platform/engine/Inject.h"
 #include "platform/engine/Owner.h"
 #include "platform/net/BackendError.h"
@@ -54,6 +56,11 @@ public:
     bool IsLoggedIn() const { return !session.token.empty(); }
     /// Whether the backend has refused the last login's ticket, whatever the device's clock says.
     bool HasSessionExpired() const { return hasSessionExpired; }
+    /// Whether the last login's ticket still holds: it lasts until the backend's clock reaches its
+    /// expiration, which the game counts down on its own clock from the login's answer, since the
+    /// phone's clock may be set wrong by any amount. Without the backend's time, the phone's
+    /// stands in. False once the backend has refused it.
+    bool IsTicketCurrent() const;
     /// The logged-in player; empty before the first login.
     const api::EntityKey& Entity() const { return session.entity; }
     /// How many requests have been sent in this run. While a callback runs, `AnsweredRequest` is
@@ -82,6 +89,10 @@ private:
     std::string titleId;
     api::EntityToken session;
     bool hasSessionExpired = false;
+    /// On the device's monotonic clock; none for a ticket without an expiration.
+    std::optional<TimeSpan> ticketEnds;
+    /// The backend's time when the answer that is being handled was sent, if it told.
+    std::optional<DateTime> answerTime;
     std::uint64_t requestsSent = 0;
     std::uint64_t answeredRequest = 0;
 };

@@ -30,6 +30,8 @@ enum class BackendErrorCode {
     /// Refused for now, without a look at the request: it may go again after the time that the
     /// answer's "Retry-After" names.
     TryAgainLater = 1040,
+    /// The backend holds a copy of the save game that the one sent did not grow from.
+    CopySuperseded = 1041,
     AccountAlreadyLinked = 1183,
     IdentityAlreadyClaimed = 1184,
     AddressBanned = 1557,

@@ -25,6 +25,17 @@ void UserDataRecord::MapJson(JsonFields& field) {
     field("LastUpdated", lastUpdated);
 }
 
+void SaveCopyMark::MapJson(JsonFields& field) {
+    field("Line", line);
+    field("Version", version);
+}
+
+bool MayReplace(const SaveCopyMark& held, const SaveCopyMark& copy, const SaveCopyMark& grownFrom) {
+    if (held.line.empty()) return true;
+    if (held.line == copy.line) return held.version <= copy.version;
+    return held == grownFrom;
+}
+
 void TitleNewsItem::MapJson(JsonFields& field) {
     field("Timestamp", timestamp);
     field("Title", title);

@@ -51,6 +51,24 @@ struct UserDataRecord {
     void MapJson(JsonFields& field);
 };
 
+/// Which copy of the save game is meant. A copy belongs to a line of saves, which a device begins
+/// whenever it takes up the backend's copy, and its version counts the saves along that line: so
+/// versions order the copies of one line, and never those of two devices.
+struct SaveCopyMark {
+    /// Empty for a copy that an older game saved, which belongs to no line.
+    std::string line;
+    int version = 0;
+
+    bool operator==(const SaveCopyMark&) const = default;
+    void MapJson(JsonFields& field);
+};
+
+/// Whether `copy`, whose line began from the backend's copy `grownFrom`, may take the place of
+/// the copy `held`: a later copy of the same line may, and so may any copy of a line that grew from
+/// `held`. A copy of an older game, which names no line, may be replaced by any: such copies are
+/// ordered by their versions alone, as that game ordered them.
+bool MayReplace(const SaveCopyMark& held, const SaveCopyMark& copy, const SaveCopyMark& grownFrom);
+
 struct TitleNewsItem {
     DateTime timestamp;
     std::string title;

@@ -35,6 +35,7 @@ void GetPlayerProfileRequest::MapJson(JsonFields& field) {
 
 void UpdateDisplayNameRequest::MapJson(JsonFields& field) {
     field("DisplayName", displayName);
+    field("ChosenAt", chosenAt);
 }
 
 void SetProfileLanguageRequest::MapJson(JsonFields& field) {
@@ -44,6 +45,7 @@ void SetProfileLanguageRequest::MapJson(JsonFields& field) {
 void UserDataResult::MapJson(JsonFields& field) {
     field("Data", data);
     field("DataVersion", dataVersion);
+    field("SaveCopy", saveCopy);
 }
 
 void GetUserDataRequest::MapJson(JsonFields& field) {
@@ -61,6 +63,8 @@ void UpdateUserDataResult::MapJson(JsonFields& field) {
 void UpdateUserDataRequest::MapJson(JsonFields& field) {
     field("Data", data);
     field("KeysToRemove", keysToRemove);
+    field("SaveCopy", saveCopy);
+    field("GrownFrom", grownFrom);
 }
 
 void TitleDataResult::MapJson(JsonFields& field) {

@@ -87,9 +87,13 @@ struct GetPlayerProfileRequest {
 
 struct UpdateDisplayNameRequest {
     static constexpr const char* Operation = "UpdateDisplayName";
+    /// The name that the backend holds, which is another when a later one was chosen.
     using Answer = PlayerProfile;
 
     std::string displayName;
+    /// When the player chose it, by the game's clock: a name that arrives after one chosen later
+    /// is not taken. Without it, from an older game, a name is taken whenever it arrives.
+    std::optional<DateTime> chosenAt;
 
     void MapJson(JsonFields& field);
 };
@@ -111,6 +115,8 @@ struct UserDataResult {
     OrderedMap<std::string, UserDataRecord> data;
     /// Counts the updates of this player's data.
     int dataVersion = 0;
+    /// Which copy the save game among `data` is; none for one that an older game saved.
+    std::optional<SaveCopyMark> saveCopy;
 
     void MapJson(JsonFields& field);
 };
@@ -148,6 +154,12 @@ struct UpdateUserDataRequest {
 
     OrderedMap<std::string, std::string> data;
     std::vector<std::string> keysToRemove;
+    /// With a save game among `data`: which copy it is, and the copy from which its line began.
+    /// The backend takes it only when `MayReplace` the copy that it holds, so that an upload that
+    /// arrives late, or again, or from a device that played an older copy, changes nothing. An
+    /// upload without them, from an older game, is taken whatever the backend holds.
+    std::optional<SaveCopyMark> saveCopy;
+    std::optional<SaveCopyMark> grownFrom;
 
     void MapJson(JsonFields& field);
 };

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <QDate>
+#include <QLocale>
+#include <QTime>
 #include <QUrl>
 
 #include "platform/base/Text.h"
@@ -20,6 +23,20 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
     for (const auto& [key, value] : headers)
         if (Text::EqualsIgnoreCase(key, name)) return value;
     return std::nullopt;
+}
+
+Result<DateTime> ReadDateHeader(std::string_view header) {
+    constexpr std::string_view Layout = "Www, 00 Mmm 0000 00:00:00";
+    if (header.size() < Layout.size()) return Failure{"the value is too short"};
+    for (std::size_t i = 0; i < Layout.size(); ++i)
+        if (Layout[i] == '0' && (header[i] < '0' || header[i] > '9'))
+            return Failure{fmt::format("a digit is expected at position {}", i)};
+
+    const QDate date = QLocale::c().toDate(ToQt(header.substr(5, 11)), "dd MMM yyyy");
+    const QTime time = QLocale::c().toTime(ToQt(header.substr(17, 8)), "HH:mm:ss");
+    if (!date.isValid() || !time.isValid()) return Failure{"there is no such date or time"};
+    return DateTime::Utc(date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                         time.second());
 }
 
 std::string UrlEncode(std::string_view text) {

@@ -8,12 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/DateTime.h"
+#include "platform/base/Result.h"
+
 namespace vusk {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// The first header of that name, in any letter case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
+
+/// Reads a "Date" header, "Sun, 06 Nov 1994 08:49:37 GMT", but for its weekday and zone.
+Result<DateTime> ReadDateHeader(std::string_view header);
 
 /// Percent-encodes all but letters, digits and "-._~".
 std::string UrlEncode(std::string_view text);

@@ -126,17 +126,18 @@ void BackendLeagueClient::GrantPendingRewards(Success<std::vector<GrantedReward>
 
 void BackendLeagueClient::GrantPendingRewardsByReasonId(const std::string& reasonId,
                                                         Success<GrantedRewardsInfo> onSuccess,
-                                                        Failure onFailure) {
+                                                        Unanswered onFailure) {
     OnGrantSent();
-    Execute<GrantedRewardsInfo>(
-        this, "GrantPendingRewardFunction", {{"reasonId", reasonId}},
+    // The backend pays a league's rewards once, so the grant needs no id of its own.
+    AzureFunctionsHelper::ExecuteFunctionOnce<GrantedRewardsInfo>(
+        this, "GrantPendingRewardFunction", {{"reasonId", reasonId}}, {},
         [this, onSuccess = std::move(onSuccess)](const GrantedRewardsInfo& info) {
             OnGrantAnswered();
             if (onSuccess) onSuccess(info);
         },
-        [this, onFailure = std::move(onFailure)] {
+        [this, onFailure = std::move(onFailure)](bool isRefused) {
             OnGrantAnswered();
-            if (onFailure) onFailure();
+            if (onFailure) onFailure(isRefused);
         });
 }
 

@@ -53,7 +53,7 @@ public:
                              Failure onFailure) override;
     void GrantPendingRewardsByReasonId(const std::string& reasonId,
                                        Success<GrantedRewardsInfo> onSuccess,
-                                       Failure onFailure) override;
+                                       Unanswered onFailure) override;
 
     static std::string GetCombinedCategoryNew(HighscoreCategory category,
                                               HighscoreUpdateDuration updateDuration,

@@ -16,6 +16,9 @@ public:
     template <class T>
     using Success = std::function<void(const T&)>;
     using Failure = std::function<void()>;
+    /// Told whether the backend refused the call, which then changed nothing; otherwise no answer
+    /// came, and the backend may have acted.
+    using Unanswered = std::function<void(bool isRefused)>;
 
     virtual ~ILeagueClient() = default;
 
@@ -41,7 +44,7 @@ public:
                                      Failure onFailure) = 0;
     virtual void GrantPendingRewardsByReasonId(const std::string& reasonId,
                                                Success<GrantedRewardsInfo> onSuccess,
-                                               Failure onFailure) = 0;
+                                               Unanswered onFailure) = 0;
 };
 
 }  // namespace vusk

@@ -196,10 +196,11 @@ void LeagueEndController::SendRewardGrant(const SentRequest& sent,
                                                 category, info);
                   settled(true);
               }),
-        Guard(this, [settled] {
-            // The backend may have paid: the grant is sent again, and pays nothing then.
+        Guard(this, [settled](bool isRefused) {
             Log::Error("Failed to grant league rewards");
-            settled(false);
+            // Refused, it paid nothing and the rewards wait on the backend. Without an answer the
+            // backend may have paid: the grant is sent again, and pays nothing then.
+            settled(isRefused);
         }));
 }
 

@@ -20,6 +20,7 @@ namespace vusk {
 namespace {
 
 constexpr double RetryMinutes = 2;
+constexpr const char* RotationFunction = "CreateChallengeRotationFunction";
 constexpr const char* SwapFunction = "ChangeChallengeFunction";
 constexpr const char* ClaimFunction = "ClaimChallengeFunction";
 constexpr const char* VaultFunction = "ClaimChallengeVaultFunction";
@@ -48,14 +49,22 @@ void Execute(const Owner* owner, const std::string& name, Json parameters,
         });
 }
 
-/// What a kept request does that got no answer: the backend may have carried it out, or not, so
-/// it goes again with its id.
-std::function<void()> GoesAgain(const std::string& kind, std::function<void()> settle,
-                                std::function<void(bool)> settled) {
-    return [kind, settle = std::move(settle), settled = std::move(settled)] {
+/// What a kept request does that brought no result. One that got no answer may have been carried
+/// out, or not, so it goes again with its id. One that the backend refused changed nothing and is
+/// answered: whoever waits for it is told that it failed, and the line goes on.
+AzureFunctionsHelper::Failed Unanswered(const SentRequest& sent, SentRequests& line,
+                                        std::function<void()> settle,
+                                        std::function<void(bool)> settled) {
+    return [kind = sent.kind, requestId = sent.requestId, &line, settle = std::move(settle),
+            settled = std::move(settled)](bool isRefused) {
         if (settle) settle();
-        Log::Error("Error executing {}. Function call failed; it goes again.", kind);
-        settled(false);
+        if (!isRefused) {
+            Log::Error("Error executing {}. Function call failed; it goes again.", kind);
+            return settled(false);
+        }
+        Log::Error("Error executing {}. The backend refused the call.", kind);
+        CommonExtensions::InvokeSafe(line.TakeWaiter(requestId), false);
+        settled(true);
     };
 }
 
@@ -104,6 +113,14 @@ void BackendMasteryService::Initialize() {
     sentRequests->Handle(ReloadKind, [this](const SentRequest& sent, bool, auto settled) {
         SendReload(sent, settled);
     });
+    sentRequests->Handle(RotationFunction, [this](const SentRequest& sent, bool, auto settled) {
+        SendNewRotation(sent, settled);
+    });
+}
+
+MasteryCategory BackendMasteryService::CategoryOf(const SentRequest& sent) {
+    return ReadMember<bool>(sent.parameters, "isDaily").value_or(true) ? MasteryCategory::Daily
+                                                                       : MasteryCategory::Weekly;
 }
 
 void BackendMasteryService::ExecuteNewRotation(MasteryCategory category,
@@ -114,20 +131,43 @@ void BackendMasteryService::ExecuteNewRotation(MasteryCategory category,
     std::vector<std::string> flags;
     for (const bool isCompleted : isOldCompleted)
         flags.emplace_back(isCompleted ? "True" : "False");
-    Execute<CreateChallengeRotationResult>(this, "CreateChallengeRotationFunction",
-                                           {{"isDaily", IsDaily(category)},
-                                            {"challengeIds", Text::Join(challengeIds, ";")},
-                                            {"hoursLocalToUtc", hoursLocalToUtc},
-                                            {"isCompleted", Text::Join(flags, ";")}},
-                                           [this, category, callback](const auto& result) {
-                                               if (result.success) {
-                                                   ApplyRotation(category, result.challenges);
-                                                   ApplySet(result.set);
-                                               } else {
-                                                   OnRotationRefused(category, result.challenges);
-                                               }
-                                               InvokeSafe(callback, result.success);
-                                           });
+    // Kept with its id: the backend moves the old challenges' points to the vault, so one whose
+    // answer was lost, and that goes again after a restart, must be answered as the first was.
+    sentRequests->Add(RotationFunction,
+                      {{"isDaily", IsDaily(category)},
+                       {"challengeIds", Text::Join(challengeIds, ";")},
+                       {"hoursLocalToUtc", hoursLocalToUtc},
+                       {"isCompleted", Text::Join(flags, ";")}},
+                      std::move(callback));
+}
+
+void BackendMasteryService::SendNewRotation(const SentRequest& sent,
+                                            const std::function<void(bool)>& settled) {
+    const MasteryCategory category = CategoryOf(sent);
+    AzureFunctionsHelper::ExecuteFunctionOnce<CreateChallengeRotationResult>(
+        this, sent.kind, sent.parameters, sent.requestId,
+        [this, sent, settled, category](const auto& result) {
+            if (result.success) {
+                Log::Info("Success executing {}", sent.kind);
+                ApplyRotation(category, result.challenges);
+                ApplySet(result.set);
+            } else {
+                Log::Error("Error executing {}. result.success == false. error: {}", sent.kind,
+                           result.error);
+                OnRotationRefused(category, result.challenges);
+            }
+            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), result.success);
+            settled(true);
+        },
+        [this, sent, settled, category](bool isRefused) {
+            Log::Error("Error executing {}. Function call failed.", sent.kind);
+            // Until the backend answers, the challenges drawn here count; this run makes no other
+            // rotation meanwhile, and the request goes again with its id.
+            ChallengeLists::ResetTimeOf(*saveGame, category) =
+                Time::DeviceUtc().AddMinutes(RetryMinutes);
+            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), false);
+            settled(isRefused);
+        });
 }
 
 void BackendMasteryService::OnRotationRefused(MasteryCategory category,
@@ -156,9 +196,7 @@ void BackendMasteryService::ExecuteChangeChallenge(MasteryCategory category,
 
 void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isRepeat,
                                                const std::function<void(bool)>& settled) {
-    const MasteryCategory category = ReadMember<bool>(sent.parameters, "isDaily").value_or(true)
-                                         ? MasteryCategory::Daily
-                                         : MasteryCategory::Weekly;
+    const MasteryCategory category = CategoryOf(sent);
     // A swap's price is taken on the backend, and a claim pays challenge points there.
     const bool isSwap = sent.kind == SwapFunction;
     const CurrencyType currency = isSwap ? CurrencyType::EMeralds : CurrencyType::CP;
@@ -189,11 +227,11 @@ void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isR
             InvokeSafe(sentRequests->TakeWaiter(sent.requestId), result.success);
             settled(true);
         },
-        GoesAgain(sent.kind, settle, settled));
+        Unanswered(sent, *sentRequests, settle, settled));
 }
 
 bool BackendMasteryService::IsRotationChangeWaiting() const {
-    return sentRequests->IsWaiting({SwapFunction, ClaimFunction, ReloadKind});
+    return sentRequests->IsWaiting({RotationFunction, SwapFunction, ClaimFunction, ReloadKind});
 }
 
 void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome callback) {
@@ -203,19 +241,19 @@ void BackendMasteryService::ReloadRotation(MasteryCategory category, Outcome cal
 
 void BackendMasteryService::SendReload(const SentRequest& sent,
                                        const std::function<void(bool)>& settled) {
-    const bool isDaily = ReadMember<bool>(sent.parameters, "isDaily").value_or(true);
-    const MasteryCategory category = isDaily ? MasteryCategory::Daily : MasteryCategory::Weekly;
+    const MasteryCategory category = CategoryOf(sent);
     // Asked without ids, the backend refuses to make a rotation and answers with the one it holds,
     // also one that has run out: that one, not the device's, is what the next rotation replaces.
-    AzureFunctionsHelper::ExecuteFunction<CreateChallengeRotationResult>(
-        this, "CreateChallengeRotationFunction",
-        {{"isDaily", isDaily}, {"challengeIds", ""}, {"hoursLocalToUtc", 0}},
+    // It changes nothing there, so it goes without an id.
+    AzureFunctionsHelper::ExecuteFunctionOnce<CreateChallengeRotationResult>(
+        this, RotationFunction,
+        {{"isDaily", IsDaily(category)}, {"challengeIds", ""}, {"hoursLocalToUtc", 0}}, {},
         [this, category, sent, settled](const CreateChallengeRotationResult& result) {
             if (!result.challenges.challengeIds.empty()) ApplyRotation(category, result.challenges);
             InvokeSafe(sentRequests->TakeWaiter(sent.requestId), true);
             settled(true);
         },
-        GoesAgain(sent.kind, {}, settled));
+        Unanswered(sent, *sentRequests, {}, settled));
 }
 
 void BackendMasteryService::ExecuteClaimReward(const ChallengeRef& playerChallenge,
@@ -279,7 +317,7 @@ void BackendMasteryService::SendSetChange(const SentRequest& sent, bool isRepeat
             InvokeSafe(sentRequests->TakeWaiter(sent.requestId), result.success);
             settled(true);
         },
-        GoesAgain(sent.kind, settle, settled));
+        Unanswered(sent, *sentRequests, settle, settled));
 }
 
 void BackendMasteryService::ReloadInventory() {

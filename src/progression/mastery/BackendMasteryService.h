@@ -52,6 +52,9 @@ public:
     bool IsRotationChangeWaiting() const override;
 
 private:
+    static MasteryCategory CategoryOf(const SentRequest& sent);
+    /// Sends a new rotation that is kept with its id, and applies its answer.
+    void SendNewRotation(const SentRequest& sent, const std::function<void(bool)>& settled);
     /// Sends a swap or a claim that is kept with its id, and applies its answer.
     void SendRotationChange(const SentRequest& sent, bool isRepeat,
                             const std::function<void(bool)>& settled);

@@ -1,5 +1,10 @@
 #include "screens/widgets/PopupPrioCall.h"
 
+#include <QLocale>
+
+#include "foundation/settings/IGameSettings.h"
+#include "foundation/util/VuskExtensions.h"
+#include "platform/device/Device.h"
 #include "screens/panels/operation/OperationCommands.h"
 #include "ui/kit/VuskButton.h"
 #include "ui/kit/VuskText.h"
@@ -16,6 +21,12 @@ void PopupPrioCall::Start() {
     const DateTime callTime =
         prioCallController->PrioCallTimeUtc().ToLocal(Time::DeviceUtcOffset());
     OperationCommands::SetCallerDetails(callTime, paramsTextCallerDetails);
+
+    // Driving there does not stop the clock: only work on it does.
+    const double minutes = gameSettings->GetFloat("prioOpDespawnTime", 2);
+    const QLocale culture(QString::fromStdString(Inject<Device>()->CultureName()));
+    textTimeLimit->SetTerm(VuskExtensions::CountedTerm("PrioCall/TimeLimit", minutes == 1 ? 1 : 0),
+                           {{"MINUTES", culture.toString(minutes, 'g', 3).toStdString()}});
 }
 
 }  // namespace vusk

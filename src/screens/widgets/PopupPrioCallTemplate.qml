@@ -6,6 +6,7 @@ PopupPrioCall {
     buttonCancel: regular
     buttonBack: dialog.closeButton
     paramsTextCallerDetails: details
+    textTimeLimit: timeLimit
 
     DialogCard {
         id: dialog
@@ -17,6 +18,7 @@ PopupPrioCall {
 
         Chip { id: details; icon: "phone-incoming"; fill: Theme.well; term: "OperationPanel/CallerDetails" }
         BodyText { term: "PrioCall/Text" }
+        BodyText { id: timeLimit; weight: Font.Bold }
         ChunkyButton { id: priority; color: Theme.premium; icon: "play-circle"; term: "PrioCall/Priority" }
         SecondaryButton { id: regular; term: "PrioCall/Regular" }
     }

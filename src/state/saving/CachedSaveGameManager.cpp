@@ -1,7 +1,9 @@
 #include "state/saving/CachedSaveGameManager.h"
 
 #include "backend/account/BackendPlayerManager.h"
+#include "foundation/util/UUIDGenerator.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Time.h"
 #include "state/SaveGame.h"
 #include "state/economy/PlayFabInventoryManager.h"
 #include "state/saving/LocalSaveGameManager.h"
@@ -14,6 +16,14 @@ using CopyState = PlayFabSaveGameManager::CopyState;
 
 /// The counter of a save game that was written when it was made and never since.
 constexpr int BlankVersion = 1;
+
+api::SaveCopyMark MarkOf(const SaveGame& copy) {
+    return {copy.saveLine, copy.version};
+}
+
+api::SaveCopyMark OriginOf(const SaveGame& copy) {
+    return {copy.grownFromLine, copy.grownFromVersion};
+}
 
 BackendLoginMethod LoginMethodOf(const BackendPlayerManager& player) {
     if (player.IsSignedInWithApple()) return BackendLoginMethod::AppleSignIn;
@@ -63,9 +73,11 @@ void CachedSaveGameManager::Reconcile(const Copy& device, const Callback& callba
                     copy.saveGame->isRequestingAccountDeletion = *isDeleting;
             if (IsBackendPreferred(device, online) || isForced) {
                 Log::Info("Using online save game, version: {}", online.saveGame->version);
+                BeginLine(*online.saveGame, backendManager->HeldCopy());
                 Finish(online, callback);
             } else {
                 Log::Info("Using local save game, version: {}", device.saveGame->version);
+                if (device.saveGame->saveLine.empty()) BeginLine(*device.saveGame, {});
                 Finish(device, callback);
                 // The device's copy may be newer, but what the player holds is the backend's to
                 // say: a grant or a price whose answer was lost with the last run is only there.
@@ -83,6 +95,14 @@ bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& o
         !IsThisPlayers(*device.saveGame)) {
         Log::Warning(
             "Mismatching login method between local and online savegame. Using online savegame.");
+        return true;
+    }
+    if (backendManager->GetCopyState() == CopyState::Loaded &&
+        !api::MayReplace(backendManager->HeldCopy(), MarkOf(*device.saveGame),
+                         OriginOf(*device.saveGame))) {
+        Log::Warning(
+            "The online save game was saved after the one that the local save game grew from. "
+            "Using online savegame.");
         return true;
     }
     return online.saveGame->version >= device.saveGame->version;
@@ -107,7 +127,23 @@ void CachedSaveGameManager::FallBack(Copy device, const Callback& callback) {
         Log::Warning("saveGame == null. Creating new SaveGame.");
         device = {SaveGame::Factory::Create(), std::make_shared<PathsAndPatrols>()};
     }
+    // A copy that was given up, as it cannot be read, is the one that this copy's saves replace.
+    if (backendManager->GetCopyState() == CopyState::Unreadable)
+        BeginLine(*device.saveGame, backendManager->HeldCopy());
+    else if (device.saveGame->saveLine.empty())
+        BeginLine(*device.saveGame, OriginOf(*device.saveGame));
     Finish(device, callback);
+}
+
+/// From now on the copy's saves count along a line of this device's own, which began from the
+/// backend's copy `origin`. Its name is this device's and this moment's, so that no other device,
+/// nor this one at another load, names the same; it draws nothing from the game's chance.
+void CachedSaveGameManager::BeginLine(SaveGame& copy, const api::SaveCopyMark& origin) const {
+    copy.saveLine = UUIDGenerator::Generate(
+        fmt::format("{}/{}/{}/{}", playerManager->DeviceUniqueIdentifier(), copy.saveLine,
+                    copy.version, Time::DeviceUtc().Ticks()));
+    copy.grownFromLine = origin.line;
+    copy.grownFromVersion = origin.version;
 }
 
 void CachedSaveGameManager::MakeCurrent(const Copy& copy) {

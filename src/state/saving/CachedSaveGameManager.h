@@ -9,6 +9,9 @@ class BackendPlayerManager;
 class LocalSaveGameManager;
 class PlayFabInventoryManager;
 class PlayFabSaveGameManager;
+namespace api {
+struct SaveCopyMark;
+}
 
 /// The save manager that the game sees. A load reads the device's copy and the backend's, chooses
 /// one and hands it to both of the managers behind it; a save goes to the device, and on request to
@@ -38,6 +41,7 @@ private:
     bool IsThisPlayers(const SaveGame& copy) const;
     bool CanPlayWithoutBackend(const Copy& device) const;
     void FallBack(Copy device, const Callback& callback);
+    void BeginLine(SaveGame& copy, const api::SaveCopyMark& origin) const;
     void MakeCurrent(const Copy& copy);
     void Finish(const Copy& chosen, const Callback& callback);
 

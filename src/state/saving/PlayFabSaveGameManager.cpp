@@ -70,12 +70,14 @@ void PlayFabSaveGameManager::OnUserData(const api::UserDataResult& result,
         copyState = CountUnreadableAnswer(result);
         return Answer(callback, false);
     }
+    heldCopy = result.saveCopy.value_or(api::SaveCopyMark{});
     if (!result.data.contains(SaveGameKey)) {
         SetCopyState(CopyState::Missing);
         SetSaveGame(SaveGame::Factory::Create(), nullptr);
         saveGame->version = 1;
     } else if (const auto read = ReadStoredCopy(result)) {
         SetCopyState(CopyState::Loaded);
+        if (!result.saveCopy) heldCopy.version = saveGame->version;
     } else {
         Log::Error("Unable to parse save game: {}", read.Error());
         copyState = CountUnreadableAnswer(result);
@@ -170,6 +172,8 @@ void PlayFabSaveGameManager::Save(Callback callback, SaveTarget saveTarget) {
     request.data[SaveGameKey] = ToJsonText(*saveGame);
     request.data[PlayerPathsKey] = ToJsonText(routes->paths);
     request.data[PlayerPatrolPathsKey] = ToJsonText(routes->patrols);
+    request.saveCopy = api::SaveCopyMark{saveGame->saveLine, saveGame->version};
+    request.grownFrom = api::SaveCopyMark{saveGame->grownFromLine, saveGame->grownFromVersion};
     backend->Send(
         this, std::move(request),
         [callback, version = saveGame->version](const api::UpdateUserDataResult& result) {
@@ -180,6 +184,7 @@ void PlayFabSaveGameManager::Save(Callback callback, SaveTarget saveTarget) {
             gameController->HandleBannedPlayerError(error);
             Log::Error("Unable to save game: {}", error.message);
             Answer(callback, false);
+            if (error.code == BackendErrorCode::CopySuperseded) OnCopySuperseded();
         });
 }
 

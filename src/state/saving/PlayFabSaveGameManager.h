@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Inject.h"
+#include "platform/net/BackendRecords.h"
 #include "state/saving/SaveGameHolder.h"
 
 namespace vusk {
@@ -48,6 +49,13 @@ public:
 
     /// As of the last load's answer.
     CopyState GetCopyState() const { return copyState; }
+    /// Which copy the backend held at the last load's answer: an empty mark when it held none, and
+    /// only the version for a copy that an older game saved.
+    const api::SaveCopyMark& HeldCopy() const { return heldCopy; }
+
+    /// The backend refused a save, since it holds a copy that this one did not grow from: a copy of
+    /// another device, saved after the one that this device's grew from.
+    Event<> OnCopySuperseded;
 
 private:
     void OnUserData(const api::UserDataResult& result, const Callback& callback);
@@ -64,6 +72,7 @@ private:
     Inject<SaveGameVersionController> versionController;
 
     CopyState copyState = CopyState::Unknown;
+    api::SaveCopyMark heldCopy;
     /// The last load's whole answer when its copy could not be read, and how many loads in a row
     /// have brought that answer.
     std::string unreadableAnswer;

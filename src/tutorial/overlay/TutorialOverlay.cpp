@@ -17,9 +17,11 @@ namespace {
 /// The frame around a control lies this far out; an object on the map gets a ring this wide.
 constexpr double FramePadding = 12;
 constexpr double RingSize = 210;
-/// A text is to stay readable; a control without text may be covered sooner.
-constexpr double TextWeight = 20;
-constexpr double ControlWeight = 0.15;
+/// A text is to stay readable, so that even its edge outweighs a whole control. A control beside
+/// the target, such as the next slot or button, is to stay seen as much as an icon: an arrow
+/// standing on it reads as pointing at it.
+constexpr double TextWeight = 400;
+constexpr double ControlWeight = 1;
 /// An icon, such as the coin beside a reward, is to stay seen too, though less than a text.
 constexpr double IconWeight = 1;
 /// Larger ones are backdrops, not controls.

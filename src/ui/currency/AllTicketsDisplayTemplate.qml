@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vusk
 
 // The fold-out hangs below the button, flush with its right edge.
@@ -11,6 +12,17 @@ AllTicketsDisplay {
     canvasGroupFoldout: foldout
     implicitWidth: open.implicitWidth
     implicitHeight: open.implicitHeight
+
+    // Each balance with the name that the shop sells it by.
+    component TicketRow: RowLayout {
+        property alias currency: balance.currency
+        property alias term: name.term
+
+        spacing: Theme.gap
+
+        CaptionText { id: name; Layout.fillWidth: true }
+        MoneyDisplayTemplate { id: balance }
+    }
 
     RoundButton { id: open; objectName: "tickets"; anchors.fill: parent; sprite: "currencies/t1" }
 
@@ -25,10 +37,10 @@ AllTicketsDisplay {
             anchors { top: parent.bottom; right: parent.right; topMargin: Theme.gapSmall }
             color: Theme.backdrop
 
-            MoneyDisplayTemplate { currency: "T1" }
-            MoneyDisplayTemplate { currency: "T2" }
-            MoneyDisplayTemplate { currency: "T3" }
-            MoneyDisplayTemplate { currency: "T4" }
+            TicketRow { currency: "T1"; term: "Common/TicketsT1" }
+            TicketRow { currency: "T2"; term: "Common/TicketsT2" }
+            TicketRow { currency: "T3"; term: "Common/TicketsT3" }
+            TicketRow { currency: "T4"; term: "Common/TicketsT4" }
         }
     }
 }

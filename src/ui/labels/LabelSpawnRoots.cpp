@@ -18,7 +18,12 @@ void LabelSpawnRoots::Sort(MainViewMode mode) {
     } else if (!isDefaultSort) {
         MoveToEnd({LabelRoot::Units, LabelRoot::Buildings, LabelRoot::Operations});
         isDefaultSort = true;
+    } else {
+        return;
     }
+    // The truck stops at the stations, and must not vanish under them. While a vehicle is chosen
+    // it cannot be tapped, and lets taps through to what lies below.
+    MoveToEnd({LabelRoot::Roamers});
 }
 
 void LabelSpawnRoots::MoveToEnd(std::initializer_list<LabelRoot> roots) {

@@ -19,7 +19,8 @@ class LabelSpawnRoots final : public Behaviour {
 public:
     LabelSpawnRoots();
 
-    /// Puts units on top while one is being chosen, and operations afterwards.
+    /// Puts units on top while one is being chosen, and operations afterwards; the truck stays
+    /// above them all.
     void Sort(MainViewMode mode);
     /// A root of a higher rank is drawn over one of a lower rank.
     int RankOf(LabelRoot root) const { return ranks[static_cast<std::size_t>(root)]; }

@@ -3,6 +3,7 @@
 #include "platform/engine/AnimationCurve.h"
 #include "progression/seasons/SeasonSkinController.h"
 #include "state/records/PlayerRoamer.h"
+#include "tutorial/TutorialInteractionController.h"
 
 namespace vusk {
 namespace {
@@ -51,6 +52,11 @@ std::optional<std::string> RoamerLabel::IdleCountdown() const {
 
 float RoamerLabel::AlphaForZoom(float zoom) const {
     return CurveAlphaForZoom.Evaluate(zoom);
+}
+
+bool RoamerLabel::CanClickLabel() const {
+    return playerRoamer->interactable &&
+           !tutorialInteractionController->IsLocked(UserInteraction::ClickMapRoamer);
 }
 
 }  // namespace vusk

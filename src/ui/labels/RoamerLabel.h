@@ -7,6 +7,7 @@
 namespace vusk {
 
 class SeasonSkinController;
+class TutorialInteractionController;
 struct PlayerRoamer;
 
 /// The label of the ice-cream truck, in the season's skin: grey once it has been visited, and until
@@ -30,10 +31,14 @@ public:
 private:
     void Awake() override;
     float AlphaForZoom(float zoom) const override;
+    /// Only while a tap on it does something: above the stations, it must not swallow taps meant
+    /// for them.
+    bool CanClickLabel() const override;
     /// Takes the icons of the season's skin; without one it keeps those it has.
     void RedrawIcons();
 
     Inject<SeasonSkinController> seasonSkinController;
+    Inject<TutorialInteractionController> tutorialInteractionController;
     std::string icon = "world/ice_cream_truck";
     std::string iconDisabled = "world/ice_cream_truck_disabled";
 };

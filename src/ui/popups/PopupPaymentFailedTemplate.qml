@@ -2,6 +2,8 @@ import Vusk
 
 PopupGenericNotice {
     id: popup
+    // It answers what the player has just tapped, also on a popup or before one that waits.
+    canBeVisibleAboveOtherPopups: true
 
     DialogCard {
         title: "Dialogs/PaymentFailedTitle"

@@ -148,6 +148,41 @@ TEST_F(AccountTest, TheFiltersVerdictDecidesTheName) {
     }
 }
 
+/// The first of two names reaches the backend after the second, or its answer comes after the
+/// second's: the second, chosen later, is the name on both sides.
+struct LateName {
+    const char* name;
+    Fault fault;
+};
+
+void PrintTo(const LateName& late, std::ostream* out) {
+    *out << late.name;
+}
+
+class LateNameTest : public AccountTest, public testing::WithParamInterface<LateName> {};
+
+TEST_P(LateNameTest, TheNameChosenLastHolds) {
+    game.Play();
+    game.transport.Break("UpdateDisplayName", GetParam().fault, 1);
+    Player().SetPlayerName("Firstname", {});
+    game.Run(1);
+    EXPECT_EQ(SetName("Secondname"), true);
+    game.transport.ReleaseHeld();
+    game.Run(game.transport.lateSeconds);
+    ASSERT_TRUE(game.transport.OnTheirWay().empty());
+
+    std::optional<std::string> held;
+    Player().LoadPlayerProfile(game.PlayerId(), [&](const std::string& name) { held = name; });
+    ASSERT_TRUE(game.RunUntil([&] { return held.has_value(); }));
+    EXPECT_EQ(*held, "Secondname");
+    EXPECT_EQ(game.Saved().playerName, "Secondname");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateNameTest,
+                         testing::Values(LateName{"ItsRequestArrivesLate", Fault::ArrivesLate},
+                                         LateName{"ItsAnswerComesLate", Fault::AnswerHeld}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(AccountTest, NamingWithoutALoginIsAnsweredToo) {
     game.device.isNetworkReachable = false;
     game.Launch();

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/toolkit/NavigationGraph.h"
 #include "screens/main/MainViewMode.h"
+#include "screens/main/ViewNodes.h"
 #include "state/records/UnplacedPurchase.h"
 #include "tests/backend/shop/ShopFixture.h"
 #include "world/buildings/BuildingTools.h"
@@ -70,6 +71,34 @@ TEST_F(ShopTest, AUnitNeedsItsBuildingAndIsChargedOnce) {
     world.Restart();
     ASSERT_EQ(world.Saved().unplacedPurchases.size(), 1U);
     EXPECT_EQ(world.Saved().unplacedPurchases[0]->itemId, "Rüstwagen");
+}
+
+// The manager leads to the shop too; what is bought there waits on the map, not behind the manager.
+TEST_F(ShopTest, WhatIsBoughtAfterTheManagerIsPlacedOnTheMapAtOnce) {
+    world.AddBuilding(BuildingType::Firestation);
+    world.SetLevel(world.Building(), 1);
+    world.AddUnit(world.Building());
+    Give(Coins, 50000);
+    Give(T1, 20);
+    struct Case {
+        ShopItemCategory tab;
+        std::string row;
+        MainViewMode placing;
+    };
+    for (const Case& bought : {Case{Buildings, "Policestation", MainViewMode::SpawnBuilding},
+                               Case{Units, "Rüstwagen", MainViewMode::SpawnUnit}}) {
+        auto& navigation = world.Get<NavigationGraph>();
+        navigation.GoTo(ViewNodes::Manager);
+        Settle();
+        Open(bought.tab);
+        Tap(ButtonOf(bought.row));
+        DoubleTap(world.FindText("Confirm"));
+        world.Run(1);
+        EXPECT_EQ(navigation.ActiveNode(), ViewNodes::Map) << bought.row;
+        EXPECT_EQ(Main().GetMainViewMode(), bought.placing) << bought.row;
+        Main().ChangeToNormal();
+    }
+    EXPECT_EQ(world.Saved().unplacedPurchases.size(), 2U);
 }
 
 TEST_F(ShopTest, AUnitIsUpgradedWithoutTheShopEverBeingOpened) {

@@ -6,6 +6,7 @@
 #include "platform/device/purchasing/SimulatedPurchasing.h"
 #include "platform/net/BackendClient.h"
 #include "platform/toolkit/Localization.h"
+#include "screens/gates/GatePopups.h"
 #include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "state/economy/PlayFabInventoryManager.h"
@@ -327,6 +328,64 @@ TEST_F(StoreTest, AReceiptWhoseAnswerIsLostIsShownAtOnce) {
     game.Run(5);
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_EQ(BackendEmeralds(), pack.bundledVirtualCurrencies.ValueOr("EM"));
+}
+
+// A game whose phone runs a day ahead: its ticket, which lasts a day by the backend's clock, holds
+// all the same, so the game logs in once, finds the clock wrong and says so, and the receipt that
+// it kept is granted once. With the clock set right, the game plays on.
+TEST_F(StoreTest, AClockADayAheadLogsInOnceAndTheKeptReceiptIsGranted) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
+    game.transport.Break("RedeemReceipt", Fault::Offline, 1);
+    Buy(pack.id, "Pay");
+    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
+    game.Kill();
+
+    game.clock.SetUtcNow(game.server->clock.UtcNow() + TimeSpan::FromHours(25));
+    game.transport.ForgetSent();
+    game.Launch();
+    game.Run(60);
+    EXPECT_EQ(game.transport.Sent("/Login").size(), 1U);
+    EXPECT_NE(FindInScene<PopupSystemTimeNotValid>(), nullptr);
+    EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+    EXPECT_EQ(BackendEmeralds(), emeralds);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), emeralds);
+    EXPECT_TRUE(game.Saved().sentRequests.empty());
+
+    game.clock.SetUtcNow(game.server->clock.UtcNow());
+    game.StayAway(TimeSpan::FromSeconds(5));
+    game.Run(5);
+    EXPECT_TRUE(game.Hub().IsPlaySessionValid());
+    EXPECT_EQ(FindInScene<PopupSystemTimeNotValid>(), nullptr);
+    EXPECT_EQ(game.transport.Sent("/Login").size(), 1U);
+    EXPECT_EQ(BackendEmeralds(), emeralds);
+}
+
+// The store is readied once the login holds, also when the ticket was refused while the game
+// loaded: a receipt at the head of the line waits for it, and so does every request behind it.
+TEST_F(StoreTest, AKeptReceiptGoesOnceTheLoginHoldsAfterARefusedTicket) {
+    const Item pack = FirstOf(ShopItemType::EmeraldPack);
+    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
+    game.transport.Break("RedeemReceipt", Fault::Offline, 1);
+    Buy(pack.id, "Pay");
+    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
+    game.Kill();
+
+    // The session's check is the first call after the login: its ticket is refused.
+    game.transport.Answer(
+        "GetUserData",
+        [](const HttpRequest&) {
+            return HttpResponse{
+                .status = 401,
+                .body = R"({"ErrorCode": 1011, "ErrorMessage": "The session ticket has expired"})"};
+        },
+        1);
+    game.Play();
+    game.Run(30);
+    EXPECT_TRUE(Shop().IsInitialized());
+    EXPECT_EQ(BackendEmeralds(), emeralds);
+    EXPECT_EQ(game.Saved().inventory.GetCurrencyAmount(CurrencyType::EMeralds), emeralds);
+    EXPECT_TRUE(game.Saved().sentRequests.empty());
 }
 
 TEST_F(StoreTest, BulgariansSeeLevaTooUntilTheTransitionEnds) {

@@ -269,14 +269,16 @@ TEST_F(PaymentTest, ABalanceOlderThanAPurchaseIsNotMistakenForTheSpend) {
 INSTANTIATE_TEST_SUITE_P(, LostSpendTest, testing::ValuesIn(Troubles),
                          testing::PrintToStringParamName());
 
-// The phone's clock is set days ahead: the login's ticket looks expired, and the game refuses to
-// save until the clock is right. A spend sent meanwhile would still be queued in the file, and be
-// sent again after a restart.
+// The player comes back from the phone's settings with its clock set days ahead: the time check
+// finds it wrong, and the game refuses to save until the clock is right. A spend sent meanwhile
+// would still be queued in the file, and be sent again after a restart.
 TEST_F(PaymentTest, ASpendWaitsWhileTheGameCannotSaveAndIsTakenOnceAfterARestart) {
     game.Hub().Consume(Costs{{Coins, 300}});
     game.Hub().Save({}, SaveTarget::LocalOnly);
     const TimeSpan shift = TimeSpan::FromDays(3);
+    const DateTime left = VuskDateTime::UtcNow();
     game.clock.SetUtcNow(game.clock.UtcNow() + shift);
+    game.Hub().EvaluateAppResume(AppResumeReason::ResumeFromBackground, left);
     game.Run(10);
     ASSERT_FALSE(game.Hub().CanSave());
     EXPECT_TRUE(game.transport.Sent("Subtract").empty());

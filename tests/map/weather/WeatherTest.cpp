@@ -15,10 +15,14 @@
 #include "screens/settings/SettingsView.h"
 #include "state/SaveGame.h"
 #include "state/records/PlayerArea.h"
+#include "state/records/PlayerBuilding.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestWorld.h"
 #include "ui/kit/VuskImage.h"
+#include "world/buildings/BuildingTools.h"
+#include "world/spawning/SceneObjects.h"
+#include "world/spawning/SpawnController.h"
 
 namespace vusk::test {
 namespace {
@@ -235,6 +239,37 @@ TEST_F(WeatherDisplayTest, TheBadgeFollowsTheSelectedArea) {
     areas.SetCurrentSelectedPlayArea(0);
     areas.SetCurrentSelectedPlayArea(PlayAreasController::NoArea);
     EXPECT_EQ(TextOf(badge, "temperatureText"), "-2°C");
+}
+
+// An area without a name of its own is named after the town of its first building, as it is
+// everywhere else, also when that building comes or goes while the area stays selected.
+TEST_F(WeatherDisplayTest, TheBadgeNamesTheSelectedAreaAfterItsBuildingsTown) {
+    Begin();
+    const auto& badge = Show<MainViewWeatherDisplay>();
+    auto& areas = Get<PlayAreasController>();
+    const Vector2d place = At(5000, 0);
+    const int area = AddArea(place);
+    Get<SlippyMap>().SetCenter(place);  // The area under it is the selected one.
+    Run(1);
+    ASSERT_EQ(areas.CurrentSelectedPlayArea(), area);
+    const std::string generic = areas.GetAreaDisplayName(area);
+    EXPECT_EQ(TextOf(badge, "areaText"), generic);
+
+    const auto building = std::make_shared<PlayerBuilding>();
+    building->buildingType = BuildingType::Hospital;
+    building->coords = place;
+    building->playArea = area;
+    // As the map screen places one: its town follows once it has spawned.
+    Get<SpawnController>().Create(building);
+    building->fullCityName = "Upper Alderbridge";
+    Run(1);
+    ASSERT_EQ(areas.GetAreaDisplayName(area), "Upper Alderbridge");
+    EXPECT_EQ(TextOf(badge, "areaText"), "Upper Alderbridge");
+
+    Get<BuildingTools>().MoveToInventory(*Get<SceneObjects>().AllSceneBuildings().back());
+    Run(1);
+    ASSERT_EQ(areas.GetAreaDisplayName(area), generic);
+    EXPECT_EQ(TextOf(badge, "areaText"), generic);
 }
 
 TEST_F(WeatherDisplayTest, TheBadgeStaysHiddenDuringTheMainTutorial) {

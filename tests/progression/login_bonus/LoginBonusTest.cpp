@@ -7,6 +7,8 @@
 #include "foundation/config/GameConfig.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/Localization.h"
+#include "progression/leagues/LeagueRecords.h"
+#include "progression/leagues/PopupLeagueV2Reward.h"
 #include "progression/login_bonus/LoginBonus2Display.h"
 #include "progression/login_bonus/LoginBonus2Tools.h"
 #include "progression/login_bonus/PopupCollectLoginCompensation.h"
@@ -191,6 +193,47 @@ TEST_F(LoginBonusTest, TheCollectPopupWaitsForAnAdAndCollectsOnlyOnce) {
     world.Run(3);
     EXPECT_EQ(Balance(Coins) + Balance(EMeralds) + Balance(T1), expected) << "collected once";
     EXPECT_TRUE(Calendar() == nullptr && Collector() == nullptr);
+}
+
+/// The end of a league, say, waits behind the calendar; the note on the doubling ad that never
+/// played answers the tap on "Double it", so it must not wait behind that end.
+TEST_F(LoginBonusTest, ADoublingAdThatNeverPlayedIsExplainedBeforeThePopupsThatWait) {
+    ComeBack(1);
+    LeagueRanking ended{
+        .leagueInfo =
+            LeagueInfo{.instanceId = "ended", .category = "V2_Coins_Daily", .isFinished = true},
+        .leaderboardEntries = std::vector<LeagueRanking::Entry>{
+            {.rank = 0, .score = 900, .value = {.playerId = world.PlayerId()}}}};
+    world.Get<PopupHelper>().ShowPopupLeagueV2Reward()->Initialize(ended);
+    world.Run(0.5);
+    world.Tap(TodayTile());
+    world.Run(0.5);
+    const auto single = LoginBonus2Tools::GetLoginBonus(Collector()->Bonus2Data(), false);
+    std::map<CurrencyType, std::int64_t> expected;
+    for (const auto& [currency, amount] : single) expected[currency] = Balance(currency) + amount;
+
+    ASSERT_TRUE(world.RunUntil([this] { return world.CanTap(*world.FindItem("double")); }));
+    world.Tap(world.FindItem("double"));
+    world.Run(0.2);
+    ASSERT_TRUE(ads.answer);
+    std::exchange(ads.answer, {})(RewardedAdOutcome::NotPlayed);
+    world.Run(1);
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetCurrentLanguage(language);
+        world.Run(0.1);
+        ASSERT_TRUE(world.Sees(Localization::Translate("Dialogs/AdNotPlayedTitle"))) << language;
+        EXPECT_TRUE(world.CanTap(*world.FindText(Localization::Translate("Common/OK"))));
+        world.Screenshot("loginbonus-ad-not-played-" + language);
+        EXPECT_THAT(world.CutTexts(), testing::IsEmpty());
+    }
+    world.TapText(Localization::Translate("Common/OK"));
+    world.Run(1);
+    EXPECT_FALSE(world.Sees(Localization::Translate("Dialogs/AdNotPlayedTitle")));
+    EXPECT_NE(FindInScene<PopupLeagueV2Reward>(), nullptr);
+    Localization::SetCurrentLanguage("English");
+    world.Run(3);
+    for (const auto& [currency, amount] : expected)
+        EXPECT_EQ(Balance(currency), amount) << "the single reward, " << EnumName(currency);
 }
 
 TEST_F(LoginBonusTest, TheCalendarIsOfferedOnceAMinuteWhileItIsPending) {

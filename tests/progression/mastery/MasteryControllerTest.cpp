@@ -163,6 +163,34 @@ TEST_F(MasteryControllerTest, ARetriedRotationStillReportsWhatWasCompleted) {
     EXPECT_EQ(Mastery().VaultPoints(), points);
 }
 
+// A new rotation puts the points of the old one's completed challenges into the vault. One whose
+// answer is lost in a game that then ends, and that comes back after the next midnight, goes again
+// with its id and is answered as the first: the vault holds the points once.
+TEST_F(MasteryControllerTest, ARotationWhoseAnswerIsLostFillsTheVaultOnce) {
+    BeginWithUnit();
+    Complete(Slot(1));
+    const int points = Slot(1)->Data()->rewardcptotal;
+    ASSERT_GT(points, 0);
+    Hub().Save({}, SaveTarget::LocalOnly);
+    const int before = server->Admin().Balance(PlayerId(), "CP");
+
+    transport.Break("False;True;False", Fault::AnswerLost, 1);
+    PassTime(Mastery().GetResetTimeUtc(Daily) - VuskDateTime::UtcNow() + TimeSpan::FromMinutes(1));
+    ASSERT_TRUE(RunUntil([this] { return !transport.Sent("False;True;False").empty(); }));
+    Step();
+    Kill();
+    PassTime(TimeSpan::FromDays(1));
+    Play();
+    TestWorld::Run(15);
+    ASSERT_TRUE(Saved().sentRequests.empty());
+
+    Get<IMasteryService>().ExecuteClaimChallengeVault({});
+    TestWorld::Run(5);
+    EXPECT_EQ(server->Admin().Balance(PlayerId(), "CP"), before + points);
+    EXPECT_EQ(Balance(CurrencyType::CP), before + points);
+    EXPECT_EQ(Mastery().VaultPoints(), 0);
+}
+
 TEST_F(MasteryControllerTest, AnEarlyRotationGetsTheRunningOneBack) {
     BeginWithUnit();
     const auto ids = Ids();

@@ -1,5 +1,6 @@
 #include "map/areas/PlayAreasController.h"
 #include "map/geo/MapMath.h"
+#include "map/grid/GridController.h"
 #include "tests/screens/main/MainViewFixture.h"
 
 namespace vusk::test {
@@ -16,6 +17,12 @@ protected:
     void Propose(Vector2d coords) {
         TapMap(coords);
         TapTerm("Common/Confirm");
+    }
+
+    static bool IsNear(const QColor& seen, const QColor& wanted) {
+        return std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green()) +
+                   std::abs(seen.blue() - wanted.blue()) <
+               24;
     }
 
     std::vector<VuskLocationWithFeatures> places;
@@ -51,6 +58,43 @@ TEST_F(MainViewAreasTest, ANewAreaMustLieOnAFreeRoadAtHome) {
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(Saved().buildings.size(), 1);
     EXPECT_FALSE(Get<PlayAreasController>().IsAreaSpawnMode());
+}
+
+// The first guide says that the area begins in the green square that the pin points at; the
+// square holds the pin's tip wherever in its cell the pin stands, up to the cell's corners.
+TEST_F(MainViewAreasTest, ThePinPointsIntoTheSquareThatItMarks) {
+    const auto& grid = Get<GridController>();
+    const CellPosition cell = grid.ToCellPosition(At(5000, 0));
+    const Vector2d centre = grid.CellPosToCoords(cell);
+    const Vector2d alongX = grid.CellPosToCoords(cell + CellPosition{1, 0, 0}) - centre;
+    const Vector2d alongZ = grid.CellPosToCoords(cell + CellPosition{0, 0, 1}) - centre;
+    const QColor outline(0x1F, 0xB9, 0x54);
+    Request(1, false);
+    Wait();
+
+    for (const auto& [x, z] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        // Just inside a corner: a cell reaches half-way to its neighbours.
+        TapMap(centre + alongX * (0.45 * x) + alongZ * (0.45 * z));
+        ASSERT_TRUE(View().NewAreaLocation());
+        const Vector2d pin = *View().NewAreaLocation();
+        ASSERT_EQ(grid.ToCellPosition(pin), cell);
+        const QImage image = Screenshot("new-area-pin-" + std::to_string(x) + std::to_string(z));
+        const Vector2d tip =
+            Get<MapCamera>().WorldToCanvas(Get<IVuskMap>().GeoToWorldPosition(pin)).value() / 2;
+        // The square's bold outline, looked for within a little more than a cell of the tip.
+        const int reach = 260;
+        const QRect around = QRect(QPoint(tip.x - reach, tip.y - reach), QSize(2, 2) * reach)
+                                 .intersected(image.rect());
+        QRect square;
+        for (int row = around.top(); row <= around.bottom(); ++row)
+            for (int column = around.left(); column <= around.right(); ++column)
+                if (IsNear(image.pixelColor(column, row), outline)) square |= {column, row, 1, 1};
+        SCOPED_TRACE(testing::Message()
+                     << "corner " << x << "," << z << ": square " << square.x() << "," << square.y()
+                     << " " << square.width() << "x" << square.height());
+        EXPECT_GT(square.width(), 40);
+        EXPECT_TRUE(square.contains(QPoint(tip.x, tip.y))) << "tip " << tip.x << "," << tip.y;
+    }
 }
 
 TEST_F(MainViewAreasTest, APlaceInTheLockedZoneIsRefusedAloud) {

@@ -286,5 +286,63 @@ TEST_F(GearPanelsTest, TheHomeButtonVisitsEachAreaAndNamesIt) {
     EXPECT_EQ(areas.CurrentSelectedPlayArea(), 0);
 }
 
+/// A call that stands where the area's name would be shown: the name moves down out of its way,
+/// so that both can be read, and still lies under the badges of what stands there.
+TEST_F(GearPanelsTest, TheAreasNameGivesWayToACallWhereItWouldStand) {
+    const Vector2d far = test::TestWorld::At(6000, 0);
+    const int second = game.AddArea(far);
+    game.AddBuilding(BuildingType::Hospital, far, second);
+    game.Get<PlayAreasController>().SetAreaName(second, "Eastside");
+    Choose("MainView/Home");
+    const QQuickItem* caption = game.FindItem("areaCaption");
+    ASSERT_TRUE(caption && caption->opacity() > 0);
+    const auto rectOf = [](const QQuickItem& item) {
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF shown = rectOf(*caption);
+
+    // Finds how far north a call must stand to lie on the name: metres from the canvas' scale.
+    const SceneOperation& south = game.AddOperation(test::TestWorld::At(6000, -150), 40, second);
+    const SceneOperation& north = game.AddOperation(test::TestWorld::At(6000, 150), 40, second);
+    game.Run(0.3);
+    ASSERT_TRUE(game.FindLabel(south) && game.FindLabel(north));
+    const double pixelsPerMetre = (rectOf(*game.FindLabel(south)).center().y() -
+                                   rectOf(*game.FindLabel(north)).center().y()) /
+                                  300;
+    ASSERT_GT(pixelsPerMetre, 0);
+    const double metres =
+        (rectOf(*game.FindLabel(south)).center().y() - shown.center().y()) / pixelsPerMetre - 150;
+    for (const SceneOperation* measure : {&south, &north})
+        game.Get<OperationsController>().DestroyOperation(const_cast<SceneOperation*>(measure));
+    const SceneOperation& onTheName =
+        game.AddOperation(test::TestWorld::At(6000, metres), 40, second);
+    game.Step(3);
+    const QQuickItem* call = game.FindLabel(onTheName);
+    ASSERT_TRUE(call);
+    ASSERT_TRUE(rectOf(*call).intersects(shown)) << "The call stands on the name's place.";
+
+    game.Run(0.5);
+    ASSERT_GT(caption->opacity(), 0.9) << "The name is still shown in full.";
+    const QRectF moved = rectOf(*caption);
+    for (const QQuickItem* item : game.DrawnItems()) {
+        const bool isOfACall = item == call || call->isAncestorOf(item);
+        if (!isOfACall || (!item->inherits("QQuickText") && !item->inherits("vusk::Picture")))
+            continue;
+        EXPECT_FALSE(rectOf(*item).intersects(moved))
+            << "The call's " << item->metaObject()->className() << " lies on the name.";
+    }
+    EXPECT_GT(moved.top(), shown.top()) << "It moved down, not up into the top bar.";
+    const std::vector<QQuickItem*> drawn = game.DrawnItems();
+    const auto depth = [&](const QQuickItem* item) {
+        return std::ranges::find(drawn, item) - drawn.begin();
+    };
+    EXPECT_LT(depth(call), depth(caption)) << "The name still lies under the badges.";
+    Photograph("panel-area-name-beside-a-call");
+
+    game.Run(4);
+    EXPECT_EQ(caption->opacity(), 0);
+    EXPECT_DOUBLE_EQ(rectOf(*caption).top(), shown.top()) << "The next name starts at its place.";
+}
+
 }  // namespace
 }  // namespace vusk

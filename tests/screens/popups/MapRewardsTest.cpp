@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/config/GameConfig.h"
+#include "progression/seasons/PopupIceCreamTruck.h"
 #include "screens/panels/hotspot/HotspotCommands.h"
 #include "screens/panels/operation/OperationBriefingUnit.h"
 #include "screens/popups/PopupCollectOpReward.h"
@@ -9,6 +10,7 @@
 #include "services/ads/InterstitialsController2.h"
 #include "state/records/PlayerGift.h"
 #include "state/records/PlayerHotspot.h"
+#include "state/records/PlayerRoamer.h"
 #include "tests/screens/MapScreenFixture.h"
 #include "ui/currency/CostDisplay.h"
 #include "ui/currency/MoneyRewardDisplay.h"
@@ -20,6 +22,8 @@
 #include "world/gifts/SceneGift.h"
 #include "world/hotspots/HotspotsController.h"
 #include "world/hotspots/SceneHotspot.h"
+#include "world/roamers/IceCreamTruckController.h"
+#include "world/roamers/SceneRoamer.h"
 
 namespace vusk {
 
@@ -248,6 +252,50 @@ TEST_F(MapRewardsTest, TheLastOperationOfAHotspotLeadsToItsReward) {
     EXPECT_TRUE(game.Saved().hotspots.empty());
 }
 
+/// With the station the only building of its area, the truck waits at the station until it leaves.
+TEST_F(MapRewardsTest, TheIceCreamTruckAtTheStationCanBeTappedAndLetsTheStationBeTappedToo) {
+    const auto send = [&] {
+        const Operation op = Place(OneEngineOp);
+        TapOnMap(*game.Hub().FindSceneOperation(op.get()));
+        game.Tap(Shown<OperationBriefingUnit>().at(0));
+        game.Run(1.5);
+        TapOnMap(*station);
+        EXPECT_EQ(engine->playerUnit->assignedOperationGuid, op->guid);
+    };
+    send();
+    game.Get<IceCreamTruckController>().Spawn();
+    const auto truck = game.Saved().roamers.at(0);
+    ASSERT_TRUE(game.RunUntil([&] { return truck->targetsReached > 0; }, 60));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return engine->playerUnit->state == PlayerUnitState::IdleAtBuilding; }, 60));
+    send();
+    game.Run(1);
+
+    QQuickItem* face = game.FindLabel(*game.Hub().FindSceneRoamer(truck.get()));
+    ASSERT_TRUE(face);
+    Photograph("icecream-truck-at-station");
+    EXPECT_TRUE(game.CanTap(*face));
+    game.Tap(face);
+    game.Run(1);
+    EXPECT_FALSE(Shown<PopupIceCreamTruck>().empty());
+    EXPECT_FALSE(truck->interactable);
+}
+
+TEST_F(MapRewardsTest, AVisitedIceCreamTruckAtTheStationLetsTheStationBeTapped) {
+    const auto truck = std::make_shared<PlayerRoamer>();
+    truck->coords = station->playerBuilding->coords;
+    truck->targetsReached = 1;
+    truck->idleCountdown = 100;
+    truck->interactable = false;
+    game.Get<SpawnController>().Create(truck);
+    game.Run(1);
+    ASSERT_TRUE(game.FindLabel(*game.Hub().FindSceneRoamer(truck.get())));
+    // Left of the middle, clear of the call beside the station.
+    game.Tap(CanvasCentreOf(*game.FindLabel(*station)) - QPointF(45, 0));
+    game.Run(1.5);
+    EXPECT_EQ(Mode(), MainViewMode::BuildingCommands);
+}
+
 TEST_F(MapRewardsTest, APriorityCallRingsOnUntilItIsAnswered) {
     auto& calls = game.Get<PrioCallController>();
     game.frameSeconds = 0.3;
@@ -274,6 +322,45 @@ TEST_F(MapRewardsTest, APriorityCallRingsOnUntilItIsAnswered) {
     EXPECT_FALSE(calls.HasActivePrioCall());
     EXPECT_TRUE(Shown<ButtonPrioCall>().empty());
 }
+
+/// A priority operation that lives for another time than the shipped one.
+struct TimeLimitCase {
+    const char* minutes;
+    const char* english;
+    const char* german;
+};
+
+class PrioCallTimeLimitTest : public MapRewardsTest,
+                              public testing::WithParamInterface<TimeLimitCase> {
+protected:
+    void SetUp() override {
+        game.rebind = [](ServiceContainer& services) {
+            for (auto& row : services.Get<GameConfig>().gameSettingsDatabase.dataArray)
+                if (row.keyname == "prioOpDespawnTime") row.keyvalue = GetParam().minutes;
+        };
+        MapRewardsTest::SetUp();
+    }
+};
+
+TEST_P(PrioCallTimeLimitTest, TheCallSaysHowSoonItsOperationIsGoneUnlessWorkHasBegun) {
+    Popups().ShowPopupPrioCall();
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees(GetParam().english));
+    Localization::SetCurrentLanguage("German");
+    game.Step(2);
+    EXPECT_TRUE(game.Sees(GetParam().german));
+    EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+    Localization::SetCurrentLanguage("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Minutes, PrioCallTimeLimitTest,
+    testing::Values(TimeLimitCase{"2", "at work on it within 2\u00a0minutes, or it is gone",
+                                  "innerhalb von 2\u00a0Minuten mit der Arbeit beginnen"},
+                    TimeLimitCase{"1", "at work on it within a minute, or it is gone",
+                                  "innerhalb einer Minute mit der Arbeit beginnen"},
+                    TimeLimitCase{"1.5", "within 1.5\u00a0minutes",
+                                  "innerhalb von 1.5\u00a0Minuten"}));
 
 TEST_F(MapRewardsTest, ComboLevelsAreAnnouncedOneByOneAfterOtherPopups) {
     auto& combo = game.Get<ComboController>();

@@ -158,6 +158,31 @@ TEST_F(SettingsViewTest, ALinkThatTheDeviceCannotOpenSaysSoAndGivesItsAddress) {
     EXPECT_THAT(CutTexts(), testing::IsEmpty());
 }
 
+/// A link on a popup says so over that popup, before every popup that waits behind it.
+TEST_F(SettingsViewTest, ALinkOnAPopupThatTheDeviceCannotOpenSaysSoAtOnce) {
+    device.canOpenUrls = false;
+    for (const char* language : {"English", "German"}) {
+        Hub().SetLanguage(language);
+        Get<PopupHelper>().ShowCombometerHelp();
+        Get<PopupHelper>().ShowResourcesHelp();
+        Wait();
+        Press("Combo/MoreHelp");
+        ASSERT_TRUE(SeesTerm("Dialogs/CannotOpenPageTitle")) << language;
+        EXPECT_TRUE(CanTap(*FindText(Localization::Translate("Common/OK"))));
+        Screenshot(std::string("combo-help-link-cannot-open-") + language);
+        EXPECT_THAT(CutTexts(), testing::IsEmpty());
+        Press("Common/OK");
+        EXPECT_FALSE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+        EXPECT_TRUE(SeesTerm("Combo/MoreHelp"));
+        PressBack();
+        Wait();
+        EXPECT_FALSE(SeesTerm("Dialogs/CannotOpenPageTitle"));
+        PressBack();
+        Wait();
+    }
+    EXPECT_TRUE(Get<PopupHelper>().AllShownPopups().empty());
+}
+
 /// The help is a page that comes with the game, so that it can be read without a network.
 TEST_F(SettingsViewTest, HelpOpensThePageThatTheGameShipsInThePlayersLanguage) {
     Open();

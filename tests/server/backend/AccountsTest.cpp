@@ -104,6 +104,22 @@ TEST_F(BackendAccountsTest, TheNameFilterSeesThroughDisguisesAndCannotBeSkipped)
     }
 }
 
+TEST_F(BackendAccountsTest, ANameChosenBeforeTheOneHeldIsAnsweredWithThatOne) {
+    const DateTime noon = DateTime::Utc(2026, 12, 30, 12);
+    const auto name = [&](const char* text, std::optional<int> secondsAfterNoon) {
+        api::UpdateDisplayNameRequest request{text};
+        if (secondsAfterNoon) request.chosenAt = noon.AddSeconds(*secondsAfterNoon);
+        return ann.Ask(request).displayName;
+    };
+    EXPECT_EQ(name("Second", 2), "Second");
+    EXPECT_EQ(name("First", 1), "Second");
+    EXPECT_EQ(name("Third", 2), "Third");
+    // An older game names no time: its name is taken whenever it arrives, and any time after it.
+    EXPECT_EQ(name("Older", std::nullopt), "Older");
+    EXPECT_EQ(name("Fourth", -60), "Fourth");
+    EXPECT_EQ(ann.LogIn().playerProfile.displayName, "Fourth");
+}
+
 TEST_F(BackendAccountsTest, NoCredentialIsStoredInTheClear) {
     const std::string ticket = ann.LogIn().entityToken.token;
     std::string stored;

@@ -104,6 +104,28 @@ TEST(Dataset, AnIslandLiesInOpenSea) {
     EXPECT_EQ(services.ColourAt(sketch.At(900, 2), 20), Light().water);
 }
 
+/// A quay built out on a pier into a harbour: a call snapped to its road stands on the drawn pier,
+/// not on the water around it.
+TEST(Dataset, APierLiesOverTheWaterAroundIt) {
+    OsmSketch sketch = OneStreet();
+    sketch.Node(10, 20, 0).Node(11, 60, 0).Node(12, 60, 40).Node(13, 20, 40);
+    sketch.Way(10, {10, 11, 12, 13, 10}, {{"natural", "water"}});
+    sketch.Node(20, 35, 10).Node(21, 45, 10).Node(22, 45, 30).Node(23, 35, 30);
+    sketch.Way(20, {20, 21, 22, 23, 20}, {{"man_made", "pier"}});
+    sketch.Node(30, 40, 12).Node(31, 40, 28);
+    sketch.Way(30, {30, 31}, {{"highway", "residential"}, {"name", "Harbour Quay"}})
+        .Way(31, {2, 30}, {{"highway", "residential"}});
+    MapServices services(*sketch.Load());
+
+    EXPECT_EQ(services.Nearest(sketch.At(50, 20))["waypoints"][0]["name"], "Harbour Quay");
+    for (const auto& [name, look] :
+         {std::pair("light", TileLook::Light), {"dark", TileLook::Dark}}) {
+        const TileStyle& style = TileStyle::Of(look);
+        EXPECT_EQ(services.ColourAt(sketch.At(37, 20), 16, name), style.paved) << name;
+        EXPECT_EQ(services.ColourAt(sketch.At(55, 20), 16, name), style.water) << name;
+    }
+}
+
 /// Plays on real data in the folder that VUSK_SHARED names.
 class RealExtract : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "state/saving/PathsAndPatrols.h"
 #include "state/saving/PlayFabSaveGameManager.h"
 #include "tests/state/ReturningPlayer.h"
+#include "tests/support/TestCaller.h"
 
 namespace vusk::test {
 namespace {
@@ -19,6 +20,21 @@ std::string Document(Mark mark, int version, int loginMethod = 0) {
                        static_cast<int>(mark), version, loginMethod);
 }
 
+/// A copy of the line `line`, which began from the backend's copy `origin`.
+std::string Lined(Mark mark, int version, const std::string& line, api::SaveCopyMark origin = {}) {
+    return fmt::format(
+        R"({{"locationServiceStatus":{},"version":{},"saveLine":"{}","grownFromLine":"{}",)"
+        R"("grownFromVersion":{}}})",
+        static_cast<int>(mark), version, line, origin.line, origin.version);
+}
+
+/// Saves the copy as a game of this player does, naming which copy it is.
+void Upload(ReturningPlayer& player, const std::string& document, const api::SaveCopyMark& copy) {
+    TestCaller device(*player.game.server, player.game.device.identifier);
+    device.Ask(api::UpdateUserDataRequest{
+        .data = {{"savegame", document}}, .saveCopy = copy, .grownFrom = api::SaveCopyMark{}});
+}
+
 /// `Garbles`: the answer to the statistics is damaged on its way, and names one not asked for.
 enum class Backend { Answers, Forces, Fails, Garbles };
 
@@ -29,7 +45,13 @@ struct Choice {
     std::string onBackend;
     Backend backend;
     Mark chosen;
+    /// Which copy the backend holds; none for one that an older game saved.
+    std::optional<api::SaveCopyMark> backendsCopy = std::nullopt;
 };
+
+void PrintTo(const Choice& choice, std::ostream* out) {
+    *out << choice.name;
+}
 
 class SaveGameChoiceTest : public testing::TestWithParam<Choice> {};
 
@@ -37,7 +59,8 @@ TEST_P(SaveGameChoiceTest, PlaysTheRightCopy) {
     const Choice& choice = GetParam();
     ReturningPlayer player;
     if (!choice.onDevice.empty()) player.PutOnDevice(choice.onDevice);
-    if (!choice.onBackend.empty()) player.PutOnBackend(choice.onBackend);
+    if (choice.backendsCopy) Upload(player, choice.onBackend, *choice.backendsCopy);
+    else if (!choice.onBackend.empty()) player.PutOnBackend(choice.onBackend);
     if (choice.backend == Backend::Forces)
         player.Admin().SetStatistic(player.id, "forceLoadOnlineSave", 1);
     if (choice.backend == Backend::Fails)
@@ -52,6 +75,15 @@ TEST_P(SaveGameChoiceTest, PlaysTheRightCopy) {
     EXPECT_EQ(player.loaded->locationServiceStatus, choice.chosen);
     EXPECT_EQ(player.loaded->loginMethod, BackendLoginMethod::CustomId);
     EXPECT_EQ(player.Manager().GetSaveGame(), player.loaded);
+    // The backend's copy begins a line of this device's own; the device's goes on along its line.
+    EXPECT_FALSE(player.loaded->saveLine.empty());
+    if (choice.chosen == BackendCopy && choice.backendsCopy) {
+        EXPECT_NE(player.loaded->saveLine, choice.backendsCopy->line);
+        EXPECT_EQ(player.loaded->grownFromLine, choice.backendsCopy->line);
+        EXPECT_EQ(player.loaded->grownFromVersion, choice.backendsCopy->version);
+    }
+    if (choice.chosen == DeviceCopy && choice.onDevice.find("saveLine") != std::string::npos)
+        EXPECT_EQ(player.loaded->saveLine, "a");
 }
 
 const Choice Choices[] = {
@@ -69,6 +101,26 @@ const Choice Choices[] = {
     {"BothDamaged", "{", "[]", Backend::Answers, NewGame},
     {"BackendDown", Document(DeviceCopy, 2), Document(BackendCopy, 9), Backend::Fails, DeviceCopy},
     {"StatisticsGarbled", Document(DeviceCopy, 7), Document(BackendCopy, 5), Backend::Garbles,
+     DeviceCopy},
+    // Versions count along one line of saves; a copy that another device saved after the one from
+    // which this device's line began wins, however often this device saved since.
+    {"AnotherDeviceSavedSince", Lined(DeviceCopy, 12, "a", {"z", 9}), Lined(BackendCopy, 10, "b"),
+     Backend::Answers, BackendCopy, api::SaveCopyMark{"b", 10}},
+    {"AheadOnItsLine", Lined(DeviceCopy, 12, "a", {"z", 9}), Lined(BackendCopy, 9, "a"),
+     Backend::Answers, DeviceCopy, api::SaveCopyMark{"a", 9}},
+    {"LevelOnItsLine", Lined(DeviceCopy, 9, "a", {"z", 9}), Lined(BackendCopy, 9, "a"),
+     Backend::Answers, BackendCopy, api::SaveCopyMark{"a", 9}},
+    {"GrewFromTheBackends", Lined(DeviceCopy, 12, "a", {"b", 10}), Lined(BackendCopy, 10, "b"),
+     Backend::Answers, DeviceCopy, api::SaveCopyMark{"b", 10}},
+    {"GrewFromAnOlderGamesCopy", Lined(DeviceCopy, 12, "a", {"", 9}), Document(BackendCopy, 9),
+     Backend::Answers, DeviceCopy},
+    {"AheadOfAnOlderGamesCopy", Lined(DeviceCopy, 12, "a", {"b", 5}), Document(BackendCopy, 9),
+     Backend::Answers, DeviceCopy},
+    {"BehindAnOlderGamesCopy", Lined(DeviceCopy, 8, "a", {"b", 5}), Document(BackendCopy, 9),
+     Backend::Answers, BackendCopy},
+    {"AnOlderGamesCopyBesideALine", Document(DeviceCopy, 12), Lined(BackendCopy, 10, "b"),
+     Backend::Answers, BackendCopy, api::SaveCopyMark{"b", 10}},
+    {"ALineWithoutABackendCopy", Lined(DeviceCopy, 7, "a", {"b", 10}), "", Backend::Answers,
      DeviceCopy},
 };
 INSTANTIATE_TEST_SUITE_P(Copies, SaveGameChoiceTest, testing::ValuesIn(Choices),
@@ -227,14 +279,21 @@ TEST(CachedSaveGameManagerTest, ANewDeviceIsNotFooledByDamageThatLooksAlike) {
 // A copy that really is blank or unreadable must not keep the player out for good. It is kept in
 // the profile before the new game can be written over it.
 TEST(CachedSaveGameManagerTest, ACopyThatReadsTheSameWayLoadAfterLoadIsKeptAndGivenUp) {
-    const std::pair<std::string, const char*> copies[] = {
-        {"   ", "Unable to parse save game: the stored copy is empty"},
-        {R"({"version":)", "Unable to parse save game: "},
+    const struct {
+        std::string stored;
+        const char* message;
+        /// Which copy the backend holds; none for one that an older game saved.
+        std::optional<api::SaveCopyMark> copy;
+    } copies[] = {
+        {"   ", "Unable to parse save game: the stored copy is empty", std::nullopt},
+        {R"({"version":)", "Unable to parse save game: ", std::nullopt},
+        {R"({"version":)", "Unable to parse save game: ", api::SaveCopyMark{"a", 9}},
     };
-    for (const auto& [stored, message] : copies) {
+    for (const auto& [stored, message, copy] : copies) {
         SCOPED_TRACE(stored);
         ReturningPlayer player;
-        player.PutOnBackend(stored);
+        if (copy) Upload(player, stored, *copy);
+        else player.PutOnBackend(stored);
         ASSERT_TRUE(player.LaunchAndLoad());
         EXPECT_EQ(player.loaded->locationServiceStatus, NewGame);
         EXPECT_EQ(player.game.transport.Sent(CopyRequest).size(),

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QQmlComponent>
+#include <array>
 
 #include "backend/account/ISessionController.h"
 #include "core/hub/GameController.h"
+#include "platform/toolkit/Items.h"
+#include "platform/toolkit/Localization.h"
 #include "platform/toolkit/Stage.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
@@ -67,6 +70,27 @@ protected:
     }
     static std::size_t PiecesInFlight() { return FindAllInScene<FlyingCurrency>().size(); }
 
+    /// Opens the tickets' fold-out: each name stands on the row of its own balance.
+    void ExpectTicketNames(const std::string& language, const std::array<const char*, 4>& names) {
+        Localization::SetCurrentLanguage(language);
+        const std::array<CurrencyType, 4> tickets{T1, T2, T3, T4};
+        for (int tier = 1; tier <= 4; ++tier) SetBalance(tickets[tier - 1], 11 * tier);
+        game.Step(2);
+        game.Tap(sheet->findChild<QQuickItem*>("tickets"));
+        game.Run(0.5);
+        for (int tier = 1; tier <= 4; ++tier) {
+            const char* name = names[tier - 1];
+            const QQuickItem* text = game.FindText(name);
+            const QQuickItem* balance = game.FindText(std::to_string(11 * tier));
+            ASSERT_TRUE(text && balance) << name;
+            EXPECT_NEAR(CanvasCentreOf(*text).y(), CanvasCentreOf(*balance).y(), 10)
+                << name << " stands beside its own balance";
+            EXPECT_LT(CanvasCentreOf(*text).x(), CanvasCentreOf(*balance).x()) << name;
+        }
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+        game.Screenshot("tickets-foldout-" + language);
+    }
+
     TestGame game;
     QQuickItem* sheet = nullptr;
 };
@@ -128,6 +152,16 @@ TEST_F(CurrencyDisplaysTest, TheRowShowsWhatARewardHoldsAndItsBonusEitherWay) {
     game.Tap(sheet->findChild<QQuickItem*>("tickets"));
     game.Run(0.5);
     game.Screenshot("currency-displays");
+}
+
+TEST_F(CurrencyDisplaysTest, TheTicketsFoldOutNamesEachBalanceAsTheShopSellsIt) {
+    ExpectTicketNames("English",
+                      {"Tier I tickets", "Tier II tickets", "Tier III tickets", "Tier IV tickets"});
+}
+
+TEST_F(CurrencyDisplaysTest, TheTicketsFoldOutNamesEachBalanceInGerman) {
+    ExpectTicketNames("German", {"Tickets der Stufe I", "Tickets der Stufe II",
+                                 "Tickets der Stufe III", "Tickets der Stufe IV"});
 }
 
 TEST_F(CurrencyDisplaysTest, ARewardFliesToItsCountersOneCurrencyAfterAnother) {

@@ -2,7 +2,6 @@
 
 #include "backend/shop/ShopController.h"
 #include "core/hub/GameController.h"
-#include "platform/toolkit/NavigationGraph.h"
 #include "screens/popups/PopupInspectBuilding.h"
 #include "state/records/BuildingType.h"
 #include "tutorial/Tutorial3Controller.h"
@@ -76,7 +75,7 @@ void ShopItemBuilding::OnButtonBuy() {
     ShopItem::OnButtonBuy();
     Purchase(buildingTools->GetNextBuildingCosts(buildingType, SelectedPlayArea()), false, [this] {
         shopController->PurchaseBuilding(buildingType, SelectedPlayArea());
-        navigationGraph->GoBack();
+        ShowPlacement();
         OnAfterPurchase();
     });
 }

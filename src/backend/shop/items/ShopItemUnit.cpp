@@ -5,7 +5,6 @@
 #include "foundation/config/GameConfig.h"
 #include "platform/toolkit/Colors.h"
 #include "platform/toolkit/Localization.h"
-#include "platform/toolkit/NavigationGraph.h"
 #include "progression/hints/WidgetNewShopItem.h"
 #include "progression/profile/PlayerStatsController.h"
 #include "screens/popups/PopupInspectUnit.h"
@@ -132,7 +131,7 @@ void ShopItemUnit::OnButtonBuy() {
             shopController->AddToInventory(*data, InventoryAddReason::Purchase, SelectedPlayArea());
         purchase->guid = UnitTools::NewGuid();
         shopController->RequestPlacePurchase(SelectedPlayArea());
-        navigationGraph->GoBack();
+        ShowPlacement();
         OnAfterPurchase();
         trackingController->TrackNewUnit(data->unitname, purchase->guid,
                                          UpgradePhase::UpgradeStarted, 0);

@@ -4,6 +4,8 @@
 #include "core/hub/GameController.h"
 #include "foundation/config/GameConfig.h"
 #include "platform/toolkit/Colors.h"
+#include "platform/toolkit/NavigationGraph.h"
+#include "screens/main/ViewNodes.h"
 #include "ui/currency/LevelStars.h"
 #include "ui/kit/VuskButton.h"
 
@@ -38,6 +40,10 @@ QQuickItem* ShopItemWithUpgrades::TransformUpgradeSnapTarget() const {
 
 int ShopItemWithUpgrades::SelectedPlayArea() const {
     return shopController->SelectedPlayArea();
+}
+
+void ShopItemWithUpgrades::ShowPlacement() {
+    navigationGraph->GoTo(ViewNodes::Map);
 }
 
 bool ShopItemWithUpgrades::HasAllTickets() const {

@@ -33,6 +33,9 @@ protected:
 
     int SelectedPlayArea() const;
     bool HasAllTickets() const;
+    /// Leaves for the map, where the bought building or unit waits to be placed, whichever screen
+    /// led to the shop.
+    void ShowPlacement();
     Color MainColorOf(BuildingType type) const;
     std::string IconOf(BuildingType type) const;
     void ShowService(BuildingType type);

@@ -125,7 +125,8 @@ void UnitCommands::OnButtonPatrol() {
     GetMainView()->ChangeToNormal();
     GetMainView()->SetIsPatrolRouteMode(true);
     TutorialTasks::Complete(HotspotTutorialTask::_2_SelectPatrolMode);
-    if (auto* tutorial = HotspotTutorialController::Instance()) tutorial->TryStartTutorial();
+    if (auto* tutorial = HotspotTutorialController::Instance())
+        tutorial->TryStartTutorial(Selected()->playerUnit.get());
 }
 
 void UnitCommands::OnButtonLevelUp() {
