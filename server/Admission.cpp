@@ -177,8 +177,8 @@ std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t
     // What does not fit beside the others goes into the part kept for small requests, which
     // larger ones may not take.
     const std::size_t keptAfter = KeptOf(holder, total);
+    if (keptAfter > 0 && total > LargestSmall) return Busy;
     if (keptAfter > holder.kept) {
-        if (total > LargestSmall) return Busy;
         const Kept share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0));
         if (kept - holder.kept + keptAfter > share.all) return Busy;
         if (own.kept - holder.kept + keptAfter > share.perAddress) return AddressBusy;
