@@ -24,6 +24,7 @@ Admission::Admission(Limits bounds) : limits(bounds) {
     limits.heldBytesPerCaller = std::min(limits.heldBytes, limits.heldBytesPerCaller);
     limits.connectionsPerAddress = std::max<std::size_t>(1, limits.connectionsPerAddress);
     limits.accountInterval = std::max(limits.accountInterval, std::chrono::seconds{1});
+    limits.accountsPerAddressInADay = std::max<std::size_t>(1, limits.accountsPerAddressInADay);
     if (limits.connections == 0) limits.connections = ConnectionsWithinDescriptors();
 }
 
@@ -37,7 +38,7 @@ Admission::Opening Admission::Open(const std::string& address) {
         // The new one counts with its own address's, which gives way when it holds as many.
         const auto most = std::ranges::max_element(byAddress, {}, [&](const auto& entry) {
             const bool isOwn = entry.first == address;
-            return std::pair(entry.second.connections + (isOwn ? 1 : 0), isOwn);
+            return std::pair(entry.second.all + (isOwn ? 1 : 0), isOwn);
         });
         if (most->first == address) {
             Forget(address);
@@ -46,6 +47,7 @@ Admission::Opening Admission::Open(const std::string& address) {
         opening.relieving = most->first;
     }
     ++own.connections;
+    ++own.all;
     ++open;
     return opening;
 }
@@ -71,6 +73,10 @@ void Admission::Closed(const Holder& holder) {
     if (found == connectionsOf.end() || found->second == 0) return;
     if (--found->second == 0) connectionsOf.erase(found);
     --open;
+    const auto address = byAddress.find(holder.address);
+    if (address == byAddress.end() || address->second.all == 0) return;
+    --address->second.all;
+    Forget(holder.address);
 }
 
 void Admission::Closed(const std::string& address) {
@@ -78,6 +84,7 @@ void Admission::Closed(const std::string& address) {
     const auto found = byAddress.find(address);
     if (found == byAddress.end() || found->second.connections == 0) return;
     --found->second.connections;
+    --found->second.all;
     --open;
     Forget(address);
 }
@@ -94,12 +101,13 @@ std::size_t Admission::OpenOf(const std::string& caller) const {
     return found == connectionsOf.end() ? 0 : found->second;
 }
 
-double Admission::MadeAt(const Made& made, Clock::time_point now) const {
-    const double intervals = now <= made.at
-                                 ? 0
-                                 : std::chrono::duration<double>(now - made.at) /
-                                       std::chrono::duration<double>(limits.accountInterval);
-    return std::max(0.0, made.accounts - intervals);
+Admission::Made Admission::MadeAt(const Made& made, Clock::time_point now) const {
+    const std::chrono::duration<double> since = now <= made.at ? Clock::duration{} : now - made.at;
+    const std::chrono::duration<double> dayInterval =
+        std::chrono::hours{24} / static_cast<double>(limits.accountsPerAddressInADay);
+    return {.accounts = std::max(0.0, made.accounts - since / limits.accountInterval),
+            .inADay = std::max(0.0, made.inADay - since / dayInterval),
+            .at = std::max(now, made.at)};
 }
 
 Admission::AccountTurn Admission::TryMakeAccount(const std::string& address,
@@ -108,21 +116,28 @@ Admission::AccountTurn Admission::TryMakeAccount(const std::string& address,
     // Now and then, the addresses whose accounts the time since has made up for are no longer
     // kept.
     if (accountsMade.size() >= sweepAt) {
-        std::erase_if(accountsMade,
-                      [&](const auto& entry) { return MadeAt(entry.second, now) == 0; });
+        std::erase_if(accountsMade, [&](const auto& entry) {
+            const Made made = MadeAt(entry.second, now);
+            return made.accounts == 0 && made.inADay == 0;
+        });
         sweepAt = std::max(FirstSweep, 2 * accountsMade.size());
     }
     Made& made = accountsMade[address];
-    made = {.accounts = MadeAt(made, now), .at = std::max(now, made.at)};
+    made = MadeAt(made, now);
     // Within what the sums of the intervals may be off by.
     constexpr double Slack = 1e-9;
     const auto most = static_cast<double>(limits.accountsPerAddress);
-    if (made.accounts + 1 > most + Slack) {
+    const auto mostInADay = static_cast<double>(limits.accountsPerAddressInADay);
+    if (made.accounts + 1 > most + Slack || made.inADay + 1 > mostInADay + Slack) {
         const std::chrono::duration<double> wait =
-            (made.accounts + 1 - most) * std::chrono::duration<double>(limits.accountInterval);
+            std::max(std::max(0.0, made.accounts + 1 - most) *
+                         std::chrono::duration<double>(limits.accountInterval),
+                     std::max(0.0, made.inADay + 1 - mostInADay) *
+                         std::chrono::duration<double>(std::chrono::hours{24} / mostInADay));
         return {.wait = std::chrono::duration_cast<Clock::duration>(wait)};
     }
     made.accounts += 1;
+    made.inADay += 1;
     return {.mayMake = true};
 }
 
@@ -131,8 +146,10 @@ void Admission::Forgo(const std::string& address, Clock::time_point now) {
     const auto found = accountsMade.find(address);
     if (found == accountsMade.end()) return;
     Made& made = found->second;
-    made = {.accounts = std::max(0.0, MadeAt(made, now) - 1), .at = std::max(now, made.at)};
-    if (made.accounts == 0) accountsMade.erase(found);
+    made = MadeAt(made, now);
+    made.accounts = std::max(0.0, made.accounts - 1);
+    made.inADay = std::max(0.0, made.inADay - 1);
+    if (made.accounts == 0 && made.inADay == 0) accountsMade.erase(found);
 }
 
 std::size_t Admission::Shared(const Holder& holder, std::size_t bytes) {
@@ -144,19 +161,29 @@ std::size_t Admission::AddressShare(std::size_t holding) const {
                     limits.heldBytes / (std::max<std::size_t>(holding, 1) + 1));
 }
 
+Admission::Kept Admission::KeptShare(std::size_t holding) const {
+    const std::size_t keptBytes = limits.heldBytes / KeptForSmallDivisor;
+    const std::size_t parts = std::max<std::size_t>(holding, 1) + 1;
+    return {.perAddress = keptBytes / parts, .all = keptBytes - keptBytes / parts};
+}
+
 std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t bytes) {
     const std::size_t more = bytes <= holder.held ? 0 : bytes - holder.held;
     const std::size_t total = holder.held + more;
     const std::scoped_lock lock(mutex);
     if (held + more > limits.heldBytes) return Busy;
-    // What larger requests hold leaves small ones the part that is kept for them.
-    const std::size_t largeMore = Large(total) - Large(holder.held);
-    if (largeMore > 0 &&
-        heldLarge + largeMore > limits.heldBytes - limits.heldBytes / KeptForSmallDivisor)
-        return Busy;
     const auto address = byAddress.find(holder.address);
-    const std::size_t addressHeld = address == byAddress.end() ? 0 : address->second.held;
-    if (addressHeld + more > AddressShare(holdingAddresses + (addressHeld == 0 ? 1 : 0)))
+    const Address own = address == byAddress.end() ? Address{} : address->second;
+    // What does not fit beside the others goes into the part kept for small requests, which
+    // larger ones may not take.
+    const std::size_t keptAfter = KeptOf(holder, total);
+    if (keptAfter > 0 && total > LargestSmall) return Busy;
+    if (keptAfter > holder.kept) {
+        const Kept share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0));
+        if (kept - holder.kept + keptAfter > share.all) return Busy;
+        if (own.kept - holder.kept + keptAfter > share.perAddress) return AddressBusy;
+    }
+    if (own.held + more > AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0)))
         return AddressBusy;
     // A known caller's share bounds even a request without a body, while its answers are untaken.
     if (!holder.caller.empty() || Shared(holder, total) > 0) {
@@ -180,30 +207,39 @@ void Admission::GiveBack(Holder& holder) {
     Change(holder, 0);
 }
 
-std::size_t Admission::Large(std::size_t bytes) {
-    return bytes > LargestSmall ? bytes : 0;
+std::size_t Admission::KeptOf(const Holder& holder, std::size_t bytes) const {
+    const std::size_t rest = limits.heldBytes - limits.heldBytes / KeptForSmallDivisor;
+    const std::size_t othersInRest = (held - kept) - (holder.held - holder.kept);
+    const std::size_t fits = othersInRest >= rest ? 0 : rest - othersInRest;
+    return bytes <= fits ? 0 : bytes - fits;
 }
 
 /// Under `mutex`: lets the holder hold `bytes` in place of what it held.
 void Admission::Change(Holder& holder, std::size_t bytes) {
     const std::size_t before = holder.held;
+    const std::size_t keptBefore = holder.kept;
+    const std::size_t keptAfter = KeptOf(holder, bytes);
     held = held - before + bytes;
-    heldLarge = heldLarge - Large(before) + Large(bytes);
+    kept = kept - keptBefore + keptAfter;
     Address& address = byAddress[holder.address];
     if (address.held == 0 && bytes > before) ++holdingAddresses;
     address.held = address.held - before + bytes;
     if (address.held == 0 && before > bytes) --holdingAddresses;
+    if (address.kept == 0 && keptAfter > keptBefore) ++keepingAddresses;
+    address.kept = address.kept - keptBefore + keptAfter;
+    if (address.kept == 0 && keptBefore > keptAfter) --keepingAddresses;
     std::size_t& share = byCaller[holder.caller];
     share = share - Shared(holder, before) + Shared(holder, bytes);
     if (share == 0) byCaller.erase(holder.caller);
     holder.held = bytes;
+    holder.kept = keptAfter;
     Forget(holder.address);
 }
 
 /// Under `mutex`: an address that holds nothing is no longer kept.
 void Admission::Forget(const std::string& address) {
     const auto found = byAddress.find(address);
-    if (found != byAddress.end() && found->second.connections == 0 && found->second.held == 0)
+    if (found != byAddress.end() && found->second.all == 0 && found->second.held == 0)
         byAddress.erase(found);
 }
 

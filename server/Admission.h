@@ -23,7 +23,9 @@ public:
         /// asked for before its call is never refused, so those being made when it is reached pass
         /// it by their own size. An eighth of it is kept for small requests: those that hold no
         /// more than `LargestSmall` with their answers (a login, a read, a game's save of a few
-        /// days) may take the whole of it, larger ones all but that eighth.
+        /// days) may take the whole of it, larger ones all but that eighth. Of the eighth, the
+        /// addresses share what they take as they share the budget, and always leave room for one
+        /// more: see `KeptShare`.
         std::size_t heldBytes = 256U << 20U;
         /// What one caller's bodies and answers may hold of it, so that one caller cannot leave
         /// everyone else refused: room for its largest save and the answer that reads it back. A
@@ -45,9 +47,9 @@ public:
         /// of its own; those beyond it stay in the address's count.
         std::size_t connectionsPerCaller = 64;
         /// The connections that may be open at once, below what descriptors the process may have.
-        /// At it, a new connection closes an idle one of the address that holds the most, or is
-        /// closed itself when that is its own. 0 takes the process's limit of descriptors, less
-        /// those that its files need.
+        /// At it, a new connection closes an idle one of the address that holds the most, its
+        /// players' connections among them, or is closed itself when that is its own. 0 takes the
+        /// process's limit of descriptors, less those that its files need.
         std::size_t connections = 0;
         /// The accounts that logins from one address may make at once: a household's new devices,
         /// twice over. Once it has made them, one more may be made every `accountInterval`, so
@@ -56,6 +58,10 @@ public:
         /// time until the next, and makes none.
         std::size_t accountsPerAddress = 20;
         std::chrono::seconds accountInterval{5};
+        /// And beside it, slower: what one address may make in a day, once it has made as many
+        /// more in a row, so that it makes no thousands however long it goes on. A day's refills
+        /// at one every `accountInterval` would be thousands.
+        std::size_t accountsPerAddressInADay = 300;
     };
 
     /// Whether a login may make an account now, or how long until it may.
@@ -111,6 +117,9 @@ public:
         std::string caller;
         /// Of all connections' bytes.
         std::size_t held = 0;
+        /// Of `held`, what is in the part of the budget kept for small requests: what did not fit
+        /// beside the others when it was taken.
+        std::size_t kept = 0;
         /// Whether its connection counts as the caller's rather than its address's.
         bool isCallersConnection = false;
     };
@@ -161,27 +170,43 @@ public:
     /// it; but never less than one caller's share, so that a player's largest save fits. Beyond
     /// it, 429.
     std::size_t AddressShare(std::size_t holding) const;
+    /// What of the part kept for small requests the connections of one address may hold, and all
+    /// addresses together, while `holding` addresses, itself among them, hold some of it: an equal
+    /// part with room left for one more address, so that no number of addresses fills it, however
+    /// many connections each keeps. A small request that would take more is refused with 429.
+    struct Kept {
+        std::size_t perAddress;
+        std::size_t all;
+    };
+    Kept KeptShare(std::size_t holding) const;
 
 private:
     struct Address {
         std::size_t connections = 0;
+        /// Its connections with those that count as its players', by which it is ranked at the
+        /// limit of connections.
+        std::size_t all = 0;
         std::size_t held = 0;
+        /// Of `held`, what is in the part kept for small requests.
+        std::size_t kept = 0;
     };
 
     /// What of `bytes` counts in the share of the holder's caller.
     static std::size_t Shared(const Holder& holder, std::size_t bytes);
-    /// What of `bytes`, held by one holder, counts as a large request's.
-    static std::size_t Large(std::size_t bytes);
+    /// What of `bytes`, held by `holder` in place of what it holds, goes into the part kept for
+    /// small requests: what does not fit beside the others in the rest.
+    std::size_t KeptOf(const Holder& holder, std::size_t bytes) const;
     void Change(Holder& holder, std::size_t bytes);
     void Forget(const std::string& address);
 
     Limits limits;
     mutable std::mutex mutex;
     std::size_t held = 0;
-    /// Of `held`, what is held by holders that hold more than `LargestSmall`.
-    std::size_t heldLarge = 0;
-    /// The addresses of `byAddress` that hold something.
+    /// Of `held`, what is in the part kept for small requests.
+    std::size_t kept = 0;
+    /// The addresses of `byAddress` that hold something, and those that hold some of that part.
     std::size_t holdingAddresses = 0;
+    std::size_t keepingAddresses = 0;
     std::size_t open = 0;
     std::map<std::string, std::size_t, std::less<>> byCaller;
     std::map<std::string, Address, std::less<>> byAddress;
@@ -191,10 +216,12 @@ private:
     /// since, at one an `accountInterval`; as of the time beside them.
     struct Made {
         double accounts = 0;
+        /// The same at one a day's `accountsPerAddressInADay`-th part.
+        double inADay = 0;
         Clock::time_point at;
     };
     /// Under `mutex`: what `made` holds at `now`.
-    double MadeAt(const Made& made, Clock::time_point now) const;
+    Made MadeAt(const Made& made, Clock::time_point now) const;
     std::map<std::string, Made, std::less<>> accountsMade;
     static constexpr std::size_t FirstSweep = 1024;
     std::size_t sweepAt = FirstSweep;

@@ -426,7 +426,10 @@ private:
         const bool waits =
             serving.callers.waitsForWriter &&
             serving.callers.waitsForWriter(HttpRequest{.url = std::string(wire.target())}.Path());
-        const bool isLarge = wire.body().size() > Admission::LargestSmall;
+        // A compressed body may be as large as any once inflated, as the writer's line counts it.
+        const bool isLarge =
+            wire.body().size() > Admission::LargestSmall ||
+            Text::ToLower(std::string(wire[http::field::content_encoding])) == "gzip";
         auto work = [self = shared_from_this(), wire = std::move(wire)]() mutable {
             self->Answer(std::move(wire));
         };

@@ -273,6 +273,43 @@ TEST(AdmissionTest, NoNumberOfAddressesFillsTheBudgetForTheOthers) {
     }
 }
 
+/// Addresses that each keep as many connections as they may, each holding a small body that
+/// trickles in, one address after another or all at once: what is kept for small requests is
+/// never filled, and a player of another address logs in, reads and saves.
+TEST(AdmissionTest, NoNumberOfAddressesFillsThePartKeptForSmallRequests) {
+    const Admission::Limits limits;
+    for (const bool isOneAfterAnother : {true, false})
+        for (const int addresses : {16, 24, 48}) {
+            SCOPED_TRACE(fmt::format("{} addresses{}", addresses,
+                                     isOneAfterAnother ? ", one after another" : ""));
+            Admission admission(limits);
+            std::vector<Admission::Holder> held;
+            const auto hold = [&](int address) {
+                Admission::Holder holder = Of(fmt::format("10.4.0.{}", address));
+                if (!admission.TryHold(holder, Admission::LargestSmall)) held.push_back(holder);
+            };
+            const auto connections = static_cast<int>(limits.connectionsPerAddress);
+            if (isOneAfterAnother) {
+                for (int address = 0; address < addresses; ++address)
+                    for (int connection = 0; connection < connections; ++connection) hold(address);
+            } else {
+                for (int connection = 0; connection < connections; ++connection)
+                    for (int address = 0; address < addresses; ++address) hold(address);
+            }
+            // They would hold all of it.
+            ASSERT_GE(static_cast<std::size_t>(addresses * connections) * Admission::LargestSmall,
+                      limits.heldBytes);
+            for (const auto& [form, caller, bytes] :
+                 {std::tuple{"a login", "", std::size_t{400}},
+                  std::tuple{"a read", "P", std::size_t{2}},
+                  std::tuple{"a small save", "P", std::size_t{4U << 10U}}}) {
+                Admission::Holder holder = Of("10.5.0.1", caller);
+                EXPECT_EQ(StatusOf(admission.TryHold(holder, bytes)), 200) << form;
+                admission.GiveBack(holder);
+            }
+        }
+}
+
 TEST(AdmissionTest, AnAddressKeepsNoMoreConnectionsThanItMay) {
     Admission admission(Small);
     for (std::size_t index = 0; index < Small.connectionsPerAddress; ++index)
@@ -321,6 +358,35 @@ TEST(AdmissionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostMakesRoom) 
         ASSERT_EQ(admission.Open("few").relieving, std::nullopt);
     EXPECT_FALSE(admission.Open("few").isTaken);
     EXPECT_EQ(admission.Open("many").relieving, "few");
+}
+
+TEST(AdmissionTest, AtTheLimitOfConnectionsAnAddressCountsWithItsPlayersConnections) {
+    Admission admission(
+        {.connectionsPerAddress = 100, .connectionsPerCaller = 4, .connections = 10});
+    // Of many accounts, each connection named by a ticket of its own.
+    std::vector<Admission::Holder> accounts;
+    for (int index = 0; index < 7; ++index) {
+        ASSERT_TRUE(admission.Open("accounts").isTaken);
+        accounts.push_back(Of("accounts", fmt::format("P{}", index)));
+        admission.CountAsCaller(accounts.back());
+        ASSERT_TRUE(accounts.back().isCallersConnection);
+    }
+    for (int index = 0; index < 3; ++index) ASSERT_TRUE(admission.Open("few").isTaken);
+    ASSERT_EQ(admission.OpenFrom("accounts"), 0U);
+
+    const Admission::Opening honest = admission.Open("few");
+    EXPECT_TRUE(honest.isTaken);
+    EXPECT_EQ(honest.relieving, "accounts");
+    admission.Closed(accounts.back());
+    EXPECT_FALSE(admission.Open("accounts").isTaken) << "its own is closed in its place";
+
+    // Once its players' connections have closed, it no longer counts them.
+    for (int index = 0; index < 4; ++index) admission.Closed(accounts[index]);
+    for (int index = 0; index < 4; ++index) ASSERT_TRUE(admission.Open("new").isTaken);
+    const Admission::Opening fewer = admission.Open("accounts");
+    EXPECT_TRUE(fewer.isTaken);
+    EXPECT_TRUE(fewer.relieving.has_value());
+    EXPECT_NE(fewer.relieving, "accounts");
 }
 
 /// That many seconds after `start`.
@@ -385,10 +451,24 @@ TEST(AdmissionTest, ManyNewPlayersBehindOneAddressAllLogInWithinMinutesButItMake
         }
     EXPECT_EQ(made, tryAt.size());
     EXPECT_LT(now, 600) << "until the last had made its account";
-    // One who goes on for the rest of the hour, as often as it likes, makes no thousands.
+    // One who goes on for the rest of the hour, as often as it likes, makes no thousands, nor in a
+    // day, nor in the days after.
     for (; now < 3600; now += 0.1)
         made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
     EXPECT_LT(made, 1000U);
+    const auto inADay = admission.Bounds().accountsPerAddressInADay;
+    for (; now < 24 * 3600; now += 1)
+        made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
+    EXPECT_LE(made, 2 * inADay + 1) << "in its first day";
+    const std::size_t firstDay = made;
+    for (; now < 3 * 24 * 3600; now += 1)
+        made += admission.TryMakeAccount("school", After(start, now)).mayMake ? 1 : 0;
+    EXPECT_LE(made - firstDay, 2 * inADay + 1) << "in the two days after";
+    // Told when it may make one more, and it may then.
+    (void)admission.TryMakeAccount("school", After(start, now));
+    const auto told = admission.TryMakeAccount("school", After(start, now));
+    ASSERT_FALSE(told.mayMake);
+    EXPECT_TRUE(admission.TryMakeAccount("school", After(start, now) + told.wait).mayMake);
 }
 
 TEST(AdmissionTest, ThePlayersBehindOneAddressCountTheirConnectionsEachAsADevice) {

@@ -876,28 +876,40 @@ TEST_F(HttpConnectionTest, AnAnswerThatMayBeLargeHoldsItsRoomBeforeItIsMade) {
 }
 
 TEST_F(HttpConnectionTest, ASmallWriteIsAnsweredWhileManyLargeOnesWaitForTheWriter) {
-    Listen();
-    // Each of another player, so that their turns do not keep them in line.
-    const std::string large(Admission::LargestSmall + 1, 'x');
-    std::vector<std::unique_ptr<RawConnection>> writes;
-    for (int write = 0; write < 12; ++write) {
-        writes.push_back(std::make_unique<RawConnection>(port));
-        writes.back()->Send(
-            Post("/write/held", large, fmt::format("Authorization: Bearer account-{}\r\n", write)));
+    for (const bool isCompressed : {false, true}) {
+        SCOPED_TRACE(isCompressed ? "compressed" : "as it is");
+        listener.reset();
+        heldWrites = 0;
+        mayAnswer = std::promise<void>();
+        answerAllowed = mayAnswer.get_future().share();
+        isAnswerAllowed = false;
+        Listen();
+        // Each of another player, so that their turns do not keep them in line; compressed, each
+        // is small on the wire.
+        const std::string large(Admission::LargestSmall + 1, 'x');
+        std::vector<std::unique_ptr<RawConnection>> writes;
+        for (int write = 0; write < 12; ++write) {
+            writes.push_back(std::make_unique<RawConnection>(port));
+            const std::string header =
+                fmt::format("Authorization: Bearer account-{}\r\n{}", write,
+                            isCompressed ? "Content-Encoding: gzip\r\n" : "");
+            writes.back()->Send(
+                Post("/write/held", isCompressed ? Gzip::Deflate(large) : large, header));
+        }
+        for (int wait = 0; wait < 100 && heldWrites.load() < 12; ++wait)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(heldWrites.load(), static_cast<int>(HttpListener::LargeWritersAtOnce));
+
+        const auto start = std::chrono::steady_clock::now();
+        const RawAnswer small = Exchange(
+            Post("/write/small", "{}", "Authorization: Bearer account-small\r\n"), false, 10);
+        EXPECT_EQ(small.status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+        AllowAnswer();
+        for (const auto& write : writes) EXPECT_EQ(RawAnswer(write->Receive(20)).status, 200);
+        EXPECT_EQ(heldWrites.load(), 12);
     }
-    for (int wait = 0; wait < 100 && heldWrites.load() < 12; ++wait)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(heldWrites.load(), static_cast<int>(HttpListener::LargeWritersAtOnce));
-
-    const auto start = std::chrono::steady_clock::now();
-    const RawAnswer small =
-        Exchange(Post("/write/small", "{}", "Authorization: Bearer account-small\r\n"), false, 10);
-    EXPECT_EQ(small.status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-
-    AllowAnswer();
-    for (const auto& write : writes) EXPECT_EQ(RawAnswer(write->Receive(20)).status, 200);
-    EXPECT_EQ(heldWrites.load(), 12);
 }
 
 TEST_F(HttpConnectionTest, ABoundListenerRefusesConnectionsUntilItServes) {
