@@ -418,6 +418,68 @@ TEST_P(RefusedRequestTest, IsNotSentAgainAndThePurchaseBehindItGoes) {
 INSTANTIATE_TEST_SUITE_P(, RefusedRequestTest, testing::ValuesIn(KeptRows()),
                          testing::PrintToStringParamName());
 
+/// The backend's refusals of a swap: an error, and an answer that says it failed.
+const std::pair<const char*, HttpResponse> Refusals[] = {
+    {"Error",
+     {.status = 400, .body = R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})"}},
+    {"Failed",
+     {.status = 200,
+      .body = R"({"Data":{"FunctionResult":{"success":false,"error":"Not possible"}}})"}},
+};
+
+struct RestartCase {
+    Row row;
+    int refusal;
+};
+
+void PrintTo(const RestartCase& restart, std::ostream* out) {
+    *out << restart.row.name << Refusals[restart.refusal].first;
+}
+
+class RefusedAfterARestartTest : public testing::TestWithParam<RestartCase> {
+protected:
+    LostAnswersGame game;
+};
+
+// The game ends while the swap is on its way and asks again when it starts: nobody waits for the
+// refusal then, and the device takes up the rotation that the backend kept.
+TEST_P(RefusedAfterARestartTest, LeavesTheDeviceWithTheBackendsRotation) {
+    const auto& [row, refusal] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Amounts start = game.BackendBalances();
+
+    game.transport.Break(row.pattern, Fault::NoAnswer, 1);
+    row.act(game);
+    game.Run(1);
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Step();
+    game.Kill();
+    game.transport.ForgetSent();
+    game.transport.Answer(row.pattern, [response = Refusals[refusal].second](const HttpRequest&) {
+        return response;
+    });
+    game.Play();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }));
+    const Amounts purchase = RowNamed("Purchase").act(game);
+    game.Run(30);
+
+    EXPECT_EQ(game.transport.Sent(row.pattern).size(), 1U);
+    EXPECT_EQ(game.transport.Sent("PurchaseItem").size(), 1U);
+    game.transport.ClearRules();
+    game.Run(10);
+    ExpectCarriedOutOnceAndShown(game, start, purchase);
+}
+
+std::vector<RestartCase> RestartCases() {
+    std::vector<RestartCase> cases;
+    for (int refusal = 0; refusal < std::ssize(Refusals); ++refusal)
+        cases.push_back({RowNamed("Swap"), refusal});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedAfterARestartTest, testing::ValuesIn(RestartCases()),
+                         testing::PrintToStringParamName());
+
 // The buyer hears of a purchase whose answer was lost once the backend has answered its repeat,
 // and hears what the backend did: it is not told that it failed while the backend bought it.
 TEST(LatePurchaseTest, TheBuyerIsToldOnceWhatTheBackendDid) {

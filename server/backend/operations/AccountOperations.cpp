@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "server/backend/Accounts.h"
 #include "server/backend/Database.h"
 #include "server/backend/NameFilter.h"
@@ -100,15 +103,18 @@ Outcome<api::PlayerProfile> UpdateDisplayName(Call& call,
                                    NameFilter::Shortest, NameFilter::Longest));
     if (NameFilter::FindObjection(call.content, name)) return Invalid("That name is not allowed");
     // A name that arrives after one chosen later is answered with the later one, and not taken.
+    // The time comes from the phone: one that runs ahead is taken as now, or its name would hold
+    // off every later one until the phone's time had passed.
+    const auto chosenAt =
+        request.chosenAt ? std::optional{std::min(*request.chosenAt, call.now)} : std::nullopt;
     const auto held = PlayerData::Get(call, PlayerData::Scope::Hidden, NameChosenAtKey);
     const auto heldChosenAt = held ? DateTime::Parse(*held) : std::nullopt;
-    if (request.chosenAt && heldChosenAt && *request.chosenAt < *heldChosenAt)
+    if (chosenAt && heldChosenAt && *chosenAt < *heldChosenAt)
         return Accounts::FindProfile(call, call.playerId).value();
 
     call.database.Run("UPDATE players SET display_name = ? WHERE id = ?", name, call.playerId);
-    if (request.chosenAt)
-        PlayerData::Set(call, PlayerData::Scope::Hidden, NameChosenAtKey,
-                        request.chosenAt->ToString());
+    if (chosenAt)
+        PlayerData::Set(call, PlayerData::Scope::Hidden, NameChosenAtKey, chosenAt->ToString());
     else
         call.database.Run("DELETE FROM player_data WHERE player = ? AND scope = ? AND key = ?",
                           call.playerId, PlayerData::Scope::Hidden, NameChosenAtKey);

@@ -42,10 +42,13 @@ void AppResumeEvaluation::OnSaveGameLoaded() {
         Log::Warning("OnDeviceHasChanged");
         hasDeviceChanged = true;
     });
-    // Its copy is played no further than the next return to the game, which takes up the
-    // backend's.
+    // Every upload of a copy that another device replaced is refused, so the backend's is taken
+    // up at once; an evaluation that runs does so once it has the session.
     backendSaves->OnCopySuperseded.Unsubscribe(this);
-    backendSaves->OnCopySuperseded.Subscribe(this, [this] { hasDeviceChanged = true; });
+    backendSaves->OnCopySuperseded.Subscribe(this, [this] {
+        hasDeviceChanged = true;
+        if (!isEvaluatingAppResume) reloadSaveGame = true;
+    });
 }
 
 void AppResumeEvaluation::Tick() {

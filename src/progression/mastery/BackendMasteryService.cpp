@@ -49,21 +49,30 @@ void Execute(const Owner* owner, const std::string& name, Json parameters,
         });
 }
 
+/// Tells whoever waits for a request that the backend refused; `unheard` runs when nobody in this
+/// run does, as after a restart.
+void TellRefused(SentRequests& line, const std::string& requestId,
+                 const std::function<void()>& unheard) {
+    if (auto waiter = line.TakeWaiter(requestId)) return waiter(false);
+    CommonExtensions::InvokeSafe(unheard);
+}
+
 /// What a kept request does that brought no result. One that got no answer may have been carried
 /// out, or not, so it goes again with its id. One that the backend refused changed nothing and is
 /// answered: whoever waits for it is told that it failed, and the line goes on.
 AzureFunctionsHelper::Failed Unanswered(const SentRequest& sent, SentRequests& line,
                                         std::function<void()> settle,
-                                        std::function<void(bool)> settled) {
+                                        std::function<void(bool)> settled,
+                                        std::function<void()> unheard = {}) {
     return [kind = sent.kind, requestId = sent.requestId, &line, settle = std::move(settle),
-            settled = std::move(settled)](bool isRefused) {
+            settled = std::move(settled), unheard = std::move(unheard)](bool isRefused) {
         if (settle) settle();
         if (!isRefused) {
             Log::Error("Error executing {}. Function call failed; it goes again.", kind);
             return settled(false);
         }
         Log::Error("Error executing {}. The backend refused the call.", kind);
-        CommonExtensions::InvokeSafe(line.TakeWaiter(requestId), false);
+        TellRefused(line, requestId, unheard);
         settled(true);
     };
 }
@@ -206,9 +215,15 @@ void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isR
     };
     if (isSwap) virtualCurrencies->OnWithdrawalSent(currency);
     else virtualCurrencies->OnGrantSent(currency);
+    // Whoever waits for a refused swap puts the old challenge back; with nobody waiting, as after
+    // a restart, the device takes up the backend's rotation, which the swap left as it was.
+    const auto takeUpBackends = [this, isSwap, category] {
+        if (isSwap) ReloadRotation(category, {});
+    };
     AzureFunctionsHelper::ExecuteFunctionOnce<CreateChallengeRotationResult>(
         this, sent.kind, sent.parameters, sent.requestId,
-        [this, sent, isRepeat, settled, settle, category, currency](const auto& result) {
+        [this, sent, isRepeat, settled, settle, category, currency,
+         takeUpBackends](const auto& result) {
             settle();
             if (result.success) {
                 Log::Info("Success executing {}", sent.kind);
@@ -220,14 +235,15 @@ void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isR
                 else
                     saveGame->inventory.LoadVCFromResult(result.inventory,
                                                          VUSKCurrencies::GetString(currency));
+                InvokeSafe(sentRequests->TakeWaiter(sent.requestId), true);
             } else {
                 Log::Error("Error executing {}. result.success == false. error: {}", sent.kind,
                            result.error);
+                TellRefused(*sentRequests, sent.requestId, takeUpBackends);
             }
-            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), result.success);
             settled(true);
         },
-        Unanswered(sent, *sentRequests, settle, settled));
+        Unanswered(sent, *sentRequests, settle, settled, takeUpBackends));
 }
 
 bool BackendMasteryService::IsRotationChangeWaiting() const {

@@ -75,8 +75,13 @@ void IceCreamTruckController::SendToExit(SceneRoamer& sceneRoamer) const {
     if (sceneRoamer.IsDestroyPending()) return Log::Error("sceneRoamer == null. Cannot exit.");
     Vector2d entry;
     Vector2d exit;
-    if (!roamersController->FindStartAndEndCoords(sceneRoamer.playerRoamer->playArea, entry, exit))
-        return Log::Error("Failed to exit roamer because coords where invalid.");
+    if (!roamersController->FindStartAndEndCoords(sceneRoamer.playerRoamer->playArea, entry,
+                                                  exit)) {
+        // Its countdown has run out and the exit fires only once, so a truck left standing here
+        // would show "00:00" until the next start.
+        Log::Error("Failed to exit roamer because coords where invalid.");
+        return roamersController->DestroyRoamer(&sceneRoamer);
+    }
     sceneRoamer.MoveTo(exit, PlayerRoamerState::Despawn);
 }
 

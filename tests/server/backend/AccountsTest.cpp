@@ -105,7 +105,7 @@ TEST_F(BackendAccountsTest, TheNameFilterSeesThroughDisguisesAndCannotBeSkipped)
 }
 
 TEST_F(BackendAccountsTest, ANameChosenBeforeTheOneHeldIsAnsweredWithThatOne) {
-    const DateTime noon = DateTime::Utc(2026, 12, 30, 12);
+    const DateTime noon = server.clock.UtcNow().AddHours(-1);
     const auto name = [&](const char* text, std::optional<int> secondsAfterNoon) {
         api::UpdateDisplayNameRequest request{text};
         if (secondsAfterNoon) request.chosenAt = noon.AddSeconds(*secondsAfterNoon);
@@ -118,6 +118,21 @@ TEST_F(BackendAccountsTest, ANameChosenBeforeTheOneHeldIsAnsweredWithThatOne) {
     EXPECT_EQ(name("Older", std::nullopt), "Older");
     EXPECT_EQ(name("Fourth", -60), "Fourth");
     EXPECT_EQ(ann.LogIn().playerProfile.displayName, "Fourth");
+}
+
+// A phone whose clock ran a day ahead named the player; with its clock set right, the next name is
+// chosen after that one, though its time is earlier than the one the first carried.
+TEST_F(BackendAccountsTest, ANameStampedAheadOfTheBackendsTimeHoldsOffNoLaterOne) {
+    const auto name = [&](const char* text, DateTime chosenAt) {
+        api::UpdateDisplayNameRequest request{text};
+        request.chosenAt = chosenAt;
+        return ann.Ask(request).displayName;
+    };
+    EXPECT_EQ(name("Ahead", server.clock.UtcNow().AddDays(1)), "Ahead");
+    server.clock.Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(name("SetRight", server.clock.UtcNow()), "SetRight");
+    EXPECT_EQ(name("Stale", server.clock.UtcNow().AddSeconds(-30)), "SetRight");
+    EXPECT_EQ(ann.LogIn().playerProfile.displayName, "SetRight");
 }
 
 TEST_F(BackendAccountsTest, NoCredentialIsStoredInTheClear) {

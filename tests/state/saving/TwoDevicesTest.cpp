@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <ostream>
+
 #include "backend/account/BackendPlayerManager.h"
 #include "core/hub/GameController.h"
 #include "platform/device/sign_in/SimulatedGameServices.h"
@@ -109,10 +112,23 @@ TEST_F(TwoDevicesTest, AnUploadThatArrivesAfterALaterOneChangesNothing) {
     EXPECT_EQ(second.Saved().locationServiceStatus, 2);
 }
 
+/// How the first phone goes on over its own copy, which ends in an upload that the backend refuses.
+struct GoingOn {
+    const char* name;
+    std::function<void(TestGame&)> goOn;
+};
+
+void PrintTo(const GoingOn& going, std::ostream* out) {
+    *out << going.name;
+}
+
+class RefusedUploadTest : public TwoDevicesTest, public testing::WithParamInterface<GoingOn> {};
+
 // The backend could not be asked who played last when the first came back, so it plays on its own
-// copy until its next upload, which the backend refuses: at its next return it takes up the
-// second's.
-TEST_F(TwoDevicesTest, ADeviceWhoseUploadIsRefusedTakesUpTheBackendsCopy) {
+// copy until its next upload, which the backend refuses: it takes up the second's then, and plays
+// no further over a copy that would be thrown away, whether it is away for long, for a blink or
+// not at all.
+TEST_P(RefusedUploadTest, ADeviceWhoseUploadIsRefusedTakesUpTheBackendsCopy) {
     SaveEverywhere(first, 1);
     first.GetEngine().SetInBackground(true);
     first.Step(10);
@@ -130,12 +146,22 @@ TEST_F(TwoDevicesTest, ADeviceWhoseUploadIsRefusedTakesUpTheBackendsCopy) {
     ASSERT_TRUE(first.RunUntil([&] { return first.Hub().IsPlaySessionValid(); }));
     ASSERT_EQ(first.Saved().locationServiceStatus, 1);
 
-    first.StayAway(TimeSpan::FromSeconds(10));
+    GetParam().goOn(first);
     EXPECT_EQ(OnBackend("locationServiceStatus"), 2);
     EXPECT_TRUE(first.RunUntil([&] {
         return first.Hub().IsPlaySessionValid() && first.Saved().locationServiceStatus == 2;
     }));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoDevicesTest, RefusedUploadTest,
+    testing::Values(
+        GoingOn{"AReturn", [](TestGame& device) { device.StayAway(TimeSpan::FromSeconds(10)); }},
+        // Too short a time away for the return to be looked at.
+        GoingOn{"ABlink", [](TestGame& device) { device.StayAway(TimeSpan::FromSeconds(0.5)); }},
+        GoingOn{"ASaveWhilePlaying",
+                [](TestGame& device) { device.Hub().Save({}, SaveTarget::All); }}),
+    [](const testing::TestParamInfo<GoingOn>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vusk::test

@@ -99,7 +99,13 @@ TEST_F(IceCreamTruckTest, VanishesWhenItsWayOutIsTooLongOrWasNeverFound) {
     stranded->playArea = 5;
     Truck().Inspect();
     world.Run(1);
-    ASSERT_EQ(stranded->state, ExitArea);
+    EXPECT_EQ(stranded->state, ExitArea);
+    EXPECT_TRUE(HasLeft());
+    EXPECT_EQ(LogCapture::Count("Failed to exit roamer because coords where invalid."), 1);
+}
+
+TEST_F(IceCreamTruckTest, OneSavedOnItsWayOutIsGoneAfterARestart) {
+    SpawnTruck()->state = ExitArea;
     world.Restart();
     world.Step(3);
     EXPECT_TRUE(HasLeft());
