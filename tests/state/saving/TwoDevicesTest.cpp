@@ -160,7 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Too short a time away for the return to be looked at.
         GoingOn{"ABlink", [](TestGame& device) { device.StayAway(TimeSpan::FromSeconds(0.5)); }},
         GoingOn{"ASaveWhilePlaying",
-                [](TestGame& device) { device.Hub().Save({}, SaveTarget::All); }}),
+                [](TestGame& device) { device.Hub().Save({}, SaveTarget::All); }},
+        // The refusal comes while the return is looked at, once its session has been checked: the
+        // copy is taken up once the time check has answered, with no other return to wait for.
+        GoingOn{"ARefusalDuringTheTimeCheck",
+                [](TestGame& device) {
+                    device.transport.Break(Upload, Fault::AnswerHeld, 1);
+                    device.transport.Break("/time", Fault::AnswerHeld, 1);
+                    device.StayAway(TimeSpan::FromSeconds(10));
+                    ASSERT_TRUE(device.RunUntil([&] { return device.transport.HeldCount() == 2; }));
+                    device.transport.ReleaseHeld();
+                }}),
     [](const testing::TestParamInfo<GoingOn>& info) { return std::string(info.param.name); });
 
 }  // namespace
