@@ -482,8 +482,13 @@ TEST_P(OtherAccountTest, WhatAPlayerKeepsIsCarriedOutOnTheirAccountOrOnNone) {
 
     EXPECT_EQ(game.Saved().playerId, other) << "the other player plays their own copy";
     EXPECT_EQ(BalancesOf(*game.server, other), otherStart);
-    EXPECT_THAT(game.server->Admin().UserData(other, "savegame").value_or(""),
-                testing::Not(testing::HasSubstr(MarkOfTheFirst)));
+    const std::string uploaded = game.server->Admin().UserData(other, "savegame").value_or("{}");
+    EXPECT_THAT(uploaded, testing::Not(testing::HasSubstr(MarkOfTheFirst)));
+    // What the first player keeps waits on this device alone, out of the copy that is uploaded.
+    const auto document = ParseJson(uploaded);
+    ASSERT_TRUE(document);
+    for (const Json& sent : document->value("sentRequests", Json::array()))
+        EXPECT_NE(sent.value("playerId", ""), first) << sent.dump();
     EXPECT_EQ(game.server->Admin().Statistic(other, "AccountAwaitingDeletionDays").value_or(0), 0);
     // The first player's swaps and claims, waiting here for them, hold up no rotation of the other.
     EXPECT_FALSE(game.Get<IMasteryService>().IsRotationChangeWaiting());
