@@ -4,6 +4,7 @@
 
 #include "backend/account/BackendPlayerManager.h"
 #include "foundation/util/UUIDGenerator.h"
+#include "platform/base/Digest.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "state/SaveGame.h"
@@ -62,6 +63,7 @@ void CachedSaveGameManager::Load(Callback callback) {
         Log::Warning("The local save game is another player's. Using the online save game.");
         leftCopy = std::exchange(device, {}).saveGame;
     }
+    if (device.saveGame) KeepLineToThisDevice(*device.saveGame);
 
     isLoadingPlayfabSavegame = true;
     backendManager->Load(Guard(this, [this, previous, device, callback](bool success) {
@@ -181,6 +183,26 @@ void CachedSaveGameManager::BeginLine(SaveGame& copy, const api::SaveCopyMark& o
                     copy.version, Time::DeviceUtc().Ticks()));
     copy.grownFromLine = origin.line;
     copy.grownFromVersion = origin.version;
+    copy.saveLineDevice = LineDeviceOf(copy.saveLine);
+}
+
+/// A device's copy that another device put here, as a backup or a copied data folder does, goes on
+/// along a line of this device's own, begun from that copy: the backend takes it only over the very
+/// copy it was, and the other device's saves along its line stay the other's. A line that no device
+/// names, from an older game, is this device's.
+void CachedSaveGameManager::KeepLineToThisDevice(SaveGame& copy) const {
+    if (copy.saveLine.empty()) return;
+    const std::string device = LineDeviceOf(copy.saveLine);
+    if (copy.saveLineDevice.empty()) copy.saveLineDevice = device;
+    if (copy.saveLineDevice == device) return;
+    Log::Warning("The local save game was saved on another device; it begins a line of its own");
+    BeginLine(copy, MarkOf(copy));
+}
+
+/// Tells nothing of the device's identifier, with which it logs in.
+std::string CachedSaveGameManager::LineDeviceOf(const std::string& line) const {
+    return Digest::ToHex(
+        Digest::Sha256(fmt::format("{}/{}", playerManager->DeviceUniqueIdentifier(), line)));
 }
 
 void CachedSaveGameManager::MakeCurrent(const Copy& copy) {

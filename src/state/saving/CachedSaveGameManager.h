@@ -47,6 +47,8 @@ private:
     bool CanPlayWithoutBackend(const Copy& device) const;
     void FallBack(Copy device, const Callback& callback);
     void BeginLine(SaveGame& copy, const api::SaveCopyMark& origin) const;
+    void KeepLineToThisDevice(SaveGame& copy) const;
+    std::string LineDeviceOf(const std::string& line) const;
     void MakeCurrent(const Copy& copy);
     void Finish(const Copy& chosen, const Callback& callback);
 
