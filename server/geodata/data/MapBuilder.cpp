@@ -60,7 +60,8 @@ MapData MapBuilder::Finish() && {
 
     std::stable_sort(data.areas.begin(), data.areas.end(),
                      [](const MapArea& a, const MapArea& b) { return a.size > b.size; });
-    if (!data.lines.empty()) data.sea = Outlines::Sea(std::move(coastlines), RoadBounds());
+    if (!data.lines.empty())
+        data.sea = Outlines::Sea(std::move(coastlines), RoadBounds(), coastCuts);
     const auto mostMentioned =
         std::max_element(countryMentions.begin(), countryMentions.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -138,11 +139,44 @@ std::vector<MapLine> MapBuilder::KnownStretches(const Shape& way) const {
     return stretches;
 }
 
-void MapBuilder::FinishWay(const Feature& way) {
-    if (way.meaning.isCoast) {
-        for (MapLine& stretch : KnownStretches(way.shape))
-            coastlines.push_back(std::move(stretch.points));
+/// Takes the stretches of a coastline that the extract holds, and where they were cut off. A ring
+/// goes on from its last node to its first.
+void MapBuilder::AddCoast(const Shape& way) {
+    const auto members = Members(way);
+    const size_t count = members.size();
+    std::vector<const Node*> found(count);
+    for (size_t i = 0; i < count; ++i)
+        found[i] = FindNode(members[i], i > 0 ? found[i - 1] : nullptr);
+
+    std::vector<Polyline> stretches;
+    bool isCutAtStart = false;
+    bool isCutAtEnd = false;
+    for (size_t first = 0; first < count;) {
+        size_t last = first;
+        while (found[last] && last + 1 < count && found[last + 1]) ++last;
+        if (found[first] && last > first) {
+            stretches.emplace_back();
+            for (size_t i = first; i <= last; ++i) stretches.back().push_back(found[i]->point);
+            if (stretches.size() == 1) isCutAtStart = first > 0;
+            isCutAtEnd = last + 1 < count;
+        }
+        first = last + 1;
     }
+    if (stretches.empty()) return;
+    for (size_t i = 1; i < stretches.size(); ++i)
+        coastCuts.push_back({stretches[i - 1].back(), stretches[i].front()});
+    if (count > 2 && members.front() == members.back()) {
+        if (isCutAtStart || isCutAtEnd)
+            coastCuts.push_back({stretches.back().back(), stretches.front().front()});
+    } else {
+        if (isCutAtStart) coastCuts.push_back({{}, stretches.front().front()});
+        if (isCutAtEnd) coastCuts.push_back({stretches.back().back(), {}});
+    }
+    for (Polyline& stretch : stretches) coastlines.push_back(std::move(stretch));
+}
+
+void MapBuilder::FinishWay(const Feature& way) {
+    if (way.meaning.isCoast) AddCoast(way.shape);
     if (way.meaning.line) {
         AddLines(way);
     } else if (const auto members = Members(way.shape); members.front() == members.back()) {
