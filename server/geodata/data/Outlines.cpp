@@ -143,12 +143,19 @@ Ring TakeSeaRing(std::vector<Polyline>& coasts, const Border& border) {
     for (size_t current = 0;;) {
         ring.push_back(border.At(border.Closest(coasts[current].front())));
         ring.insert(ring.end(), coasts[current].begin(), coasts[current].end());
-        const double exit = border.Closest(coasts[current].back());
+        const Point end = coasts[current].back();
+        const double exit = border.Closest(end);
         ring.push_back(border.At(exit));
         if (current != 0) coasts.erase(coasts.begin() + static_cast<ptrdiff_t>(current));
 
+        // A coast that stops inside the border left it somewhere near the closest point. A start
+        // that comes just behind that point, by less than the two could be off, comes next.
         const auto walk = [&](const Polyline& coast) {
-            return std::fmod(border.Closest(coast.front()) - exit + Border::Sides, Border::Sides);
+            const double entry = border.Closest(coast.front());
+            const double ahead = std::fmod(entry - exit + Border::Sides, Border::Sides);
+            const bool isJustBehind = Distance(border.At(entry), border.At(exit)) <
+                                      border.DistanceTo(coast.front()) + border.DistanceTo(end);
+            return ahead > Border::Sides / 2.0 && isJustBehind ? 0 : ahead;
         };
         const auto next =
             std::min_element(coasts.begin(), coasts.end(),
