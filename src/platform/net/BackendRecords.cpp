@@ -33,7 +33,9 @@ void SaveCopyMark::MapJson(JsonFields& field) {
 bool MayReplace(const SaveCopyMark& held, const SaveCopyMark& copy, const SaveCopyMark& grownFrom) {
     if (held.line.empty()) return true;
     if (held.line == copy.line) return held.version <= copy.version;
-    return held == grownFrom;
+    // A line is saved on one device only: a copy that grew from a later save of the held copy's
+    // line holds everything the held copy does.
+    return held.line == grownFrom.line && held.version <= grownFrom.version;
 }
 
 void TitleNewsItem::MapJson(JsonFields& field) {

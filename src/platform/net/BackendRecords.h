@@ -65,8 +65,9 @@ struct SaveCopyMark {
 
 /// Whether `copy`, whose line began from the backend's copy `grownFrom`, may take the place of
 /// the copy `held`: a later copy of the same line may, and so may any copy of a line that grew from
-/// `held`. A copy of an older game, which names no line, may be replaced by any: such copies are
-/// ordered by their versions alone, as that game ordered them.
+/// `held` or from a later copy of `held`'s line, as a copy put on another device does. A copy of an
+/// older game, which names no line, may be replaced by any: such copies are ordered by their
+/// versions alone, as that game ordered them.
 bool MayReplace(const SaveCopyMark& held, const SaveCopyMark& copy, const SaveCopyMark& grownFrom);
 
 struct TitleNewsItem {

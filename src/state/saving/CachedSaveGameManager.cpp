@@ -186,10 +186,10 @@ void CachedSaveGameManager::BeginLine(SaveGame& copy, const api::SaveCopyMark& o
     copy.saveLineDevice = LineDeviceOf(copy.saveLine);
 }
 
-/// A device's copy that another device put here, as a backup or a copied data folder does, goes on
-/// along a line of this device's own, begun from that copy: the backend takes it only over the very
-/// copy it was, and the other device's saves along its line stay the other's. A line that no device
-/// names, from an older game, is this device's.
+/// A device's copy that another device's save files put here, as a backup of them does, goes on
+/// along a line of this device's own, begun from that copy: the backend takes it over that copy or
+/// an earlier one of its line, and the other device's later uploads along its line stay the
+/// other's. A line that no device names, from an older game, is this device's.
 void CachedSaveGameManager::KeepLineToThisDevice(SaveGame& copy) const {
     if (copy.saveLine.empty()) return;
     const std::string device = LineDeviceOf(copy.saveLine);

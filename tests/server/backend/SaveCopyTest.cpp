@@ -79,6 +79,8 @@ const Upload Uploads[] = {
     {"AnEarlierCopyOfTheLine", Held::Line, {"a", 12}, A9, {"x", 1}, false},
     {"ALineThatGrewFromTheHeldCopy", Held::Line, A9, Mark{"b", 10}, A9, true},
     {"ALineThatGrewFromAnEarlierCopy", Held::Line, {"a", 12}, Mark{"b", 13}, A9, false},
+    // As a copy put on another device from the files of the held copy's, saved there since.
+    {"ALineThatGrewFromALaterCopyOfTheHeldLine", Held::Line, A9, Mark{"b", 13}, {"a", 12}, true},
     {"ALineThatGrewFromAnother", Held::Line, A9, Mark{"b", 20}, {"c", 9}, false},
     {"ALineThatGrewFromNone", Held::Line, A9, Mark{"b", 20}, {}, false},
     {"ALineThatGrewFromAnOlderGamesCopy", Held::OlderGame, {}, Mark{"b", 2}, {"", 7}, true},

@@ -112,6 +112,9 @@ const Choice Choices[] = {
      Backend::Answers, BackendCopy, api::SaveCopyMark{"a", 9}},
     {"GrewFromTheBackends", Lined(DeviceCopy, 12, "a", {"b", 10}), Lined(BackendCopy, 10, "b"),
      Backend::Answers, DeviceCopy, api::SaveCopyMark{"b", 10}},
+    // As a copy put on this device from another's files, which that device saved after its upload.
+    {"GrewFromALaterCopyOfTheBackendsLine", Lined(DeviceCopy, 13, "a", {"b", 12}),
+     Lined(BackendCopy, 9, "b"), Backend::Answers, DeviceCopy, api::SaveCopyMark{"b", 9}},
     {"GrewFromAnOlderGamesCopy", Lined(DeviceCopy, 12, "a", {"", 9}), Document(BackendCopy, 9),
      Backend::Answers, DeviceCopy},
     {"AheadOfAnOlderGamesCopy", Lined(DeviceCopy, 12, "a", {"b", 5}), Document(BackendCopy, 9),

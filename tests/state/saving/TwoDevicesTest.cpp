@@ -126,7 +126,7 @@ TEST_F(TwoDevicesTest, ACopyPutOnAnotherPhoneGoesOnAlongALineOfItsOwn) {
     }
 
     TakeTurns(first, second);
-    EXPECT_EQ(second.Saved().locationServiceStatus, 1) << "The backend took no save of the copy.";
+    EXPECT_EQ(second.Saved().locationServiceStatus, 2) << "The copy grew from the backend's.";
     for (int save = 0; save < 20; ++save) second.Hub().Save({}, SaveTarget::LocalOnly);
 
     TakeTurns(second, first);
@@ -140,6 +140,52 @@ TEST_F(TwoDevicesTest, ACopyPutOnAnotherPhoneGoesOnAlongALineOfItsOwn) {
     ASSERT_TRUE(second.RunUntil([&] { return OnBackend("tutorial2StepIndex") == 7; }));
     EXPECT_EQ(OnBackend("locationServiceStatus"), 3);
 }
+
+/// Only the request for the backend's copy names this key.
+constexpr const char* CopyRequest = R"("playerUnitPatrolPaths"])";
+
+class RestoredPhoneTest : public TwoDevicesTest, public testing::WithParamInterface<bool> {};
+
+// The first phone's files are put on a new phone, as a backup is, after the first saved on the
+// phone alone since its upload, and the first is never used again. The new phone plays the copy it
+// was given, whether the backend answers at its first start or not, and its saves on the phone
+// alone reach the backend with its next upload.
+TEST_P(RestoredPhoneTest, PlaysTheCopyItWasGivenAndKeepsWhatItSavedSince) {
+    const bool isBackendAnswering = GetParam();
+    SaveEverywhere(first, 1);
+    first.Saved().locationServiceStatus = 2;
+    for (int save = 0; save < 3; ++save) first.Hub().Save({}, SaveTarget::LocalOnly);
+    first.Kill();
+    for (const char* name : {"savegame.json", "savegame.json.paths", "savegame.json.patrols"}) {
+        const auto text = first.files.Read(name);
+        ASSERT_TRUE(text && second.files.Write(name, *text)) << name;
+    }
+
+    if (!isBackendAnswering) second.transport.Break(CopyRequest, Fault::ServerError);
+    TakeTurns(first, second);
+    EXPECT_EQ(second.Saved().locationServiceStatus, 2);
+    second.transport.ClearRules();
+    second.Saved().locationServiceStatus = 3;
+    for (int save = 0; save < 3; ++save) second.Hub().Save({}, SaveTarget::LocalOnly);
+
+    second.Saved().tutorial2StepIndex = 7;
+    second.Hub().Save({}, SaveTarget::All);
+    ASSERT_TRUE(second.RunUntil([&] { return OnBackend("tutorial2StepIndex") == 7; }));
+    second.Run(10);
+    EXPECT_EQ(OnBackend("locationServiceStatus"), 3);
+    EXPECT_EQ(second.Saved().locationServiceStatus, 3);
+
+    server->clock.Advance(TimeSpan::FromMinutes(3));
+    CatchUp(second);
+    second.Play();
+    EXPECT_EQ(second.Saved().locationServiceStatus, 3);
+    EXPECT_EQ(second.Saved().tutorial2StepIndex, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoDevicesTest, RestoredPhoneTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BackendAnswers" : "BackendDown");
+                         });
 
 /// How the first phone goes on over its own copy, which ends in an upload that the backend refuses.
 struct GoingOn {
