@@ -704,6 +704,110 @@ INSTANTIATE_TEST_SUITE_P(, LosingCopyTest, testing::ValuesIn(LosingCases()),
 
 /// The backend's refusals of a swap: an error, and an answer that says it failed.
 const std::pair<const char*, HttpResponse> Refusals[] = {
+/// A kept request that another phone of the player answers first, and what that phone changes on
+/// the backend after it.
+struct Elsewhere {
+    const char* name;
+    Row row;
+    std::function<void(TestCaller& other, LostAnswersGame& game)> changeAfter;
+    /// That the device shows what the backend holds.
+    std::function<void(LostAnswersGame& game)> expectTheBackends;
+};
+
+void PrintTo(const Elsewhere& elsewhere, std::ostream* out) {
+    *out << elsewhere.name;
+}
+
+MasteryChallengesDTO DailyRotationOnTheBackend(LostAnswersGame& game) {
+    MasteryChallengesDTO rotation;
+    const auto text = game.server->Admin().HiddenData(game.PlayerId(), "dailyChallenges");
+    if (!text || !FromJsonText(*text, rotation)) ADD_FAILURE() << "no daily rotation";
+    return rotation;
+}
+
+void SetTheVault(TestCaller&, LostAnswersGame& game) {
+    // As a new rotation on the other phone fills it.
+    game.server->Admin().SetReadOnlyData(game.PlayerId(), MasterySetDTO::DataKey,
+                                         R"({"vaultValue":25})");
+}
+
+void ExpectTheVault(LostAnswersGame& game) {
+    EXPECT_EQ(game.Mastery().VaultPoints(), 25);
+}
+
+const Elsewhere ElsewhereRows[] = {
+    {"SwapThenAClaim", RowNamed("Swap"),
+     [](TestCaller& other, LostAnswersGame& game) {
+         api::ExecuteFunctionRequest claim = other.FunctionCall(
+             "ClaimChallengeFunction",
+             {{"isDaily", true},
+              {"challengeId", DailyRotationOnTheBackend(game).challengeIds.at(1)}});
+         claim.requestId = "claimed-on-the-other-phone";
+         other.Ask(claim);
+     },
+     [](LostAnswersGame& game) {
+         const MasteryChallengesDTO held = DailyRotationOnTheBackend(game);
+         ASSERT_TRUE(held.isClaimed.at(1));
+         EXPECT_EQ(game.Ids(), held.challengeIds);
+         for (std::size_t slot = 0; slot < held.isClaimed.size(); ++slot)
+             EXPECT_EQ(game.Slot(slot)->isClaimed, held.isClaimed[slot]) << slot;
+     }},
+    {"VaultThenARotation", RowNamed("Vault"), SetTheVault, ExpectTheVault},
+    {"MilestoneThenARotation", RowNamed("Milestone"), SetTheVault, ExpectTheVault},
+    {"DeletionThenItsStop", DeletionRow,
+     [](TestCaller& other, LostAnswersGame&) {
+         other.Ask(api::UpdatePlayerStatisticsRequest{{{"AccountAwaitingDeletionDays", 0}},
+                                                      "stopped-on-the-other-phone"});
+     },
+     [](LostAnswersGame& game) {
+         EXPECT_EQ(game.server->Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"),
+                   0);
+         EXPECT_FALSE(game.Saved().isRequestingAccountDeletion);
+     }},
+};
+
+class AnsweredElsewhereTest : public testing::TestWithParam<Elsewhere> {
+protected:
+    LostAnswersGame game;
+};
+
+// The backend carries a request out and its answer is lost; the game ends. The player's other
+// phone, playing a copy that kept the request, sends it, is answered, and changes more. Back on
+// this phone, the request goes again and is answered as it first was: the device shows what the
+// backend holds now, not that old answer.
+TEST_P(AnsweredElsewhereTest, TheRepeatsAnswerGivesWayToWhatTheBackendHoldsNow) {
+    const Elsewhere& elsewhere = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    game.transport.Break(elsewhere.row.pattern, Fault::Offline);
+    game.transport.Break(elsewhere.row.pattern, Fault::AnswerLost, 1);
+    elsewhere.row.act(game);
+    game.Run(1);
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Step();
+    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
+    const SentRequest kept = game.Saved().sentRequests.front();
+    game.Kill();
+    game.transport.ClearRules();
+
+    TestCaller other(*game.server, game.device.identifier);
+    ASSERT_EQ(other.playerId, game.PlayerId());
+    if (kept.kind.ends_with("Function")) {
+        api::ExecuteFunctionRequest repeat = other.FunctionCall(kept.kind, kept.parameters);
+        repeat.requestId = kept.requestId;
+        other.Ask(repeat);
+    }
+    elsewhere.changeAfter(other, game);
+
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }, 60));
+    game.Run(60);
+    EXPECT_TRUE(game.Saved().sentRequests.empty());
+    elsewhere.expectTheBackends(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnsweredElsewhereTest, testing::ValuesIn(ElsewhereRows),
+                         testing::PrintToStringParamName());
+
     {"Error",
      {.status = 400, .body = R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})"}},
     {"Failed",

@@ -343,12 +343,12 @@ void BackendPlayerManager::SendDeletion(const SentRequest& sent,
         [this, days, settled, requestId = sent.requestId](const api::EmptyResult&) {
             Log::Info("Updated stat {} to {}", KeyAccountAwaitingDeletionDays, days);
             settled(true);
-            // Nobody waits after a restart: the game asks about the deletion all the same, unless
-            // a later request or stop, which decides, has yet to be answered.
             if (const Done callback = sentRequests->TakeWaiter(requestId)) return callback(true);
-            const auto saveGame = saveGameManager->GetSaveGame();
-            if (days > 0 && saveGame && !sentRequests->IsWaiting({DeletionKind}))
-                saveGame->isRequestingAccountDeletion = true;
+            // Nobody waits after a restart. The answer is the first one, and another device that
+            // played a copy which kept the request may have stopped the deletion since, or asked
+            // for it: the game shows the deletion that the backend holds, unless a later request
+            // or stop, which decides, has yet to be answered.
+            ReadPendingDeletion(days > 0);
         },
         [this, settled, requestId = sent.requestId](const BackendError& error) {
             gameController->HandleBannedPlayerError(error);
@@ -362,6 +362,29 @@ void BackendPlayerManager::SendDeletion(const SentRequest& sent,
                        error.Report());
             settled(true);
             InvokeSafe(sentRequests->TakeWaiter(requestId), false);
+        });
+}
+
+void BackendPlayerManager::ReadPendingDeletion(bool isAsked) {
+    const auto show = [this](bool isPending) {
+        const auto saveGame = saveGameManager->GetSaveGame();
+        if (saveGame && !sentRequests->IsWaiting({DeletionKind}))
+            saveGame->isRequestingAccountDeletion = isPending;
+    };
+    backend->Send(
+        this, api::GetPlayerStatisticsRequest{{KeyAccountAwaitingDeletionDays}},
+        [show](const api::PlayerStatisticsResult& result) {
+            const auto found = std::ranges::find(result.statistics,
+                                                 std::string_view(KeyAccountAwaitingDeletionDays),
+                                                 &api::StatisticValue::name);
+            show(found != result.statistics.end() && found->value > 0);
+        },
+        [this, show, isAsked](const BackendError& error) {
+            gameController->HandleBannedPlayerError(error);
+            Log::Warning("Unable to read stat {}: {}", KeyAccountAwaitingDeletionDays,
+                         error.Report());
+            // What was answered is all that is known then.
+            if (isAsked) show(true);
         });
 }
 

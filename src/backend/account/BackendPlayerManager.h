@@ -81,6 +81,9 @@ private:
     void UpdateDisplayName(const std::string& name, DateTime chosenAt, const Done& callback);
     void WriteStatistic(const std::string& name, int value, const Done& callback);
     void SendDeletion(const SentRequest& sent, const std::function<void(bool)>& settled);
+    /// Shows the deletion that the backend holds; `isAsked` when the answer that led here was to a
+    /// request of it, which is shown when the backend cannot be asked.
+    void ReadPendingDeletion(bool isAsked);
 
     Inject<AnimationCanvas> animationCanvas;
     Inject<BackendClient> backend;

@@ -26,6 +26,7 @@ void SentRequests::Initialize() {
                                                     // file that it replaced.
                                                     unsaved.clear();
                                                     unsent.clear();
+                                                    madeHere.clear();
                                                     isSending = false;
                                                     timeLastTry.reset();
                                                 });
@@ -47,6 +48,7 @@ std::string SentRequests::Add(const std::string& kind, Json parameters, Waiter w
                                       .playerId = saveGame->playerId});
     unsaved.insert(requestId);
     unsent.insert(requestId);
+    madeHere.insert(requestId);
     if (waiter) waiters[requestId] = std::move(waiter);
     if (!isSending) {
         timeLastTry.reset();
@@ -61,6 +63,10 @@ SentRequests::Waiter SentRequests::TakeWaiter(const std::string& requestId) {
     Waiter waiter = std::move(found->second);
     waiters.erase(found);
     return waiter;
+}
+
+bool SentRequests::MayBeAnsweredElsewhere(const std::string& requestId) const {
+    return !madeHere.contains(requestId);
 }
 
 bool SentRequests::IsWaiting(std::initializer_list<std::string_view> kinds) const {

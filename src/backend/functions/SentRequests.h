@@ -59,6 +59,9 @@ public:
     /// Whether a request of one of the kinds, made for the player of the save game, has not been
     /// answered yet.
     bool IsWaiting(std::initializer_list<std::string_view> kinds) const;
+    /// Whether the request came with the save game rather than from this run since it was loaded:
+    /// another device that played a copy holding it may have sent it, and changed more since.
+    bool MayBeAnsweredElsewhere(const std::string& requestId) const;
 
 private:
     /// Sends the first request of the player who is logged in once the device's file holds it.
@@ -76,6 +79,8 @@ private:
     /// Made in this run and not yet kept in the device's file, or not yet sent.
     std::set<std::string> unsaved;
     std::set<std::string> unsent;
+    /// Made in this run since the save game was loaded.
+    std::set<std::string> madeHere;
     std::map<std::string, Waiter> waiters;
     bool isSending = false;
     std::optional<double> timeLastTry;

@@ -27,6 +27,8 @@ constexpr const char* VaultFunction = "ClaimChallengeVaultFunction";
 constexpr const char* MilestoneFunction = "ClaimMilestoneFunction";
 /// Takes over the backend's rotation; it changes nothing there.
 constexpr const char* ReloadKind = "ReloadChallengeRotation";
+/// Takes over the backend's mastery set; it changes nothing there.
+constexpr const char* SetReloadKind = "ReloadMasterySet";
 
 /// Calls a function and logs how it went. A call that failed is answered as an empty refusal.
 template <class Record>
@@ -122,6 +124,9 @@ void BackendMasteryService::Initialize() {
     sentRequests->Handle(ReloadKind, [this](const SentRequest& sent, bool, auto settled) {
         SendReload(sent, settled);
     });
+    sentRequests->Handle(SetReloadKind, [this](const SentRequest& sent, bool, auto settled) {
+        SendSetReload(sent, settled);
+    });
     sentRequests->Handle(RotationFunction, [this](const SentRequest& sent, bool, auto settled) {
         SendNewRotation(sent, settled);
     });
@@ -156,7 +161,12 @@ void BackendMasteryService::SendNewRotation(const SentRequest& sent,
     AzureFunctionsHelper::ExecuteFunctionOnce<CreateChallengeRotationResult>(
         this, sent.kind, sent.parameters, sent.requestId,
         [this, sent, settled, category](const auto& result) {
-            if (result.success) {
+            if (result.success && sentRequests->MayBeAnsweredElsewhere(sent.requestId)) {
+                // Answered as it first was, which another device's changes may have overtaken.
+                Log::Info("Success executing {}, answered before", sent.kind);
+                ReloadRotation(category, {});
+                ReloadSet();
+            } else if (result.success) {
                 Log::Info("Success executing {}", sent.kind);
                 ApplyRotation(category, result.challenges);
                 ApplySet(result.set);
@@ -228,9 +238,13 @@ void BackendMasteryService::SendRotationChange(const SentRequest& sent, bool isR
             if (result.success) {
                 Log::Info("Success executing {}", sent.kind);
                 // The changes go one at a time, so the answer holds the backend's rotation after
-                // every one of them, also when it answers a repeat.
-                ApplyRotation(category, result.challenges);
-                // The balance of a repeat's answer may be older than other changes of it.
+                // every one of them, also when it answers a repeat of this run's. A repeat is
+                // answered as it was the first time, and another device that played a copy which
+                // kept it may have answered it and changed the rotation since: the backend's is
+                // taken up then. The balance of a repeat's answer may be older than other changes.
+                if (sentRequests->MayBeAnsweredElsewhere(sent.requestId))
+                    ReloadRotation(category, {});
+                else ApplyRotation(category, result.challenges);
                 if (isRepeat) virtualCurrencies->ReadBalanceLater(currency);
                 else
                     saveGame->inventory.LoadVCFromResult(result.inventory,
@@ -317,11 +331,14 @@ void BackendMasteryService::SendSetChange(const SentRequest& sent, bool isRepeat
                 Log::Error("Error executing {}. result.success == false. error: {}", sent.kind,
                            result.error);
             } else if (isVault) {
-                ApplySet(result.set);
+                // Answered as it first was, which another device's changes may have overtaken.
+                if (sentRequests->MayBeAnsweredElsewhere(sent.requestId)) ReloadSet();
+                else ApplySet(result.set);
                 if (!isRepeat)
                     saveGame->inventory.LoadVCFromResult(result.inventory, VUSKCurrencies::CP);
             } else {
-                ApplyMilestone(result, milestoneIndex, !isRepeat);
+                ApplyMilestone(result, milestoneIndex, !isRepeat,
+                               sentRequests->MayBeAnsweredElsewhere(sent.requestId));
             }
             // The balances of a repeat's answer may be older than other changes of them.
             if (result.success && isRepeat) {
@@ -340,11 +357,28 @@ void BackendMasteryService::ReloadInventory() {
     if (saveGame) inventoryManager->LoadInventory(saveGame);
 }
 
+void BackendMasteryService::ReloadSet() {
+    // In turn with the claims, whose answers it would otherwise undo or be undone by.
+    sentRequests->Add(SetReloadKind, Json::object(), {});
+}
+
+void BackendMasteryService::SendSetReload(const SentRequest& sent,
+                                          const std::function<void(bool)>& settled) {
+    playerManager->LoadPlayerReadOnlyData(
+        Guard(this, [this, sent, settled](const IPlayerManager::ReadOnlyData& data) {
+            ApplyStoredSet(data);
+            InvokeSafe(sentRequests->TakeWaiter(sent.requestId), true);
+            settled(true);
+        }));
+}
+
 void BackendMasteryService::ApplyMilestone(const MasterySetResult& result, int milestoneIndex,
-                                           bool withInventory) {
-    // The answer to a set's last claim holds the next set already.
+                                           bool withInventory, bool mayBeOvertaken) {
+    // The answer to a set's last claim holds the next set already, unless another device's
+    // changes may have overtaken it.
     const PlayerMasterySet claimedFrom = saveGame->masterySet;
-    ApplySet(result.set);
+    if (mayBeOvertaken) ReloadSet();
+    else ApplySet(result.set);
     if (withInventory) saveGame->inventory.LoadFromResult(result.inventory);
     saveGame->CheckAvatarItemsHints();
     saveGame->CheckPlayerTitleHints();
@@ -364,13 +398,17 @@ void BackendMasteryService::MasteryResetTimeIn1Minute(MasteryCategory category, 
 void BackendMasteryService::CheckNextUnlockedSet(Done callback) {
     playerManager->LoadPlayerReadOnlyData(
         Guard(this, [this, callback](const IPlayerManager::ReadOnlyData& data) {
-            if (const auto stored = data.find(MasterySetDTO::DataKey); stored != data.end()) {
-                MasterySetDTO set;
-                if (const auto read = FromJsonText(stored->second, set)) ApplySet(set);
-                else Log::Error("Error parsing json. error: {}", read.Error());
-            }
+            ApplyStoredSet(data);
             InvokeSafe(callback);
         }));
+}
+
+void BackendMasteryService::ApplyStoredSet(const IPlayerManager::ReadOnlyData& data) {
+    const auto stored = data.find(MasterySetDTO::DataKey);
+    if (stored == data.end()) return;
+    MasterySetDTO set;
+    if (const auto read = FromJsonText(stored->second, set)) ApplySet(set);
+    else Log::Error("Error parsing json. error: {}", read.Error());
 }
 
 void BackendMasteryService::ApplyRotation(MasteryCategory category,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "backend/functions/FunctionResults.h"
 #include "platform/engine/Inject.h"
@@ -65,7 +66,13 @@ private:
     void OnRotationRefused(MasteryCategory category, const MasteryChallengesDTO& current);
     void ApplyRotation(MasteryCategory category, const MasteryChallengesDTO& rotation);
     void ApplySet(const MasterySetDTO& set);
-    void ApplyMilestone(const MasterySetResult& result, int milestoneIndex, bool withInventory);
+    void ApplyMilestone(const MasterySetResult& result, int milestoneIndex, bool withInventory,
+                        bool mayBeOvertaken);
+    /// Takes up the backend's set, in turn with the claims.
+    void ReloadSet();
+    void SendSetReload(const SentRequest& sent, const std::function<void(bool)>& settled);
+    /// The set that the player's read-only data holds, if any.
+    void ApplyStoredSet(const std::map<std::string, std::string>& data);
     /// The items of a repeat's answer may be older than other changes: the inventory tells the
     /// device what the backend holds.
     void ReloadInventory();
