@@ -482,7 +482,9 @@ TEST_P(OtherAccountTest, WhatAPlayerKeepsIsCarriedOutOnTheirAccountOrOnNone) {
 
     EXPECT_EQ(game.Saved().playerId, other) << "the other player plays their own copy";
     EXPECT_EQ(BalancesOf(*game.server, other), otherStart);
-    const std::string uploaded = game.server->Admin().UserData(other, "savegame").value_or("{}");
+    const auto stored = game.server->Admin().UserData(other, "savegame");
+    ASSERT_TRUE(stored) << "the other player's copy was uploaded";
+    const std::string& uploaded = *stored;
     EXPECT_THAT(uploaded, testing::Not(testing::HasSubstr(MarkOfTheFirst)));
     // What the first player keeps waits on this device alone, out of the copy that is uploaded.
     const auto document = ParseJson(uploaded);
@@ -702,8 +704,6 @@ std::vector<LosingCase> LosingCases() {
 INSTANTIATE_TEST_SUITE_P(, LosingCopyTest, testing::ValuesIn(LosingCases()),
                          testing::PrintToStringParamName());
 
-/// The backend's refusals of a swap: an error, and an answer that says it failed.
-const std::pair<const char*, HttpResponse> Refusals[] = {
 /// A kept request that another phone of the player answers first, and what that phone changes on
 /// the backend after it.
 struct Elsewhere {
@@ -808,6 +808,8 @@ TEST_P(AnsweredElsewhereTest, TheRepeatsAnswerGivesWayToWhatTheBackendHoldsNow) 
 INSTANTIATE_TEST_SUITE_P(, AnsweredElsewhereTest, testing::ValuesIn(ElsewhereRows),
                          testing::PrintToStringParamName());
 
+/// The backend's refusals of a swap: an error, and an answer that says it failed.
+const std::pair<const char*, HttpResponse> Refusals[] = {
     {"Error",
      {.status = 400, .body = R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})"}},
     {"Failed",
