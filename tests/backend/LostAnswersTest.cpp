@@ -613,14 +613,9 @@ TEST_P(RefusedRequestTest, IsNotSentAgainAndThePurchaseBehindItGoes) {
 
     // The backend refuses it for as long as it is asked, but for the purchase behind it.
     const bool isPurchase = std::string_view(row.name) == "Purchase";
-    game.transport.Answer(
-        row.pattern,
-        [](const HttpRequest&) {
-            return HttpResponse{
-                .status = 400,
-                .body = R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})"};
-        },
-        isPurchase ? 1 : TestTransport::Always);
+    game.transport.Answer(row.pattern,
+                          R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})", 400,
+                          isPurchase ? 1 : TestTransport::Always);
     row.act(game);
     game.Step();
     const Amounts purchase = RowNamed("Purchase").act(game);
