@@ -186,26 +186,47 @@ TEST(AdmissionTest, LoginsAreTakenHoweverManyLargerRequestsWithoutATicketAreHeld
 }
 
 /// Holds, answers and gives back at random across a few addresses and players, as connections
-/// do; what only `TryHold` took must stay within every bound, and all must come back.
+/// do, half of them with bodies on their way that may give way to others; what only `TryHold`
+/// took must stay within every bound, and all must come back.
 TEST(AdmissionTest, WhatIsTakenStaysWithinEveryBoundAndAllOfItComesBack) {
+    std::size_t gaveWay = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         std::mt19937 random(seed);
         Admission admission(Small);
         std::vector<Admission::Holder> holders;
-        for (int index = 0; index < 30; ++index) {
-            const int address = static_cast<int>(random() % 4);
-            const int caller = static_cast<int>(random() % 5);
+        for (int index = 0; index < 40; ++index) {
+            const int address = static_cast<int>(random() % 8);
+            const int caller = static_cast<int>(random() % 12);
             holders.push_back(
                 Of(fmt::format("a{}", address), caller == 0 ? "" : fmt::format("P{}", caller)));
         }
+        const auto isReading = [&](const Admission::Holder& holder) {
+            return (&holder - holders.data()) % 2 == 0;
+        };
+        const auto read = [&](Admission::Holder& holder) {
+            holder.giveWay = [&] { ++gaveWay; };
+            admission.MayGiveWay(holder);
+        };
+        for (auto& holder : holders)
+            if (isReading(holder)) read(holder);
         for (int step = 0; step < 400; ++step) {
             Admission::Holder& holder = holders[random() % holders.size()];
-            const std::size_t bytes = random() % (6 * MB);
-            switch (random() % 3) {
+            const std::size_t bytes =
+                random() % 4 == 0 ? random() % Admission::LargestSmall : random() % (8 * MB);
+            switch (random() % 5) {
             case 0: (void)admission.TryHold(holder, holder.held + bytes); break;
-            case 1: admission.GiveBack(holder); break;
+            case 1:
+                admission.GiveBack(holder);
+                // Its connection has ended, and another comes in its place.
+                if (isReading(holder)) {
+                    holder = Of(holder.address, holder.caller);
+                    read(holder);
+                }
+                break;
             default: (void)admission.TryHold(holder, bytes); break;
             }
+            for (const auto& one : holders)
+                if (one.hasGivenWay) ASSERT_EQ(one.held, 0U) << "seed " << seed;
             std::map<std::string, std::size_t> byAddress;
             std::map<std::string, std::size_t> byCaller;
             std::size_t total = 0;
@@ -238,6 +259,7 @@ TEST(AdmissionTest, WhatIsTakenStaysWithinEveryBoundAndAllOfItComesBack) {
                     << "seed " << seed << " " << (refusal ? refusal->reason : "");
             }
     }
+    EXPECT_GT(gaveWay, 0U) << "some gave way";
 }
 
 /// Addresses that each hold as many of the largest saves as they may, one after another, as long
