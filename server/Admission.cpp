@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 namespace vusk::server {
 namespace {
@@ -167,34 +169,114 @@ Admission::Kept Admission::KeptShare(std::size_t holding) const {
     return {.perAddress = keptBytes / parts, .all = keptBytes - keptBytes / parts};
 }
 
-std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t bytes) {
-    const std::size_t more = bytes <= holder.held ? 0 : bytes - holder.held;
-    const std::size_t total = holder.held + more;
-    const std::scoped_lock lock(mutex);
-    if (held + more > limits.heldBytes) return Busy;
+std::optional<Admission::Shortfall> Admission::Check(const Holder& holder,
+                                                     std::size_t total) const {
+    const std::size_t more = total - holder.held;
+    if (held + more > limits.heldBytes) return Shortfall{Busy, Lacking::Budget};
     const auto address = byAddress.find(holder.address);
-    const Address own = address == byAddress.end() ? Address{} : address->second;
+    const Address none;
+    const Address& own = address == byAddress.end() ? none : address->second;
     // What does not fit beside the others goes into the part kept for small requests, which
     // larger ones may not take.
     const std::size_t keptAfter = KeptOf(holder, total);
-    if (keptAfter > 0 && total > LargestSmall) return Busy;
+    if (keptAfter > 0 && total > LargestSmall) return Shortfall{Busy, Lacking::Budget};
     if (keptAfter > holder.kept) {
         const Kept share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0));
-        if (kept - holder.kept + keptAfter > share.all) return Busy;
-        if (own.kept - holder.kept + keptAfter > share.perAddress) return AddressBusy;
+        if (kept - holder.kept + keptAfter > share.all) return Shortfall{Busy, Lacking::Kept};
+        // Its own part of it is taken: only room in the rest would let it in.
+        if (own.kept - holder.kept + keptAfter > share.perAddress)
+            return Shortfall{AddressBusy, Lacking::Budget};
     }
     if (own.held + more > AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0)))
-        return AddressBusy;
+        return Shortfall{AddressBusy, Lacking::Own};
     // A known caller's share bounds even a request without a body, while its answers are untaken.
     if (!holder.caller.empty() || Shared(holder, total) > 0) {
         const auto share = byCaller.find(holder.caller);
         const std::size_t shared = share == byCaller.end() ? 0 : share->second;
         if (shared + Shared(holder, total) - Shared(holder, holder.held) >
             limits.heldBytesPerCaller)
-            return holder.caller.empty() ? UnknownCallersBusy : CallerBusy;
+            return Shortfall{holder.caller.empty() ? UnknownCallersBusy : CallerBusy, Lacking::Own};
+    }
+    return std::nullopt;
+}
+
+Admission::Holder* Admission::GivingWay(const Holder& holder, Lacking lacking) const {
+    const auto address = byAddress.find(holder.address);
+    const Address none;
+    const Address& own = address == byAddress.end() ? none : address->second;
+    // Of the address most beyond `share` by `measure`, its newest holder that would free some.
+    const auto mostBeyond = [&](std::size_t share, auto measure) -> Holder* {
+        Holder* found = nullptr;
+        std::size_t most = 0;
+        for (const auto& [name, other] : byAddress) {
+            if (name == holder.address || measure(other) <= share + most) continue;
+            for (const auto& entry : std::ranges::reverse_view(other.givingWay))
+                if (measure(*entry.second) > 0) {
+                    found = entry.second;
+                    most = measure(other) - share;
+                    break;
+                }
+        }
+        return found;
+    };
+    if (lacking == Lacking::Kept) {
+        const std::size_t share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0)).perAddress;
+        if (Holder* found = mostBeyond(share, [](const auto& one) { return one.kept; }))
+            return found;
+    }
+    // Room in the rest serves a small request as well.
+    return mostBeyond(AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0)),
+                      [](const auto& one) { return one.held; });
+}
+
+std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    if (holder.hasGivenWay) return GaveWay;
+    const std::size_t total = std::max(bytes, holder.held);
+    const auto first = Check(holder, total);
+    std::vector<std::pair<Holder*, std::size_t>> given;
+    // Nothing gives way to a request past its own bounds, which would be refused in any case.
+    for (auto shortfall = first; shortfall;) {
+        Holder* giving =
+            shortfall->lacking == Lacking::Own ? nullptr : GivingWay(holder, shortfall->lacking);
+        if (giving == nullptr) {
+            for (const auto& [undone, itsHeld] : std::ranges::reverse_view(given))
+                Change(*undone, itsHeld);
+            return first->refusal;
+        }
+        given.emplace_back(giving, giving->held);
+        Change(*giving, 0);
+        shortfall = Check(holder, total);
+    }
+    for (const auto& [giving, itsHeld] : given) {
+        giving->hasGivenWay = true;
+        StopGivingWay(*giving);
+        if (giving->giveWay) giving->giveWay();
     }
     Change(holder, total);
     return std::nullopt;
+}
+
+void Admission::MayGiveWay(Holder& holder) {
+    const std::scoped_lock lock(mutex);
+    if (holder.mayGiveWayAs != 0 || holder.hasGivenWay) return;
+    holder.mayGiveWayAs = ++givingWayCount;
+    byAddress[holder.address].givingWay.emplace(holder.mayGiveWayAs, &holder);
+}
+
+bool Admission::DoneReading(Holder& holder) {
+    const std::scoped_lock lock(mutex);
+    StopGivingWay(holder);
+    return !holder.hasGivenWay;
+}
+
+/// Under `mutex`.
+void Admission::StopGivingWay(Holder& holder) {
+    if (holder.mayGiveWayAs == 0) return;
+    const auto address = byAddress.find(holder.address);
+    if (address != byAddress.end()) address->second.givingWay.erase(holder.mayGiveWayAs);
+    holder.mayGiveWayAs = 0;
+    Forget(holder.address);
 }
 
 void Admission::HoldInstead(Holder& holder, std::size_t bytes) {
@@ -205,6 +287,7 @@ void Admission::HoldInstead(Holder& holder, std::size_t bytes) {
 void Admission::GiveBack(Holder& holder) {
     const std::scoped_lock lock(mutex);
     Change(holder, 0);
+    StopGivingWay(holder);
 }
 
 std::size_t Admission::KeptOf(const Holder& holder, std::size_t bytes) const {
@@ -239,7 +322,8 @@ void Admission::Change(Holder& holder, std::size_t bytes) {
 /// Under `mutex`: an address that holds nothing is no longer kept.
 void Admission::Forget(const std::string& address) {
     const auto found = byAddress.find(address);
-    if (found != byAddress.end() && found->second.all == 0 && found->second.held == 0)
+    if (found != byAddress.end() && found->second.all == 0 && found->second.held == 0 &&
+        found->second.givingWay.empty())
         byAddress.erase(found);
 }
 

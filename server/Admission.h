@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -109,6 +111,11 @@ public:
     static constexpr Refusal AddressConnectionsBusy{
         429, "This address has as many connections open as it may; try again shortly",
         RetryShortlySeconds};
+    /// A request whose body was still on its way when another address, within its share, needed
+    /// the room that this one's address held beyond its own.
+    static constexpr Refusal GaveWay{
+        503, "The room of this request was needed by another address; try again shortly",
+        RetryShortlySeconds};
 
     /// What one connection holds, and whose it is.
     struct Holder {
@@ -122,6 +129,13 @@ public:
         std::size_t kept = 0;
         /// Whether its connection counts as the caller's rather than its address's.
         bool isCallersConnection = false;
+        /// Called, on any thread, once it has given way, for its connection to refuse its request
+        /// with `GaveWay`: what it held is free already. See `MayGiveWay`.
+        std::function<void()> giveWay;
+        /// Once it has given way: it may hold nothing more.
+        bool hasGivenWay = false;
+        /// While it may give way, the order in which it began to: the newest gives way first.
+        std::uint64_t mayGiveWayAs = 0;
     };
 
     /// What becomes of a connection that has just been taken.
@@ -151,8 +165,17 @@ public:
     std::size_t OpenOf(const std::string& caller) const;
 
     /// Holds at least `bytes` for `holder`, or answers why they do not fit. None fit while what
-    /// the holder counts in is past its bound, as answers may take it past.
+    /// the holder counts in is past its bound, as answers may take it past. When they are within
+    /// the holder's own bounds but the room that all share is taken, the addresses that hold the
+    /// most beyond their present share give way, one request of theirs after another, the newest
+    /// first, until they fit: see `MayGiveWay`. Should they not fit even so, none gives way.
     std::optional<Refusal> TryHold(Holder& holder, std::size_t bytes);
+    /// While a holder's body is on its way, nothing of it has been answered: it may give way to
+    /// another address's request. The holder stays where it is until `DoneReading` or `GiveBack`.
+    void MayGiveWay(Holder& holder);
+    /// Its body has arrived, or its reading has ended: it gives way no longer. False when it had
+    /// given way already, and is to be refused.
+    bool DoneReading(Holder& holder);
     /// For an answer, in place of what its request held, whatever the bounds say: refusing it
     /// would lose its call.
     void HoldInstead(Holder& holder, std::size_t bytes);
@@ -182,6 +205,8 @@ public:
 
 private:
     struct Address {
+        /// Its holders that may give way, in the order in which they began to.
+        std::map<std::uint64_t, Holder*> givingWay;
         std::size_t connections = 0;
         /// Its connections with those that count as its players', by which it is ranked at the
         /// limit of connections.
@@ -193,6 +218,25 @@ private:
 
     /// What of `bytes` counts in the share of the holder's caller.
     static std::size_t Shared(const Holder& holder, std::size_t bytes);
+    /// Which room a request lacks where it is refused.
+    enum class Lacking {
+        /// Of its own caller's, or of its address's share: nothing gives way to it.
+        Own,
+        /// Of the budget: in the rest, or in all of it.
+        Budget,
+        /// Of the part kept for small requests.
+        Kept,
+    };
+    struct Shortfall {
+        Refusal refusal;
+        Lacking lacking;
+    };
+    /// Under `mutex`: why `total` bytes, held by `holder` in place of what it holds, do not fit.
+    std::optional<Shortfall> Check(const Holder& holder, std::size_t total) const;
+    /// Under `mutex`: the holder of another address that gives way where `holder` lacks room, of
+    /// the address that holds the most beyond its present share; none when all hold within it.
+    Holder* GivingWay(const Holder& holder, Lacking lacking) const;
+    void StopGivingWay(Holder& holder);
     /// What of `bytes`, held by `holder` in place of what it holds, goes into the part kept for
     /// small requests: what does not fit beside the others in the rest.
     std::size_t KeptOf(const Holder& holder, std::size_t bytes) const;
@@ -225,6 +269,7 @@ private:
     std::map<std::string, Made, std::less<>> accountsMade;
     static constexpr std::size_t FirstSweep = 1024;
     std::size_t sweepAt = FirstSweep;
+    std::uint64_t givingWayCount = 0;
 };
 
 }  // namespace vusk::server

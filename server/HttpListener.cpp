@@ -285,6 +285,12 @@ public:
     void Start() {
         beast::error_code error;
         socket.set_option(tcp::no_delay(true), error);
+        // Until its body has arrived, its room may be needed by another address's request.
+        holding.giveWay = [connection = weak_from_this(), &io = serving.io] {
+            if (const auto self = connection.lock())
+                asio::post(io, self->Guarded([](Connection& it) { it.GiveWay(); }));
+        };
+        serving.admission->MayGiveWay(holding);
         parser.header_limit(HttpListener::LargestHeader);
         parser.LimitBody(HttpListener::LargestBody);
 
@@ -349,6 +355,14 @@ private:
         }));
     }
 
+    /// What it held is free already: its body is dropped, and the caller told to try again.
+    void GiveWay() {
+        if (stage != Stage::Reading) return;  // Its body has arrived, and is refused as it is.
+        parser.excess = Admission::GaveWay;
+        beast::error_code ignored;
+        socket.cancel(ignored);  // The read ends, and answers.
+    }
+
     void OnDeadline() {
         if (stage == Stage::Reading) {
             isLate = true;
@@ -400,6 +414,7 @@ private:
             going = http::response<http::empty_body>(http::status::continue_, header.version());
             return http::async_write(
                 socket, *going, Guarded([](Connection& self, beast::error_code error, std::size_t) {
+                    if (error && self.parser.excess) return self.Refuse(error, "");
                     if (error) return self.Close();
                     self.ReadBody();
                 }));
@@ -417,7 +432,8 @@ private:
 
     void OnBody(beast::error_code error) {
         if (stage == Stage::Closed) return;
-        if (error) return Refuse(error, "The body is incomplete");
+        if (!serving.admission->DoneReading(holding)) parser.excess = Admission::GaveWay;
+        if (error || parser.excess) return Refuse(error, "The body is incomplete");
 
         stage = Stage::Answering;
         deadline.cancel();
@@ -489,7 +505,11 @@ private:
     }
 
     void Refuse(beast::error_code error, const char* incomplete) {
-        if (parser.excess) return Write(WriteResponse(Refused(*parser.excess), false, false), true);
+        if (parser.excess) {
+            // Whatever of its body has arrived is no longer needed, and may count as free.
+            { const WireRequest dropped = parser.release(); }
+            return Write(WriteResponse(Refused(*parser.excess), false, false), true);
+        }
         if (error == asio::error::operation_aborted) {
             if (isLate) return Write(Refusal(408, "The request took too long"), true);
             return Close();
@@ -528,6 +548,7 @@ private:
     void Write(WireResponse wire, bool isRefusedUnread) {
         if (stage == Stage::Closed) return;
         stage = Stage::Writing;
+        (void)serving.admission->DoneReading(holding);
         answer = std::move(wire);
         const double seconds =
             serving.isStopping ? serving.deadlines.stopSeconds : serving.deadlines.answerSeconds;

@@ -175,8 +175,10 @@ std::size_t BackendService::AnswerSize(const HttpRequest& request, const std::st
     if (request.body.size() > Admission::LargestSmall || !FromJsonText(request.body, asked))
         return 0;
 
-    // Each value's key and time beside it, and the answer's own frame.
-    constexpr std::size_t PerKey = LongestName + 64;
+    // Beside each key and its value: its time and the names of their fields; and the answer's own
+    // frame, its version and which copy its save game is.
+    constexpr std::size_t PerKey = 96;
+    constexpr std::size_t Frame = 192;
     auto reader = TakeReader();
     reader->Connection().setBusyTimeout(0);
     std::size_t size = 0;
@@ -186,16 +188,16 @@ std::size_t BackendService::AnswerSize(const HttpRequest& request, const std::st
                   .options = options,
                   .now = clock.UtcNow(),
                   .playerId = player};
-        for (const auto& [key, bytes] : PlayerData::Sizes(
-                 call, isOwn ? PlayerData::Scope::ReadWrite : PlayerData::Scope::ReadOnly))
-            if (asked.keys.empty() || std::ranges::count(asked.keys, key) > 0)
-                size += PerKey + bytes;
+        for (const auto& [key, bytes] : PlayerData::QuotedSizes(
+                 call, isOwn ? PlayerData::Scope::ReadWrite : PlayerData::Scope::ReadOnly,
+                 asked.keys))
+            size += PerKey + bytes;
     } catch (const SQLite::Exception& error) {
         // The call itself reports what fails here.
         Log::Warning("The size of an answer could not be read: {}", error.what());
     }
     GiveBack(std::move(reader));
-    return size;
+    return size == 0 ? 0 : Frame + size;
 }
 
 Outcome<Json> BackendService::Execute(const std::string& operation, const HttpRequest& request,

@@ -142,6 +142,10 @@ public:
     std::string saveLine;
     std::string grownFromLine;
     int grownFromVersion = 0;
+    /// Which device began the line, as a digest of its identifier with the line's name: a copy
+    /// that is taken to another device, as from a backup, begins a line there. Empty in a copy
+    /// from before lines were told apart so, which goes on along its line.
+    std::string saveLineDevice;
     int dataVersion = VersionAreaBasedCosts;
     bool isMusicEnabled = true;
     bool isSFXEnabled = true;

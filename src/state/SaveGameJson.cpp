@@ -160,6 +160,7 @@ void SaveGame::MapJson(JsonFields& field) {
     field("saveLine", saveLine);
     field("grownFromLine", grownFromLine);
     field("grownFromVersion", grownFromVersion);
+    field("saveLineDevice", saveLineDevice);
 }
 
 }  // namespace vusk

@@ -482,8 +482,13 @@ TEST_P(OtherAccountTest, WhatAPlayerKeepsIsCarriedOutOnTheirAccountOrOnNone) {
 
     EXPECT_EQ(game.Saved().playerId, other) << "the other player plays their own copy";
     EXPECT_EQ(BalancesOf(*game.server, other), otherStart);
-    EXPECT_THAT(game.server->Admin().UserData(other, "savegame").value_or(""),
-                testing::Not(testing::HasSubstr(MarkOfTheFirst)));
+    const std::string uploaded = game.server->Admin().UserData(other, "savegame").value_or("{}");
+    EXPECT_THAT(uploaded, testing::Not(testing::HasSubstr(MarkOfTheFirst)));
+    // What the first player keeps waits on this device alone, out of the copy that is uploaded.
+    const auto document = ParseJson(uploaded);
+    ASSERT_TRUE(document);
+    for (const Json& sent : document->value("sentRequests", Json::array()))
+        EXPECT_NE(sent.value("playerId", ""), first) << sent.dump();
     EXPECT_EQ(game.server->Admin().Statistic(other, "AccountAwaitingDeletionDays").value_or(0), 0);
     // The first player's swaps and claims, waiting here for them, hold up no rotation of the other.
     EXPECT_FALSE(game.Get<IMasteryService>().IsRotationChangeWaiting());
@@ -613,14 +618,9 @@ TEST_P(RefusedRequestTest, IsNotSentAgainAndThePurchaseBehindItGoes) {
 
     // The backend refuses it for as long as it is asked, but for the purchase behind it.
     const bool isPurchase = std::string_view(row.name) == "Purchase";
-    game.transport.Answer(
-        row.pattern,
-        [](const HttpRequest&) {
-            return HttpResponse{
-                .status = 400,
-                .body = R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})"};
-        },
-        isPurchase ? 1 : TestTransport::Always);
+    game.transport.Answer(row.pattern,
+                          R"({"ErrorCode": 1000, "ErrorMessage": "The request is not valid"})", 400,
+                          isPurchase ? 1 : TestTransport::Always);
     row.act(game);
     game.Step();
     const Amounts purchase = RowNamed("Purchase").act(game);
@@ -636,6 +636,70 @@ TEST_P(RefusedRequestTest, IsNotSentAgainAndThePurchaseBehindItGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedRequestTest, testing::ValuesIn(KeptRows()),
+                         testing::PrintToStringParamName());
+
+struct LosingCase {
+    Row row;
+    /// The backend's copy holds the request too, as after an upload while it waited.
+    bool isUploaded;
+};
+
+void PrintTo(const LosingCase& losing, std::ostream* out) {
+    *out << losing.row.name << (losing.isUploaded ? "Uploaded" : "OnTheDeviceAlone");
+}
+
+class LosingCopyTest : public testing::TestWithParam<LosingCase> {
+protected:
+    LostAnswersGame game;
+};
+
+// A request that never reached the backend, and then the game ends; at the next start the backend
+// asks for its own copy to be played. What the device's copy kept goes on in the copy played and
+// is carried out once, also when both copies hold it.
+TEST_P(LosingCopyTest, WhatTheDevicesCopyKeptIsCarriedOutOnce) {
+    const auto& [row, isUploaded] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(game.Prepare());
+    const Amounts start = game.BackendBalances();
+
+    game.transport.Break(row.pattern, Fault::Offline);
+    const Amounts change = row.act(game);
+    game.Run(1);
+    // The upload names the request's kind, and reaches the backend all the same.
+    if (isUploaded) game.transport.Break(R"({"Data":{"savegame":)", Fault::None);
+    game.Hub().Save({}, isUploaded ? SaveTarget::All : SaveTarget::LocalOnly);
+    game.Run(2);
+    if (isUploaded) {
+        const auto stored = game.server->Admin().UserData(game.PlayerId(), "savegame");
+        ASSERT_THAT(stored.value_or(""), testing::HasSubstr(row.pattern));
+    }
+    game.Hub().Save({}, SaveTarget::LocalOnly);
+    game.Step();
+    game.Kill();
+    game.transport.ClearRules();
+    game.server->Admin().SetStatistic(game.PlayerId(), "forceLoadOnlineSave", 1);
+    game.transport.ForgetSent();
+    // A pending deletion is asked about before the game is played.
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<IShop>().IsInitialized(); }, 60));
+    game.Run(60);
+
+    ExpectCarriedOutOnceAndShown(game, start, change);
+    // The load asks for the deletion's statistic too.
+    if (row.pattern == DeletionRow.pattern)
+        EXPECT_EQ(game.server->Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"),
+                  1);
+    else EXPECT_EQ(game.transport.Sent(row.pattern).size(), 1U);
+}
+
+std::vector<LosingCase> LosingCases() {
+    std::vector<LosingCase> cases;
+    for (const char* name : {"Purchase", "Receipt", "Swap", "ChallengeClaim", "Vault", "Milestone"})
+        for (const bool isUploaded : {false, true}) cases.push_back({RowNamed(name), isUploaded});
+    for (const bool isUploaded : {false, true}) cases.push_back({DeletionRow, isUploaded});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LosingCopyTest, testing::ValuesIn(LosingCases()),
                          testing::PrintToStringParamName());
 
 /// The backend's refusals of a swap: an error, and an answer that says it failed.

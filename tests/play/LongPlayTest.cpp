@@ -57,6 +57,7 @@ TEST(LongPlayTest, TheSameSeedGivesTheSameSaveGame) {
         game.Saved().playerId.clear();
         game.Saved().saveLine.clear();
         game.Saved().grownFromLine.clear();
+        game.Saved().saveLineDevice.clear();
         return ToJsonText(game.Saved());
     };
     const std::string first = play(7);

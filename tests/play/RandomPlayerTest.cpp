@@ -99,6 +99,7 @@ TEST(RandomPlayerTest, TheSameSeedPlaysTheSameRun) {
         game.Saved().playerId.clear();
         game.Saved().saveLine.clear();
         game.Saved().grownFromLine.clear();
+        game.Saved().saveLineDevice.clear();
         std::string result = fmt::format("{} {}", player.Digest(), ToJsonText(game.Saved()));
         game.Kill();
         return result;

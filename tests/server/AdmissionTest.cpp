@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <random>
+#include <ranges>
 
 #include "server/Admission.h"
 
@@ -184,26 +186,47 @@ TEST(AdmissionTest, LoginsAreTakenHoweverManyLargerRequestsWithoutATicketAreHeld
 }
 
 /// Holds, answers and gives back at random across a few addresses and players, as connections
-/// do; what only `TryHold` took must stay within every bound, and all must come back.
+/// do, half of them with bodies on their way that may give way to others; what only `TryHold`
+/// took must stay within every bound, and all must come back.
 TEST(AdmissionTest, WhatIsTakenStaysWithinEveryBoundAndAllOfItComesBack) {
+    std::size_t gaveWay = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         std::mt19937 random(seed);
         Admission admission(Small);
         std::vector<Admission::Holder> holders;
-        for (int index = 0; index < 30; ++index) {
-            const int address = static_cast<int>(random() % 4);
-            const int caller = static_cast<int>(random() % 5);
+        for (int index = 0; index < 40; ++index) {
+            const int address = static_cast<int>(random() % 8);
+            const int caller = static_cast<int>(random() % 12);
             holders.push_back(
                 Of(fmt::format("a{}", address), caller == 0 ? "" : fmt::format("P{}", caller)));
         }
+        const auto isReading = [&](const Admission::Holder& holder) {
+            return (&holder - holders.data()) % 2 == 0;
+        };
+        const auto read = [&](Admission::Holder& holder) {
+            holder.giveWay = [&] { ++gaveWay; };
+            admission.MayGiveWay(holder);
+        };
+        for (auto& holder : holders)
+            if (isReading(holder)) read(holder);
         for (int step = 0; step < 400; ++step) {
             Admission::Holder& holder = holders[random() % holders.size()];
-            const std::size_t bytes = random() % (6 * MB);
-            switch (random() % 3) {
+            const std::size_t bytes =
+                random() % 4 == 0 ? random() % Admission::LargestSmall : random() % (8 * MB);
+            switch (random() % 5) {
             case 0: (void)admission.TryHold(holder, holder.held + bytes); break;
-            case 1: admission.GiveBack(holder); break;
+            case 1:
+                admission.GiveBack(holder);
+                // Its connection has ended, and another comes in its place.
+                if (isReading(holder)) {
+                    holder = Of(holder.address, holder.caller);
+                    read(holder);
+                }
+                break;
             default: (void)admission.TryHold(holder, bytes); break;
             }
+            for (const auto& one : holders)
+                if (one.hasGivenWay) ASSERT_EQ(one.held, 0U) << "seed " << seed;
             std::map<std::string, std::size_t> byAddress;
             std::map<std::string, std::size_t> byCaller;
             std::size_t total = 0;
@@ -236,6 +259,7 @@ TEST(AdmissionTest, WhatIsTakenStaysWithinEveryBoundAndAllOfItComesBack) {
                     << "seed " << seed << " " << (refusal ? refusal->reason : "");
             }
     }
+    EXPECT_GT(gaveWay, 0U) << "some gave way";
 }
 
 /// Addresses that each hold as many of the largest saves as they may, one after another, as long
@@ -273,20 +297,48 @@ TEST(AdmissionTest, NoNumberOfAddressesFillsTheBudgetForTheOthers) {
     }
 }
 
+/// Holders whose bodies are on their way, as a connection's are, that note when they give way.
+class Reading {
+public:
+    explicit Reading(Admission& admission) : admission(admission) {}
+
+    /// One more of `address` that asks for `bytes`; it is kept whether it is taken or not.
+    Admission::Holder& Ask(const std::string& address, std::size_t bytes,
+                           std::optional<Admission::Refusal>* refusal = nullptr) {
+        Admission::Holder& holder = holders.emplace_back(Of(address));
+        holder.giveWay = [this, &holder] { gaveWay.push_back(&holder); };
+        admission.MayGiveWay(holder);
+        const auto answered = admission.TryHold(holder, bytes);
+        if (refusal) *refusal = answered;
+        return holder;
+    }
+
+    std::size_t HeldBy(const std::string& address) const {
+        std::size_t held = 0;
+        for (const auto& holder : holders) held += holder.address == address ? holder.held : 0;
+        return held;
+    }
+
+    Admission& admission;
+    std::deque<Admission::Holder> holders;
+    std::vector<const Admission::Holder*> gaveWay;
+};
+
 /// Addresses that each keep as many connections as they may, each holding a small body that
 /// trickles in, one address after another or all at once: what is kept for small requests is
-/// never filled, and a player of another address logs in, reads and saves.
+/// never filled, and a player of another address logs in, reads and saves. One after another,
+/// each newcomer would find less room than the last until the first ones' bodies end: those that
+/// hold the most beyond their share give way.
 TEST(AdmissionTest, NoNumberOfAddressesFillsThePartKeptForSmallRequests) {
     const Admission::Limits limits;
     for (const bool isOneAfterAnother : {true, false})
-        for (const int addresses : {16, 24, 48}) {
+        for (const int addresses : {16, 24, 48, 100}) {
             SCOPED_TRACE(fmt::format("{} addresses{}", addresses,
                                      isOneAfterAnother ? ", one after another" : ""));
             Admission admission(limits);
-            std::vector<Admission::Holder> held;
+            Reading reading(admission);
             const auto hold = [&](int address) {
-                Admission::Holder holder = Of(fmt::format("10.4.0.{}", address));
-                if (!admission.TryHold(holder, Admission::LargestSmall)) held.push_back(holder);
+                (void)reading.Ask(fmt::format("10.4.0.{}", address), Admission::LargestSmall);
             };
             const auto connections = static_cast<int>(limits.connectionsPerAddress);
             if (isOneAfterAnother) {
@@ -299,15 +351,153 @@ TEST(AdmissionTest, NoNumberOfAddressesFillsThePartKeptForSmallRequests) {
             // They would hold all of it.
             ASSERT_GE(static_cast<std::size_t>(addresses * connections) * Admission::LargestSmall,
                       limits.heldBytes);
+            for (const auto* given : reading.gaveWay) {
+                EXPECT_TRUE(given->hasGivenWay);
+                EXPECT_EQ(given->held, 0U);
+            }
+            const std::size_t gaveWay = reading.gaveWay.size();
             for (const auto& [form, caller, bytes] :
                  {std::tuple{"a login", "", std::size_t{400}},
                   std::tuple{"a read", "P", std::size_t{2}},
-                  std::tuple{"a small save", "P", std::size_t{4U << 10U}}}) {
+                  std::tuple{"a small save", "P", std::size_t{16U << 10U}},
+                  std::tuple{"a save of a few days", "P", Admission::LargestSmall}}) {
                 Admission::Holder holder = Of("10.5.0.1", caller);
                 EXPECT_EQ(StatusOf(admission.TryHold(holder, bytes)), 200) << form;
                 admission.GiveBack(holder);
             }
+            // Each call took the room of one body at most.
+            EXPECT_LE(reading.gaveWay.size(), gaveWay + 4);
         }
+}
+
+/// A request within its own bounds for which the room that all share is taken: the address that
+/// holds the most beyond its present share gives way, and its newest body that is still on its
+/// way is refused in its place; but never an address within its share, nor one whose bodies have
+/// arrived, nor for a request past its own bounds, nor when what it would free is too little.
+TEST(AdmissionTest, TheAddressMostBeyondItsShareGivesWayToAnotherWithinIts) {
+    constexpr std::size_t Save = 15 * MB;
+    constexpr int AsManyAsItMay = 0;
+    const struct {
+        const char* form;
+        /// Of each address in turn: so many bodies of so many bytes.
+        std::vector<std::tuple<int, std::size_t, int>> held;
+        /// Whether their bodies have arrived.
+        bool haveArrived;
+        int asking;
+        std::size_t bytes;
+        int status;
+        std::optional<int> givingWay;
+    } cases[] = {
+        {"three addresses' largest saves, one after another",
+         {{0, Save, AsManyAsItMay}, {1, Save, AsManyAsItMay}, {2, Save, AsManyAsItMay}},
+         false,
+         3,
+         Save,
+         200,
+         0},
+        {"the same, whose bodies have arrived",
+         {{0, Save, AsManyAsItMay}, {1, Save, AsManyAsItMay}, {2, Save, AsManyAsItMay}},
+         true,
+         3,
+         Save,
+         503,
+         std::nullopt},
+        {"a small save beside them, in the room that is left",
+         {{0, Save, AsManyAsItMay}, {1, Save, AsManyAsItMay}, {2, Save, AsManyAsItMay}},
+         false,
+         3,
+         16U << 10U,
+         200,
+         std::nullopt},
+        {"seven addresses each within a player's share",
+         {{0, 16 * MB, 2},
+          {1, 16 * MB, 2},
+          {2, 16 * MB, 2},
+          {3, 16 * MB, 2},
+          {4, 16 * MB, 2},
+          {5, 16 * MB, 2},
+          {6, 16 * MB, 2}},
+         false,
+         7,
+         Save,
+         503,
+         std::nullopt},
+        {"one of them beyond it by less than is needed",
+         {{0, 16 * MB, 2},
+          {0, 8 * MB, 1},
+          {1, 16 * MB, 2},
+          {2, 16 * MB, 2},
+          {3, 16 * MB, 2},
+          {4, 16 * MB, 2},
+          {5, 16 * MB, 2},
+          {6, 16 * MB, 1},
+          {6, 8 * MB, 1}},
+         false,
+         7,
+         16 * MB,
+         503,
+         std::nullopt},
+        {"its own address beyond its share",
+         {{0, Save, AsManyAsItMay}, {1, Save, AsManyAsItMay}},
+         false,
+         0,
+         Save,
+         429,
+         std::nullopt},
+    };
+    for (const auto& [form, held, haveArrived, asking, bytes, status, givingWay] : cases) {
+        SCOPED_TRACE(form);
+        Admission admission({});
+        std::deque<Admission::Holder> holders;
+        std::vector<const Admission::Holder*> gaveWay;
+        const auto name = [](int address) { return fmt::format("10.6.0.{}", address); };
+        for (const auto& [address, each, count] : held)
+            for (int index = 0; count == AsManyAsItMay || index < count; ++index) {
+                Admission::Holder& holder =
+                    holders.emplace_back(Of(name(address), fmt::format("P{}", holders.size())));
+                if (admission.TryHold(holder, each)) {
+                    ASSERT_EQ(count, AsManyAsItMay);
+                    holders.pop_back();
+                    break;
+                }
+            }
+        // Their bodies on their way since.
+        for (auto& holder : holders) {
+            holder.giveWay = [&] { gaveWay.push_back(&holder); };
+            if (!haveArrived) admission.MayGiveWay(holder);
+        }
+        const auto heldBy = [&](const std::string& address) {
+            std::size_t bytes = 0;
+            for (const auto& holder : holders) bytes += holder.address == address ? holder.held : 0;
+            return bytes;
+        };
+        std::map<std::string, std::size_t> before;
+        for (const auto& [address, each, count] : held)
+            before[name(address)] = heldBy(name(address));
+
+        Admission::Holder holder = Of(name(asking), "P");
+        EXPECT_EQ(StatusOf(admission.TryHold(holder, bytes)), status);
+        if (!givingWay) {
+            EXPECT_TRUE(gaveWay.empty());
+            // All that they held, they hold still.
+            for (const auto& [address, was] : before) EXPECT_EQ(heldBy(address), was) << address;
+            continue;
+        }
+        ASSERT_EQ(gaveWay.size(), 1U);
+        const Admission::Holder& given = *gaveWay.front();
+        EXPECT_EQ(given.address, name(*givingWay));
+        const auto newest =
+            std::ranges::find_if(std::ranges::reverse_view(holders),
+                                 [&](const auto& one) { return one.address == given.address; });
+        EXPECT_EQ(&given, &*newest) << "the newest";
+        EXPECT_EQ(given.held, 0U);
+        EXPECT_EQ(heldBy(given.address), before[given.address] - Save);
+        // It holds nothing more, and is to be refused.
+        Admission::Holder& again =
+            *std::ranges::find_if(holders, [&](const auto& one) { return &one == &given; });
+        EXPECT_EQ(StatusOf(admission.TryHold(again, MB)), 503);
+        EXPECT_FALSE(admission.DoneReading(again));
+    }
 }
 
 TEST(AdmissionTest, AnAddressKeepsNoMoreConnectionsThanItMay) {

@@ -755,6 +755,55 @@ TEST_F(HttpConnectionTest, ANewPlayerLogsInWhileAnotherAddressHoldsBodiesWithout
     EXPECT_EQ(Release(flood), (std::map<int, int>{{400, shared}, {429, 8}}));
 }
 
+/// Two addresses take the budget one after the other, each as much as it may while it came: a third
+/// one's save, within its share, is answered, and the first address's newest body that is still on
+/// its way gives way, told to try again.
+TEST_F(HttpConnectionTest, ABodyOfTheAddressMostBeyondItsShareGivesWayToAnotherAddresssSave) {
+    static constexpr std::size_t MB = 1U << 20U;
+    // Large requests may take 14 MB, one address 8 MB while it alone holds some, one of two 5 MB.
+    Listen({}, {.heldBytes = 16 * MB, .heldBytesPerCaller = 2 * MB});
+    const auto saves = [](const char* address, int count) {
+        std::vector<std::string> texts;
+        for (int index = 0; index < count; ++index)
+            texts.push_back(
+                Begun("/save", MB,
+                      fmt::format("Authorization: Bearer account-{}-{}\r\n", address, index)));
+        return texts;
+    };
+    auto first = Hold(port, saves("first", 9));
+    auto second = Hold(port, saves("second", 6), "127.0.0.3");
+    const auto answered = [](const auto& connections) {
+        std::vector<std::size_t> indices;
+        for (std::size_t index = 0; index < connections.size(); ++index)
+            if (connections[index]->WaitForBytes(std::chrono::steady_clock::now() + 50ms))
+                indices.push_back(index);
+        return indices;
+    };
+    // Each refused the one beyond its share.
+    ASSERT_EQ(answered(first), std::vector<std::size_t>{8});
+    ASSERT_EQ(answered(second), std::vector<std::size_t>{5});
+    EXPECT_EQ(RawAnswer(first[8]->Receive(5)).status, 429);
+    EXPECT_EQ(RawAnswer(second[5]->Receive(5)).status, 429);
+    first.pop_back();
+    second.pop_back();
+
+    const std::string save(3 * MB / 2, 'x');
+    const RawAnswer saved = Exchange(Post("/save", save, "Authorization: Bearer ann\r\n"));
+    EXPECT_EQ(saved.status, 200);
+    EXPECT_EQ(saved.body.size(), save.size());
+
+    EXPECT_TRUE(answered(second).empty());
+    ASSERT_EQ(answered(first), std::vector<std::size_t>{7}) << "its newest";
+    const RawAnswer gaveWay(first[7]->Receive(5));
+    EXPECT_EQ(gaveWay.status, 503);
+    EXPECT_EQ(gaveWay.body, Admission::GaveWay.reason);
+    EXPECT_THAT(gaveWay.header, testing::HasSubstr("retry-after: 1"));
+    first.pop_back();
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(Release(first), (std::map<int, int>{{400, 7}}));
+    EXPECT_EQ(Release(second), (std::map<int, int>{{400, 5}}));
+}
+
 TEST_F(HttpConnectionTest, AtTheLimitOfConnectionsTheAddressThatHoldsTheMostGivesWay) {
     constexpr std::size_t Limit = 40;
     // Long enough that no idle connection ends of itself.

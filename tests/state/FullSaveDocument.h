@@ -128,7 +128,8 @@ inline std::string FullSaveDocument() {
 "dailyLogin2DTO":{"timeLastVerificationUtc":"2026-03-14T10:20:30.1234567Z","loginBonusDayBase0":9,
 "rewardPool":1,"gift1Pool":2,"gift2Pool":3},"rankingInstanceIds":{"country":"c1"},
 "guidAutoCollectOp":"","saveLine":"2f0c6a1e-91d4-4b7e-8a35-c0d1e2f3a4b5",
-"grownFromLine":"7d3e2b10-5a6c-4f8e-9b01-a2b3c4d5e6f7","grownFromVersion":17}
+"grownFromLine":"7d3e2b10-5a6c-4f8e-9b01-a2b3c4d5e6f7","grownFromVersion":17,
+"saveLineDevice":"5b1f0e"}
 )";
     return Text::Replace(Wrapped, "\n", "");
 }

@@ -75,10 +75,13 @@ void TestTransport::Answer(std::string pattern, Handler handler, int times) {
     rules.push_back({std::move(pattern), Fault::None, std::move(handler), times});
 }
 
-void TestTransport::Answer(std::string pattern, std::string body, int status) {
-    Answer(std::move(pattern), [body = std::move(body), status](const HttpRequest&) {
-        return HttpResponse{.status = status, .body = body};
-    });
+void TestTransport::Answer(std::string pattern, std::string body, int status, int times) {
+    Answer(
+        std::move(pattern),
+        [body = std::move(body), status](const HttpRequest&) {
+            return HttpResponse{.status = status, .body = body};
+        },
+        times);
 }
 
 void TestTransport::ReleaseHeld() {

@@ -55,7 +55,7 @@ public:
     void Break(std::string pattern, Fault fault, int times = Always);
     /// Answers in the server's place.
     void Answer(std::string pattern, Handler handler, int times = Always);
-    void Answer(std::string pattern, std::string body, int status = 200);
+    void Answer(std::string pattern, std::string body, int status = 200, int times = Always);
     void ClearRules() { rules.clear(); }
     /// Only the server's own answers pass the watcher, not those of a rule's handler.
     void Watch(Watcher watching) { watcher = std::move(watching); }

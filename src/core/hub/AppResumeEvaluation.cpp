@@ -43,7 +43,8 @@ void AppResumeEvaluation::OnSaveGameLoaded() {
         hasDeviceChanged = true;
     });
     // Every upload of a copy that another device replaced is refused, so the backend's is taken
-    // up at once; an evaluation that runs does so once it has the session.
+    // up at once; an evaluation that runs does so once it has the session, or its time check has
+    // answered.
     backendSaves->OnCopySuperseded.Unsubscribe(this);
     backendSaves->OnCopySuperseded.Subscribe(this, [this] {
         hasDeviceChanged = true;
@@ -97,6 +98,15 @@ Routine AppResumeEvaluation::Run(AppResumeReason reason, DateTime timeLastFocus,
         [this, reason, timeLastFocus, callback](TimeCheatDetectionResult result) {
             Log::Info("Time check over");
             hub->OnAfterCheckTimeCheat(reason);
+            if (hasDeviceChanged) {
+                // Another device played since the session was checked, as when the backend
+                // refused an upload meanwhile: what is left to look at belongs to a copy that is
+                // thrown away. The reload waits for this answer alone, since a time check that
+                // runs answers no other, and its evaluation takes over.
+                Log::Warning("Savegame needs to be reloaded! Time.frameCount: {}", Time::Frame());
+                reloadSaveGame = true;
+                return;
+            }
             if (result.isLocalTimeValid) OnClockValid(reason, timeLastFocus);
             else if (!FindInScene<PopupSystemTimeNotValid>()) popupHelper->ShowSystemTimeNotValid();
 

@@ -4,6 +4,7 @@
 
 #include "backend/account/BackendPlayerManager.h"
 #include "foundation/util/UUIDGenerator.h"
+#include "platform/base/Digest.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "state/SaveGame.h"
@@ -19,10 +20,11 @@ using CopyState = PlayFabSaveGameManager::CopyState;
 /// The counter of a save game that was written when it was made and never since.
 constexpr int BlankVersion = 1;
 
-/// The requests that another player's copy keeps wait in the copy that is played, each with the
-/// player for whom it was made, until that player logs in here again; a purchase of the app store
-/// that one of them holds is not kept again for the player who plays. What that copy spent and
-/// earned goes with its own progress, which stays that player's.
+/// The requests that a device copy which is not played keeps go on in the copy that is played, each
+/// with the player for whom it was made: this player's are carried out on their account, once by
+/// their ids, and another player's wait until that player logs in here again; a purchase of the app
+/// store that one of them holds is not kept again for the player who plays. What another player's
+/// copy spent and earned goes with its own progress, which stays that player's.
 void CarryKeptRequests(const SaveGame& from, SaveGame& to) {
     for (const SentRequest& sent : from.sentRequests) {
         if (std::ranges::find(to.sentRequests, sent.requestId, &SentRequest::requestId) !=
@@ -54,13 +56,14 @@ void CachedSaveGameManager::Load(Callback callback) {
     if (!callback) callback = [](bool) {};
     const Copy previous{deviceManager->GetSaveGame(), deviceManager->GetPaths()};
     Copy device = LoadDeviceCopy();
-    othersCopy.reset();
+    leftCopy.reset();
     if (device.saveGame && IsAnotherPlayers(*device.saveGame)) {
         // As after game services were signed in with an account that another phone linked: this
         // player's progress is the backend's, and the device's copy would replace it.
         Log::Warning("The local save game is another player's. Using the online save game.");
-        othersCopy = std::exchange(device, {}).saveGame;
+        leftCopy = std::exchange(device, {}).saveGame;
     }
+    if (device.saveGame) KeepLineToThisDevice(*device.saveGame);
 
     isLoadingPlayfabSavegame = true;
     backendManager->Load(Guard(this, [this, previous, device, callback](bool success) {
@@ -97,6 +100,9 @@ void CachedSaveGameManager::Reconcile(const Copy& device, const Callback& callba
                     copy.saveGame->isRequestingAccountDeletion = *isDeleting;
             if (IsBackendPreferred(device, online) || isForced) {
                 Log::Info("Using online save game, version: {}", online.saveGame->version);
+                // What it keeps may never have reached the backend, as a deletion or a claim.
+                if (device.saveGame && !MayBeAnotherAccounts(*device.saveGame, *online.saveGame))
+                    leftCopy = device.saveGame;
                 BeginLine(*online.saveGame, backendManager->HeldCopy());
                 Finish(online, callback);
             } else {
@@ -113,10 +119,7 @@ void CachedSaveGameManager::Reconcile(const Copy& device, const Callback& callba
 
 bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& online) const {
     if (!device.saveGame) return true;
-    // The save game that stands in for a missing copy says nothing about who played.
-    if (backendManager->GetCopyState() == CopyState::Loaded &&
-        device.saveGame->loginMethod != online.saveGame->loginMethod &&
-        !IsThisPlayers(*device.saveGame)) {
+    if (MayBeAnotherAccounts(*device.saveGame, *online.saveGame)) {
         Log::Warning(
             "Mismatching login method between local and online savegame. Using online savegame.");
         return true;
@@ -138,6 +141,13 @@ bool CachedSaveGameManager::IsBackendPreferred(const Copy& device, const Copy& o
 bool CachedSaveGameManager::IsThisPlayers(const SaveGame& copy) const {
     return !copy.playerId.empty() && playerManager->IsLoggedIn() &&
            copy.playerId == playerManager->PlayerMasterId();
+}
+
+bool CachedSaveGameManager::MayBeAnotherAccounts(const SaveGame& device,
+                                                 const SaveGame& online) const {
+    // The save game that stands in for a missing copy says nothing about who played.
+    return backendManager->GetCopyState() == CopyState::Loaded &&
+           device.loginMethod != online.loginMethod && !IsThisPlayers(device);
 }
 
 bool CachedSaveGameManager::IsAnotherPlayers(const SaveGame& copy) const {
@@ -173,6 +183,26 @@ void CachedSaveGameManager::BeginLine(SaveGame& copy, const api::SaveCopyMark& o
                     copy.version, Time::DeviceUtc().Ticks()));
     copy.grownFromLine = origin.line;
     copy.grownFromVersion = origin.version;
+    copy.saveLineDevice = LineDeviceOf(copy.saveLine);
+}
+
+/// A device's copy that another device put here, as a backup or a copied data folder does, goes on
+/// along a line of this device's own, begun from that copy: the backend takes it only over the very
+/// copy it was, and the other device's saves along its line stay the other's. A line that no device
+/// names, from an older game, is this device's.
+void CachedSaveGameManager::KeepLineToThisDevice(SaveGame& copy) const {
+    if (copy.saveLine.empty()) return;
+    const std::string device = LineDeviceOf(copy.saveLine);
+    if (copy.saveLineDevice.empty()) copy.saveLineDevice = device;
+    if (copy.saveLineDevice == device) return;
+    Log::Warning("The local save game was saved on another device; it begins a line of its own");
+    BeginLine(copy, MarkOf(copy));
+}
+
+/// Tells nothing of the device's identifier, with which it logs in.
+std::string CachedSaveGameManager::LineDeviceOf(const std::string& line) const {
+    return Digest::ToHex(
+        Digest::Sha256(fmt::format("{}/{}", playerManager->DeviceUniqueIdentifier(), line)));
 }
 
 void CachedSaveGameManager::MakeCurrent(const Copy& copy) {
@@ -182,8 +212,8 @@ void CachedSaveGameManager::MakeCurrent(const Copy& copy) {
 
 void CachedSaveGameManager::Finish(const Copy& chosen, const Callback& callback) {
     MakeCurrent(chosen);
-    if (const auto others = std::exchange(othersCopy, nullptr); others && others != chosen.saveGame)
-        CarryKeptRequests(*others, *chosen.saveGame);
+    if (const auto left = std::exchange(leftCopy, nullptr); left && left != chosen.saveGame)
+        CarryKeptRequests(*left, *chosen.saveGame);
     chosen.saveGame->loginMethod = LoginMethodOf(*playerManager);
     if (playerManager->IsLoggedIn()) chosen.saveGame->playerId = playerManager->PlayerMasterId();
     Log::Info("loginMethod: {}", chosen.saveGame->loginMethod);

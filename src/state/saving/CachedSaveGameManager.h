@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/engine/Inject.h"
 #include "state/saving/ISaveGameManager.h"
 
@@ -38,11 +41,14 @@ private:
     Copy LoadDeviceCopy();
     void Reconcile(const Copy& device, const Callback& callback);
     bool IsBackendPreferred(const Copy& device, const Copy& online) const;
+    bool MayBeAnotherAccounts(const SaveGame& device, const SaveGame& online) const;
     bool IsThisPlayers(const SaveGame& copy) const;
     bool IsAnotherPlayers(const SaveGame& copy) const;
     bool CanPlayWithoutBackend(const Copy& device) const;
     void FallBack(Copy device, const Callback& callback);
     void BeginLine(SaveGame& copy, const api::SaveCopyMark& origin) const;
+    void KeepLineToThisDevice(SaveGame& copy) const;
+    std::string LineDeviceOf(const std::string& line) const;
     void MakeCurrent(const Copy& copy);
     void Finish(const Copy& chosen, const Callback& callback);
 
@@ -52,8 +58,9 @@ private:
     Inject<PlayFabInventoryManager> inventoryManager;
 
     bool isLoadingPlayfabSavegame = false;
-    /// The device's copy of the load that runs, when another player loaded it last.
-    std::shared_ptr<SaveGame> othersCopy;
+    /// The device's copy of the load that runs, when it is not played: what it keeps goes on in the
+    /// copy that is.
+    std::shared_ptr<SaveGame> leftCopy;
 };
 
 }  // namespace vusk

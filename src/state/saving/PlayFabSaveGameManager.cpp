@@ -36,6 +36,19 @@ PlayerPaths LoadUserData(const api::UserDataResult& result, const std::string& k
     return std::move(table).value_or(PlayerPaths{});
 }
 
+/// The copy as the backend keeps it. The requests that another player keeps here, a receipt's text
+/// among them, wait on this device alone until that player logs in here again: the backend's copy
+/// is this player's, and another device of theirs has nothing to do with them.
+std::string UploadedText(const SaveGame& copy) {
+    Json document = ToJson(copy);
+    Json& kept = document["sentRequests"];
+    Json own = Json::array();
+    for (std::size_t index = 0; index < copy.sentRequests.size(); ++index)
+        if (copy.PlayerOf(copy.sentRequests[index]) == copy.playerId) own.push_back(kept[index]);
+    kept = std::move(own);
+    return DumpJson(document);
+}
+
 }  // namespace
 
 std::string PlayFabSaveGameManager::UnreadableCopyFile(int dataVersion) {
@@ -175,7 +188,7 @@ void PlayFabSaveGameManager::Save(Callback callback, SaveTarget saveTarget) {
 
     saveGame->lastModifiedUtc = VuskDateTime::UtcNow();
     api::UpdateUserDataRequest request;
-    request.data[SaveGameKey] = ToJsonText(*saveGame);
+    request.data[SaveGameKey] = UploadedText(*saveGame);
     request.data[PlayerPathsKey] = ToJsonText(routes->paths);
     request.data[PlayerPatrolPathsKey] = ToJsonText(routes->patrols);
     request.saveCopy = api::SaveCopyMark{saveGame->saveLine, saveGame->version};

@@ -58,6 +58,17 @@ protected:
         game.Step(5);
     }
 
+    /// Buys an emerald pack whose receipt finds no connection, so that the game keeps it, and
+    /// ends the game; `emeralds` is what the pack brings.
+    void KeepAReceiptAndEnd(int& emeralds) {
+        const Item pack = FirstOf(ShopItemType::EmeraldPack);
+        emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
+        game.transport.Break("RedeemReceipt", Fault::Offline, 1);
+        Buy(pack.id, "Pay");
+        ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
+        game.Kill();
+    }
+
     TestGame game;
     std::vector<bool> answers;
 };
@@ -334,12 +345,8 @@ TEST_F(StoreTest, AReceiptWhoseAnswerIsLostIsShownAtOnce) {
 // all the same, so the game logs in once, finds the clock wrong and says so, and the receipt that
 // it kept is granted once. With the clock set right, the game plays on.
 TEST_F(StoreTest, AClockADayAheadLogsInOnceAndTheKeptReceiptIsGranted) {
-    const Item pack = FirstOf(ShopItemType::EmeraldPack);
-    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
-    game.transport.Break("RedeemReceipt", Fault::Offline, 1);
-    Buy(pack.id, "Pay");
-    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
-    game.Kill();
+    int emeralds = 0;
+    ASSERT_NO_FATAL_FAILURE(KeepAReceiptAndEnd(emeralds));
 
     game.clock.SetUtcNow(game.server->clock.UtcNow() + TimeSpan::FromHours(25));
     game.transport.ForgetSent();
@@ -364,22 +371,13 @@ TEST_F(StoreTest, AClockADayAheadLogsInOnceAndTheKeptReceiptIsGranted) {
 // The store is readied once the login holds, also when the ticket was refused while the game
 // loaded: a receipt at the head of the line waits for it, and so does every request behind it.
 TEST_F(StoreTest, AKeptReceiptGoesOnceTheLoginHoldsAfterARefusedTicket) {
-    const Item pack = FirstOf(ShopItemType::EmeraldPack);
-    const int emeralds = static_cast<int>(pack.bundledVirtualCurrencies.ValueOr("EM"));
-    game.transport.Break("RedeemReceipt", Fault::Offline, 1);
-    Buy(pack.id, "Pay");
-    ASSERT_EQ(game.Saved().sentRequests.size(), 1U);
-    game.Kill();
+    int emeralds = 0;
+    ASSERT_NO_FATAL_FAILURE(KeepAReceiptAndEnd(emeralds));
 
     // The session's check is the first call after the login: its ticket is refused.
     game.transport.Answer(
-        "GetUserData",
-        [](const HttpRequest&) {
-            return HttpResponse{
-                .status = 401,
-                .body = R"({"ErrorCode": 1011, "ErrorMessage": "The session ticket has expired"})"};
-        },
-        1);
+        "GetUserData", R"({"ErrorCode": 1011, "ErrorMessage": "The session ticket has expired"})",
+        401, 1);
     game.Play();
     game.Run(30);
     EXPECT_TRUE(Shop().IsInitialized());

@@ -778,14 +778,9 @@ TEST_P(RefusedSpendTest, StaysRefusedWhenTheGameEndsAtOnce) {
 /// A backend that knows no such currency tells no balance of it either; what is spent after it
 /// does not wait for one.
 TEST_F(PaymentTest, ARefusalOfACurrencyTheBackendDoesNotTellHoldsNothingBack) {
-    game.transport.Answer(
-        "SubtractVirtualCurrency",
-        [](const HttpRequest&) {
-            return HttpResponse{
-                .status = 400,
-                .body = R"({"ErrorCode": 1000, "ErrorMessage": "There is no such currency"})"};
-        },
-        1);
+    game.transport.Answer("SubtractVirtualCurrency",
+                          R"({"ErrorCode": 1000, "ErrorMessage": "There is no such currency"})",
+                          400, 1);
     game.transport.Answer("GetUserInventory", R"({"Data": {"VirtualCurrency": {"CO": 1000}}})");
     game.Hub().Consume(Costs{{T1, 2}});
     game.Hub().Consume(Costs{{Coins, 10}});

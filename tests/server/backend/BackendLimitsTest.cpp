@@ -243,6 +243,43 @@ TEST_F(BackendLimitsTest, APlayerStoresNoMoreThanItsBoundAndMayAlwaysStoreLess) 
     EXPECT_EQ(bea.ErrorOf(cases[0].update).code, BackendErrorCode::Success);
 }
 
+/// The room that a read of the player's data holds before its call is made: its answer writes each
+/// value as a JSON string, which escaping may make several times as large as what is stored.
+TEST_F(BackendLimitsTest, TheRoomOfAReadsAnswerCountsEachValueAsTheAnswerWritesIt) {
+    constexpr std::size_t Size = 1U << 20U;
+    std::string mixed;
+    for (std::size_t index = 0; mixed.size() < Size; ++index)
+        mixed += "\"\\\n\x01\x1fäx"[index % 8];
+    const struct {
+        const char* form;
+        std::string value;
+    } cases[] = {
+        {"plain letters", std::string(Size, 'a')},
+        {"quotes", std::string(Size, '"')},
+        {"control characters", std::string(Size, '\x01')},
+        {"all kinds, letters beyond ASCII among them", mixed},
+        {"a save game of JSON", ListOf(R"({"guid":"0f5e2a9c","coords":{"x":52.52}})", Size)},
+    };
+    const auto callers = server->Callers();
+    for (const auto& [form, value] : cases) {
+        SCOPED_TRACE(form);
+        server.Admin().SetUserData(ann.playerId, "savegame", value);
+        server.Admin().SetUserData(ann.playerId, "other \"key\"", value.substr(0, 1000));
+        for (const char* keys : {R"({"Keys":["savegame"]})", "{}"}) {
+            const HttpRequest request{.method = "POST",
+                                      .url = std::string(api::PathPrefix) + "GetUserData",
+                                      .headers = {{"Authorization", bearer}},
+                                      .body = keys};
+            const std::size_t room = callers.answerSize(request, ann.playerId);
+            const auto answer = server->Handle(request);
+            ASSERT_EQ(answer.status, 200);
+            EXPECT_GE(room, answer.body.size()) << keys;
+            // Measured, not guessed at from the worst.
+            EXPECT_LE(room, answer.body.size() + 1024) << keys;
+        }
+    }
+}
+
 TEST_F(BackendLimitsTest, ASaveThatWouldLeaveTheDiskBelowItsFloorIsRefusedAndPlayGoesOn) {
     ann.Ask(api::UpdateUserDataRequest{.data = {{"savegame", std::string(1000, 'x')}}});
     // More than any disk has free.

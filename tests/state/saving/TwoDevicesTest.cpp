@@ -112,6 +112,35 @@ TEST_F(TwoDevicesTest, AnUploadThatArrivesAfterALaterOneChangesNothing) {
     EXPECT_EQ(second.Saved().locationServiceStatus, 2);
 }
 
+// The first phone's files are put on the second, as a backup is, while the first saved on the
+// phone alone after its upload. Each phone then goes on along a line of its own, so that the
+// second's copy, ahead of the first's later upload by its counter, does not replace it.
+TEST_F(TwoDevicesTest, ACopyPutOnAnotherPhoneGoesOnAlongALineOfItsOwn) {
+    SaveEverywhere(first, 1);
+    first.Saved().locationServiceStatus = 2;
+    for (int save = 0; save < 3; ++save) first.Hub().Save({}, SaveTarget::LocalOnly);
+    first.Kill();
+    for (const char* name : {"savegame.json", "savegame.json.paths", "savegame.json.patrols"}) {
+        const auto text = first.files.Read(name);
+        ASSERT_TRUE(text && second.files.Write(name, *text)) << name;
+    }
+
+    TakeTurns(first, second);
+    EXPECT_EQ(second.Saved().locationServiceStatus, 1) << "The backend took no save of the copy.";
+    for (int save = 0; save < 20; ++save) second.Hub().Save({}, SaveTarget::LocalOnly);
+
+    TakeTurns(second, first);
+    EXPECT_EQ(first.Saved().locationServiceStatus, 2);
+    SaveEverywhere(first, 3);
+
+    TakeTurns(first, second);
+    EXPECT_EQ(second.Saved().locationServiceStatus, 3);
+    second.Saved().tutorial2StepIndex = 7;
+    second.Hub().Save({}, SaveTarget::All);
+    ASSERT_TRUE(second.RunUntil([&] { return OnBackend("tutorial2StepIndex") == 7; }));
+    EXPECT_EQ(OnBackend("locationServiceStatus"), 3);
+}
+
 /// How the first phone goes on over its own copy, which ends in an upload that the backend refuses.
 struct GoingOn {
     const char* name;
@@ -160,7 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Too short a time away for the return to be looked at.
         GoingOn{"ABlink", [](TestGame& device) { device.StayAway(TimeSpan::FromSeconds(0.5)); }},
         GoingOn{"ASaveWhilePlaying",
-                [](TestGame& device) { device.Hub().Save({}, SaveTarget::All); }}),
+                [](TestGame& device) { device.Hub().Save({}, SaveTarget::All); }},
+        // The refusal comes while the return is looked at, once its session has been checked: the
+        // copy is taken up once the time check has answered, with no other return to wait for.
+        GoingOn{"ARefusalDuringTheTimeCheck",
+                [](TestGame& device) {
+                    device.transport.Break(Upload, Fault::AnswerHeld, 1);
+                    device.transport.Break("/time", Fault::AnswerHeld, 1);
+                    device.StayAway(TimeSpan::FromSeconds(10));
+                    ASSERT_TRUE(device.RunUntil([&] { return device.transport.HeldCount() == 2; }));
+                    device.transport.ReleaseHeld();
+                }}),
     [](const testing::TestParamInfo<GoingOn>& info) { return std::string(info.param.name); });
 
 }  // namespace
