@@ -60,7 +60,8 @@ MapData MapBuilder::Finish() && {
 
     std::stable_sort(data.areas.begin(), data.areas.end(),
                      [](const MapArea& a, const MapArea& b) { return a.size > b.size; });
-    if (!data.lines.empty()) data.sea = Outlines::Sea(std::move(coastlines), RoadBounds());
+    if (!data.lines.empty())
+        data.sea = Outlines::Sea(std::move(coastlines), RoadBounds(), coastCuts);
     const auto mostMentioned =
         std::max_element(countryMentions.begin(), countryMentions.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -138,11 +139,51 @@ std::vector<MapLine> MapBuilder::KnownStretches(const Shape& way) const {
     return stretches;
 }
 
-void MapBuilder::FinishWay(const Feature& way) {
-    if (way.meaning.isCoast) {
-        for (MapLine& stretch : KnownStretches(way.shape))
-            coastlines.push_back(std::move(stretch.points));
+/// Takes the stretches of a coastline that the extract holds, and where they were cut off. A ring
+/// goes on from its last node to its first. A lone node at either end is kept for the coast of the
+/// next way, which goes out or comes back there.
+void MapBuilder::AddCoast(const Shape& way) {
+    const auto members = Members(way);
+    const size_t count = members.size();
+    std::vector<const Node*> found(count);
+    for (size_t i = 0; i < count; ++i)
+        found[i] = FindNode(members[i], i > 0 ? found[i - 1] : nullptr);
+
+    struct Stretch {
+        size_t first;
+        size_t last;
+        Polyline points;
+    };
+    std::vector<Stretch> stretches;
+    for (size_t first = 0; first < count;) {
+        size_t last = first;
+        while (found[last] && last + 1 < count && found[last + 1]) ++last;
+        if (found[first] && (last > first || first == 0 || last + 1 == count)) {
+            Polyline points;
+            for (size_t i = first; i <= last; ++i) points.push_back(found[i]->point);
+            stretches.push_back({first, last, std::move(points)});
+        }
+        first = last + 1;
     }
+    if (stretches.empty()) return;
+    for (size_t i = 1; i < stretches.size(); ++i)
+        coastCuts.push_back({stretches[i - 1].points.back(), stretches[i].points.front()});
+    const bool isCutAtStart = stretches.front().first > 0;
+    const bool isCutAtEnd = stretches.back().last + 1 < count;
+    if (count > 2 && members.front() == members.back()) {
+        if (isCutAtStart || isCutAtEnd)
+            coastCuts.push_back({stretches.back().points.back(), stretches.front().points.front()});
+    } else {
+        if (isCutAtStart) coastCuts.push_back({{}, stretches.front().points.front()});
+        if (isCutAtEnd) coastCuts.push_back({stretches.back().points.back(), {}});
+    }
+    for (Stretch& stretch : stretches) {
+        if (stretch.points.size() > 1) coastlines.push_back(std::move(stretch.points));
+    }
+}
+
+void MapBuilder::FinishWay(const Feature& way) {
+    if (way.meaning.isCoast) AddCoast(way.shape);
     if (way.meaning.line) {
         AddLines(way);
     } else if (const auto members = Members(way.shape); members.front() == members.back()) {

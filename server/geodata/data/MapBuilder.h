@@ -9,6 +9,7 @@
 
 #include "server/geodata/data/MapData.h"
 #include "server/geodata/data/OsmTags.h"
+#include "server/geodata/data/Outlines.h"
 
 namespace vusk::server {
 
@@ -67,6 +68,7 @@ private:
     Polyline KnownPoints(const Shape& way) const;
     std::vector<MapLine> KnownStretches(const Shape& way) const;
 
+    void AddCoast(const Shape& way);
     void FinishWay(const Feature& way);
     void FinishMultipolygon(const Feature& relation);
     void AddLines(const Feature& way);
@@ -80,6 +82,7 @@ private:
     std::deque<Feature> taggedWays;
     std::vector<Feature> multipolygons;
     std::vector<Polyline> coastlines;
+    std::vector<Outlines::Cut> coastCuts;
     std::map<std::string, int> countryMentions;
     MapData data;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace vusk::server::Outlines {
 namespace {
@@ -55,18 +56,69 @@ struct Border {
 
     double DistanceTo(Point point) const { return Distance(point, At(Closest(point))); }
 
+    /// The way along the edge from one point to another, the shorter way round.
+    Polyline Path(Point from, Point to) const {
+        const double start = Closest(from);
+        const double ahead = std::fmod(Closest(to) - start + Sides, Sides);
+        Polyline path{At(start)};
+        if (ahead <= Sides / 2.0) {
+            for (int corner = static_cast<int>(start) + 1; corner < start + ahead; ++corner)
+                path.push_back(At(corner));
+        } else {
+            for (int corner = static_cast<int>(std::ceil(start)) - 1;
+                 corner > start + ahead - Sides; --corner)
+                path.push_back(At(corner + Sides));
+        }
+        path.push_back(At(start + ahead));
+        return path;
+    }
+
     std::array<Point, Sides> corners;
 };
 
+/// Takes a coast that went out of the border and came back along the border between the two. One
+/// that comes back to its own start becomes a ring.
+void FollowCuts(std::vector<Polyline>& coasts, std::vector<Ring>& rings, const Border& border,
+                std::span<const Cut> cuts) {
+    for (const Cut& cut : cuts) {
+        if (!cut.out || !cut.back) continue;
+        const auto out = std::ranges::find_if(
+            coasts, [&](const Polyline& coast) { return coast.back() == *cut.out; });
+        const auto back = std::ranges::find_if(
+            coasts, [&](const Polyline& coast) { return coast.front() == *cut.back; });
+        if (out == coasts.end() || back == coasts.end()) continue;
+        const Polyline path = border.Path(*cut.out, *cut.back);
+        out->insert(out->end(), path.begin(), path.end());
+        if (out == back) {
+            rings.push_back(std::move(*out));
+        } else {
+            out->insert(out->end(), back->begin(), back->end());
+            std::swap(*back, *out);
+        }
+        coasts.erase(out);
+    }
+}
+
 /// Bridges holes in the coast: an end is joined to a start that is nearer to it than the border is.
-void CloseGaps(std::vector<Polyline>& coasts, std::vector<Ring>& rings, const Border& border) {
+/// A coast that was cut off went out of the border instead.
+void CloseGaps(std::vector<Polyline>& coasts, std::vector<Ring>& rings, const Border& border,
+               std::span<const Cut> cuts) {
+    std::set<std::pair<double, double>> cutEnds;
+    for (const Cut& cut : cuts) {
+        for (const std::optional<Point> end : {cut.out, cut.back}) {
+            if (end) cutEnds.insert({end->x, end->y});
+        }
+    }
+    const auto isCut = [&](Point end) { return cutEnds.contains({end.x, end.y}); };
     while (true) {
         double shortest = Box::Far;
         size_t from = 0;
         size_t to = 0;
         for (size_t a = 0; a < coasts.size(); ++a) {
+            if (isCut(coasts[a].back())) continue;
             const double toBorder = border.DistanceTo(coasts[a].back());
             for (size_t b = 0; b < coasts.size(); ++b) {
+                if (isCut(coasts[b].front())) continue;
                 const double gap = Distance(coasts[a].back(), coasts[b].front());
                 if (gap >= shortest || gap >= toBorder + border.DistanceTo(coasts[b].front()))
                     continue;
@@ -91,12 +143,19 @@ Ring TakeSeaRing(std::vector<Polyline>& coasts, const Border& border) {
     for (size_t current = 0;;) {
         ring.push_back(border.At(border.Closest(coasts[current].front())));
         ring.insert(ring.end(), coasts[current].begin(), coasts[current].end());
-        const double exit = border.Closest(coasts[current].back());
+        const Point end = coasts[current].back();
+        const double exit = border.Closest(end);
         ring.push_back(border.At(exit));
         if (current != 0) coasts.erase(coasts.begin() + static_cast<ptrdiff_t>(current));
 
+        // A coast that stops inside the border left it somewhere near the closest point. A start
+        // that comes just behind that point, by less than the two could be off, comes next.
         const auto walk = [&](const Polyline& coast) {
-            return std::fmod(border.Closest(coast.front()) - exit + Border::Sides, Border::Sides);
+            const double entry = border.Closest(coast.front());
+            const double ahead = std::fmod(entry - exit + Border::Sides, Border::Sides);
+            const bool isJustBehind = Distance(border.At(entry), border.At(exit)) <
+                                      border.DistanceTo(coast.front()) + border.DistanceTo(end);
+            return ahead > Border::Sides / 2.0 && isJustBehind ? 0 : ahead;
         };
         const auto next =
             std::min_element(coasts.begin(), coasts.end(),
@@ -134,7 +193,8 @@ std::vector<Polyline> Join(std::vector<Polyline> pieces, Reversal reversal) {
     return chains;
 }
 
-std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds) {
+std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds,
+                      std::span<const Cut> cuts) {
     std::vector<Ring> rings;
     std::vector<Polyline> open;
     for (Polyline& chain : Join(std::move(coastlines), Reversal::Forbidden)) {
@@ -146,7 +206,8 @@ std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds) {
         }
     }
     const Border border(bounds);
-    CloseGaps(open, rings, border);
+    FollowCuts(open, rings, border, cuts);
+    CloseGaps(open, rings, border, cuts);
     if (open.empty() && !rings.empty()) {
         // Islands that hold all the data lie in an open sea. Otherwise they are only islets in a
         // river or a bay whose shore the extract lacks.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "server/geodata/data/Geometry.h"
@@ -12,8 +14,19 @@ enum class Reversal { Allowed, Forbidden };
 /// Chains lines that share an end point. A chain that comes back to its start ends there.
 std::vector<Polyline> Join(std::vector<Polyline> pieces, Reversal reversal);
 
+/// Where a coast stops because the extract lacks its next nodes, which lie outside the box that the
+/// extract was cut to: the last point before them and the first after them, when the extract holds
+/// one.
+struct Cut {
+    std::optional<Point> out;
+    std::optional<Point> back;
+};
+
 /// The rings of the sea, for the even-odd rule, from coastlines that have the land on their left. A
-/// coast that the extract cuts off is continued to the edge of `bounds`.
-std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds);
+/// coast that stops inside `bounds` is continued to their edge, unless a hole in the data parts it
+/// from the start of a coast that lies nearer than the edge. A coast that goes out where it was cut
+/// and comes back follows the edge between the two the shorter way round.
+std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds,
+                      std::span<const Cut> cuts = {});
 
 }  // namespace vusk::server::Outlines

@@ -81,15 +81,69 @@ TEST(Dataset, AssemblesAMultipolygonFromItsPieces) {
     EXPECT_EQ(services.ColourAt(sketch.At(26, 5), 15), Light().land);
 }
 
+/// The data lacks a piece of the coast between two of its ways.
 TEST(Dataset, TheSeaLiesRightOfACoastThatIsCutAndHasAGap) {
     OsmSketch sketch = OneStreet();
     sketch.Node(10, 7, -3).Node(11, 7, 4).Node(12, 7, 4.5).Node(13, 7, 9.5);
-    sketch.Way(10, {10, 11, 404, 12, 13}, {{"natural", "coastline"}});
+    sketch.Way(10, {10, 11}, {{"natural", "coastline"}})
+        .Way(11, {12, 13}, {{"natural", "coastline"}});
     MapServices services(*sketch.Load());
 
     for (const double north : {0.5, 4.2, 6.5}) {
         EXPECT_EQ(services.ColourAt(sketch.At(9, north), 16), Light().water) << north;
         EXPECT_EQ(services.ColourAt(sketch.At(2, north), 16), Light().land) << north;
+    }
+}
+
+/// A cut extract lacks the nodes outside it: a pier of the shore and one standing alone both reach
+/// beyond the edge, where their coasts go out and come back.
+TEST(Dataset, ACoastThatTheExtractCutsOffLeavesItsPiersOnLand) {
+    OsmSketch sketch = OneStreet();
+    sketch.Node(30, 12, 8.5).Node(31, 6.5, 8.5).Node(32, 5.5, 8.5).Node(33, -2, 8.5);
+    sketch.Node(34, 5, 8.5).Node(35, 4, 8.5);
+    sketch.Way(30, {30, 31, 901, 902, 32, 34}, {{"natural", "coastline"}})
+        .Way(31, {34, 905, 906, 35}, {{"natural", "coastline"}})
+        .Way(32, {35, 33}, {{"natural", "coastline"}});
+    sketch.Node(20, 2.5, 9.2).Node(21, 2.7, 8.9).Node(22, 3.3, 8.9).Node(23, 3.5, 9.2);
+    sketch.Way(20, {20, 21, 22, 23, 903, 904, 20}, {{"natural", "coastline"}});
+    MapServices services(*sketch.Load());
+
+    for (const auto& [east, north, isWater] : {std::tuple(6.0, 9.6, false),
+                                               {6.0, 8.7, false},
+                                               {4.5, 9.6, false},
+                                               {4.5, 8.7, false},
+                                               {3.0, 9.6, false},
+                                               {3.0, 9.05, false},
+                                               {5.0, 7.0, false},
+                                               {8.0, 9.5, true},
+                                               {5.25, 9.5, true},
+                                               {3.75, 9.5, true},
+                                               {1.5, 9.5, true},
+                                               {3.0, 8.7, true}}) {
+        EXPECT_EQ(services.ColourAt(sketch.At(east, north), 16),
+                  isWater ? Light().water : Light().land)
+            << east << "," << north;
+    }
+}
+
+/// Two coasts that the extract cuts off near its edge, where they meet outside it: the one that
+/// goes out stops a little beyond the point where the other comes back.
+TEST(Dataset, CoastsThatMeetOutsideTheExtractCloseTheSeaBetweenThem) {
+    OsmSketch sketch = OneStreet();
+    sketch.Node(30, 12, 3).Node(31, 5.2, 0.3).Node(32, 4.7, 0.6);
+    sketch.Way(30, {30, 31, 32, 901}, {{"natural", "coastline"}});
+    sketch.Node(40, 5, 1).Node(41, 5, 11);
+    sketch.Way(40, {902, 40, 41}, {{"natural", "coastline"}});
+    MapServices services(*sketch.Load());
+
+    for (const auto& [east, north, isWater] : {std::tuple(8.5, 7.0, true),
+                                               {6.0, 5.0, true},
+                                               {2.0, 8.0, false},
+                                               {1.5, 3.0, false},
+                                               {8.0, 0.8, false}}) {
+        EXPECT_EQ(services.ColourAt(sketch.At(east, north), 16),
+                  isWater ? Light().water : Light().land)
+            << east << "," << north;
     }
 }
 
@@ -151,6 +205,8 @@ TEST_F(RealExtract, CopenhagenHasItsAddressesRoutesAndHarbour) {
     EXPECT_EQ(address["country"], "Denmark");
     EXPECT_EQ(address["city"], "København");
     EXPECT_EQ(services.ColourAt({55.6765, 12.5913}, 16), Light().water);
+    // The pier of Langeliniekaj reaches out of the extract.
+    EXPECT_EQ(services.ColourAt({55.6968, 12.6000}, 16), Light().land);
 
     // The extract is clipped, yet every road that is snapped to can be reached and left.
     const LatLon centre = (*dataset)->About().centre;
