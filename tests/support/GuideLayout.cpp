@@ -20,8 +20,12 @@ namespace {
 /// letters leave some room.
 constexpr double Slack = 2;
 constexpr double TextSlack = 4;
-/// Larger pictures are backgrounds and glows, not icons.
+/// Where no place beside the target is free, as in a panel whose slots lie under its heading,
+/// the arrow may stand on a text, of which the player then still reads most as the arrow bobs.
+constexpr double HiddenTextShare = 1.0 / 3;
+/// Larger pictures are backgrounds and glows, not icons; larger controls are backdrops.
 constexpr double IconShare = 0.02;
+constexpr double ControlShare = 0.4;
 
 QRectF Shrunk(const QRectF& rect) {
     return rect.adjusted(Slack, Slack, -Slack, -Slack);
@@ -72,10 +76,28 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
             if (!item->inherits("QQuickText") || overlay->isAncestorOf(item)) continue;
             if (isOnPopup && !game.GetStage().GetLayer(Layer::Popups).isAncestorOf(item)) continue;
             const QRectF letters = LettersOnCanvas(*item);
-            EXPECT_FALSE(
-                reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersects(letters))
+            const QRectF hidden =
+                reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersected(letters);
+            EXPECT_LE(hidden.width() * hidden.height(),
+                      letters.width() * letters.height() * HiddenTextShare)
                 << "The arrow " << Describe(reach) << " hides the text \""
                 << item->property("text").toString().toStdString() << "\" " << Describe(letters);
+        }
+        // Nor does it lie on another control, such as the next slot or button: it would read as
+        // pointing at that one. Half on each of two, it reads as standing between them.
+        for (const QQuickItem* item : game.DrawnItems()) {
+            if (!IsControl(*item) || overlay->isAncestorOf(item)) continue;
+            if (item->isAncestorOf(marked) || marked->isAncestorOf(item)) continue;
+            if (isOnPopup && !game.GetStage().GetLayer(Layer::Popups).isAncestorOf(item)) continue;
+            const QRectF control = CanvasRectOf(*item, item->boundingRect());
+            if (control.width() * control.height() >=
+                ControlShare * screen.width() * screen.height())
+                continue;
+            const QRectF hidden = reach.intersected(control);
+            EXPECT_LE(hidden.width() * hidden.height(), reach.width() * reach.height() / 2)
+                << "The arrow " << Describe(reach) << " lies on the control "
+                << item->metaObject()->className() << " \"" << item->objectName().toStdString()
+                << "\" " << Describe(control);
         }
         // Nor an icon beside the target, such as the coin of a reward; the map's markers aside.
         const Stage& stage = game.GetStage();

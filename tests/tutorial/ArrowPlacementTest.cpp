@@ -50,6 +50,43 @@ TEST(ArrowPlacementTest, TheArrowStandsBesideItsTargetWhereItHidesNoText) {
     }
 }
 
+/// A station's panel: its name and address, a row of four slots under them and two buttons under
+/// the slots, each close to the next.
+std::vector<ArrowObstacle> StationPanel() {
+    const auto control = [](QRectF rect) { return ArrowObstacle{rect, 400, true}; };
+    return {{{240, 1337, 278, 61}, 400},    {{240, 1400, 428, 42}, 400},
+            control({36, 1540, 237, 172}),  control({293, 1540, 237, 172}),
+            control({550, 1540, 237, 172}), control({807, 1540, 237, 172}),
+            control({36, 1740, 490, 144}),  {{260, 1781, 114, 51}, 400},
+            control({554, 1740, 490, 144})};
+}
+
+/// Around a slot, every place lies on the slot beside it, on a button or over the heading: the
+/// arrow stands over the heading, since on the slot beside it it would read as pointing at that
+/// one. Over a button under the slots, it stands between two slots, on neither.
+TEST(ArrowPlacementTest, TheArrowLiesOnNoControlBesideItsTarget) {
+    const struct {
+        const char* name;
+        QRectF target;
+    } cases[] = {{"the second slot", {293, 1540, 237, 172}},
+                 {"the third slot", {550, 1540, 237, 172}},
+                 {"the button under the slots", {554, 1740, 490, 144}}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<ArrowObstacle> panel = StationPanel();
+        std::erase_if(panel, [&](const ArrowObstacle& item) { return item.rect == test.target; });
+        const ArrowPlacement placed =
+            PlaceArrow(test.target.adjusted(-12, -12, 12, 12), Screen, panel);
+        EXPECT_EQ(placed.side, ArrowSide::Above) << EnumName(placed.side);
+        EXPECT_TRUE(Screen.contains(placed.reach));
+        for (const ArrowObstacle& other : panel) {
+            const QRectF covered = placed.reach.intersected(other.rect);
+            if (other.isControl)
+                EXPECT_LE(covered.width() * covered.height(), 128 * 150 / 2) << "on a control";
+        }
+    }
+}
+
 TEST(ArrowPlacementTest, OverAWideButtonTheArrowMovesAlongItAwayFromATextInTheMiddle) {
     const QRectF button{24, 1720, 1032, 176};
     const QRectF price{490, 1560, 100, 60};

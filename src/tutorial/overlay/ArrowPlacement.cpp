@@ -17,6 +17,9 @@ constexpr double SideCost[] = {0, 400, 700, 700};
 constexpr double OffsetCost = 3;
 /// For each pixel that it would stand off the screen: more than any text that it could hide.
 constexpr double OffScreenCost = 1e9;
+/// For lying on another control, which it would seem to point at: more than any text that it
+/// could hide, less than a pixel off the screen.
+constexpr double LyingOnCost = 1e8;
 /// How much better another place must be before the arrow jumps there.
 constexpr double Hysteresis = 600;
 
@@ -68,8 +71,12 @@ ArrowPlacement Rate(ArrowSide side, const QRectF& frame, double along, const QRe
     const QRectF& reach = placement.reach;
     double cost = SideCost[static_cast<int>(side)] + OffsetCost * std::abs(along);
     cost += OffScreenCost * (Area(reach) - Area(reach.intersected(screen))) / shape.width;
-    for (const ArrowObstacle& obstacle : obstacles)
-        cost += obstacle.weight * Area(reach.intersected(obstacle.rect));
+    for (const ArrowObstacle& obstacle : obstacles) {
+        const double covered = Area(reach.intersected(obstacle.rect));
+        cost += obstacle.weight * covered;
+        // Wherever it bobs, more than half of the picture would lie on that control.
+        if (obstacle.isControl && covered > shape.width * shape.length / 2) cost += LyingOnCost;
+    }
     placement.cost = cost;
     return placement;
 }

@@ -16,6 +16,9 @@ NAMED_ENUM(ArrowSide, Above, Below, Left, Right);
 struct ArrowObstacle {
     QRectF rect;
     double weight = 1;
+    /// An arrow that lies mostly on a control reads as pointing at it; one that touches it with a
+    /// corner, or stands half on each of two, reads as beside them.
+    bool isControl = false;
 };
 
 /// The arrow pointing down: its picture's size and how far it bobs away from its tip.

@@ -17,11 +17,11 @@ namespace {
 /// The frame around a control lies this far out; an object on the map gets a ring this wide.
 constexpr double FramePadding = 12;
 constexpr double RingSize = 210;
-/// A text is to stay readable, so that even its edge outweighs a whole control. A control beside
-/// the target, such as the next slot or button, is to stay seen as much as an icon: an arrow
-/// standing on it reads as pointing at it.
+/// A text is to stay readable, so that even its edge outweighs a whole icon. A control beside the
+/// target, such as the next slot or button, is to stay seen as much; and the arrow never lies on
+/// one where it can help it, since it would read as pointing at that one.
 constexpr double TextWeight = 400;
-constexpr double ControlWeight = 1;
+constexpr double ControlWeight = 400;
 /// An icon, such as the coin beside a reward, is to stay seen too, though less than a text.
 constexpr double IconWeight = 1;
 /// Larger ones are backdrops, not controls.
@@ -30,11 +30,6 @@ constexpr double LargestControlShare = 0.4;
 constexpr double LargestIconShare = 0.02;
 /// The texts and controls change less often than the frames come.
 constexpr int FramesBetweenLooks = 10;
-
-/// A button, a tab or a slot to tap; not what only catches the taps around them.
-bool IsControl(const QQuickItem& item) {
-    return item.inherits("vusk::Pressable") || item.inherits("vusk::ComponentWithPressState");
-}
 
 struct ObstacleSearch {
     const QQuickItem* skipped;
@@ -55,7 +50,7 @@ struct ObstacleSearch {
         } else if (IsControl(item) && !isPartOfTarget &&
                    bounds.width() * bounds.height() < largestControl) {
             if (const QRectF shown = bounds.intersected(clip); !shown.isEmpty())
-                found.push_back({shown, ControlWeight});
+                found.push_back({shown, ControlWeight, true});
         } else if (isLookingAtIcons && item.inherits("vusk::Picture") && !isPartOfTarget &&
                    bounds.width() * bounds.height() < largestIcon) {
             if (const QRectF shown = bounds.intersected(clip); !shown.isEmpty())
@@ -72,6 +67,11 @@ struct ObstacleSearch {
 QRectF CanvasRectOf(const QQuickItem& item, const QRectF& local) {
     const QRectF inWindow = item.mapRectToScene(local);
     return {WindowToCanvas(inWindow.topLeft()), WindowToCanvas(inWindow.bottomRight())};
+}
+
+bool IsControl(const QQuickItem& item) {
+    return (item.inherits("vusk::Pressable") || item.inherits("vusk::ComponentWithPressState")) &&
+           ((item.flags() & QQuickItem::ItemHasContents) || !item.childItems().isEmpty());
 }
 
 QRectF LettersOf(const QQuickItem& item) {

@@ -25,6 +25,9 @@ enum class SnapTargetId;
 QRectF CanvasRectOf(const QQuickItem& item, const QRectF& local);
 /// The part of a text item that its letters cover, in the item's own coordinates.
 QRectF LettersOf(const QQuickItem& item);
+/// A button, a tab or a slot to tap, which shows a face of its own; not a bare touch area over a
+/// name, which shows nothing but the name.
+bool IsControl(const QQuickItem& item);
 
 class TutorialOverlay : public Widget {
     Q_OBJECT

@@ -126,6 +126,36 @@ const Choice Choices[] = {
 INSTANTIATE_TEST_SUITE_P(Copies, SaveGameChoiceTest, testing::ValuesIn(Choices),
                          [](const auto& test) { return test.param.name; });
 
+// This player's copy on the device gives way to the backend's, which is ahead of it: what it keeps
+// goes on in the copy played, another player's request among them, which stays on the device and
+// out of what is uploaded. No service sends requests of this kind, so they stay kept.
+TEST(CachedSaveGameManagerTest, WhatALosingDeviceCopyKeepsGoesOnInTheCopyPlayed) {
+    ReturningPlayer player;
+    player.PutOnDevice(
+        fmt::format(R"({{"locationServiceStatus":{},"version":5,"playerId":"{}","sentRequests":[)"
+                    R"({{"requestId":"own","kind":"unsent","playerId":""}},)"
+                    R"({{"requestId":"theirs","kind":"unsent","playerId":"another player"}}]}})",
+                    static_cast<int>(DeviceCopy), player.id));
+    player.PutOnBackend(Document(BackendCopy, 9));
+    ASSERT_TRUE(player.LaunchAndLoad());
+
+    EXPECT_EQ(player.loaded->locationServiceStatus, BackendCopy);
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const SentRequest& sent : player.loaded->sentRequests)
+        kept.emplace_back(sent.requestId, player.loaded->PlayerOf(sent));
+    EXPECT_THAT(kept, testing::ElementsAre(testing::Pair("own", player.id),
+                                           testing::Pair("theirs", "another player")));
+
+    player.Manager().Save({}, SaveTarget::All);
+    ASSERT_TRUE(player.game.RunUntil([&] {
+        return player.Admin().UserData(player.id, "savegame").value_or("").find(R"("own")") !=
+               std::string::npos;
+    }));
+    EXPECT_THAT(*player.Admin().UserData(player.id, "savegame"),
+                testing::Not(testing::HasSubstr("theirs")));
+    EXPECT_THAT(*player.game.files.Read("savegame.json"), testing::HasSubstr("theirs"));
+}
+
 TEST(CachedSaveGameManagerTest, ADeviceWithoutProgressWaitsForTheBackendsCopy) {
     ReturningPlayer player;
     player.PutOnBackend(Document(BackendCopy, 40));
