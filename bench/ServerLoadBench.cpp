@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -535,14 +536,15 @@ private:
     tcp::socket socket;
 };
 
-/// Without a ticket when it is empty.
+/// Without a ticket when it is empty; with `length`, the header of a body of that length that is
+/// sent after it.
 std::string HeldRequest(std::string_view operation, const std::string& body,
-                        const std::string& ticket) {
+                        const std::string& ticket, std::optional<std::size_t> length = {}) {
     return fmt::format(
         "POST {}{} HTTP/1.1\r\nContent-Type: application/json\r\n{}Content-Length: {}\r\n\r\n{}",
         api::PathPrefix, operation,
-        ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket), body.size(),
-        body);
+        ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket),
+        length.value_or(body.size()), body);
 }
 
 /// What one account sends all at once, while the others play; or uploads held all but their last
@@ -777,6 +779,11 @@ enum class WriterKind {
     /// Accounts that each ask for their own save of 15 MB, each from an address of its own, and
     /// take nothing of the answer.
     UntakenReads,
+    /// The same reads, all from one address.
+    UntakenReadsFromOneAddress,
+    /// Many accounts, ten made from each of 200 addresses, that save as much as a body may hold,
+    /// so many saves at a time, each of the next account of its turn, for three minutes.
+    ManyAccountsSaving,
 };
 
 /// What one kind of call took, answered or refused.
@@ -863,13 +870,18 @@ std::string LogInFor(const tcp::endpoint& server, const std::string& credential,
     return ticket;
 }
 
-/// An account that saves 15 MB, one save after another, from `source`, on a thread of its own.
+/// A ticket and the address that its calls come from.
+struct Account {
+    std::string ticket;
+    asio::ip::address from;
+};
+
+/// Saves `body`, one save after another, on a thread of its own: each of `accounts` in turn, from
+/// its address.
 class LargeSaver {
 public:
-    LargeSaver(const tcp::endpoint& server, const std::string& ticket, asio::ip::address source)
-        : text(HeldRequest(api::UpdateUserDataRequest::Operation, SaveOf(), ticket)),
-          source(source),
-          thread([this, server](std::stop_token stop) {
+    LargeSaver(const tcp::endpoint& server, const std::string& body, std::vector<Account> accounts)
+        : body(body), accounts(std::move(accounts)), thread([this, server](std::stop_token stop) {
               while (!stop.stop_requested()) Save(server);
           }) {}
 
@@ -881,38 +893,37 @@ public:
     std::atomic<int> refused = 0;
 
 private:
-    static std::string SaveOf() {
-        api::UpdateUserDataRequest save;
-        save.data["savegame"] = std::string(15U << 20U, 'x');
-        return ToJsonText(save);
-    }
-
     void Save(const tcp::endpoint& server) {
+        const Account& account = accounts[next++ % accounts.size()];
+        const std::string header =
+            HeldRequest(api::UpdateUserDataRequest::Operation, "", account.ticket, body.size());
         asio::io_context io;
         tcp::socket socket(io);
         beast::error_code error;
         socket.open(tcp::v4(), error);
-        if (!error) socket.bind({source, 0}, error);
+        if (!error) socket.bind({account.from, 0}, error);
         if (!error) socket.connect(server, error);
-        if (!error) asio::write(socket, asio::buffer(text), error);
+        if (!error)
+            asio::write(socket, std::array{asio::buffer(header), asio::buffer(body)}, error);
         std::string received;
         auto buffer = asio::dynamic_buffer(received);
         if (!error) asio::read(socket, buffer, error);
         ++(received.starts_with("HTTP/1.1 200") ? answered : refused);
     }
 
-    const std::string text;
-    const asio::ip::address source;
+    const std::string& body;
+    const std::vector<Account> accounts;
+    std::size_t next = 0;
     std::jthread thread;
 };
 
 /// N players timed while M other accounts save large bodies one after another, or while another
 /// program holds the database's lock for writing, or while M addresses hold large saves short of
-/// their end, or while M accounts leave the answers of their large saves untaken, for
-/// `ObservedSeconds`: each kind of their calls apart, the inventory's read, the time and a save of
-/// 16 KB.
+/// their end, or while M accounts leave the answers of their large saves untaken, or while many
+/// accounts save M bodies as large as may be at a time, for 20 s (three minutes for the many
+/// accounts): each kind of their calls apart, the inventory's read, the time and a save of 16 KB.
+/// What the data folder grew by is counted too.
 void ServerLoadBesideWriters(benchmark::State& state) {
-    constexpr double ObservedSeconds = 20;
     const QTemporaryDir data;
     const ServerProcess server(data.path());
     if (server.port == 0) return state.SkipWithError("The server did not start");
@@ -928,14 +939,19 @@ void ServerLoadBesideWriters(benchmark::State& state) {
         return asio::ip::make_address(fmt::format("127.5.{}.{}", saver / 200, saver % 200 + 1));
     };
     const int others = static_cast<int>(state.range(2));
-    const int accountsPerAddress = kind == WriterKind::HeldSaves ? std::max(1, 8 / others) : 1;
+    const bool isMany = kind == WriterKind::ManyAccountsSaving;
+    const double observedSeconds = isMany ? 180 : 20;
+    const int saverAddressCount = isMany ? 200 : others;
+    const int accountsPerAddress = kind == WriterKind::HeldSaves ? std::max(1, 8 / others)
+                                   : isMany                      ? 10
+                                                                 : 1;
     std::vector<std::string> tickets;
     for (int player = 0; player < state.range(0); ++player)
         tickets.push_back(
             LogInFor(address, fmt::format("bench-observer-{}", player), observerAddress(player)));
     std::vector<std::string> saverTickets;
     std::vector<asio::ip::address> saverAddresses;
-    for (int saver = 0; saver < others; ++saver)
+    for (int saver = 0; saver < saverAddressCount; ++saver)
         for (int account = 0; account < accountsPerAddress; ++account) {
             saverTickets.push_back(LogInFor(
                 address, fmt::format("bench-saver-{}-{}", saver, account), saverAddress(saver)));
@@ -954,7 +970,9 @@ void ServerLoadBesideWriters(benchmark::State& state) {
     // As large as the server takes, so that two addresses' shares before they were shared came to
     // the whole budget.
     const std::string largestSave = saveOf(16U << 20U);
-    if (kind == WriterKind::UntakenReads)
+    const bool isUntakenReads =
+        kind == WriterKind::UntakenReads || kind == WriterKind::UntakenReadsFromOneAddress;
+    if (isUntakenReads)
         for (std::size_t reader = 0; reader < saverTickets.size(); ++reader) {
             asio::io_context io;
             int saved = 0;
@@ -966,12 +984,31 @@ void ServerLoadBesideWriters(benchmark::State& state) {
             if (saved != 200) return state.SkipWithError("A reader's save was not stored");
         }
 
+    const auto dataBytes = [&data] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(data.path().toStdString()))
+            bytes += file.is_regular_file() ? file.file_size() : 0;
+        return static_cast<double>(bytes);
+    };
+
     for ([[maybe_unused]] auto iteration : state) {
+        const double dataBefore = dataBytes();
         std::vector<std::unique_ptr<LargeSaver>> savers;
         if (kind == WriterKind::LargeSaves)
             for (std::size_t saver = 0; saver < saverTickets.size(); ++saver)
-                savers.push_back(std::make_unique<LargeSaver>(address, saverTickets[saver],
-                                                              saverAddresses[saver]));
+                savers.push_back(std::make_unique<LargeSaver>(
+                    address, largeSave,
+                    std::vector{Account{saverTickets[saver], saverAddresses[saver]}}));
+        // Each saver takes every `others`th account in turn.
+        if (isMany)
+            for (int saver = 0; saver < others; ++saver) {
+                std::vector<Account> accounts;
+                for (auto account = static_cast<std::size_t>(saver); account < saverTickets.size();
+                     account += static_cast<std::size_t>(others))
+                    accounts.push_back({saverTickets[account], saverAddresses[account]});
+                savers.push_back(
+                    std::make_unique<LargeSaver>(address, largestSave, std::move(accounts)));
+            }
         // Held as the players begin, each by a thread of its own, as the server reads them
         // together.
         asio::io_context heldIo;
@@ -993,13 +1030,13 @@ void ServerLoadBesideWriters(benchmark::State& state) {
                     held[index]->Send(
                         std::string_view(largestSave).substr(0, largestSave.size() - 1));
                 });
-        } else if (kind == WriterKind::UntakenReads) {
+        } else if (isUntakenReads) {
             const std::string read = ToJsonText(api::GetUserDataRequest{{"savegame"}});
             for (std::size_t reader = 0; reader < saverTickets.size(); ++reader)
                 held.push_back(std::make_unique<HeldCall>(
                     heldIo, address,
                     HeldRequest(api::GetUserDataRequest::Operation, read, saverTickets[reader]),
-                    saverAddresses[reader]));
+                    kind == WriterKind::UntakenReads ? saverAddresses[reader] : saverAddresses[0]));
         }
         std::optional<SQLite::Database> program;
         if (kind == WriterKind::OtherProgram) {
@@ -1013,7 +1050,7 @@ void ServerLoadBesideWriters(benchmark::State& state) {
         asio::io_context io;
         std::array<Times, 3> times;
         const auto end = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                                  std::chrono::duration<double>(ObservedSeconds));
+                                                  std::chrono::duration<double>(observedSeconds));
         std::vector<std::unique_ptr<Observer>> observers;
         for (std::size_t player = 0; player < tickets.size(); ++player)
             observers.push_back(
@@ -1041,7 +1078,8 @@ void ServerLoadBesideWriters(benchmark::State& state) {
         state.counters["held_taken"] = heldTaken;
         state.counters["held_refused"] = static_cast<double>(held.size()) - heldTaken;
 
-        state.SetIterationTime(ObservedSeconds);
+        state.counters["data_MB"] = (dataBytes() - dataBefore) / (1U << 20U);
+        state.SetIterationTime(observedSeconds);
         times[0].Report(state, "read");
         times[1].Report(state, "time");
         times[2].Report(state, "save");
@@ -1056,6 +1094,8 @@ BENCHMARK(ServerLoadBesideWriters)
     ->Args({30, static_cast<int>(WriterKind::HeldSaves), 2})
     ->Args({30, static_cast<int>(WriterKind::HeldSaves), 64})
     ->Args({30, static_cast<int>(WriterKind::UntakenReads), 32})
+    ->Args({30, static_cast<int>(WriterKind::UntakenReadsFromOneAddress), 32})
+    ->Args({30, static_cast<int>(WriterKind::ManyAccountsSaving), 16})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -172,20 +172,20 @@ Admission::Kept Admission::KeptShare(std::size_t holding) const {
 std::optional<Admission::Shortfall> Admission::Check(const Holder& holder,
                                                      std::size_t total) const {
     const std::size_t more = total - holder.held;
+    // What does not fit beside the others goes into the part kept for small requests, which
+    // larger ones may not take: where they fit in the rest, they fit in all of it.
+    const std::size_t keptAfter = KeptOf(holder, total);
+    if (keptAfter > 0 && total > LargestSmall) return Shortfall{Busy, Lacking::Rest};
     if (held + more > limits.heldBytes) return Shortfall{Busy, Lacking::Budget};
     const auto address = byAddress.find(holder.address);
     const Address none;
     const Address& own = address == byAddress.end() ? none : address->second;
-    // What does not fit beside the others goes into the part kept for small requests, which
-    // larger ones may not take.
-    const std::size_t keptAfter = KeptOf(holder, total);
-    if (keptAfter > 0 && total > LargestSmall) return Shortfall{Busy, Lacking::Budget};
     if (keptAfter > holder.kept) {
         const Kept share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0));
         if (kept - holder.kept + keptAfter > share.all) return Shortfall{Busy, Lacking::Kept};
         // Its own part of it is taken: only room in the rest would let it in.
         if (own.kept - holder.kept + keptAfter > share.perAddress)
-            return Shortfall{AddressBusy, Lacking::Budget};
+            return Shortfall{AddressBusy, Lacking::Rest};
     }
     if (own.held + more > AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0)))
         return Shortfall{AddressBusy, Lacking::Own};
@@ -204,14 +204,15 @@ Admission::Holder* Admission::GivingWay(const Holder& holder, Lacking lacking) c
     const auto address = byAddress.find(holder.address);
     const Address none;
     const Address& own = address == byAddress.end() ? none : address->second;
-    // Of the address most beyond `share` by `measure`, its newest holder that would free some.
-    const auto mostBeyond = [&](std::size_t share, auto measure) -> Holder* {
+    // Of the address most beyond `share` by `measure`, its newest holder that would free some of
+    // what is lacking, by `frees`.
+    const auto mostBeyond = [&](std::size_t share, auto measure, auto frees) -> Holder* {
         Holder* found = nullptr;
         std::size_t most = 0;
         for (const auto& [name, other] : byAddress) {
             if (name == holder.address || measure(other) <= share + most) continue;
             for (const auto& entry : std::ranges::reverse_view(other.givingWay))
-                if (measure(*entry.second) > 0) {
+                if (frees(*entry.second) > 0) {
                     found = entry.second;
                     most = measure(other) - share;
                     break;
@@ -219,14 +220,18 @@ Admission::Holder* Admission::GivingWay(const Holder& holder, Lacking lacking) c
         }
         return found;
     };
+    const auto ofKept = [](const auto& one) { return one.kept; };
+    const auto ofAll = [](const auto& one) { return one.held; };
     if (lacking == Lacking::Kept) {
         const std::size_t share = KeptShare(keepingAddresses + (own.kept == 0 ? 1 : 0)).perAddress;
-        if (Holder* found = mostBeyond(share, [](const auto& one) { return one.kept; }))
-            return found;
+        if (Holder* found = mostBeyond(share, ofKept, ofKept)) return found;
     }
-    // Room in the rest serves a small request as well.
-    return mostBeyond(AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0)),
-                      [](const auto& one) { return one.held; });
+    // Room in the rest serves a small request as well; what is lacking there, only a holder of
+    // some of the rest frees.
+    const std::size_t share = AddressShare(holdingAddresses + (own.held == 0 ? 1 : 0));
+    if (lacking == Lacking::Rest)
+        return mostBeyond(share, ofAll, [](const Holder& one) { return one.held - one.kept; });
+    return mostBeyond(share, ofAll, ofAll);
 }
 
 std::optional<Admission::Refusal> Admission::TryHold(Holder& holder, std::size_t bytes) {
@@ -268,6 +273,11 @@ bool Admission::DoneReading(Holder& holder) {
     const std::scoped_lock lock(mutex);
     StopGivingWay(holder);
     return !holder.hasGivenWay;
+}
+
+bool Admission::HasGivenWay(const Holder& holder) const {
+    const std::scoped_lock lock(mutex);
+    return holder.hasGivenWay;
 }
 
 /// Under `mutex`.

@@ -171,11 +171,15 @@ public:
     /// first, until they fit: see `MayGiveWay`. Should they not fit even so, none gives way.
     std::optional<Refusal> TryHold(Holder& holder, std::size_t bytes);
     /// While a holder's body is on its way, nothing of it has been answered: it may give way to
-    /// another address's request. The holder stays where it is until `DoneReading` or `GiveBack`.
+    /// another address's request. So may the answer of a call that changed nothing, until it is
+    /// taken: its caller may ask again. The holder stays where it is until `DoneReading` or
+    /// `GiveBack`.
     void MayGiveWay(Holder& holder);
     /// Its body has arrived, or its reading has ended: it gives way no longer. False when it had
     /// given way already, and is to be refused.
     bool DoneReading(Holder& holder);
+    /// Whether it has given way already, and is to be refused.
+    bool HasGivenWay(const Holder& holder) const;
     /// For an answer, in place of what its request held, whatever the bounds say: refusing it
     /// would lose its call.
     void HoldInstead(Holder& holder, std::size_t bytes);
@@ -222,8 +226,11 @@ private:
     enum class Lacking {
         /// Of its own caller's, or of its address's share: nothing gives way to it.
         Own,
-        /// Of the budget: in the rest, or in all of it.
+        /// Of the budget, all of it.
         Budget,
+        /// Of the rest of the budget, beside the part kept for small requests: a large request
+        /// may not take that part, and a small one may take no more of it than its address's.
+        Rest,
         /// Of the part kept for small requests.
         Kept,
     };

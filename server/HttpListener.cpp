@@ -355,8 +355,10 @@ private:
         }));
     }
 
-    /// What it held is free already: its body is dropped, and the caller told to try again.
+    /// What it held is free already: its body is dropped, and the caller told to try again; or
+    /// its answer is, and the caller finds the connection closed, as when it is lost.
     void GiveWay() {
+        if (stage == Stage::Writing && isAnswerGivingWay) return Close();
         if (stage != Stage::Reading) return;  // Its body has arrived, and is refused as it is.
         parser.excess = Admission::GaveWay;
         beast::error_code ignored;
@@ -424,6 +426,11 @@ private:
 
     void ReadBody() {
         if (stage == Stage::Closed) return;
+        // It may have given way after its header was taken, while "100 Continue" went out.
+        if (serving.admission->HasGivenWay(holding)) {
+            parser.excess = Admission::GaveWay;
+            return Refuse({}, "");
+        }
         http::async_read(socket, buffer, parser,
                          Guarded([](Connection& self, beast::error_code error, std::size_t) {
                              self.OnBody(error);
@@ -457,6 +464,10 @@ private:
     /// On a thread of `answering`, where nothing may escape: the thread would end the program.
     void Answer(WireRequest wire) {
         const bool isHead = wire.method() == http::verb::head;
+        const bool changesNothing =
+            isHead || wire.method() == http::verb::get ||
+            (serving.callers.onlyReads &&
+             serving.callers.onlyReads(HttpRequest{.url = std::string(wire.target())}.Path()));
         const bool acceptsGzip = Text::Contains(wire[http::field::accept_encoding], "gzip");
         const auto failed = [this](const char* failure) {
             Log::Error("Answering the connection from {} failed: {}", holding.address, failure);
@@ -471,8 +482,14 @@ private:
             answer = failed("an exception of no known type");
         }
         serving.admission->HoldInstead(holding, answer.body().size());
-        asio::post(serving.io, Guarded([answer = std::move(answer)](Connection& self) mutable {
+        asio::post(serving.io,
+                   Guarded([answer = std::move(answer), changesNothing](Connection& self) mutable {
                        self.Write(std::move(answer), false);
+                       // Until the caller has taken it, it may give way, as its body did.
+                       if (changesNothing && self.stage == Stage::Writing) {
+                           self.isAnswerGivingWay = true;
+                           self.serving.admission->MayGiveWay(self.holding);
+                       }
                    }));
     }
 
@@ -590,6 +607,8 @@ private:
     /// it may hold go by them.
     Admission::Holder holding;
     bool hasUnknownTicket = false;
+    /// Its answer is of a call that changed nothing, and may give way until it is taken.
+    bool isAnswerGivingWay = false;
 
     /// Only the header, the chunks' lines and the trailer wait here; the body goes on.
     beast::flat_buffer buffer{HttpListener::LargestHeader};

@@ -47,6 +47,11 @@ public:
         /// request's take at most `LargeWritersAtOnce`, so that the small ones never wait in line
         /// behind them. Asked on the listener's own thread.
         std::function<bool(std::string_view path)> waitsForWriter;
+        /// Whether a POST for this decoded path changes nothing, as a GET or a HEAD does. The
+        /// answer to a request that changes nothing may give way to another address's request until
+        /// the caller has taken it, as a body on its way does: its connection is closed, and the
+        /// caller asks again. Asked on the threads that answer. Without it, only GET and HEAD do.
+        std::function<bool(std::string_view path)> onlyReads;
         /// About how many bytes the answer to a request of this player (empty for none) will take,
         /// where it may be large, such as a read of a save: asked on the threads that answer
         /// before the call is made, so that its room is held first and a request for which there

@@ -62,7 +62,9 @@ Result<> LocalServer::StartServices() {
     services.push_back(std::make_unique<AnalyticsService>(clock, options));
 
     if (!options.map) options.map = Dataset::GeneratedTown();
-    services.push_back(std::make_unique<GeodataService>(options.map));
+    auto map = std::make_unique<GeodataService>(options.map);
+    geodata = map.get();
+    services.push_back(std::move(map));
     backend->SupplyTitleData(MapTitleData::For(options.baseUrl));
     backend->SupplyTitleData(options.titleData);
     AddWeatherFunction(backend->Functions());
@@ -103,9 +105,13 @@ HttpListener::Callers LocalServer::Callers() {
                 return login && login->newlyCreated;
             },
         .waitsForWriter = [this](std::string_view path) { return backend->WaitsForWriter(path); },
+        .onlyReads = [this](std::string_view path) { return backend->OnlyReads(path); },
         .answerSize =
             [this](const HttpRequest& request, const std::string& player) {
-                return backend->AnswerSize(request, player);
+                if (const std::size_t size = backend->AnswerSize(request, player)) return size;
+                if (const std::size_t size = geodata->AnswerSize(request)) return size;
+                // A map's tile, a route, a place's name or a file of the content.
+                return request.method == "GET" ? Admission::LargestSmall : std::size_t{0};
             }};
 }
 

@@ -16,6 +16,7 @@ namespace vusk::server {
 
 class BackendAdmin;
 class BackendService;
+class GeodataService;
 
 /// All local stand-ins for hosted services, behind one address. It only answers requests; whether
 /// they came over a socket or from a test is not its concern.
@@ -50,6 +51,7 @@ private:
     ServerOptions options;
     std::vector<std::unique_ptr<Service>> services;
     BackendService* backend = nullptr;
+    GeodataService* geodata = nullptr;
 };
 
 }  // namespace vusk::server

@@ -71,6 +71,12 @@ std::optional<BackendError> Admit(Call& call, std::string_view operation,
     return Accounts::ResumeSession(call, authorization.substr(Bearer.size()));
 }
 
+/// The operation that a request for this path calls, if any.
+const Operations::Operation* OperationAt(const Operations& operations, std::string_view path) {
+    if (!path.starts_with(api::PathPrefix)) return nullptr;
+    return operations.Find(path.substr(std::string_view(api::PathPrefix).size()));
+}
+
 /// A full disk, a damaged database: the call changed nothing, and says so as the backend does.
 HttpResponse Failed(std::string_view operation, const std::exception& error) {
     Log::Error("The backend failed in {}: {}", operation, error.what());
@@ -158,9 +164,13 @@ HttpResponse BackendService::UnknownTicket() {
 }
 
 bool BackendService::WaitsForWriter(std::string_view path) const {
-    if (!path.starts_with(api::PathPrefix)) return false;
-    const auto* found = operations->Find(path.substr(std::string_view(api::PathPrefix).size()));
+    const auto* found = OperationAt(*operations, path);
     return found && found->access == Operations::Access::Writes;
+}
+
+bool BackendService::OnlyReads(std::string_view path) const {
+    const auto* found = OperationAt(*operations, path);
+    return found && found->access == Operations::Access::Reads;
 }
 
 std::size_t BackendService::AnswerSize(const HttpRequest& request, const std::string& player) {

@@ -44,6 +44,9 @@ public:
     static HttpResponse UnknownTicket();
     /// Whether a request for this path is a call that may wait for the database's writer.
     bool WaitsForWriter(std::string_view path) const;
+    /// Whether a request for this path is a call that changes nothing, so that the caller may ask
+    /// again for an answer that it did not take.
+    bool OnlyReads(std::string_view path) const;
     /// About what the answer to a request of this player will take, where it may be large: a read
     /// of its data, by what the keys asked for hold. 0 for the others. It waits for no writer.
     std::size_t AnswerSize(const HttpRequest& request, const std::string& player);

@@ -16,6 +16,9 @@ public:
     explicit GeodataService(std::shared_ptr<const Dataset> dataset) : dataset(std::move(dataset)) {}
 
     std::optional<HttpResponse> Handle(const HttpRequest& request) override;
+    /// At least what the answer to the request will take, where it may be large: the buildings
+    /// of a box. 0 for the others, whose answers are a tile's or a route's.
+    std::size_t AnswerSize(const HttpRequest& request) const;
 
 private:
     std::shared_ptr<const Dataset> dataset;

@@ -77,7 +77,8 @@ CurrencyLedger::CurrencyLedger(TestWorld& world, std::string player)
                 if (const auto was = before.find(code);
                     amount != (was == before.end() ? 0 : was->second))
                     change[code] = amount - (was == before.end() ? 0 : was->second);
-            Record(request.url.substr(request.url.rfind('/') + 1), request.body, change);
+            Record(request.url.substr(request.url.rfind('/') + 1), request.body, change,
+                   response.IsSuccess());
             return response;
         });
     Follow();
@@ -97,10 +98,15 @@ void CurrencyLedger::Follow() {
 }
 
 void CurrencyLedger::OnCrash() {
-    // A request that the game sent before it ended may still reach the backend.
+    // A request that the game sent before it ended may still reach the backend, which may carry
+    // it out or refuse it then, as when its ticket has run out meanwhile.
     for (const HttpRequest& request : game.transport.OnTheirWay()) {
+        // One that an earlier game sent is followed already.
+        if (std::ranges::find(travelling, request.body, &Travelling::body) != travelling.end())
+            continue;
         const auto json = ParseJson(request.body);
-        Reached(request.url.substr(request.url.rfind('/') + 1), json ? *json : Json());
+        travelling.push_back({request.body, Take(request.url.substr(request.url.rfind('/') + 1),
+                                                 json ? *json : Json(), false)});
     }
     for (const Unsaved& entry : std::exchange(unsaved, {}))
         Note(entry.action,
@@ -170,16 +176,17 @@ void CurrencyLedger::Note(int atAction, std::string what, Amounts amounts) {
     if (changes.size() > MostChangesKept) changes.erase(changes.begin());
 }
 
-void CurrencyLedger::Reached(const std::string& operation, const Json& json) {
+std::vector<CurrencyLedger::Unsaved> CurrencyLedger::Take(const std::string& operation,
+                                                          const Json& json, bool isArrival) {
+    std::vector<Unsaved> taken;
     const std::string function = operation == "ExecuteFunction" ? TextOf(json, "FunctionName") : "";
     const Json parameters =
         json.is_object() && json.contains("FunctionParameter") ? json["FunctionParameter"] : Json();
-    // A spend that reached the backend stays, whatever becomes of the game, even where no save
-    // followed it. A repeat of it, with its id, is the same spend, which the backend carries out
-    // once.
+    // A repeat of a spend, with its id, is the same spend, which the backend carries out once.
     const bool isSpend = operation == "SubtractVirtualCurrency";
     const std::string requestId = isSpend ? TextOf(json, "RequestId") : "";
-    if (isSpend && (requestId.empty() || sentSpends.insert(requestId).second)) {
+    if (isSpend && (requestId.empty() || !sentSpends.contains(requestId))) {
+        if (isArrival && !requestId.empty()) sentSpends.insert(requestId);
         const std::string code = TextOf(json, "VirtualCurrency");
         std::int64_t left = 0;
         if (const auto amount = json.is_object() ? json.find("Amount") : json.end();
@@ -189,13 +196,12 @@ void CurrencyLedger::Reached(const std::string& operation, const Json& json) {
             const auto found = entry.amounts.find(code);
             if (!entry.isSpend || found == entry.amounts.end() || left <= 0) continue;
             const std::int64_t sent = std::min(left, found->second);
-            Keep({.amounts = {{code, sent}}, .isSpend = true, .action = entry.action});
+            taken.push_back({.amounts = {{code, sent}}, .isSpend = true, .action = entry.action});
             left -= sent;
             if ((found->second -= sent) == 0) entry.amounts.erase(found);
         }
         std::erase_if(unsaved, [](const Unsaved& entry) { return entry.amounts.empty(); });
     }
-    // A reward that reached the backend stays, whatever becomes of the game.
     if (function == "VerifyRewardFunction" || function == "VerifyDailyLogin2Function") {
         const std::string sent = TextOf(parameters, "ItemId");
         const bool isLoginBonus = IsLoginBonus(function, sent);
@@ -203,14 +209,42 @@ void CurrencyLedger::Reached(const std::string& operation, const Json& json) {
             return !entry.isSpend && entry.isLoginBonus == isLoginBonus && entry.itemId == sent;
         });
         if (found != unsaved.end()) {
-            Keep(*found);
+            taken.push_back(*found);
             unsaved.erase(found);
         }
     }
+    return taken;
+}
+
+void CurrencyLedger::Reached(const std::string& operation, const Json& json,
+                             const std::string& body, bool isCarriedOut) {
+    // One that a game sent before it ended grants or takes what it took from that game.
+    if (const auto late = std::ranges::find(travelling, body, &Travelling::body);
+        late != travelling.end()) {
+        const std::vector<Unsaved> entries = std::move(late->entries);
+        travelling.erase(late);
+        if (isCarriedOut) {
+            if (const std::string id = TextOf(json, "RequestId");
+                operation == "SubtractVirtualCurrency" && !id.empty())
+                sentSpends.insert(id);
+            for (const Unsaved& entry : entries) Keep(entry);
+            return;
+        }
+        for (const Unsaved& entry : entries)
+            Note(entry.action,
+                 fmt::format("the backend refused {}, which arrived after the game had ended",
+                             entry.isSpend ? std::string("a payment") : entry.itemId),
+                 entry.amounts);
+        return;
+    }
+    // A spend or a reward that reached the backend stays, whatever becomes of the game, even where
+    // no save followed it.
+    if (isCarriedOut)
+        for (const Unsaved& entry : Take(operation, json, true)) Keep(entry);
 }
 
 void CurrencyLedger::Record(const std::string& operation, const std::string& body,
-                            const Amounts& change) {
+                            const Amounts& change, bool isCarriedOut) {
     const auto request = ParseJson(body);
     const Json json = request ? *request : Json();
     const std::string function = operation == "ExecuteFunction" ? TextOf(json, "FunctionName") : "";
@@ -218,7 +252,7 @@ void CurrencyLedger::Record(const std::string& operation, const std::string& bod
         json.is_object() && json.contains("FunctionParameter") ? json["FunctionParameter"] : Json();
     const std::string name = function.empty() ? operation : function;
 
-    Reached(operation, json);
+    Reached(operation, json, body, isCarriedOut);
 
     if (change.empty()) return;
     const std::string described =

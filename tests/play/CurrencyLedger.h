@@ -36,7 +36,8 @@ public:
     /// Listens to the game that runs now; after every launch.
     void Follow();
     /// The game ends without a word. What it granted or took since it last saved, and did not send,
-    /// is gone with the play that earned or paid it, which the saved game has yet to play.
+    /// is gone with the play that earned or paid it, which the saved game has yet to play; so is
+    /// what a request on its way carries that the backend refuses once it arrives.
     void OnCrash();
     /// The player's action, for the record of each request.
     void SetAction(int number) { action = number; }
@@ -72,11 +73,15 @@ private:
     /// Counts what the game granted or took for good.
     void Keep(const Unsaved& entry);
     void Note(int atAction, std::string what, std::map<std::string, std::int64_t> amounts);
+    /// What of the unsaved the request grants or takes, which it removes from there. Only an
+    /// arrival at the backend counts a spend's id as sent.
+    std::vector<Unsaved> Take(const std::string& operation, const Json& json, bool isArrival);
     /// A request that reaches the backend: what it grants or takes of the game's is kept for good,
-    /// whatever becomes of the game.
-    void Reached(const std::string& operation, const Json& json);
+    /// whatever becomes of the game, unless the backend refuses it.
+    void Reached(const std::string& operation, const Json& json, const std::string& body,
+                 bool isCarriedOut);
     void Record(const std::string& operation, const std::string& body,
-                const std::map<std::string, std::int64_t>& change);
+                const std::map<std::string, std::int64_t>& change, bool isCarriedOut);
     std::map<std::string, std::int64_t> BackendBalances();
 
     TestWorld& game;
@@ -86,6 +91,13 @@ private:
     std::map<std::string, std::int64_t> earned;
     std::map<std::string, std::int64_t> spent;
     std::vector<Unsaved> unsaved;
+    /// A request that was on its way when the game ended, by its body, and what it grants or
+    /// takes, until it reaches the backend.
+    struct Travelling {
+        std::string body;
+        std::vector<Unsaved> entries;
+    };
+    std::vector<Travelling> travelling;
     /// The days of the calendar that were saved or sent, and whose answer the game has not had.
     std::vector<Unsaved> unanswered;
     /// What the backend priced or paid itself.

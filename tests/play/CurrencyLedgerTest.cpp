@@ -85,6 +85,25 @@ TEST_F(CurrencyLedgerTest, CountsARewardWhoseRequestArrivesAfterTheGameEnded) {
     EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000 + 5);
 }
 
+// The backend refuses a request whose ticket ran out while it travelled: what it carried is gone
+// with the game that sent it, and the saved game plays it again.
+TEST_F(CurrencyLedgerTest, LeavesOutARewardThatTheBackendRefusesAfterTheGameEnded) {
+    CurrencyLedger ledger(game, game.PlayerId());
+    game.transport.Break("VerifyRewardFunction", Fault::ArrivesLate, 1);
+    game.Get<IRewardsController>().CollectHotspotReward({{CurrencyType::Coins, 5}});
+    ASSERT_TRUE(game.RunUntil([&] { return !game.transport.OnTheirWay().empty(); }, 5));
+    ledger.OnCrash();
+    game.Kill();
+    game.server->Admin().ExpireTokens();
+    game.Play();
+    ledger.Follow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.transport.OnTheirWay().empty(); }, 60));
+    Drain();
+
+    EXPECT_THAT(ledger.Check(), IsEmpty());
+    EXPECT_EQ(game.server->Admin().Balance(game.PlayerId(), "CO"), 1000);
+}
+
 TEST_F(CurrencyLedgerTest, CountsASpendSentAgainWithItsIdOnce) {
     CurrencyLedger ledger(game, game.PlayerId());
     game.transport.Break("SubtractVirtualCurrency", Fault::AnswerLost, 1);

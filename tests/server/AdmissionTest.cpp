@@ -500,6 +500,44 @@ TEST(AdmissionTest, TheAddressMostBeyondItsShareGivesWayToAnotherWithinIts) {
     }
 }
 
+/// A large request lacks room in the rest of the budget, which the part kept for small requests
+/// cannot give it: what an address beyond its share holds there gives way, and an answer of it
+/// that sits in that part, newer though it is, holds on to it.
+TEST(AdmissionTest, ALargeRequestIsGivenRoomOnlyByWhatHoldsTheRestOfTheBudget) {
+    constexpr std::size_t Save = 16 * MB;
+    const Admission::Limits limits;
+    Admission admission(limits);
+    std::deque<Admission::Holder> holders;
+    std::vector<const Admission::Holder*> gaveWay;
+    const auto hold = [&](const std::string& address, std::size_t bytes) -> Admission::Holder& {
+        Admission::Holder& holder =
+            holders.emplace_back(Of(address, fmt::format("P{}", holders.size())));
+        holder.giveWay = [&] { gaveWay.push_back(&holder); };
+        EXPECT_EQ(StatusOf(admission.TryHold(holder, bytes)), 200) << address;
+        admission.MayGiveWay(holder);
+        return holder;
+    };
+    // The first address took much while it was alone; the others fill the rest after it.
+    for (int save = 0; save < 5; ++save) (void)hold("10.7.0.0", Save);
+    for (int address = 1; address <= 4; ++address)
+        for (int save = 0; save < 2; ++save) (void)hold(fmt::format("10.7.0.{}", address), Save);
+    (void)hold("10.7.0.5", Save);
+    // A small answer of the first, made past the bounds, which finds only the kept part left.
+    Admission::Holder& answer = holders.emplace_back(Of("10.7.0.0", "A"));
+    answer.giveWay = [&] { gaveWay.push_back(&answer); };
+    admission.HoldInstead(answer, Admission::LargestSmall);
+    admission.MayGiveWay(answer);
+    ASSERT_EQ(answer.kept, Admission::LargestSmall);
+
+    Admission::Holder newcomer = Of("10.7.0.6", "N");
+    EXPECT_EQ(StatusOf(admission.TryHold(newcomer, Save)), 200);
+    ASSERT_EQ(gaveWay.size(), 1U);
+    EXPECT_EQ(gaveWay.front()->address, "10.7.0.0");
+    EXPECT_EQ(gaveWay.front()->caller, "P4") << "its newest save";
+    EXPECT_FALSE(answer.hasGivenWay);
+    EXPECT_EQ(answer.held, Admission::LargestSmall);
+}
+
 TEST(AdmissionTest, AnAddressKeepsNoMoreConnectionsThanItMay) {
     Admission admission(Small);
     for (std::size_t index = 0; index < Small.connectionsPerAddress; ++index)

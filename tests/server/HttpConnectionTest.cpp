@@ -924,6 +924,41 @@ TEST_F(HttpConnectionTest, AnAnswerThatMayBeLargeHoldsItsRoomBeforeItIsMade) {
     EXPECT_EQ(Exchange("GET /large HTTP/1.1\r\n\r\n").status, 200) << "once they are taken";
 }
 
+/// Answers that are not taken, of calls that changed nothing, hold room as bodies on their way do,
+/// and give way as they do: an address that holds more than its share so finds its newest closed
+/// when another address needs the room, and asks again.
+TEST_F(HttpConnectionTest, AnUntakenAnswerOfAnAddressBeyondItsShareGivesWayToAnotherAddresssCall) {
+    isLargeAnswerAsked = true;
+    constexpr std::size_t Budget = 8 * LargeAnswer;
+    Listen({}, {.heldBytes = Budget, .heldBytesPerCaller = 2 * LargeAnswer});
+    std::vector<std::unique_ptr<RawConnection>> untaken;
+    const auto ask = [&](const char* from, const std::string& player) {
+        untaken.push_back(std::make_unique<RawConnection>(port, from));
+        untaken.back()->Send(
+            fmt::format("GET /large HTTP/1.1\r\nAuthorization: Bearer account-{}\r\n\r\n", player));
+        ASSERT_TRUE(untaken.back()->WaitForBytes(std::chrono::steady_clock::now() + 20s)) << player;
+    };
+    // While it is alone, an address may hold half the budget; the next, a third of it.
+    for (int answer = 0; answer < 4; ++answer) ask(OtherAddress, fmt::format("a{}", answer));
+    for (int answer = 0; answer < 2; ++answer) ask("127.0.0.3", fmt::format("b{}", answer));
+    ASSERT_EQ(calls.load(), 6);
+
+    // Its body and answer would not fit in what is left beside the small requests' part.
+    const std::string body(LargeAnswer / 3, 'x');
+    const RawAnswer answered =
+        Exchange(Post("/large", body, "Authorization: Bearer account-honest\r\n"));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body.size(), LargeAnswer);
+
+    std::vector<std::size_t> taken;
+    for (const auto& connection : untaken)
+        taken.push_back(RawAnswer(connection->Receive(20)).body.size());
+    // The newest of the address most beyond its share, and none of the other address's.
+    EXPECT_LT(taken[3], LargeAnswer);
+    taken.erase(taken.begin() + 3);
+    EXPECT_THAT(taken, testing::Each(LargeAnswer));
+}
+
 TEST_F(HttpConnectionTest, ASmallWriteIsAnsweredWhileManyLargeOnesWaitForTheWriter) {
     for (const bool isCompressed : {false, true}) {
         SCOPED_TRACE(isCompressed ? "compressed" : "as it is");

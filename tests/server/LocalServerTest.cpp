@@ -38,6 +38,39 @@ TEST(LocalServerTest, ABrokenFileIsReportedAndLeftAlone) {
     }
 }
 
+/// What the listener holds for an answer before its call is made: the buildings of a box as their
+/// answer writes them, a box far wider than the game asks for refused, and any other answer of the
+/// map as a small one.
+TEST(LocalServerTest, TheRoomHeldForAnAnswerOfTheMapCoversItBeforeItIsMade) {
+    TestServer server;
+    const auto callers = server->Callers();
+    const Vector2d centre = server->MapCentre();
+    const auto boxOf = [&](double side) {
+        return HttpRequest{
+            .url = fmt::format(
+                "/overpass/api/interpreter?data=way[building]({:.6f},{:.6f},{:.6f},{:.6f});out;",
+                centre.x - side / 2, centre.y - side / 2, centre.x + side / 2,
+                centre.y + side / 2)};
+    };
+    // The game's zoom-16 tile, and boxes of many of them.
+    for (const double side : {0.005, 0.01, 0.02}) {
+        SCOPED_TRACE(side);
+        const HttpRequest request = boxOf(side);
+        const std::size_t room = callers.answerSize(request, "");
+        const HttpResponse answer = server->Handle(request);
+        ASSERT_EQ(answer.status, 200);
+        ASSERT_TRUE(Text::Contains(answer.body, "<way"));
+        EXPECT_GE(room, answer.body.size());
+        EXPECT_LE(room, 2 * answer.body.size());
+    }
+    const HttpRequest tooWide = boxOf(1);
+    const HttpResponse refused = server->Handle(tooWide);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.body, "The bounding box is wider than a map tile may be.");
+    EXPECT_GE(callers.answerSize(tooWide, ""), refused.body.size());
+    EXPECT_EQ(callers.answerSize(HttpRequest{.url = "/time"}, ""), server::Admission::LargestSmall);
+}
+
 class HttpListenerTest : public testing::Test {
 protected:
     HttpListenerTest() {

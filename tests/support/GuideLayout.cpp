@@ -21,8 +21,9 @@ namespace {
 constexpr double Slack = 2;
 constexpr double TextSlack = 4;
 /// Where no place beside the target is free, as in a panel whose slots lie under its heading,
-/// the arrow may stand on a text, of which the player then still reads most as the arrow bobs.
-constexpr double HiddenTextShare = 1.0 / 3;
+/// the arrow may stand on the heading: of a line that it crosses, the player still reads the
+/// rest. Never on a control's caption or on a popup's text, which are read whole.
+constexpr double HiddenHeadingShare = 1.0 / 3;
 /// Larger pictures are backgrounds and glows, not icons; larger controls are backdrops.
 constexpr double IconShare = 0.02;
 constexpr double ControlShare = 0.4;
@@ -34,6 +35,20 @@ QRectF Shrunk(const QRectF& rect) {
 /// The part of a text item that its letters cover, on the canvas.
 QRectF LettersOnCanvas(const QQuickItem& item) {
     return CanvasRectOf(item, LettersOf(item));
+}
+
+/// A control that is no backdrop: the arrow would read as pointing at it.
+bool IsSmallControl(const QQuickItem& item, const QRectF& screen) {
+    const QRectF bounds = CanvasRectOf(item, item.boundingRect());
+    return IsControl(item) &&
+           bounds.width() * bounds.height() < ControlShare * screen.width() * screen.height();
+}
+
+/// A text on a button, a tab or a slot, rather than a panel's heading.
+bool IsCaption(const QQuickItem& item, const QRectF& screen) {
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (IsSmallControl(*above, screen)) return true;
+    return false;
 }
 
 std::string Describe(const QRectF& rect) {
@@ -78,21 +93,19 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
             const QRectF letters = LettersOnCanvas(*item);
             const QRectF hidden =
                 reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersected(letters);
-            EXPECT_LE(hidden.width() * hidden.height(),
-                      letters.width() * letters.height() * HiddenTextShare)
+            const double allowed =
+                isOnPopup || IsCaption(*item, screen) ? 0 : letters.width() * HiddenHeadingShare;
+            EXPECT_TRUE(hidden.isEmpty() || hidden.width() <= allowed)
                 << "The arrow " << Describe(reach) << " hides the text \""
                 << item->property("text").toString().toStdString() << "\" " << Describe(letters);
         }
         // Nor does it lie on another control, such as the next slot or button: it would read as
         // pointing at that one. Half on each of two, it reads as standing between them.
         for (const QQuickItem* item : game.DrawnItems()) {
-            if (!IsControl(*item) || overlay->isAncestorOf(item)) continue;
+            if (!IsSmallControl(*item, screen) || overlay->isAncestorOf(item)) continue;
             if (item->isAncestorOf(marked) || marked->isAncestorOf(item)) continue;
             if (isOnPopup && !game.GetStage().GetLayer(Layer::Popups).isAncestorOf(item)) continue;
             const QRectF control = CanvasRectOf(*item, item->boundingRect());
-            if (control.width() * control.height() >=
-                ControlShare * screen.width() * screen.height())
-                continue;
             const QRectF hidden = reach.intersected(control);
             EXPECT_LE(hidden.width() * hidden.height(), reach.width() * reach.height() / 2)
                 << "The arrow " << Describe(reach) << " lies on the control "

@@ -61,6 +61,13 @@ std::vector<ArrowObstacle> StationPanel() {
             control({554, 1740, 490, 144})};
 }
 
+/// A slot at the left edge between a tall heading above and a text below: on the slot to its
+/// right the arrow hides less than over either, but it would read as pointing at that slot.
+std::vector<ArrowObstacle> SlotUnderATallHeading() {
+    return {
+        {{0, 800, 1080, 188}, 400}, {{0, 1212, 1080, 200}, 400}, {{262, 988, 237, 224}, 400, true}};
+}
+
 /// Around a slot, every place lies on the slot beside it, on a button or over the heading: the
 /// arrow stands over the heading, since on the slot beside it it would read as pointing at that
 /// one. Over a button under the slots, it stands between two slots, on neither.
@@ -68,12 +75,14 @@ TEST(ArrowPlacementTest, TheArrowLiesOnNoControlBesideItsTarget) {
     const struct {
         const char* name;
         QRectF target;
-    } cases[] = {{"the second slot", {293, 1540, 237, 172}},
-                 {"the third slot", {550, 1540, 237, 172}},
-                 {"the button under the slots", {554, 1740, 490, 144}}};
+        std::vector<ArrowObstacle> panel;
+    } cases[] = {{"the second slot", {293, 1540, 237, 172}, StationPanel()},
+                 {"the third slot", {550, 1540, 237, 172}, StationPanel()},
+                 {"the button under the slots", {554, 1740, 490, 144}, StationPanel()},
+                 {"a slot under a tall heading", {0, 1000, 200, 200}, SlotUnderATallHeading()}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        std::vector<ArrowObstacle> panel = StationPanel();
+        std::vector<ArrowObstacle> panel = test.panel;
         std::erase_if(panel, [&](const ArrowObstacle& item) { return item.rect == test.target; });
         const ArrowPlacement placed =
             PlaceArrow(test.target.adjusted(-12, -12, 12, 12), Screen, panel);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <variant>
+
 #include "platform/base/Text.h"
 #include "server/geodata/Dataset.h"
 #include "server/geodata/api/Wire.h"
@@ -12,6 +14,16 @@ namespace {
 
 /// The map keeps no node ids for buildings. They are made from the building's, which has this many.
 constexpr OsmId NodeIdsPerBuilding = 10'000;
+
+/// The game asks for the buildings of one zoom-16 tile at a time. A box wider or taller than a
+/// zoom-13 tile, 64 of those, is refused before a building is read.
+constexpr double WidestSide = WorldSize / (1U << 13U);
+
+/// What the answer writes at most: its frame, each building's way beside its corners, and each
+/// corner's reference and node, with ids of 20 digits and the widest positions.
+constexpr std::size_t MostForFrame = 128;
+constexpr std::size_t MostPerBuilding = 192;
+constexpr std::size_t MostPerCorner = 128;
 
 /// A query comes as the parameter "data", in the address or in a form, or as the whole body.
 std::string QueryOf(const HttpRequest& request) {
@@ -30,6 +42,19 @@ std::optional<Box> BoundsOf(std::string_view query) {
             return Box::Of(std::array{Project(*southWest), Project(*northEast)});
     }
     return std::nullopt;
+}
+
+/// The box of a query for buildings, or the refusal of any other query.
+std::variant<Box, HttpResponse> Asked(const HttpRequest& request) {
+    const std::string query = QueryOf(request);
+    const auto bounds = BoundsOf(query);
+    if (!bounds || !Text::Contains(query, "building")) {
+        return Wire::Answer(400, "text/plain",
+                            "Only queries for the buildings in a bounding box are understood.");
+    }
+    if (bounds->Size().x > WidestSide || bounds->Size().y > WidestSide)
+        return Wire::Answer(400, "text/plain", "The bounding box is wider than a map tile may be.");
+    return *bounds;
 }
 
 void WriteBuilding(const MapBuilding& building, std::string& ways, std::string& nodes) {
@@ -51,15 +76,11 @@ void WriteBuilding(const MapBuilding& building, std::string& ways, std::string& 
 }  // namespace
 
 HttpResponse Buildings(const Dataset& dataset, const HttpRequest& request) {
-    const std::string query = QueryOf(request);
-    const auto bounds = BoundsOf(query);
-    if (!bounds || !Text::Contains(query, "building")) {
-        return Wire::Answer(400, "text/plain",
-                            "Only queries for the buildings in a bounding box are understood.");
-    }
+    auto asked = Asked(request);
+    if (auto* refusal = std::get_if<HttpResponse>(&asked)) return std::move(*refusal);
     std::string ways;
     std::string nodes;
-    for (const uint32_t building : dataset.BuildingIndex().Query(*bounds)) {
+    for (const uint32_t building : dataset.BuildingIndex().Query(std::get<Box>(asked))) {
         WriteBuilding(dataset.Data().buildings[building], ways, nodes);
     }
     return Wire::Answer(
@@ -67,6 +88,16 @@ HttpResponse Buildings(const Dataset& dataset, const HttpRequest& request) {
         fmt::format(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osm version=\"0.6\">\n{}{}</osm>\n", ways,
             nodes));
+}
+
+std::size_t AnswerSize(const Dataset& dataset, const HttpRequest& request) {
+    const auto asked = Asked(request);
+    const auto* bounds = std::get_if<Box>(&asked);
+    std::size_t size = MostForFrame;
+    if (bounds == nullptr) return size;
+    for (const uint32_t building : dataset.BuildingIndex().Query(*bounds))
+        size += MostPerBuilding + MostPerCorner * dataset.Data().buildings[building].outline.size();
+    return size;
 }
 
 }  // namespace vusk::server::OverpassApi

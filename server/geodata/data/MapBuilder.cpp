@@ -140,8 +140,8 @@ std::vector<MapLine> MapBuilder::KnownStretches(const Shape& way) const {
 }
 
 /// Takes the stretches of a coastline that the extract holds, and where they were cut off. A ring
-/// goes on from its last node to its first. A lone node at either end is kept for the coast of the
-/// next way, which goes out or comes back there.
+/// goes on from its last node to its first. A lone node at either end of a way that is no ring is
+/// kept for the coast of the next way, which goes out or comes back there.
 void MapBuilder::AddCoast(const Shape& way) {
     const auto members = Members(way);
     const size_t count = members.size();
@@ -166,16 +166,34 @@ void MapBuilder::AddCoast(const Shape& way) {
         first = last + 1;
     }
     if (stretches.empty()) return;
-    for (size_t i = 1; i < stretches.size(); ++i)
-        coastCuts.push_back({stretches[i - 1].points.back(), stretches[i].points.front()});
-    const bool isCutAtStart = stretches.front().first > 0;
-    const bool isCutAtEnd = stretches.back().last + 1 < count;
     if (count > 2 && members.front() == members.back()) {
-        if (isCutAtStart || isCutAtEnd)
-            coastCuts.push_back({stretches.back().points.back(), stretches.front().points.front()});
+        // A ring that the extract cuts goes on from its last stretch into its first, and a lone
+        // node between two cuts of it is met by no other coast: the cut goes on past it.
+        const bool isCut = stretches.front().first > 0 || stretches.back().last + 1 < count ||
+                           stretches.size() > 1;
+        if (!isCut) {
+            coastlines.push_back(std::move(stretches.front().points));
+            return;
+        }
+        if (stretches.size() > 1 && stretches.front().first == 0 &&
+            stretches.back().last + 1 == count) {
+            Polyline& last = stretches.back().points;
+            last.insert(last.end(), stretches.front().points.begin() + 1,
+                        stretches.front().points.end());
+            stretches.erase(stretches.begin());
+        }
+        std::erase_if(stretches, [](const Stretch& stretch) { return stretch.points.size() < 2; });
+        for (size_t i = 0; i < stretches.size(); ++i) {
+            coastCuts.push_back(
+                {stretches[i].points.back(), stretches[(i + 1) % stretches.size()].points.front()});
+        }
     } else {
-        if (isCutAtStart) coastCuts.push_back({{}, stretches.front().points.front()});
-        if (isCutAtEnd) coastCuts.push_back({stretches.back().points.back(), {}});
+        for (size_t i = 1; i < stretches.size(); ++i)
+            coastCuts.push_back({stretches[i - 1].points.back(), stretches[i].points.front()});
+        if (stretches.front().first > 0)
+            coastCuts.push_back({{}, stretches.front().points.front()});
+        if (stretches.back().last + 1 < count)
+            coastCuts.push_back({stretches.back().points.back(), {}});
     }
     for (Stretch& stretch : stretches) {
         if (stretch.points.size() > 1) coastlines.push_back(std::move(stretch.points));

@@ -56,12 +56,17 @@ struct Border {
 
     double DistanceTo(Point point) const { return Distance(point, At(Closest(point))); }
 
-    /// The way along the edge from one point to another, the shorter way round.
-    Polyline Path(Point from, Point to) const {
+    /// How far `to` lies clockwise along the edge from `from`.
+    double Ahead(double from, Point to) const {
+        return std::fmod(Closest(to) - from + Sides, Sides);
+    }
+
+    /// The way along the edge from one point to another, clockwise or counter-clockwise.
+    Polyline Path(Point from, Point to, bool isClockwise) const {
         const double start = Closest(from);
-        const double ahead = std::fmod(Closest(to) - start + Sides, Sides);
+        const double ahead = Ahead(start, to);
         Polyline path{At(start)};
-        if (ahead <= Sides / 2.0) {
+        if (isClockwise || ahead == 0) {
             for (int corner = static_cast<int>(start) + 1; corner < start + ahead; ++corner)
                 path.push_back(At(corner));
         } else {
@@ -76,10 +81,35 @@ struct Border {
     std::array<Point, Sides> corners;
 };
 
+/// Whether the border between where a coast went out and where it came back runs clockwise. Land
+/// lies left of a coast, so the edge just counter-clockwise of where it goes out is land: one that
+/// comes back to itself went round that way. Between two coasts the edge that no other coast
+/// reaches is taken, else the one that fewer reach, else the shorter.
+bool IsClockwise(std::span<const Polyline> coasts, const Border& border, const Polyline& out,
+                 const Polyline& back) {
+    if (&out == &back) return false;
+    const double start = border.Closest(out.back());
+    const double ahead = border.Ahead(start, back.front());
+    int clockwise = 0;
+    int counterClockwise = 0;
+    for (const Polyline& coast : coasts) {
+        for (const Point end : {coast.front(), coast.back()}) {
+            if ((&coast == &out && end == out.back()) || (&coast == &back && end == back.front()))
+                continue;
+            const double along = border.Ahead(start, end);
+            ++(along > 0 && along < ahead ? clockwise : counterClockwise);
+        }
+    }
+    if (clockwise != counterClockwise) return clockwise < counterClockwise;
+    return ahead <= Border::Sides / 2.0;
+}
+
 /// Takes a coast that went out of the border and came back along the border between the two. One
-/// that comes back to its own start becomes a ring.
+/// that comes back to its own start becomes a ring. Ends that lie much nearer to each other than
+/// to the border only lack a node between them, and are bridged straight across.
 void FollowCuts(std::vector<Polyline>& coasts, std::vector<Ring>& rings, const Border& border,
                 std::span<const Cut> cuts) {
+    constexpr double HoleShare = 1 / 3.0;
     for (const Cut& cut : cuts) {
         if (!cut.out || !cut.back) continue;
         const auto out = std::ranges::find_if(
@@ -87,8 +117,14 @@ void FollowCuts(std::vector<Polyline>& coasts, std::vector<Ring>& rings, const B
         const auto back = std::ranges::find_if(
             coasts, [&](const Polyline& coast) { return coast.front() == *cut.back; });
         if (out == coasts.end() || back == coasts.end()) continue;
-        const Polyline path = border.Path(*cut.out, *cut.back);
-        out->insert(out->end(), path.begin(), path.end());
+        const bool isHole =
+            Distance(*cut.out, *cut.back) <
+            HoleShare * std::min(border.DistanceTo(*cut.out), border.DistanceTo(*cut.back));
+        if (!isHole) {
+            const Polyline path =
+                border.Path(*cut.out, *cut.back, IsClockwise(coasts, border, *out, *back));
+            out->insert(out->end(), path.begin(), path.end());
+        }
         if (out == back) {
             rings.push_back(std::move(*out));
         } else {

@@ -25,7 +25,8 @@ struct Cut {
 /// The rings of the sea, for the even-odd rule, from coastlines that have the land on their left. A
 /// coast that stops inside `bounds` is continued to their edge, unless a hole in the data parts it
 /// from the start of a coast that lies nearer than the edge. A coast that goes out where it was cut
-/// and comes back follows the edge between the two the shorter way round.
+/// and comes back follows the edge between the two, the way that keeps its land on the left and
+/// crosses no other coast.
 std::vector<Ring> Sea(std::vector<Polyline> coastlines, const Box& bounds,
                       std::span<const Cut> cuts = {});
 

@@ -81,12 +81,17 @@ ShellGameCard {
         }
     }
 
-    Icon {
+    // The tick is cut out of its disc, and the disc straddles the card's lower edge: without the
+    // paper behind it the tick showed the edge and the green frame, broken into pieces.
+    Item {
         id: collected
+        objectName: "collected"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -40 }
-        name: "check-circle"
-        size: 84
-        color: Theme.good
+        width: 84
+        height: 84
+
+        Rectangle { anchors.centerIn: parent; width: 60; height: 60; radius: 30; color: Theme.paper }
+        Icon { anchors.centerIn: parent; name: "check-circle"; size: 84; color: Theme.good }
     }
 
     Item { id: anchor; anchors.centerIn: parent }

@@ -10,7 +10,9 @@
 #include "platform/toolkit/NavigationGraph.h"
 #include "screens/main/MainViewMode.h"
 #include "screens/main/ViewNodes.h"
+#include "server/backend/BackendAdmin.h"
 #include "state/records/UnplacedPurchase.h"
+#include "state/saving/ISaveGameManager.h"
 #include "tests/backend/shop/ShopFixture.h"
 #include "world/buildings/BuildingTools.h"
 #include "world/units/UnitTools.h"
@@ -229,6 +231,35 @@ TEST_F(ShopTest, TheDailyBundleIsClaimedOnceADay) {
     world.Restart(TimeSpan::FromDays(1));
     Settle();
     EXPECT_TRUE(world.Saved().hasUnclaimedDailyFreeBundle);
+}
+
+// The claim goes before any save holds it. Sent as the game ends, it may reach the backend once its
+// ticket has run out, which pays nothing then: the saved game offers the bundle again.
+TEST_F(ShopTest, ADailyBundleThatTheBackendRefusedAfterACrashIsOfferedAgain) {
+    world.Hub().ConfirmLegalPolicies();
+    world.Hub().Save({}, SaveTarget::LocalOnly);
+    Open(Bundles);
+    ASSERT_TRUE(world.RunUntil([&] { return ButtonOf("dailyfreebundle001")->IsInteractable(); }));
+    world.transport.Break("VerifyRewardFunction", Fault::ArrivesLate, 1);
+    Tap(ButtonOf("dailyfreebundle001"));
+    TapText("Watch to the end");
+    ASSERT_EQ(world.transport.OnTheirWay().size(), 1U);
+    world.Kill();
+    world.server->Admin().ExpireTokens();
+    world.Play();
+    ASSERT_TRUE(world.RunUntil([&] { return world.transport.OnTheirWay().empty(); }, 60));
+
+    EXPECT_EQ(world.server->Admin().Balance(world.PlayerId(), "EM"), 0);
+    EXPECT_EQ(Balance(EMeralds), 0);
+    world.WaitForMap();
+    Open(Bundles);
+    ASSERT_TRUE(world.RunUntil([&] { return ButtonOf("dailyfreebundle001")->IsInteractable(); }));
+    Tap(ButtonOf("dailyfreebundle001"));
+    TapText("Watch to the end");
+    world.Run(3);
+    const int bundle = world.Get<GameConfig>().DailyFreeBundleEMeralds();
+    EXPECT_EQ(world.server->Admin().Balance(world.PlayerId(), "EM"), bundle);
+    EXPECT_EQ(Balance(EMeralds), bundle);
 }
 
 TEST_F(ShopTest, ABundleAndVIPOutlastARestart) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "foundation/config/GameConfig.h"
 #include "foundation/settings/ITitleData.h"
 #include "platform/toolkit/Localization.h"
@@ -153,6 +157,48 @@ TEST_F(ShellGameTest, ClosingWithoutTheAdKeepsOneCardAndShufflingTwiceDoesNot) {
     world.Run(3);
     EXPECT_EQ(Balance(Coins) + Balance(EMeralds), coins + emeralds + reward.amount);
     EXPECT_EQ(Balance(reward.currency), ServerBalance(reward.currency));
+}
+
+/// How far a colour lies from every blend of the two, in steps of a channel.
+double DistanceFromBlends(QColor color, QColor from, QColor to) {
+    const std::array<double, 3> c{color.redF(), color.greenF(), color.blueF()};
+    const std::array<double, 3> a{from.redF(), from.greenF(), from.blueF()};
+    const std::array<double, 3> b{to.redF(), to.greenF(), to.blueF()};
+    double along = 0;
+    double length = 0;
+    for (int i = 0; i < 3; ++i) {
+        along += (c[i] - a[i]) * (b[i] - a[i]);
+        length += (b[i] - a[i]) * (b[i] - a[i]);
+    }
+    const double t = std::clamp(along / length, 0.0, 1.0);
+    double distance = 0;
+    for (int i = 0; i < 3; ++i) distance += std::pow(c[i] - (a[i] + t * (b[i] - a[i])), 2);
+    return 255 * std::sqrt(distance);
+}
+
+TEST_F(ShellGameTest, TheTickOnThePickedCardIsWhiteOnGreenWhereItCrossesTheCardsEdge) {
+    OpenByTap();
+    Shuffle();
+    world.Tap(Game().Cards().at(Game().SlotToCard().at(0)));
+    world.Run(1);
+    const QQuickItem* tick = world.FindItem("collected");
+    ASSERT_NE(tick, nullptr);
+    const QImage shot = world.Screenshot("icecream-tick");
+
+    // The disc's inner part holds the tick; its rim is plain green.
+    const QPointF middle = tick->mapToScene(tick->boundingRect().center());
+    const double radius = (tick->mapToScene({26, 0}) - tick->mapToScene({0, 0})).x();
+    int pixels = 0;
+    int strays = 0;
+    for (int y = int(middle.y() - radius); y <= int(middle.y() + radius); ++y)
+        for (int x = int(middle.x() - radius); x <= int(middle.x() + radius); ++x) {
+            if (std::hypot(x - middle.x(), y - middle.y()) > radius) continue;
+            ++pixels;
+            if (DistanceFromBlends(shot.pixelColor(x, y), QColor("#2BAE52"), Qt::white) > 24)
+                ++strays;
+        }
+    ASSERT_GT(pixels, 100);
+    EXPECT_EQ(strays, 0) << "of " << pixels << " pixels, where the card's edge shows through";
 }
 
 TEST_F(ShellGameTest, TheChristmasSkinReachesTheTruckAndStaysWithAnOpenPopup) {

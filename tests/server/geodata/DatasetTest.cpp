@@ -81,18 +81,49 @@ TEST(Dataset, AssemblesAMultipolygonFromItsPieces) {
     EXPECT_EQ(services.ColourAt(sketch.At(26, 5), 15), Light().land);
 }
 
-/// The data lacks a piece of the coast between two of its ways.
+/// The data lacks a piece of the coast, between two of its ways or a node deep inside one way.
 TEST(Dataset, TheSeaLiesRightOfACoastThatIsCutAndHasAGap) {
-    OsmSketch sketch = OneStreet();
-    sketch.Node(10, 7, -3).Node(11, 7, 4).Node(12, 7, 4.5).Node(13, 7, 9.5);
-    sketch.Way(10, {10, 11}, {{"natural", "coastline"}})
-        .Way(11, {12, 13}, {{"natural", "coastline"}});
-    MapServices services(*sketch.Load());
+    for (const bool isOneWay : {false, true}) {
+        OsmSketch sketch = OneStreet();
+        sketch.Node(10, 7, -3).Node(11, 7, 4).Node(12, 7, 4.5).Node(13, 7, 9.5);
+        if (isOneWay) {
+            sketch.Way(10, {10, 11, 404, 12, 13}, {{"natural", "coastline"}});
+        } else {
+            sketch.Way(10, {10, 11}, {{"natural", "coastline"}})
+                .Way(11, {12, 13}, {{"natural", "coastline"}});
+        }
+        MapServices services(*sketch.Load());
 
-    for (const double north : {0.5, 4.2, 6.5}) {
-        EXPECT_EQ(services.ColourAt(sketch.At(9, north), 16), Light().water) << north;
-        EXPECT_EQ(services.ColourAt(sketch.At(2, north), 16), Light().land) << north;
+        for (const double north : {0.5, 4.2, 6.5}) {
+            EXPECT_EQ(services.ColourAt(sketch.At(9, north), 16), Light().water)
+                << isOneWay << " " << north;
+            EXPECT_EQ(services.ColourAt(sketch.At(2, north), 16), Light().land)
+                << isOneWay << " " << north;
+        }
     }
+}
+
+/// Islands that the extract cuts, each alone in the sea: one that covers most of the box, where the
+/// edge between its ends is longer on the land side, and a narrow one whose ring begins with a node
+/// between two that are missing.
+TEST(Dataset, AnIslandThatTheExtractCutsKeepsTheSeaAroundIt) {
+    using Place = std::tuple<double, double, bool>;
+    const auto colours = [](const std::vector<int>& way, const std::vector<Place>& places) {
+        OsmSketch sketch = OneStreet();
+        sketch.Node(40, 0.5, 3).Node(41, 3, 0.5);
+        sketch.Node(50, 5, 9.8).Node(51, 4, 8.5).Node(52, 4.2, 3).Node(53, 5.8, 3).Node(54, 6, 8.5);
+        sketch.Way(40, way, {{"natural", "coastline"}});
+        MapServices services(*sketch.Load());
+        for (const auto& [east, north, isWater] : places) {
+            EXPECT_EQ(services.ColourAt(sketch.At(east, north), 16),
+                      isWater ? Light().water : Light().land)
+                << way.front() << ": " << east << "," << north;
+        }
+    };
+    colours({40, 41, 901, 902, 40},
+            {{1.5, 0.5, true}, {0.5, 1.5, true}, {5, 7, false}, {8, 3, false}});
+    colours({50, 905, 51, 52, 53, 54, 905, 50},
+            {{5.4, 4, false}, {5, 7.5, false}, {2, 5, true}, {8, 9, true}, {5, 1.5, true}});
 }
 
 /// A cut extract lacks the nodes outside it: a pier of the shore and one standing alone both reach
