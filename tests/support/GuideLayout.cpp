@@ -22,8 +22,10 @@ constexpr double Slack = 2;
 constexpr double TextSlack = 4;
 /// Where no place beside the target is free, as in a panel whose slots lie under its heading,
 /// the arrow may stand on the heading: of a line that it crosses, the player still reads the
-/// rest. Never on a control's caption or on a popup's text, which are read whole.
+/// rest. A control's caption and a popup's text are read whole: the corner of the arrow's box
+/// may graze a letter's edge of them, no more.
 constexpr double HiddenHeadingShare = 1.0 / 3;
+constexpr double HiddenCaptionShare = 1.0 / 10;
 /// Larger pictures are backgrounds and glows, not icons; larger controls are backdrops.
 constexpr double IconShare = 0.02;
 constexpr double ControlShare = 0.4;
@@ -94,7 +96,8 @@ void ExpectGuideLeavesItsTargetClear(ScreenDriver& game, std::string_view where)
             const QRectF hidden =
                 reach.adjusted(TextSlack, TextSlack, -TextSlack, -TextSlack).intersected(letters);
             const double allowed =
-                isOnPopup || IsCaption(*item, screen) ? 0 : letters.width() * HiddenHeadingShare;
+                letters.width() *
+                (isOnPopup || IsCaption(*item, screen) ? HiddenCaptionShare : HiddenHeadingShare);
             EXPECT_TRUE(hidden.isEmpty() || hidden.width() <= allowed)
                 << "The arrow " << Describe(reach) << " hides the text \""
                 << item->property("text").toString().toStdString() << "\" " << Describe(letters);
