@@ -78,10 +78,9 @@ void HealthChecks::Tick() {
     CheckReadyForTracking(*saveGame);
     SubmitHighscore(*saveGame, false);
     if (std::exchange(isSIWARevoked, false)) saveGame->isOptionalRegistrationHintShown = false;
-    if (!wasRequestingAccountDeletionLastTick && saveGame->isRequestingAccountDeletion)
-        HandleAccountDeletion();
+    // While a deletion is pending its question stands, whatever hid the last one.
+    if (saveGame->isRequestingAccountDeletion) HandleAccountDeletion();
     AdvanceGameClock(*saveGame);
-    wasRequestingAccountDeletionLastTick = saveGame->isRequestingAccountDeletion;
 }
 
 void HealthChecks::CheckInternet() {
@@ -187,8 +186,8 @@ Routine HealthChecks::Relogin(std::function<void()> onLoggedIn) {
 void HealthChecks::HandleAccountDeletion() {
     // The question stands in front of every popup, and a banned player is to see the ban alone.
     if (isBanned) return;
-    const auto* shown = FindInScene<PopupAccountAwaitingDeletion>();
-    if (shown && !shown->IsHiding()) return;
+    for (const auto* shown : FindAllInScene<PopupAccountAwaitingDeletion>())
+        if (!shown->IsHiding()) return;
 
     const Handle popup(popupHelper->ShowAccountAwaitingDeletion());
     if (!popup) return;
@@ -200,7 +199,6 @@ void HealthChecks::HandleAccountDeletion() {
     };
     popup->SetCallback([this, onStopped] {
         hub->GetSaveGame()->isRequestingAccountDeletion = false;
-        wasRequestingAccountDeletionLastTick = false;
         playerManager->StopAccountDeletion(onStopped);
     });
 }

@@ -65,7 +65,6 @@ private:
     bool isReloggingIn = false;  // From the first attempt until one succeeds.
     bool isReadyForTracking = false;
     bool isSIWARevoked = false;
-    bool wasRequestingAccountDeletionLastTick = false;
     bool isBanned = false;
 };
 

@@ -177,6 +177,26 @@ TEST_F(GatePopupsTest, AStopOfTheDeletionThatTheBackendRefusesBringsTheQuestionB
     EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 0);
 }
 
+// The stop's answer hides the question it was asked from; a deletion that was set again meanwhile,
+// by a save game loaded before the stop landed, asks anew rather than leaving the game blocked.
+TEST_F(GatePopupsTest, TheQuestionStandsForAsLongAsTheDeletionIsPending) {
+    game.Play();
+    Admin().SetStatistic(game.PlayerId(), "AccountAwaitingDeletionDays", 1);
+    game.Saved().isRequestingAccountDeletion = true;
+    ExpectGate("30 days", "gate-awaiting-deletion");
+    game.transport.Break("AccountAwaitingDeletionDays", Fault::AnswerHeld, 1);
+    game.TapText("Keep my account");
+    game.Run(1);
+    game.Saved().isRequestingAccountDeletion = true;
+    game.Run(1);
+    game.transport.ReleaseHeld();
+    game.Run(3);
+    EXPECT_TRUE(game.Sees("30 days"));
+    EXPECT_FALSE(game.Hub().IsPlaySessionValid());
+    ExpectRecovery("Keep my account");
+    EXPECT_EQ(Admin().Statistic(game.PlayerId(), "AccountAwaitingDeletionDays"), 0);
+}
+
 TEST_F(GatePopupsTest, AStopOfTheDeletionThatMeetsABanLeavesTheBanInFront) {
     game.Play();
     game.Saved().isRequestingAccountDeletion = true;
