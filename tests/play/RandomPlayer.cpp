@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <array>
 
 #include "backend/shop/HowShopWasEntered.h"
@@ -97,9 +98,16 @@ std::string DescriptionOf(const QQuickItem& item) {
 }
 
 /// How often the log says that a file of the profile, such as the route tables beside the save,
-/// did not read.
+/// did not read. Other answers that did not parse, such as a place's name in garbage, are not files.
 int FilesThatFailedToLoad() {
-    return LogCapture::Count("Exception:") + LogCapture::Count("from disk:");
+    const auto has = [](const std::string& line, std::string_view part) {
+        return line.find(part) != std::string::npos;
+    };
+    const auto errors = LogCapture::Lines(Log::Level::Error);
+    return static_cast<int>(std::ranges::count_if(errors, [&](const std::string& line) {
+        return (has(line, "Unable to load ") && has(line, ". Exception: ")) ||
+               has(line, "Failed to deserialize data for key ") || has(line, "from disk:");
+    }));
 }
 
 std::string QueuedSpends(const SaveGame& saved) {
