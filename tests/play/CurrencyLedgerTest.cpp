@@ -26,6 +26,15 @@ protected:
         game.Saved().inventory.CollectVirtualCurrency(CurrencyType::Coins, 1000);
     }
 
+    /// A reward of 5 coins is collected, and the game ends while its request is on its way.
+    void EndWithARewardOnItsWay(CurrencyLedger& ledger) {
+        game.transport.Break("VerifyRewardFunction", Fault::ArrivesLate, 1);
+        game.Get<IRewardsController>().CollectHotspotReward({{CurrencyType::Coins, 5}});
+        ASSERT_TRUE(game.RunUntil([&] { return !game.transport.OnTheirWay().empty(); }, 5));
+        ledger.OnCrash();
+        game.Kill();
+    }
+
     /// Until nothing is on its way.
     void Drain() {
         game.transport.ClearRules();
@@ -67,11 +76,7 @@ TEST_F(CurrencyLedgerTest, HoldsWhenAnswersAreLostAndTheGameEnds) {
 
 TEST_F(CurrencyLedgerTest, CountsARewardWhoseRequestArrivesAfterTheGameEnded) {
     CurrencyLedger ledger(game, game.PlayerId());
-    game.transport.Break("VerifyRewardFunction", Fault::ArrivesLate, 1);
-    game.Get<IRewardsController>().CollectHotspotReward({{CurrencyType::Coins, 5}});
-    ASSERT_TRUE(game.RunUntil([&] { return !game.transport.OnTheirWay().empty(); }, 5));
-    ledger.OnCrash();
-    game.Kill();
+    ASSERT_NO_FATAL_FAILURE(EndWithARewardOnItsWay(ledger));
     game.Play();
     ledger.Follow();
     ASSERT_TRUE(game.RunUntil([&] { return game.transport.OnTheirWay().empty(); }, 60));
@@ -89,11 +94,7 @@ TEST_F(CurrencyLedgerTest, CountsARewardWhoseRequestArrivesAfterTheGameEnded) {
 // with the game that sent it, and the saved game plays it again.
 TEST_F(CurrencyLedgerTest, LeavesOutARewardThatTheBackendRefusesAfterTheGameEnded) {
     CurrencyLedger ledger(game, game.PlayerId());
-    game.transport.Break("VerifyRewardFunction", Fault::ArrivesLate, 1);
-    game.Get<IRewardsController>().CollectHotspotReward({{CurrencyType::Coins, 5}});
-    ASSERT_TRUE(game.RunUntil([&] { return !game.transport.OnTheirWay().empty(); }, 5));
-    ledger.OnCrash();
-    game.Kill();
+    ASSERT_NO_FATAL_FAILURE(EndWithARewardOnItsWay(ledger));
     game.server->Admin().ExpireTokens();
     game.Play();
     ledger.Follow();

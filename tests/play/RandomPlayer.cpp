@@ -98,7 +98,8 @@ std::string DescriptionOf(const QQuickItem& item) {
 }
 
 /// How often the log says that a file of the profile, such as the route tables beside the save,
-/// did not read. Other answers that did not parse, such as a place's name in garbage, are not files.
+/// did not read. Other answers that did not parse, such as a place's name in garbage, are not
+/// files.
 int FilesThatFailedToLoad() {
     const auto has = [](const std::string& line, std::string_view part) {
         return line.find(part) != std::string::npos;

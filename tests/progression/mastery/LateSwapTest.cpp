@@ -44,14 +44,6 @@ void PrintTo(const LateSwap& late, std::ostream* out) {
 
 class LateSwapTest : public testing::TestWithParam<LateSwap>, public MasteryGame {
 protected:
-    MasteryChallengesDTO BackendRotation(MasteryCategory category) {
-        const auto text = server->Admin().HiddenData(
-            PlayerId(), category == Daily ? "dailyChallenges" : "weeklyChallenges");
-        MasteryChallengesDTO rotation;
-        if (!text || !FromJsonText(*text, rotation)) return {};
-        return rotation;
-    }
-
     void ToBeforeMidnight(double seconds) {
         const DateTime now = clock.UtcNow();
         PassTime(now.Date().AddDays(1) - now - TimeSpan::FromSeconds(seconds));

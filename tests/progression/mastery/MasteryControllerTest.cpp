@@ -36,15 +36,6 @@ protected:
                                    .unitName = "Rüstwagen"});
     }
 
-    /// The category's rotation as the backend holds it; none when it holds none that reads.
-    MasteryChallengesDTO BackendRotation(MasteryCategory category) {
-        const auto text = server->Admin().HiddenData(
-            PlayerId(), category == Daily ? "dailyChallenges" : "weeklyChallenges");
-        MasteryChallengesDTO rotation;
-        if (!text || !FromJsonText(*text, rotation)) return {};
-        return rotation;
-    }
-
     void AnswerWith(const char* function, Json result) {
         transport.Answer(function,
                          DumpJson(Json{{"Data", ToJson(api::ExecuteFunctionRequest::Answer{

@@ -8,6 +8,7 @@
 #include "progression/mastery/ChallengeLists.h"
 #include "progression/mastery/MasteryController.h"
 #include "progression/mastery/MasteryDTOs.h"
+#include "server/backend/BackendAdmin.h"
 #include "state/SaveGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
@@ -50,6 +51,15 @@ public:
 
     std::int64_t Balance(CurrencyType currency) {
         return Saved().inventory.GetCurrencyAmount(currency);
+    }
+
+    /// The category's rotation as the backend holds it; none when it holds none that reads.
+    MasteryChallengesDTO BackendRotation(MasteryCategory category) {
+        const auto text = server->Admin().HiddenData(
+            PlayerId(), category == Daily ? "dailyChallenges" : "weeklyChallenges");
+        MasteryChallengesDTO rotation;
+        if (!text || !FromJsonText(*text, rotation)) return {};
+        return rotation;
     }
 };
 

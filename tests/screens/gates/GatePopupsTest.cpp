@@ -26,6 +26,14 @@ protected:
         game.Screenshot(screenshot);
     }
 
+    /// The backend and the device hold a deletion, and its question stands.
+    void AwaitDeletion() {
+        game.Play();
+        Admin().SetStatistic(game.PlayerId(), "AccountAwaitingDeletionDays", 1);
+        game.Saved().isRequestingAccountDeletion = true;
+        ExpectGate("30 days", "gate-awaiting-deletion");
+    }
+
     void ExpectRecovery(std::string_view button) {
         game.TapText(button);
         EXPECT_TRUE(
@@ -180,10 +188,7 @@ TEST_F(GatePopupsTest, AStopOfTheDeletionThatTheBackendRefusesBringsTheQuestionB
 // The stop's answer hides the question it was asked from; a deletion that was set again meanwhile,
 // by a save game loaded before the stop landed, asks anew rather than leaving the game blocked.
 TEST_F(GatePopupsTest, TheQuestionStandsForAsLongAsTheDeletionIsPending) {
-    game.Play();
-    Admin().SetStatistic(game.PlayerId(), "AccountAwaitingDeletionDays", 1);
-    game.Saved().isRequestingAccountDeletion = true;
-    ExpectGate("30 days", "gate-awaiting-deletion");
+    ASSERT_NO_FATAL_FAILURE(AwaitDeletion());
     game.transport.Break("AccountAwaitingDeletionDays", Fault::AnswerHeld, 1);
     game.TapText("Keep my account");
     game.Run(1);
@@ -217,10 +222,7 @@ TEST_F(GatePopupsTest, AStopOfTheDeletionThatMeetsABanLeavesTheBanInFront) {
 }
 
 TEST_F(GatePopupsTest, AStopOfTheDeletionThatGetsNoAnswerGoesAgainUntilItIsAnswered) {
-    game.Play();
-    Admin().SetStatistic(game.PlayerId(), "AccountAwaitingDeletionDays", 1);
-    game.Saved().isRequestingAccountDeletion = true;
-    ExpectGate("30 days", "gate-awaiting-deletion");
+    ASSERT_NO_FATAL_FAILURE(AwaitDeletion());
     game.transport.Break("AccountAwaitingDeletionDays", Fault::NoAnswer, 2);
     game.TapText("Keep my account");
     game.Run(BackendClient::TimeoutSeconds + 1);

@@ -54,6 +54,19 @@ protected:
         ASSERT_TRUE(device.RunUntil([&] { return OnBackend("locationServiceStatus") == mark; }));
     }
 
+    /// The first phone uploads, saves on the phone alone after it and ends, and its files are put
+    /// on the second, as a backup is.
+    void PutTheFirstPhonesFilesOnTheSecond() {
+        SaveEverywhere(first, 1);
+        first.Saved().locationServiceStatus = 2;
+        for (int save = 0; save < 3; ++save) first.Hub().Save({}, SaveTarget::LocalOnly);
+        first.Kill();
+        for (const char* name : {"savegame.json", "savegame.json.paths", "savegame.json.patrols"}) {
+            const auto text = first.files.Read(name);
+            ASSERT_TRUE(text && second.files.Write(name, *text)) << name;
+        }
+    }
+
     /// The phone's clock goes on while it is off or away, as the server's does.
     void CatchUp(TestGame& device) {
         device.clock.Advance(server->clock.UtcNow() - device.clock.UtcNow());
@@ -116,14 +129,7 @@ TEST_F(TwoDevicesTest, AnUploadThatArrivesAfterALaterOneChangesNothing) {
 // phone alone after its upload. Each phone then goes on along a line of its own, so that the
 // second's copy, ahead of the first's later upload by its counter, does not replace it.
 TEST_F(TwoDevicesTest, ACopyPutOnAnotherPhoneGoesOnAlongALineOfItsOwn) {
-    SaveEverywhere(first, 1);
-    first.Saved().locationServiceStatus = 2;
-    for (int save = 0; save < 3; ++save) first.Hub().Save({}, SaveTarget::LocalOnly);
-    first.Kill();
-    for (const char* name : {"savegame.json", "savegame.json.paths", "savegame.json.patrols"}) {
-        const auto text = first.files.Read(name);
-        ASSERT_TRUE(text && second.files.Write(name, *text)) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(PutTheFirstPhonesFilesOnTheSecond());
 
     TakeTurns(first, second);
     EXPECT_EQ(second.Saved().locationServiceStatus, 2) << "The copy grew from the backend's.";
@@ -152,14 +158,7 @@ class RestoredPhoneTest : public TwoDevicesTest, public testing::WithParamInterf
 // alone reach the backend with its next upload.
 TEST_P(RestoredPhoneTest, PlaysTheCopyItWasGivenAndKeepsWhatItSavedSince) {
     const bool isBackendAnswering = GetParam();
-    SaveEverywhere(first, 1);
-    first.Saved().locationServiceStatus = 2;
-    for (int save = 0; save < 3; ++save) first.Hub().Save({}, SaveTarget::LocalOnly);
-    first.Kill();
-    for (const char* name : {"savegame.json", "savegame.json.paths", "savegame.json.patrols"}) {
-        const auto text = first.files.Read(name);
-        ASSERT_TRUE(text && second.files.Write(name, *text)) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(PutTheFirstPhonesFilesOnTheSecond());
 
     if (!isBackendAnswering) second.transport.Break(CopyRequest, Fault::ServerError);
     TakeTurns(first, second);
