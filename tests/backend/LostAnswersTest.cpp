@@ -379,6 +379,31 @@ Amounts BalancesOf(TestServer& server, const std::string& playerId) {
     return balances;
 }
 
+/// The requests of the kept line that change nothing on the backend, or nothing that it tells.
+const Row OtherKeptRows[] = {
+    {"LeagueGrant", "GrantPendingRewardFunction",
+     [](LostAnswersGame& game) {
+         game.Get<LeagueEndController>().CollectRewards("a-league-that-ended",
+                                                        HighscoreUpdateDuration::Daily);
+         return Amounts{};
+     }},
+    {"Rotation", "CreateChallengeRotationFunction",
+     [](LostAnswersGame& game) {
+         game.Saved().dailyChallengeResetTimeUtc = {};
+         return Amounts{};
+     }},
+    {"Reload", "CreateChallengeRotationFunction",
+     [](LostAnswersGame& game) {
+         game.Get<IMasteryService>().ReloadRotation(MasteryCategory::Daily, {});
+         return Amounts{};
+     }},
+    {"Deletion", "UpdatePlayerStatistics",
+     [](LostAnswersGame& game) {
+         game.Get<IPlayerManager>().RequestAccountDeletion({});
+         return Amounts{};
+     }},
+};
+
 /// Only a copy of the first player holds it.
 constexpr const char* MarkOfTheFirst = "Progress of the first player";
 
@@ -516,6 +541,9 @@ std::vector<OwnCase> OwnCases() {
     std::vector<OwnCase> cases;
     std::vector<Row> rows(std::begin(Rows), std::end(Rows));
     rows.push_back(DeletionRow);
+    for (const Row& row : OtherKeptRows)
+        if (std::string_view(row.name) == "LeagueGrant" || std::string_view(row.name) == "Rotation")
+            rows.push_back(row);
     for (const Row& row : rows)
         for (const Route route :
              {Route::GameServicesWhilePlaying, Route::GameServicesBeforeTheNextStart,
@@ -567,31 +595,6 @@ TEST(OtherAccountReceiptTest, AReceiptOfADeletedAccountIsGrantedToNoOther) {
 const Row& RowNamed(std::string_view name) {
     return *std::ranges::find(Rows, name, &Row::name);
 }
-
-/// The requests of the kept line that change nothing on the backend, or nothing that it tells.
-const Row OtherKeptRows[] = {
-    {"LeagueGrant", "GrantPendingRewardFunction",
-     [](LostAnswersGame& game) {
-         game.Get<LeagueEndController>().CollectRewards("a-league-that-ended",
-                                                        HighscoreUpdateDuration::Daily);
-         return Amounts{};
-     }},
-    {"Rotation", "CreateChallengeRotationFunction",
-     [](LostAnswersGame& game) {
-         game.Saved().dailyChallengeResetTimeUtc = {};
-         return Amounts{};
-     }},
-    {"Reload", "CreateChallengeRotationFunction",
-     [](LostAnswersGame& game) {
-         game.Get<IMasteryService>().ReloadRotation(MasteryCategory::Daily, {});
-         return Amounts{};
-     }},
-    {"Deletion", "UpdatePlayerStatistics",
-     [](LostAnswersGame& game) {
-         game.Get<IPlayerManager>().RequestAccountDeletion({});
-         return Amounts{};
-     }},
-};
 
 std::vector<Row> KeptRows() {
     std::vector<Row> rows;
