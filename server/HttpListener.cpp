@@ -3,16 +3,22 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Gzip.h"
 #include "platform/base/Log.h"
@@ -30,6 +36,8 @@ using tcp = asio::ip::tcp;
 using SteadyClock = asio::steady_timer::clock_type;
 using WireRequest = http::request<http::string_body>;
 using WireResponse = http::response<http::string_body>;
+/// The header of an answer whose body is sent from a file.
+using WireHeader = http::response<http::empty_body>;
 
 /// As many as answered when every connection had a thread of its own: the answers wait mostly for
 /// the database's disk.
@@ -134,6 +142,45 @@ WireResponse WriteResponse(HttpResponse response, bool isHead, bool acceptsGzip)
         wire.prepare_payload();
     }
     return wire;
+}
+
+/// A descriptor that is closed with its owner.
+class OwnedFile {
+public:
+    OwnedFile() = default;
+    explicit OwnedFile(int descriptor) : descriptor(descriptor) {}
+    OwnedFile(OwnedFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    OwnedFile& operator=(OwnedFile&& other) noexcept {
+        if (this != &other) {
+            Close();
+            descriptor = std::exchange(other.descriptor, -1);
+        }
+        return *this;
+    }
+    OwnedFile(const OwnedFile&) = delete;
+    OwnedFile& operator=(const OwnedFile&) = delete;
+    ~OwnedFile() { Close(); }
+
+    bool IsOpen() const { return descriptor >= 0; }
+    int Descriptor() const { return descriptor; }
+    void Close() {
+        if (descriptor >= 0) ::close(descriptor);
+        descriptor = -1;
+    }
+
+private:
+    int descriptor = -1;
+};
+
+/// Whether all of `bytes` went into the file.
+bool WriteWhole(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 WireResponse Refusal(unsigned status, std::string reason) {
@@ -243,6 +290,14 @@ struct Serving {
     std::set<std::shared_ptr<Connection>> open;
     /// What is read to be thrown away; the connections take turns on the one thread.
     std::array<char, 1U << 16U> discarded{};
+    /// What the answers that are being written into `callers.answersFolder` will take of its disk.
+    std::atomic<std::uintmax_t> spilling = 0;
+    std::atomic<bool> hasToldOfUnmadeFile = false;
+
+    /// A file of `callers.answersFolder` that holds `body` and has no name, or none when the disk
+    /// would keep less than its floor beside it and the others being written, or when it cannot
+    /// be made. On the threads that answer.
+    std::optional<OwnedFile> Spill(std::string_view body);
 
     void Run();
     void Accept();
@@ -322,6 +377,8 @@ public:
         stage = Stage::Closed;
         // Before the caller sees the end, so that it may call again at once.
         serving.admission->GiveBack(holding);
+        // Before the caller sees the end too, so that nothing of its answer is left on the disk.
+        answerFile.Close();
         beast::error_code ignored;
         socket.close(ignored);
         serving.admission->Closed(holding);
@@ -481,16 +538,38 @@ private:
         } catch (...) {
             answer = failed("an exception of no known type");
         }
+        // Made whole, it holds its size until it waits in its file, and then only a piece.
         serving.admission->HoldInstead(holding, answer.body().size());
-        asio::post(serving.io,
-                   Guarded([answer = std::move(answer), changesNothing](Connection& self) mutable {
-                       self.Write(std::move(answer), false);
-                       // Until the caller has taken it, it may give way, as its body did.
-                       if (changesNothing && self.stage == Stage::Writing) {
-                           self.isAnswerGivingWay = true;
-                           self.serving.admission->MayGiveWay(self.holding);
-                       }
+        std::optional<OwnedFile> file;
+        if (answer.body().size() > HttpListener::LargestAnswerInMemory &&
+            !serving.callers.answersFolder.empty())
+            file = serving.Spill(answer.body());
+        if (!file) {
+            asio::post(serving.io, Guarded([answer = std::move(answer),
+                                            changesNothing](Connection& self) mutable {
+                           self.Write(std::move(answer), false);
+                           self.MayAnswerGiveWay(changesNothing);
+                       }));
+            return;
+        }
+        const std::size_t size = answer.body().size();
+        WireHeader header(std::move(answer.base()));
+        answer = {};
+        serving.admission->HoldInstead(holding, HttpListener::AnswerPiece);
+        asio::post(serving.io, Guarded([header = std::move(header), file = std::move(*file), size,
+                                        changesNothing](Connection& self) mutable {
+                       self.WriteFromFile(std::move(header), std::move(file), size);
+                       self.MayAnswerGiveWay(changesNothing);
                    }));
+    }
+
+    /// Until the caller has taken it, the answer of a call that changed nothing may give way, as
+    /// its body did.
+    void MayAnswerGiveWay(bool changesNothing) {
+        if (changesNothing && stage == Stage::Writing) {
+            isAnswerGivingWay = true;
+            serving.admission->MayGiveWay(holding);
+        }
     }
 
     HttpResponse Respond(WireRequest wire) {
@@ -564,18 +643,60 @@ private:
     /// connection would end in a reset, which may throw away the answer before the caller reads it.
     void Write(WireResponse wire, bool isRefusedUnread) {
         if (stage == Stage::Closed) return;
-        stage = Stage::Writing;
-        (void)serving.admission->DoneReading(holding);
+        BeginWriting();
         answer = std::move(wire);
-        const double seconds =
-            serving.isStopping ? serving.deadlines.stopSeconds : serving.deadlines.answerSeconds;
-        ExpireAt(SteadyClock::now() + Seconds(seconds));
         http::async_write(
             socket, *answer,
             Guarded([isRefusedUnread](Connection& self, beast::error_code error, std::size_t) {
                 if (error || !isRefusedUnread) return self.Close();
                 self.DrainThenClose();
             }));
+    }
+
+    /// The header, and then `size` bytes of `file` a piece at a time, each once the last is sent.
+    void WriteFromFile(WireHeader header, OwnedFile file, std::size_t size) {
+        if (stage == Stage::Closed) return;
+        BeginWriting();
+        answerFile = std::move(file);
+        answerFileSize = size;
+        headerOfFile.emplace(std::move(header));
+        headerWriter.emplace(*headerOfFile);
+        http::async_write_header(
+            socket, *headerWriter,
+            Guarded([](Connection& self, beast::error_code error, std::size_t) {
+                if (error) return self.Close();
+                self.piece = std::make_unique<char[]>(HttpListener::AnswerPiece);
+                self.WritePiece();
+            }));
+    }
+
+    void WritePiece() {
+        if (stage == Stage::Closed) return;
+        if (sentOfFile == answerFileSize) return Close();
+        const std::size_t wanted = std::min(HttpListener::AnswerPiece, answerFileSize - sentOfFile);
+        ssize_t read = 0;
+        do {
+            read = ::pread(answerFile.Descriptor(), piece.get(), wanted,
+                           static_cast<off_t>(sentOfFile));
+        } while (read < 0 && errno == EINTR);
+        // The caller has had part of it: it can only be cut short.
+        if (read <= 0)
+            throw std::system_error(read < 0 ? errno : EIO, std::generic_category(),
+                                    "The file of an answer cannot be read");
+        asio::async_write(socket, asio::buffer(piece.get(), static_cast<std::size_t>(read)),
+                          Guarded([](Connection& self, beast::error_code error, std::size_t sent) {
+                              if (error) return self.Close();
+                              self.sentOfFile += sent;
+                              self.WritePiece();
+                          }));
+    }
+
+    void BeginWriting() {
+        stage = Stage::Writing;
+        (void)serving.admission->DoneReading(holding);
+        const double seconds =
+            serving.isStopping ? serving.deadlines.stopSeconds : serving.deadlines.answerSeconds;
+        ExpireAt(SteadyClock::now() + Seconds(seconds));
     }
 
     void DrainThenClose() {
@@ -615,7 +736,40 @@ private:
     RequestParser parser;
     std::optional<http::response<http::empty_body>> going;
     std::optional<WireResponse> answer;
+    /// An answer sent from a file: its header, its file and what of it has been sent.
+    std::optional<WireHeader> headerOfFile;
+    std::optional<http::response_serializer<http::empty_body>> headerWriter;
+    OwnedFile answerFile;
+    std::size_t answerFileSize = 0;
+    std::size_t sentOfFile = 0;
+    std::unique_ptr<char[]> piece;
 };
+
+std::optional<OwnedFile> Serving::Spill(std::string_view body) {
+    const std::uintmax_t size = body.size();
+    const std::uintmax_t writing = spilling += size;
+    std::optional<OwnedFile> spilled;
+    // On a thread that answers, nothing may escape: whatever fails leaves the answer in memory.
+    try {
+        std::error_code failure;
+        const auto space = std::filesystem::space(callers.answersFolder, failure);
+        if (!failure && space.available >= callers.freeDiskFloor + writing) {
+            // Without a name, nothing is left of it once it is closed, however the server ends.
+            OwnedFile file(::open(callers.answersFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                                  S_IRUSR | S_IWUSR));
+            if (file.IsOpen() && WriteWhole(file.Descriptor(), body)) {
+                spilled = std::move(file);
+            } else if (!hasToldOfUnmadeFile.exchange(true)) {
+                Log::Warning("Large answers wait in memory: no file for them can be made in {}: {}",
+                             callers.answersFolder.string(), std::strerror(errno));
+            }
+        }
+    } catch (...) {
+        spilled.reset();
+    }
+    spilling -= size;
+    return spilled;
+}
 
 void Serving::Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {

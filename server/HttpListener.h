@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +61,13 @@ public:
         /// answers 0, an answer counts once it is made.
         std::function<std::size_t(const HttpRequest& request, const std::string& player)>
             answerSize;
+        /// Where a finished answer larger than `LargestAnswerInMemory` waits to be taken, in a
+        /// file that has no name, so that nothing of it is left behind should the server stop; it
+        /// is sent from there a piece at a time, and only the piece is held in memory. Without it,
+        /// or while the file would leave less than `freeDiskFloor` of its disk free, or when the
+        /// file cannot be made, the answer waits in memory.
+        std::filesystem::path answersFolder;
+        std::uintmax_t freeDiskFloor = 0;
     };
 
     /// How long a connection may take over each part of its request. Every time counts from the
@@ -101,6 +110,12 @@ public:
     /// How many requests that wait for a writer and carry a large body are answered at once: one
     /// that writes and one that readies its body meanwhile.
     static constexpr std::size_t LargeWritersAtOnce = 2;
+    /// An answer whose body, compressed if it is, is larger than this waits for its caller in
+    /// `Callers::answersFolder`, where there is one: a read of a large save. Smaller ones, all
+    /// but a few of a game's, wait in memory.
+    static constexpr std::size_t LargestAnswerInMemory = 1U << 20U;
+    /// What such an answer holds in memory while it is taken: the piece of it being sent.
+    static constexpr std::size_t AnswerPiece = 64U << 10U;
 
     static Result<std::unique_ptr<HttpListener>> Bind(const std::string& host = Loopback,
                                                       int port = AnyFreePort);

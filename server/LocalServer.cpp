@@ -112,7 +112,9 @@ HttpListener::Callers LocalServer::Callers() {
                 if (const std::size_t size = geodata->AnswerSize(request)) return size;
                 // A map's tile, a route, a place's name or a file of the content.
                 return request.method == "GET" ? Admission::LargestSmall : std::size_t{0};
-            }};
+            },
+        .answersFolder = options.dataFolder,
+        .freeDiskFloor = options.freeDiskFloor};
 }
 
 Settings LocalServer::GameSettings() const {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <map>
@@ -184,9 +185,9 @@ protected:
     /// Answers with what it was sent, as JSON so that it may be compressed; "/slowly" first waits
     /// until the test lets it answer, and so does each "/write/held", which with every "/write/"
     /// path waits for a writer. "/header" answers the names of the header's fields, "/large"
-    /// 12 MB, which it says before the call when `isLargeAnswerAsked`, and "/unsendable" a header
-    /// that no answer can carry. It knows the tickets of `Tickets`, and each "account-" ticket as
-    /// its own player's.
+    /// `LargeText`, which it says before the call when `isLargeAnswerAsked`, and "/unsendable" a
+    /// header that no answer can carry. It knows the tickets of `Tickets`, and each "account-"
+    /// ticket as its own player's. Large answers wait in `answersFolder` where it is set.
     void Listen(HttpListener::Deadlines deadlines = {}, HttpListener::Limits limits = {}) {
         listener = std::move(*HttpListener::Bind(HttpListener::Loopback, 0, deadlines, limits));
         port = Text::ParseInt(Text::Split(listener->BaseUrl(), ':').back()).value();
@@ -201,7 +202,9 @@ protected:
             .answerSize =
                 [this](const HttpRequest& request, const std::string&) {
                     return isLargeAnswerAsked && request.Path() == "/large" ? LargeAnswer : 0;
-                }};
+                },
+            .answersFolder = answersFolder,
+            .freeDiskFloor = freeDiskFloor};
         const auto answer = [this](const HttpRequest& request) {
             ++calls;
             if (request.Path() == "/slowly") {
@@ -218,8 +221,7 @@ protected:
                     names += Text::ToLower(name) + ",";
                 return HttpResponse{.status = 200, .body = names};
             }
-            if (request.Path() == "/large")
-                return HttpResponse{.status = 200, .body = std::string(LargeAnswer, 'x')};
+            if (request.Path() == "/large") return HttpResponse{.status = 200, .body = LargeText()};
             if (request.Path() == "/unsendable")
                 return HttpResponse{.status = 200,
                                     .headers = {{"X-Long", std::string(70'000, 'a')}}};
@@ -241,6 +243,17 @@ protected:
     static inline const std::map<std::string, std::string, std::less<>> Tickets{
         {"ann", "A"}, {"flooding", "F"}, {"flooding's second", "F"}, {"other", "O"}};
     static constexpr std::size_t LargeAnswer = 12U << 20U;
+    /// Of letters that change along it, so that a piece out of its place shows.
+    static const std::string& LargeText() {
+        static const std::string text = [] {
+            constexpr std::size_t Run = 7919;
+            std::string letters(LargeAnswer, ' ');
+            for (std::size_t at = 0; at < letters.size(); ++at)
+                letters[at] = static_cast<char>('a' + at / Run % 26);
+            return letters;
+        }();
+        return text;
+    }
     static constexpr const char* Busy = "The server holds as much as it may; try again shortly";
 
     std::atomic<int> calls = 0;
@@ -250,9 +263,24 @@ protected:
     std::promise<void> mayAnswer;
     std::shared_future<void> answerAllowed = mayAnswer.get_future().share();
     bool isAnswerAllowed = false;
+    std::filesystem::path answersFolder;
+    std::uintmax_t freeDiskFloor = 0;
     std::unique_ptr<HttpListener> listener;
     int port = 0;
 };
+
+/// The descriptors of a process that are open on files of `folder` that have no name: for a
+/// server, those of the answers that wait there.
+std::size_t FilesOpenIn(const std::filesystem::path& folder, const std::string& process = "self") {
+    const std::string within = std::filesystem::canonical(folder).string() + "/";
+    std::size_t open = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + process + "/fd")) {
+        std::error_code failure;
+        const std::string target = std::filesystem::read_symlink(entry.path(), failure).string();
+        if (!failure && target.starts_with(within) && target.ends_with(" (deleted)")) ++open;
+    }
+    return open;
+}
 
 TEST_F(HttpConnectionTest, EveryFormOfRequestThatCallersSendIsAnswered) {
     Listen();
@@ -959,6 +987,88 @@ TEST_F(HttpConnectionTest, AnUntakenAnswerOfAnAddressBeyondItsShareGivesWayToAno
     EXPECT_THAT(taken, testing::Each(LargeAnswer));
 }
 
+/// A finished large answer waits for its caller in a file that has no name, and holds only the
+/// piece being sent: more untaken answers than the budget holds leave it to another address's
+/// large call, and each is taken whole at last.
+TEST_F(HttpConnectionTest, UntakenLargeAnswersWaitInFilesAndLeaveTheBudgetToOthers) {
+    isLargeAnswerAsked = true;
+    const TempFolder folder;
+    answersFolder = folder.Path();
+    constexpr std::size_t Budget = 32U << 20U;
+    Listen({}, {.heldBytes = Budget});
+    constexpr int Untaken = 6;
+    ASSERT_GT(Untaken * LargeAnswer, Budget);
+    std::vector<std::unique_ptr<RawConnection>> untaken;
+    for (int call = 0; call < Untaken; ++call) {
+        untaken.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+        untaken.back()->Send("GET /large HTTP/1.1\r\n\r\n");
+        ASSERT_TRUE(untaken.back()->WaitForBytes(std::chrono::steady_clock::now() + 20s)) << call;
+    }
+    EXPECT_EQ(FilesOpenIn(folder.Path()), Untaken);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "a file of an answer has a name";
+
+    // Its body and answer would not fit beside the untaken answers, were they held whole.
+    const RawAnswer answered = Exchange(Post("/large", std::string(LargeAnswer / 3, 'x'),
+                                             "Authorization: Bearer account-honest\r\n"));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_TRUE(answered.body == LargeText());
+    const RawAnswer head = Exchange("HEAD /large HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(Text::Contains(head.header, fmt::format("content-length: {}", LargeAnswer)));
+    EXPECT_TRUE(head.body.empty());
+
+    for (const auto& connection : untaken) {
+        const RawAnswer taken(connection->Receive(20));
+        EXPECT_EQ(taken.status, 200);
+        EXPECT_TRUE(Text::Contains(taken.header, fmt::format("content-length: {}", LargeAnswer)));
+        EXPECT_EQ(taken.body.size(), LargeAnswer);
+        EXPECT_TRUE(taken.body == LargeText());
+    }
+    EXPECT_EQ(FilesOpenIn(folder.Path()), 0);
+}
+
+TEST_F(HttpConnectionTest, ALargeAnswerThatWouldTakeTheDiskBelowItsFloorWaitsInMemory) {
+    isLargeAnswerAsked = true;
+    const TempFolder folder;
+    answersFolder = folder.Path();
+    // What is free now, less a part of one answer: the file would take the disk below it.
+    freeDiskFloor = std::filesystem::space(folder.Path()).available - (1U << 20U);
+    constexpr std::size_t Budget = 32U << 20U;
+    Listen({}, {.heldBytes = Budget});
+    // Two answers fit what large requests may hold, as when they wait in memory, and the next is
+    // refused before its call.
+    std::vector<std::unique_ptr<RawConnection>> untaken;
+    for (int call = 0; call < 2; ++call) {
+        untaken.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+        untaken.back()->Send("GET /large HTTP/1.1\r\n\r\n");
+        ASSERT_TRUE(untaken.back()->WaitForBytes(std::chrono::steady_clock::now() + 20s)) << call;
+    }
+    EXPECT_EQ(FilesOpenIn(folder.Path()), 0);
+    const RawAnswer refused = Exchange("GET /large HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(calls.load(), 2);
+
+    for (const auto& connection : untaken) {
+        const RawAnswer taken(connection->Receive(20));
+        EXPECT_EQ(taken.status, 200);
+        EXPECT_TRUE(taken.body == LargeText());
+    }
+}
+
+TEST_F(HttpConnectionTest, AnUntakenAnswerInItsFileIsClosedWithItsConnectionAtItsDeadline) {
+    const TempFolder folder;
+    answersFolder = folder.Path();
+    Listen({.answerSeconds = 1});
+    RawConnection untaken(port);
+    untaken.Send("GET /large HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(untaken.WaitForBytes(std::chrono::steady_clock::now() + 20s));
+    EXPECT_EQ(FilesOpenIn(folder.Path()), 1);
+    for (int wait = 0; wait < 100 && FilesOpenIn(folder.Path()) > 0; ++wait)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(FilesOpenIn(folder.Path()), 0);
+    const RawAnswer cut(untaken.Receive(5));
+    EXPECT_LT(cut.body.size(), LargeAnswer);
+}
+
 TEST_F(HttpConnectionTest, ASmallWriteIsAnsweredWhileManyLargeOnesWaitForTheWriter) {
     for (const bool isCompressed : {false, true}) {
         SCOPED_TRACE(isCompressed ? "compressed" : "as it is");
@@ -1272,6 +1382,57 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     EXPECT_EQ(statuses[200] + statuses[503], Reads);
     EXPECT_EQ(call(read).status, 200) << "once the answers are taken";
 
+    StopServer(server);
+}
+
+/// Reads of a large save that are left untaken wait in the data folder, and leave the budget to
+/// another player's large save.
+TEST(ServerProgramTest, UntakenReadsOfALargeSaveWaitOnTheDiskAndLeaveTheBudgetToOthers) {
+    constexpr int BudgetMegabytes = 32;
+    const TempFolder data;
+    QProcess server;
+    const int port = StartServer(server, data, {"--memory", QString::number(BudgetMegabytes)});
+    ASSERT_NE(port, 0);
+    const auto call = [port](const std::string& text) {
+        RawConnection connection(port);
+        connection.Send(text);
+        return RawAnswer(connection.Receive(60));
+    };
+    constexpr std::size_t SavedSize = 8U << 20U;
+    const auto saving = [](const std::string& ticket) {
+        api::UpdateUserDataRequest save;
+        save.data["savegame"] = std::string(SavedSize, 'x');
+        return BackendCall(save.Operation, ToJsonText(save), ticket);
+    };
+    const std::string reader = LogIn(port, "reader");
+    ASSERT_FALSE(reader.empty());
+    ASSERT_EQ(call(saving(reader)).status, 200);
+    const std::string read =
+        BackendCall(api::GetUserDataRequest::Operation,
+                    ToJsonText(api::GetUserDataRequest{.keys = {"savegame"}}), reader);
+
+    constexpr int Untaken = 8;
+    ASSERT_GT(Untaken * SavedSize, std::size_t{BudgetMegabytes} << 20U);
+    std::vector<std::unique_ptr<RawConnection>> untaken;
+    for (int i = 0; i < Untaken; ++i) {
+        untaken.push_back(std::make_unique<RawConnection>(port, OtherAddress));
+        untaken.back()->Send(read);
+        ASSERT_TRUE(untaken.back()->WaitForBytes(std::chrono::steady_clock::now() + 30s)) << i;
+    }
+    EXPECT_EQ(FilesOpenIn(data.Path(), std::to_string(server.processId())), Untaken);
+    const std::string saver = LogIn(port, "saver");
+    ASSERT_FALSE(saver.empty());
+    EXPECT_EQ(call(saving(saver)).status, 200);
+
+    const RawAnswer whole = call(read);
+    ASSERT_EQ(whole.status, 200);
+    ASSERT_GT(whole.body.size(), SavedSize);
+    for (const auto& connection : untaken) {
+        const RawAnswer taken(connection->Receive(60));
+        EXPECT_EQ(taken.status, 200);
+        EXPECT_TRUE(taken.body == whole.body);
+    }
+    EXPECT_EQ(FilesOpenIn(data.Path(), std::to_string(server.processId())), 0);
     StopServer(server);
 }
 
