@@ -47,11 +47,11 @@ unsigned AnsweringThreads() {
     return std::max(Fewest, cores > 0 ? cores - 1 : 0);
 }
 
-/// How many of them may answer requests with a small body that may wait for a writer, so that the
-/// others always have the rest; those with a large body take `LargeWritersAtOnce` of the half.
-unsigned SmallWritersAtOnce() {
-    return std::max(
-        1U, AnsweringThreads() / 2 - static_cast<unsigned>(HttpListener::LargeWritersAtOnce));
+/// How many of them may answer requests that may wait for a writer, so that the others always have
+/// the rest; those with a large body take `LargeWritersAtOnce` of the half at most, and the small
+/// ones all of it that they leave.
+unsigned WritersAtOnce() {
+    return AnsweringThreads() / 2;
 }
 
 SteadyClock::duration Seconds(double seconds) {
@@ -274,8 +274,8 @@ struct Serving {
     /// Between the requests that have arrived whole and `answering`.
     std::optional<CallerTurns> turns;
     /// Between `turns` and `answering`, for the requests that may wait for a writer: they take
-    /// turns as one caller that may have `SmallWritersAtOnce` at once, and those with a large body
-    /// as another that may have `LargeWritersAtOnce`.
+    /// turns as one caller that may have `WritersAtOnce` at once, and those with a large body first
+    /// as another that may have `LargeWritersAtOnce`, whose turns go on among the writers'.
     std::optional<CallerTurns> writers;
     CallerTurns::Start writersLane;
     std::optional<CallerTurns> largeWriters;
@@ -908,12 +908,15 @@ Result<> HttpListener::Serve(Handler handler, Callers callers) {
         asio::post(*serving.answering, std::move(work));
     };
     serving.turns.emplace(RequestsAtOncePerCaller, answer);
-    serving.writers.emplace(SmallWritersAtOnce(), answer);
-    serving.largeWriters.emplace(LargeWritersAtOnce, answer);
+    serving.writers.emplace(WritersAtOnce(), answer);
     // A name that no player's id has, for the requests of no known caller are among them.
     serving.writersLane = [&serving](CallerTurns::Work work) {
         serving.writers->Take(" writers", std::move(work));
     };
+    // A large one keeps its turn of its kind until it is answered, so that it takes no more of the
+    // writers' threads than its kind may have at once, and a small one waits in line behind two at
+    // most; without a large one, the small ones have all of them.
+    serving.largeWriters.emplace(LargeWritersAtOnce, serving.writersLane);
     serving.largeWritersLane = [&serving](CallerTurns::Work work) {
         serving.largeWriters->Take(" writers", std::move(work));
     };

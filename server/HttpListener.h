@@ -46,8 +46,9 @@ public:
         /// such as a database's writer. They take at most half the threads that answer, and the
         /// others of them wait in line without a thread, so that the requests that need no writer
         /// never wait for those that do; of that half, those whose body is larger than a small
-        /// request's take at most `LargeWritersAtOnce`, so that the small ones never wait in line
-        /// behind them. Asked on the listener's own thread.
+        /// request's take at most `LargeWritersAtOnce`, so that the small ones wait in line behind
+        /// no more of them than that, and have the whole half while none is answered. Asked on the
+        /// listener's own thread.
         std::function<bool(std::string_view path)> waitsForWriter;
         /// Whether a POST for this decoded path changes nothing, as a GET or a HEAD does. The
         /// answer to a request that changes nothing may give way to another address's request until

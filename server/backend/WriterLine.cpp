@@ -6,21 +6,21 @@ namespace vusk::server {
 
 bool WriterLine::Take(bool isLarge, std::optional<Clock::time_point> deadline) {
     std::unique_lock lock(mutex);
-    const std::uint64_t ticket = nextTicket++;
-    (isLarge ? large : small).push_back(ticket);
-    if (!isHeld && !granted) PassOn();
-    const auto isMine = [&] { return !isHeld && granted == ticket; };
-    const bool isTaken =
-        deadline ? changed.wait_until(lock, *deadline, isMine) : (changed.wait(lock, isMine), true);
+    Waiter waiter;
+    (isLarge ? large : small).push_back(&waiter);
+    if (!isHeld && granted == nullptr) PassOn();
+    const auto isMine = [&] { return !isHeld && granted == &waiter; };
+    const bool isTaken = deadline ? waiter.woken.wait_until(lock, *deadline, isMine)
+                                  : (waiter.woken.wait(lock, isMine), true);
     if (isTaken) {
         isHeld = true;
-        granted.reset();
+        granted = nullptr;
         return true;
     }
-    std::erase((isLarge ? large : small), ticket);
-    if (granted == ticket) {
+    std::erase((isLarge ? large : small), &waiter);
+    if (granted == &waiter) {
         // Given up on just as it came: the next one takes it.
-        granted.reset();
+        granted = nullptr;
         PassOn();
     }
     return false;
@@ -49,7 +49,7 @@ void WriterLine::PassOn() {
     granted = from.front();
     from.pop_front();
     if (isLargeNext || large.empty()) passedOverSince.reset();
-    changed.notify_all();
+    granted->woken.notify_one();
 }
 
 }  // namespace vusk::server

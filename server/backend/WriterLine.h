@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -33,14 +32,18 @@ private:
     /// Under `mutex`, while nobody holds the writer: the next that is to.
     void PassOn();
 
+    /// A call that waits, on its own thread's stack: it alone is woken when the writer is passed
+    /// to it, so that the others sleep on rather than each waking to find that it is not theirs.
+    struct Waiter {
+        std::condition_variable woken;
+    };
+
     mutable std::mutex mutex;
-    std::condition_variable changed;
     bool isHeld = false;
-    std::uint64_t nextTicket = 0;
-    std::deque<std::uint64_t> small;
-    std::deque<std::uint64_t> large;
-    /// The ticket that may take the writer now, once it is free.
-    std::optional<std::uint64_t> granted;
+    std::deque<Waiter*> small;
+    std::deque<Waiter*> large;
+    /// The call that may take the writer now, once it is free.
+    Waiter* granted = nullptr;
     /// Since when small ones have gone before the first large one that waits.
     std::optional<Clock::time_point> passedOverSince;
 };
