@@ -232,6 +232,13 @@ protected:
         ASSERT_TRUE(listener->Serve(answer, std::move(callers)));
     }
 
+    /// The caller reads at last, and finds the large answer whole.
+    static void ExpectTakenWhole(RawConnection& connection) {
+        const RawAnswer answered(connection.Receive(20));
+        EXPECT_EQ(answered.status, 200);
+        EXPECT_EQ(answered.body.size(), LargeAnswer);
+    }
+
     RawAnswer Exchange(std::string_view text, bool endsSending = false, double patience = 20) {
         RawConnection connection(port);
         connection.Send(text);
@@ -915,11 +922,7 @@ TEST_F(HttpConnectionTest, AnswersNotYetTakenHoldTheBudget) {
     EXPECT_EQ(refused.body.substr(0, 100), Busy);
     EXPECT_EQ(calls.load(), 2);
 
-    for (RawConnection* connection : {&first, &second}) {
-        const RawAnswer answered(connection->Receive(20));
-        EXPECT_EQ(answered.status, 200);
-        EXPECT_EQ(answered.body.size(), LargeAnswer);
-    }
+    for (RawConnection* connection : {&first, &second}) ExpectTakenWhole(*connection);
     EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200) << "once they are taken";
 }
 
@@ -944,11 +947,7 @@ TEST_F(HttpConnectionTest, AnAnswerThatMayBeLargeHoldsItsRoomBeforeItIsMade) {
     EXPECT_EQ(calls.load(), 2);
     EXPECT_EQ(Exchange("GET /time HTTP/1.1\r\n\r\n").status, 200) << "a small call beside them";
 
-    for (const auto& connection : untaken) {
-        const RawAnswer answered(connection->Receive(20));
-        EXPECT_EQ(answered.status, 200);
-        EXPECT_EQ(answered.body.size(), LargeAnswer);
-    }
+    for (const auto& connection : untaken) ExpectTakenWhole(*connection);
     EXPECT_EQ(Exchange("GET /large HTTP/1.1\r\n\r\n").status, 200) << "once they are taken";
 }
 
@@ -1208,6 +1207,13 @@ std::string BackendCall(std::string_view operation, std::string_view body,
                     ticket.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", ticket)));
 }
 
+/// Sends `text` on a connection of its own, and answers what came back.
+RawAnswer CallOnce(int port, const std::string& text) {
+    RawConnection connection(port);
+    connection.Send(text);
+    return RawAnswer(connection.Receive(60));
+}
+
 /// Logs a player in from `from`, making its account if need be, and answers the login.
 RawAnswer LoginOf(int port, const std::string& credential,
                   const char* from = HttpListener::Loopback) {
@@ -1317,11 +1323,6 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     QProcess server;
     const int port = StartServer(server, data, {"--memory", QString::number(BudgetMegabytes)});
     ASSERT_NE(port, 0);
-    const auto call = [port](const std::string& text) {
-        RawConnection connection(port);
-        connection.Send(text);
-        return RawAnswer(connection.Receive(60));
-    };
     const std::string ticket = LogIn(port, "budget");
     ASSERT_FALSE(ticket.empty());
     const auto saving = [&](std::size_t size) {
@@ -1330,7 +1331,7 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
         return BackendCall(save.Operation, ToJsonText(save), ticket);
     };
     constexpr std::size_t SavedSize = 1U << 20U;
-    ASSERT_EQ(call(saving(SavedSize)).status, 200);
+    ASSERT_EQ(CallOnce(port, saving(SavedSize)).status, 200);
 
     const PeakOf peak(server.processId());
     // Uploads whose last byte has not come, held while they are read; those beyond the budget
@@ -1380,7 +1381,7 @@ TEST(ServerProgramTest, ItsMemoryBudgetHoldsWhileManyLargeUploadsAndUnreadAnswer
     for (const auto& connection : reads) ++statuses[RawAnswer(connection->Receive(60)).status];
     EXPECT_GT(statuses[200], 0);
     EXPECT_EQ(statuses[200] + statuses[503], Reads);
-    EXPECT_EQ(call(read).status, 200) << "once the answers are taken";
+    EXPECT_EQ(CallOnce(port, read).status, 200) << "once the answers are taken";
 
     StopServer(server);
 }
@@ -1393,11 +1394,6 @@ TEST(ServerProgramTest, UntakenReadsOfALargeSaveWaitOnTheDiskAndLeaveTheBudgetTo
     QProcess server;
     const int port = StartServer(server, data, {"--memory", QString::number(BudgetMegabytes)});
     ASSERT_NE(port, 0);
-    const auto call = [port](const std::string& text) {
-        RawConnection connection(port);
-        connection.Send(text);
-        return RawAnswer(connection.Receive(60));
-    };
     constexpr std::size_t SavedSize = 8U << 20U;
     const auto saving = [](const std::string& ticket) {
         api::UpdateUserDataRequest save;
@@ -1406,7 +1402,7 @@ TEST(ServerProgramTest, UntakenReadsOfALargeSaveWaitOnTheDiskAndLeaveTheBudgetTo
     };
     const std::string reader = LogIn(port, "reader");
     ASSERT_FALSE(reader.empty());
-    ASSERT_EQ(call(saving(reader)).status, 200);
+    ASSERT_EQ(CallOnce(port, saving(reader)).status, 200);
     const std::string read =
         BackendCall(api::GetUserDataRequest::Operation,
                     ToJsonText(api::GetUserDataRequest{.keys = {"savegame"}}), reader);
@@ -1422,9 +1418,9 @@ TEST(ServerProgramTest, UntakenReadsOfALargeSaveWaitOnTheDiskAndLeaveTheBudgetTo
     EXPECT_EQ(FilesOpenIn(data.Path(), std::to_string(server.processId())), Untaken);
     const std::string saver = LogIn(port, "saver");
     ASSERT_FALSE(saver.empty());
-    EXPECT_EQ(call(saving(saver)).status, 200);
+    EXPECT_EQ(CallOnce(port, saving(saver)).status, 200);
 
-    const RawAnswer whole = call(read);
+    const RawAnswer whole = CallOnce(port, read);
     ASSERT_EQ(whole.status, 200);
     ASSERT_GT(whole.body.size(), SavedSize);
     for (const auto& connection : untaken) {
@@ -1606,14 +1602,10 @@ TEST(ServerProgramTest, APlayerIsAnsweredWhileUploadsWithoutAKnownTicketWouldFil
                 "Content-Length: {}\r\n{}\r\n{{",
                 size, forged));
         }
-        const auto call = [port](const std::string& text) {
-            RawConnection connection(port);
-            connection.Send(text);
-            return RawAnswer(connection.Receive(60));
-        };
-        EXPECT_EQ(call(BackendCall(save.Operation, ToJsonText(save), ticket)).status, 200) << form;
+        EXPECT_EQ(CallOnce(port, BackendCall(save.Operation, ToJsonText(save), ticket)).status, 200)
+            << form;
         const RawAnswer inventory =
-            call(BackendCall(api::GetUserInventoryRequest::Operation, "{}", ticket));
+            CallOnce(port, BackendCall(api::GetUserInventoryRequest::Operation, "{}", ticket));
         EXPECT_EQ(inventory.status, 200) << form;
         EXPECT_TRUE(Text::Contains(inventory.body, "\"VirtualCurrency\"")) << inventory.body;
         // What the flood held is given back before the next one comes.
